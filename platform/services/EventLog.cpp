@@ -1,0 +1,22 @@
+#include "platform/services/EventLog.h"
+
+#include "platform/core/Clock.h"
+
+#include <stdexcept>
+
+namespace perico {
+
+void EventLog::open(const std::filesystem::path& file) {
+    out_.open(file, std::ios::out | std::ios::trunc);
+    if (!out_) throw std::runtime_error("cannot write the events file " + file.string());
+}
+
+void EventLog::emit(std::string_view type, nlohmann::json fields) {
+    if (!out_.is_open()) return;
+    nlohmann::json line = {{"type", type}, {"time", clock_.time()}, {"frame", clock_.frameCount()}};
+    for (auto& [key, value] : fields.items()) line[key] = value;
+    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out_.flush();
+}
+
+} // namespace perico

@@ -1,0 +1,34 @@
+#include "platform/services/Log.h"
+
+#include <iostream>
+
+namespace perico {
+
+namespace {
+const char* prefix(Log::Level level) {
+    switch (level) {
+    case Log::Level::Info: return "info";
+    case Log::Level::Warning: return "warning";
+    case Log::Level::Error: return "error";
+    }
+    return "";
+}
+} // namespace
+
+void Log::write(Level level, std::string_view text) {
+    if (echo_) std::cerr << "perico " << prefix(level) << ": " << text << '\n';
+    history_.push_back({level, std::string(text)});
+    if (history_.size() > historyLimit) history_.pop_front();
+    if (level == Level::Error && errorListener_) errorListener_(text);
+}
+
+bool Log::contains(std::string_view fragment) const { return count(fragment) > 0; }
+
+int Log::count(std::string_view fragment) const {
+    int n = 0;
+    for (const Entry& entry : history_)
+        if (entry.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+} // namespace perico

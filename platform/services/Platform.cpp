@@ -1,0 +1,27 @@
+#include "platform/services/Platform.h"
+
+#include <stdexcept>
+
+namespace perico {
+
+Platform* Platform::current_ = nullptr;
+
+Platform::Platform(const PlatformOptions& options)
+    : dataFolder_(std::make_unique<DataFolder>(options.dataDir)),
+      device_(options.deviceIdentity.empty() ? std::make_unique<Device>()
+                                             : std::make_unique<Device>(options.deviceIdentity)),
+      random_(options.seed ? Random(*options.seed) : Random()), headless_(options.headless) {
+    log_.setEcho(options.echoLog);
+    if (!options.eventsFile.empty()) events_.open(options.eventsFile);
+    log_.setErrorListener([this](std::string_view text) { events_.emit("error", {{"message", text}}); });
+    preferences_ = std::make_unique<PreferenceStore>(dataFolder_->path() / PreferenceStore::fileName, log_);
+}
+
+Platform::~Platform() = default;
+
+Platform& Platform::current() {
+    if (!current_) throw std::logic_error("no platform context is installed");
+    return *current_;
+}
+
+} // namespace perico

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/DateTime.h"
+#include "platform/services/Device.h"
+#include "platform/services/EventLog.h"
+#include "platform/services/Log.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/services/Random.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace perico {
+
+struct PlatformOptions {
+    std::filesystem::path dataDir;        // empty: the XDG data folder
+    std::string deviceIdentity;           // empty: this machine's name and model
+    std::optional<std::uint64_t> seed;    // empty: a fresh seed each run
+    std::filesystem::path eventsFile;     // empty: no events file
+    bool headless = false;
+    bool echoLog = true;
+};
+
+// The one explicit context of services. The executable and the tools install one
+// at start; tests install their own. Class-wide operations (the store, the
+// recorder) read their services from Platform::current().
+class Platform {
+public:
+    explicit Platform(const PlatformOptions& options = {});
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    static Platform& current();
+    static bool isInstalled() { return current_ != nullptr; }
+
+    Clock& clock() { return clock_; }
+    Log& log() { return log_; }
+    EventLog& events() { return events_; }
+    DataFolder& dataFolder() { return *dataFolder_; }
+    Device& device() { return *device_; }
+    PreferenceStore& preferences() { return *preferences_; }
+    Random& random() { return random_; }
+    DateTime& dateTime() { return dateTime_; }
+    bool headless() const { return headless_; }
+
+private:
+    friend class PlatformScope;
+    static Platform* current_;
+
+    Clock clock_;
+    Log log_;
+    EventLog events_{clock_};
+    std::unique_ptr<DataFolder> dataFolder_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    Random random_;
+    DateTime dateTime_;
+    bool headless_ = false;
+};
+
+// Installs a platform as the current one for its lifetime and restores the one before.
+class PlatformScope {
+public:
+    explicit PlatformScope(Platform& platform) : previous_(Platform::current_) { Platform::current_ = &platform; }
+    ~PlatformScope() { Platform::current_ = previous_; }
+    PlatformScope(const PlatformScope&) = delete;
+    PlatformScope& operator=(const PlatformScope&) = delete;
+
+private:
+    Platform* previous_;
+};
+
+} // namespace perico
