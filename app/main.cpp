@@ -1,1 +1,25 @@
-int main() { return 0; }
+#include "app/CommandLine.h"
+#include "app/PericoApp.h"
+
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    try {
+        options = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "perico: " << error.what() << "\n" << CommandLine::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
+    try {
+        return PericoApp(std::move(options)).run();
+    } catch (const std::exception& error) {
+        std::cerr << "perico: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace perico {
+class SceneLoader;
+}
+
+// Every scene of the app, by name, and the one the app starts with.
+class SceneCatalog {
+public:
+    static void addAll(perico::SceneLoader& loader);
+    static std::string firstScene();
+};

@@ -1,0 +1,103 @@
+#include "app/PericoApp.h"
+
+#include "Scenes/SceneCatalog.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/InputScriptPlayer.h"
+#include "platform/host/SdlRuntime.h"
+#include "platform/host/StandardSystems.h"
+#include "platform/host/WindowHost.h"
+#include "platform/render/Surface.h"
+#include "platform/services/Platform.h"
+
+#include <iostream>
+
+using namespace perico;
+
+namespace {
+
+constexpr int defaultFrames = 600;
+constexpr int scriptFailed = 3;
+
+PlatformOptions platformOptions(const CommandLine& options, bool headless) {
+    PlatformOptions platform;
+    platform.dataDir = options.dataDir;
+    platform.deviceIdentity = options.device;
+    platform.seed = options.seed;
+    platform.eventsFile = options.eventsFile;
+    platform.headless = headless;
+    return platform;
+}
+
+std::string startScene(const CommandLine& options) {
+    return options.scene.empty() ? SceneCatalog::firstScene() : options.scene;
+}
+
+} // namespace
+
+int PericoApp::run() {
+    if (options_.headless) return runHeadless();
+    if (!SdlRuntime::displayAvailable()) {
+        std::cerr << "perico: there is no display to open a window on; run with --headless "
+                     "(for example: perico --headless --frames 120 --screenshot out.png)\n";
+        return 2;
+    }
+    return runWindow();
+}
+
+int PericoApp::runHeadless() {
+    SdlRuntime sdl(false);
+    Platform platform(platformOptions(options_, true));
+    PlatformScope scope(platform);
+    Engine engine(platform);
+    addStandardSystems(engine);
+    InputScriptPlayer* player = nullptr;
+    if (!options_.inputScript.empty())
+        player = &engine.addSystem<InputScriptPlayer>(InputScript::load(options_.inputScript),
+                                                      InputScriptPlayer::KeyHandler{});
+    HeadlessHost host(engine, options_.width, options_.height);
+    SceneCatalog::addAll(engine.sceneLoader());
+    engine.startWith(startScene(options_));
+
+    int frames = options_.frames.value_or(defaultFrames);
+    std::vector<CommandLine::Screenshot> pending = options_.screenshots;
+    for (int frame = 1; frame <= frames && !engine.quitRequested(); ++frame) {
+        host.frame();
+        double now = platform.clock().time();
+        bool last = frame == frames;
+        std::vector<std::string> wanted = player ? player->takeScreenshots() : std::vector<std::string>{};
+        for (auto it = pending.begin(); it != pending.end();) {
+            if ((it->at && now + 1e-9 >= *it->at) || (!it->at && last)) {
+                wanted.push_back(it->file.string());
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (!wanted.empty()) {
+            Surface shot = host.render();
+            for (const std::string& file : wanted) shot.savePng(file);
+        }
+        if (player && player->failure()) {
+            std::cerr << "perico: " << *player->failure() << "\n";
+            return scriptFailed;
+        }
+    }
+    for (const auto& missed : pending)
+        std::cerr << "perico: the run ended before the screenshot " << missed.file << " was due\n";
+    return pending.empty() ? 0 : 1;
+}
+
+int PericoApp::runWindow() {
+    SdlRuntime sdl(true);
+    Platform platform(platformOptions(options_, false));
+    PlatformScope scope(platform);
+    Engine engine(platform);
+    addStandardSystems(engine);
+    WindowHost host(engine, "Perico", options_.width, options_.height);
+    SceneCatalog::addAll(engine.sceneLoader());
+    engine.startWith(startScene(options_));
+    host.run();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+// The app as the command line asked for it: in a window, or headless with an
+// input script and screenshots. run() returns the process's exit code.
+class PericoApp {
+public:
+    explicit PericoApp(CommandLine options) : options_(std::move(options)) {}
+
+    int run();
+
+private:
+    int runHeadless();
+    int runWindow();
+
+    CommandLine options_;
+};

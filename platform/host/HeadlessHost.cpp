@@ -1,0 +1,32 @@
+#include "platform/host/HeadlessHost.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/Surface.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace perico {
+
+HeadlessHost::HeadlessHost(Engine& engine, int width, int height)
+    : engine_(engine), target_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    if (!target_) throw std::runtime_error(std::string("cannot make the frame surface: ") + SDL_GetError());
+    renderer_ = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target_));
+    engine_.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+HeadlessHost::~HeadlessHost() {
+    renderer_.reset();
+    SDL_FreeSurface(target_);
+}
+
+void HeadlessHost::frame() { engine_.frame(frameTime); }
+
+Surface HeadlessHost::render() {
+    sceneRenderer_.render(engine_, *renderer_);
+    return renderer_->capture();
+}
+
+} // namespace perico

@@ -1,0 +1,128 @@
+#include "platform/host/InputScript.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace perico {
+
+namespace {
+
+class LineReader {
+public:
+    LineReader(const std::string& line, const std::string& where) : in_(line), where_(where) {}
+
+    std::string word() {
+        in_ >> std::ws;
+        if (in_.peek() == '"') {
+            in_.get();
+            std::string quoted;
+            if (!std::getline(in_, quoted, '"')) fail("an unclosed quote");
+            return quoted;
+        }
+        std::string plain;
+        if (!(in_ >> plain)) fail("a missing word");
+        return plain;
+    }
+    bool nextIsQuoted() {
+        in_ >> std::ws;
+        return in_.peek() == '"';
+    }
+    double number() {
+        std::string text = word();
+        try {
+            std::size_t used = 0;
+            double value = std::stod(text, &used);
+            if (used != text.size()) throw std::invalid_argument(text);
+            return value;
+        } catch (const std::exception&) {
+            fail("\"" + text + "\" is not a number");
+        }
+        return 0;
+    }
+    bool atEnd() {
+        in_ >> std::ws;
+        return in_.eof();
+    }
+    [[noreturn]] void fail(const std::string& why) const { throw std::runtime_error(where_ + ": " + why); }
+
+private:
+    std::istringstream in_;
+    std::string where_;
+};
+
+// Either a quoted object name or two pixel coordinates.
+void readPlace(LineReader& reader, std::optional<std::string>& object, Vec2& point) {
+    if (reader.nextIsQuoted()) {
+        object = reader.word();
+        return;
+    }
+    float x = static_cast<float>(reader.number());
+    float y = static_cast<float>(reader.number());
+    point = {x, y};
+}
+
+InputAction parseLine(const std::string& line, const std::string& where, int number) {
+    LineReader reader(line, where);
+    InputAction action;
+    action.line = number;
+    std::string time = reader.word();
+    action.relative = time.starts_with('+');
+    try {
+        action.time = std::stod(action.relative ? time.substr(1) : time);
+    } catch (const std::exception&) {
+        reader.fail("\"" + time + "\" is not a time");
+    }
+    std::string verb = reader.word();
+    if (verb == "tap") {
+        action.kind = InputAction::Kind::Tap;
+        readPlace(reader, action.object, action.point);
+    } else if (verb == "drag") {
+        action.kind = InputAction::Kind::Drag;
+        readPlace(reader, action.object, action.point);
+        readPlace(reader, action.target, action.endPoint);
+        action.duration = reader.number();
+    } else if (verb == "key") {
+        action.kind = InputAction::Kind::Key;
+        action.text = reader.word();
+    } else if (verb == "screenshot") {
+        action.kind = InputAction::Kind::Screenshot;
+        action.text = reader.word();
+    } else if (verb == "wait") {
+        action.kind = InputAction::Kind::Wait;
+        action.object = reader.word();
+        std::string condition = reader.word();
+        if (condition == "active") action.condition = InputAction::Condition::Active;
+        else if (condition == "interactable") action.condition = InputAction::Condition::Interactable;
+        else reader.fail("a wait is for \"active\" or \"interactable\", not \"" + condition + "\"");
+        action.duration = reader.number();
+    } else {
+        reader.fail("unknown action \"" + verb + "\" (tap, drag, key, screenshot, wait)");
+    }
+    if (!reader.atEnd()) reader.fail("unexpected words after the action");
+    return action;
+}
+
+} // namespace
+
+InputScript InputScript::parse(const std::string& text, const std::string& source) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        script.actions_.push_back(parseLine(line, source + ":" + std::to_string(number), number));
+    }
+    return script;
+}
+
+InputScript InputScript::load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read the input script " + file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string());
+}
+
+} // namespace perico

@@ -1,0 +1,133 @@
+#include "platform/host/InputScriptPlayer.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace perico {
+
+namespace {
+constexpr double tapLength = 0.1;   // seconds between press and release of a tap
+constexpr int scriptPointer = 1;
+constexpr double tolerance = 1e-7;
+} // namespace
+
+InputScriptPlayer::InputScriptPlayer(InputScript script, KeyHandler keys)
+    : script_(std::move(script)), keys_(std::move(keys)) {}
+
+std::vector<std::string> InputScriptPlayer::takeScreenshots() {
+    std::vector<std::string> taken = std::move(screenshots_);
+    screenshots_.clear();
+    return taken;
+}
+
+void InputScriptPlayer::fail(const InputAction& action, const std::string& why) {
+    if (!failure_) failure_ = "input script line " + std::to_string(action.line) + ": " + why;
+}
+
+std::optional<Vec2> InputScriptPlayer::placeOf(Engine& engine, const std::optional<std::string>& object, Vec2 point,
+                                               const InputAction& action) {
+    if (!object) return Vec2{point.x, engine.screenSize().y - point.y};
+    std::vector<SceneObject*> found = engine.findAll(*object, false);
+    if (found.empty()) {
+        fail(action, "no active object is named \"" + *object + "\"");
+        return std::nullopt;
+    }
+    if (found.size() > 1) {
+        fail(action, std::to_string(found.size()) + " active objects are named \"" + *object +
+                         "\"; name it by a path such as \"Parent/" + *object + "\"");
+        return std::nullopt;
+    }
+    RectTransform* rect = found.front()->rectTransform();
+    if (!rect) {
+        fail(action, "\"" + *object + "\" is not on the interface");
+        return std::nullopt;
+    }
+    Vec2 corners[4];
+    rect->worldCorners(corners);
+    return (corners[0] + corners[2]) / 2;
+}
+
+bool InputScriptPlayer::conditionHolds(Engine& engine, const InputAction& action) {
+    for (SceneObject* object : engine.findAll(*action.object, true)) {
+        if (!object->activeInHierarchy()) continue;
+        if (action.condition == InputAction::Condition::Active) return true;
+        Button* button = object->getComponent<Button>();
+        if (button && button->isActiveAndEnabled() && button->interactable()) return true;
+    }
+    return false;
+}
+
+bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, double now) {
+    UiSystem* ui = engine.system<UiSystem>();
+    switch (action.kind) {
+    case InputAction::Kind::Tap: {
+        auto at = placeOf(engine, action.object, action.point, action);
+        if (!at || !ui) break;
+        ui->pointerDown(scriptPointer, *at);
+        timeline_.push_back({now + tapLength, [ui, at] { ui->pointerUp(scriptPointer, *at); }});
+        break;
+    }
+    case InputAction::Kind::Drag: {
+        auto from = placeOf(engine, action.object, action.point, action);
+        auto to = placeOf(engine, action.target, action.endPoint, action);
+        if (!from || !to || !ui) break;
+        ui->pointerDown(scriptPointer, *from);
+        int steps = std::max(1, static_cast<int>(std::lround(action.duration * 60)));
+        for (int i = 1; i <= steps; ++i) {
+            Vec2 p = Vec2::lerp(*from, *to, static_cast<float>(i) / static_cast<float>(steps));
+            timeline_.push_back({now + action.duration * i / steps, [ui, p] { ui->pointerMove(scriptPointer, p); }});
+        }
+        timeline_.push_back({now + action.duration + 1.0 / 60, [ui, to] { ui->pointerUp(scriptPointer, *to); }});
+        break;
+    }
+    case InputAction::Kind::Key:
+        if (!keys_) {
+            fail(action, "keys cannot be sent in this run");
+            break;
+        }
+        keys_(action.text, true);
+        timeline_.push_back({now + 1.0 / 60, [this, key = action.text] { keys_(key, false); }});
+        break;
+    case InputAction::Kind::Screenshot: screenshots_.push_back(action.text); break;
+    case InputAction::Kind::Wait:
+        if (!waitingSince_) waitingSince_ = now;
+        if (conditionHolds(engine, action)) {
+            waitingSince_.reset();
+            base_ = now;
+            return true;
+        }
+        if (now - *waitingSince_ > action.duration + tolerance)
+            fail(action, "waited " + std::to_string(static_cast<int>(action.duration)) + " s for \"" + *action.object +
+                             "\" to be " +
+                             (action.condition == InputAction::Condition::Active ? "active" : "interactable"));
+        return false;
+    }
+    return true;
+}
+
+void InputScriptPlayer::frameStarted(Engine& engine) {
+    double now = engine.clock().time();
+    std::stable_sort(timeline_.begin(), timeline_.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
+    while (!timeline_.empty() && timeline_.front().time <= now + tolerance) {
+        auto run = std::move(timeline_.front().run);
+        timeline_.erase(timeline_.begin());
+        run();
+    }
+    while (!failure_ && next_ < script_.actions().size()) {
+        const InputAction& action = script_.actions()[next_];
+        double due = (action.relative ? previous_ : base_) + action.time;
+        if (now + tolerance < due) break;
+        if (!startAction(engine, action, now)) break;
+        previous_ = action.kind == InputAction::Kind::Wait ? now : due;
+        ++next_;
+    }
+}
+
+} // namespace perico

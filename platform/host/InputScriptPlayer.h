@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/EngineSystem.h"
+#include "platform/host/InputScript.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace perico {
+
+class SceneObject;
+class UiSystem;
+
+// Plays an input script against the engine: taps and drags become pointer input,
+// keys go to the key handler, screenshots are requested from the host. A name
+// that matches no object or several, or a wait that runs out, stops the script
+// with an error.
+class InputScriptPlayer : public EngineSystem {
+public:
+    using KeyHandler = std::function<void(const std::string& key, bool down)>;
+
+    InputScriptPlayer(InputScript script, KeyHandler keys);
+
+    void frameStarted(Engine& engine) override;
+
+    bool finished() const { return next_ >= script_.actions().size() && timeline_.empty(); }
+    const std::optional<std::string>& failure() const { return failure_; }
+    // Screenshot paths asked for this frame; the host takes them after drawing.
+    std::vector<std::string> takeScreenshots();
+
+private:
+    struct Timed {
+        double time;
+        std::function<void()> run;
+    };
+
+    bool startAction(Engine& engine, const InputAction& action, double now);
+    std::optional<Vec2> placeOf(Engine& engine, const std::optional<std::string>& object, Vec2 point,
+                                const InputAction& action);
+    bool conditionHolds(Engine& engine, const InputAction& action);
+    void fail(const InputAction& action, const std::string& why);
+
+    InputScript script_;
+    KeyHandler keys_;
+    std::size_t next_ = 0;
+    double base_ = 0;
+    double previous_ = 0;
+    std::optional<double> waitingSince_;
+    std::vector<Timed> timeline_;
+    std::vector<std::string> screenshots_;
+    std::optional<std::string> failure_;
+};
+
+} // namespace perico

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace perico {
+
+class Engine;
+class Surface;
+
+// Runs the engine in a resizable window with real time: mouse and touch become
+// pointers, F11 switches full screen, closing the window ends the loop cleanly.
+class WindowHost {
+public:
+    WindowHost(Engine& engine, const std::string& title, int width, int height);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Runs until the app quits or the window closes; `afterFrame` runs after each drawn frame.
+    void run(const std::function<void()>& afterFrame = {});
+    Surface capture() const;
+
+    SceneRenderer& sceneRenderer() { return sceneRenderer_; }
+
+private:
+    bool handle(const SDL_Event& event);
+    void syncScreenSize();
+    void toggleFullscreen();
+
+    Engine& engine_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    SceneRenderer sceneRenderer_;
+    bool mouseDown_ = false;
+};
+
+} // namespace perico

@@ -1,0 +1,44 @@
+#include "platform/render/Picture.h"
+
+#include "platform/files/AssetFolder.h"
+#include "platform/render/Surface.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace perico {
+
+std::map<std::filesystem::path, std::weak_ptr<const Picture>> Picture::loaded_;
+
+std::shared_ptr<const Picture> Picture::load(const std::filesystem::path& file) {
+    if (auto known = loaded_[file].lock()) return known;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open the picture " + file.string());
+    std::shared_ptr<Picture> picture(new Picture());
+    picture->path_ = file;
+    picture->name_ = file.stem().string();
+    picture->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    picture->vector_ = file.extension() == ".svg";
+    Surface natural;
+    try {
+        natural = Surface::loadFromMemory(picture->bytes_.data(), picture->bytes_.size(), false, 0, 0);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+    picture->naturalSize_ = {static_cast<float>(natural.width()), static_cast<float>(natural.height())};
+    loaded_[file] = picture;
+    return picture;
+}
+
+std::shared_ptr<const Picture> Picture::asset(const std::string& name) {
+    std::filesystem::path file = AssetFolder::source() / "art" / name;
+    if (!file.has_extension()) file += ".svg";
+    return load(file);
+}
+
+Surface Picture::rasterise(int width, int height) const {
+    return Surface::loadFromMemory(bytes_.data(), bytes_.size(), vector_, width, height);
+}
+
+} // namespace perico

@@ -1,0 +1,55 @@
+#include "platform/ui/RectTransform.h"
+
+namespace perico {
+
+std::unique_ptr<Transform> RectTransform::clone(SceneObject& owner) const {
+    auto copy = std::make_unique<RectTransform>(*this);
+    copy->rebind(owner);
+    return copy;
+}
+
+const RectTransform* RectTransform::parentRect() const { return dynamic_cast<const RectTransform*>(parent()); }
+
+Rect RectTransform::rect() const {
+    Vec2 size = sizeDelta_;
+    if (const RectTransform* up = parentRect()) size += (anchorMax_ - anchorMin_).scaled(up->rect().size());
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::setSize(Vec2 size) {
+    Vec2 stretch{};
+    if (const RectTransform* up = parentRect()) stretch = (anchorMax_ - anchorMin_).scaled(up->rect().size());
+    sizeDelta_ = size - stretch;
+}
+
+Vec2 RectTransform::anchorReference() const {
+    const RectTransform* up = parentRect();
+    if (!up) return {};
+    Rect area = up->rect();
+    Vec2 anchor = {anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+              anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+    return area.min() + anchor.scaled(area.size());
+}
+
+Vec3 RectTransform::localPosition() const { return {anchorReference() + anchoredPosition_, z_}; }
+
+void RectTransform::setLocalPosition(Vec3 position) {
+    anchoredPosition_ = position.xy() - anchorReference();
+    z_ = position.z;
+}
+
+void RectTransform::worldCorners(Vec2 corners[4]) const {
+    Rect r = rect();
+    Affine2D world = worldMatrix();
+    corners[0] = world.apply({r.x, r.y});
+    corners[1] = world.apply({r.x, r.y + r.height});
+    corners[2] = world.apply({r.x + r.width, r.y + r.height});
+    corners[3] = world.apply({r.x + r.width, r.y});
+}
+
+bool RectTransform::containsWorldPoint(Vec2 world) const {
+    Affine2D inverse = worldMatrix().inverse();
+    return rect().contains(inverse.apply(world));
+}
+
+} // namespace perico

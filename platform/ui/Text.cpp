@@ -1,0 +1,34 @@
+#include "platform/ui/Text.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
+
+namespace perico {
+
+namespace {
+
+Vec2 alignmentFractions(Text::Alignment alignment) {
+    int index = static_cast<int>(alignment);
+    float x = static_cast<float>(index % 3) / 2.0f;
+    float y = 1.0f - static_cast<float>(index / 3) / 2.0f;
+    return {x, y};
+}
+
+FontCache::Style fontStyle(Text::Style style) {
+    switch (style) {
+    case Text::Style::Bold: return FontCache::Style::Bold;
+    case Text::Style::Italic: return FontCache::Style::Italic;
+    case Text::Style::BoldItalic: return FontCache::Style::BoldItalic;
+    case Text::Style::Normal: break;
+    }
+    return FontCache::Style::Normal;
+}
+
+} // namespace
+
+void Text::draw(Renderer& renderer, const RectTransform& rect) {
+    renderer.drawText(text_, fontStyle(style_), static_cast<float>(fontSize_), alignmentFractions(alignment_),
+                      rect.rect(), rect.worldMatrix(), drawColor());
+}
+
+} // namespace perico

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/PointerEvent.h"
+
+#include <map>
+#include <vector>
+
+namespace perico {
+
+class Component;
+class Engine;
+class Graphic;
+class PointerHandler;
+class SceneObject;
+
+// Lays out the screen canvases for the current screen and routes pointers to
+// widgets: down, up, enter, exit, click (on release over the pressed object, after
+// up), drag start, drag, drag end and scroll, each to the nearest handler at or
+// above the topmost widget under the pointer that takes touches.
+class UiSystem : public EngineSystem {
+public:
+    static constexpr float dragThreshold = 10;   // pixels a press must travel to become a drag
+
+    explicit UiSystem(Engine& engine) : engine_(engine) {}
+
+    // Raw pointer input from the host, in screen pixels (y up). Delivered in the input phase.
+    void pointerDown(int id, Vec2 position) { queue_.push_back({Raw::Down, id, position, {}}); }
+    void pointerMove(int id, Vec2 position) { queue_.push_back({Raw::Move, id, position, {}}); }
+    void pointerUp(int id, Vec2 position) { queue_.push_back({Raw::Up, id, position, {}}); }
+    void scroll(Vec2 position, Vec2 delta) { queue_.push_back({Raw::Scroll, -1, position, delta}); }
+
+    // The topmost active widget under a screen point that takes touches.
+    SceneObject* raycast(Vec2 position) const;
+    bool isPointerOverWidget(int id) const;
+    bool isPointerOverWidget() const;   // any pointer
+
+    // The root canvases in drawing order.
+    std::vector<SceneObject*> canvases() const;
+    // The widgets of the canvases, in drawing order.
+    std::vector<Graphic*> graphicsInDrawOrder() const;
+
+    void frameStarted(Engine& engine) override;
+    void inputPhase(Engine& engine) override;
+
+private:
+    struct Raw {
+        enum Kind { Down, Move, Up, Scroll } kind;
+        int id;
+        Vec2 position;
+        Vec2 scrollDelta;
+    };
+    struct Pointer {
+        Vec2 position;
+        Vec2 pressPosition;
+        Ref<SceneObject> hovered;
+        Ref<SceneObject> pressTarget;
+        Ref<SceneObject> clickTarget;
+        Ref<SceneObject> dragTarget;
+        bool down = false;
+        bool dragging = false;
+        bool eligibleForClick = false;
+    };
+
+    void down(int id, Vec2 position);
+    void move(int id, Vec2 position);
+    void up(int id, Vec2 position);
+    void scrollAt(Vec2 position, Vec2 delta);
+    void updateHover(Pointer& pointer, PointerEvent& event, SceneObject* hit);
+
+    // The nearest object at or above `from` with an enabled handler for `type`.
+    static SceneObject* handlerObject(SceneObject* from, PointerEventType type);
+    void deliver(SceneObject* target, PointerEventType type, const PointerEvent& event);
+    PointerEvent eventFor(int id, const Pointer& pointer, Vec2 position) const;
+
+    Engine& engine_;
+    std::vector<Raw> queue_;
+    std::map<int, Pointer> pointers_;
+};
+
+} // namespace perico
