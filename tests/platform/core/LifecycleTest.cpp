@@ -275,3 +275,51 @@ TEST(Objects, CopyOfTemplateKeepsComponentsAndReaimsInnerReferences) {
     EXPECT_EQ(copied->outside.get(), board);
     EXPECT_EQ(copy.parent(), board);
 }
+
+namespace {
+class StepCounter : public Behaviour {
+public:
+    void fixedUpdate() override { ++steps; }
+    int steps = 0;
+};
+} // namespace
+
+TEST(Lifecycle, FixedStepsRunEveryTwoHundredthsOfASecond) {
+    test::TestEngine test;
+    StepCounter* counter = nullptr;
+    test.start("A", [&](Scene& scene) { counter = &scene.createObject("o").addComponent<StepCounter>(); });
+    test.frames(60);
+    EXPECT_EQ(counter->steps, 50);
+    EXPECT_NEAR(test.engine().clock().time(), 1.0, 1e-9);
+}
+
+TEST(Objects, SiblingOrderAndReparentingKeepWhatTheyPromise) {
+    test::TestEngine test;
+    SceneObject *parent = nullptr, *a = nullptr, *b = nullptr, *c = nullptr, *other = nullptr;
+    test.start("A", [&](Scene& scene) {
+        parent = &scene.createObject("parent");
+        a = &scene.createObject("a", parent);
+        b = &scene.createObject("b", parent);
+        c = &scene.createObject("c", parent);
+        other = &scene.createObject("other");
+        other->transform().setLocalPosition({100, 50, 0});
+        other->transform().setLocalScale({2, 2, 1});
+    });
+    c->setAsFirstSibling();
+    EXPECT_EQ(parent->child(0).name(), "c");
+    EXPECT_EQ(a->siblingIndex(), 1);
+    a->setAsLastSibling();
+    EXPECT_EQ(parent->child(2).name(), "a");
+
+    b->transform().setLocalPosition({120, 70, 0});
+    b->setParent(other, true);
+    EXPECT_NEAR(b->transform().position().x, 120, 1e-4);
+    EXPECT_NEAR(b->transform().localPosition().x, 10, 1e-4);   // (120 - 100) / 2
+    EXPECT_NEAR(b->transform().lossyScale().x, 1, 1e-4);
+    EXPECT_EQ(parent->childCount(), 2u);
+    EXPECT_THROW(other->setParent(b), std::logic_error);
+
+    other->setActive(false);
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_TRUE(b->activeSelf());
+}
