@@ -1,0 +1,30 @@
+#include "platform/input/Input.h"
+
+#include <utility>
+
+namespace perico {
+
+void Input::releaseAll() {
+    keys_.releaseAll();
+    buttons_.releaseAll();
+    touches_.cancelAll();
+}
+
+Vec3 Input::tilt() const {
+    if (hasTiltSensor_) return tilt_;
+    auto axis = [this](Key negative, Key positive) {
+        return (keyHeld(positive) ? 1.0f : 0.0f) - (keyHeld(negative) ? 1.0f : 0.0f);
+    };
+    return {axis(Key::LeftArrow, Key::RightArrow), axis(Key::DownArrow, Key::UpArrow), 0};
+}
+
+void Input::beginFrame() {
+    keys_.beginFrame();
+    buttons_.beginFrame();
+    touches_.beginFrame();
+    mouse_ = pendingMouse_;
+    scroll_ = std::exchange(pendingScroll_, Vec2{});
+    tilt_ = pendingTilt_;
+}
+
+} // namespace perico
