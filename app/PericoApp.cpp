@@ -1,6 +1,9 @@
 #include "app/PericoApp.h"
 
 #include "Scenes/SceneCatalog.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/CaptureSourceFactory.h"
+#include "platform/audio/SdlCaptureSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/host/HeadlessHost.h"
@@ -50,12 +53,12 @@ int PericoApp::runHeadless() {
     SdlRuntime sdl(false);
     Platform platform(platformOptions(options_, true));
     PlatformScope scope(platform);
+    if (!options_.microphone.empty()) platform.microphone().setSource(CaptureSourceFactory::fromFlag(options_.microphone));
     Engine engine(platform);
     addStandardSystems(engine);
     InputScriptPlayer* player = nullptr;
     if (!options_.inputScript.empty())
-        player = &engine.addSystem<InputScriptPlayer>(InputScript::load(options_.inputScript),
-                                                      InputScriptPlayer::KeyHandler{});
+        player = &engine.addSystem<InputScriptPlayer>(InputScript::load(options_.inputScript));
     HeadlessHost host(engine, options_.width, options_.height);
     SceneCatalog::addAll(engine.sceneLoader());
     engine.startWith(startScene(options_));
@@ -93,8 +96,10 @@ int PericoApp::runWindow() {
     SdlRuntime sdl(true);
     Platform platform(platformOptions(options_, false));
     PlatformScope scope(platform);
+    AudioDevice device(platform.audio(), platform.log());
+    platform.microphone().setSource(std::make_unique<SdlCaptureSource>());
     Engine engine(platform);
-    addStandardSystems(engine);
+    addStandardSystems(engine, &device);
     WindowHost host(engine, "Perico", options_.width, options_.height);
     SceneCatalog::addAll(engine.sceneLoader());
     engine.startWith(startScene(options_));

@@ -39,6 +39,20 @@ bool DelayedCalls::isPending(const Behaviour& target) const {
     return anyWhere([&](const Entry& e) { return e.target.get() == &target; });
 }
 
+void DelayedCalls::runDue(double now, const std::function<void(Behaviour&, const std::string&)>& run) {
+    prune();
+    std::vector<Entry> later;
+    for (Entry& entry : pending_) (entry.due <= now + tolerance ? running_ : later).push_back(std::move(entry));
+    pending_ = std::move(later);
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        Entry& entry = running_[i];
+        if (entry.done) continue;
+        entry.done = true;
+        if (Behaviour* target = entry.target.get()) run(*target, std::string(entry.name));
+    }
+    running_.clear();
+}
+
 void DelayedCalls::prune() {
     std::erase_if(pending_, [](const Entry& e) { return !e.target; });
 }

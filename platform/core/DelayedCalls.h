@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,20 +23,7 @@ public:
 
     // Runs every call due at `now` that was scheduled before this pass began;
     // calls scheduled while it runs wait for the next frame.
-    template <class Run>
-    void runDue(double now, Run&& run) {
-        prune();
-        std::vector<Entry> later;
-        for (Entry& entry : pending_) (entry.due <= now + tolerance ? running_ : later).push_back(std::move(entry));
-        pending_ = std::move(later);
-        for (std::size_t i = 0; i < running_.size(); ++i) {
-            Entry& entry = running_[i];
-            if (entry.done) continue;
-            entry.done = true;
-            if (Behaviour* target = entry.target.get()) run(*target, std::string(entry.name));
-        }
-        running_.clear();
-    }
+    void runDue(double now, const std::function<void(Behaviour&, const std::string&)>& run);
 
     std::size_t size() const { return pending_.size(); }
 

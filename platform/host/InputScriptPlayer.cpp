@@ -3,9 +3,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/world/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +20,6 @@ constexpr double tapLength = 0.1;   // seconds between press and release of a ta
 constexpr int scriptPointer = 1;
 constexpr double tolerance = 1e-7;
 } // namespace
-
-InputScriptPlayer::InputScriptPlayer(InputScript script, KeyHandler keys)
-    : script_(std::move(script)), keys_(std::move(keys)) {}
 
 std::vector<std::string> InputScriptPlayer::takeScreenshots() {
     std::vector<std::string> taken = std::move(screenshots_);
@@ -44,14 +44,18 @@ std::optional<Vec2> InputScriptPlayer::placeOf(Engine& engine, const std::option
                          "\"; name it by a path such as \"Parent/" + *object + "\"");
         return std::nullopt;
     }
-    RectTransform* rect = found.front()->rectTransform();
-    if (!rect) {
-        fail(action, "\"" + *object + "\" is not on the interface");
+    if (RectTransform* rect = found.front()->rectTransform()) {
+        Vec2 corners[4];
+        rect->worldCorners(corners);
+        return (corners[0] + corners[2]) / 2;
+    }
+    // A world object is tapped where the camera shows its position.
+    Camera* camera = Camera::current(engine);
+    if (!camera) {
+        fail(action, "\"" + *object + "\" is not on the interface and no camera shows the world");
         return std::nullopt;
     }
-    Vec2 corners[4];
-    rect->worldCorners(corners);
-    return (corners[0] + corners[2]) / 2;
+    return camera->worldToScreenPoint(found.front()->transform().position()).xy();
 }
 
 bool InputScriptPlayer::conditionHolds(Engine& engine, const InputAction& action) {
@@ -64,37 +68,59 @@ bool InputScriptPlayer::conditionHolds(Engine& engine, const InputAction& action
     return false;
 }
 
+// A finger of the script reaches both the widgets and the behaviours that read touches.
+void InputScriptPlayer::press(Engine& engine, Vec2 at) {
+    if (UiSystem* ui = engine.system<UiSystem>()) ui->pointerDown(scriptPointer, at);
+    if (Input* input = engine.system<Input>()) input->touchBegan(scriptPointer, at);
+}
+
+void InputScriptPlayer::moveTo(Engine& engine, Vec2 at) {
+    if (UiSystem* ui = engine.system<UiSystem>()) ui->pointerMove(scriptPointer, at);
+    if (Input* input = engine.system<Input>()) input->touchMoved(scriptPointer, at);
+}
+
+void InputScriptPlayer::release(Engine& engine, Vec2 at) {
+    if (UiSystem* ui = engine.system<UiSystem>()) ui->pointerUp(scriptPointer, at);
+    if (Input* input = engine.system<Input>()) input->touchEnded(scriptPointer, at);
+}
+
 bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, double now) {
-    UiSystem* ui = engine.system<UiSystem>();
     switch (action.kind) {
     case InputAction::Kind::Tap: {
         auto at = placeOf(engine, action.object, action.point, action);
-        if (!at || !ui) break;
-        ui->pointerDown(scriptPointer, *at);
-        timeline_.push_back({now + tapLength, [ui, at] { ui->pointerUp(scriptPointer, *at); }});
+        if (!at) break;
+        press(engine, *at);
+        timeline_.push_back({now + tapLength, [this, &engine, at] { release(engine, *at); }});
         break;
     }
     case InputAction::Kind::Drag: {
         auto from = placeOf(engine, action.object, action.point, action);
         auto to = placeOf(engine, action.target, action.endPoint, action);
-        if (!from || !to || !ui) break;
-        ui->pointerDown(scriptPointer, *from);
+        if (!from || !to) break;
+        press(engine, *from);
         int steps = std::max(1, static_cast<int>(std::lround(action.duration * 60)));
         for (int i = 1; i <= steps; ++i) {
             Vec2 p = Vec2::lerp(*from, *to, static_cast<float>(i) / static_cast<float>(steps));
-            timeline_.push_back({now + action.duration * i / steps, [ui, p] { ui->pointerMove(scriptPointer, p); }});
+            timeline_.push_back({now + action.duration * i / steps, [this, &engine, p] { moveTo(engine, p); }});
         }
-        timeline_.push_back({now + action.duration + 1.0 / 60, [ui, to] { ui->pointerUp(scriptPointer, *to); }});
+        timeline_.push_back({now + action.duration + 1.0 / 60, [this, &engine, to] { release(engine, *to); }});
         break;
     }
-    case InputAction::Kind::Key:
-        if (!keys_) {
+    case InputAction::Kind::Key: {
+        std::optional<Key> key = keyNamed(action.text);
+        Input* input = engine.system<Input>();
+        if (!key) {
+            fail(action, "unknown key \"" + action.text + "\" (escape, left, right, up, down, space, enter)");
+            break;
+        }
+        if (!input) {
             fail(action, "keys cannot be sent in this run");
             break;
         }
-        keys_(action.text, true);
-        timeline_.push_back({now + 1.0 / 60, [this, key = action.text] { keys_(key, false); }});
+        input->pressKey(*key);
+        timeline_.push_back({now + 1.0 / 60, [input, key] { input->releaseKey(*key); }});
         break;
+    }
     case InputAction::Kind::Screenshot: screenshots_.push_back(action.text); break;
     case InputAction::Kind::Wait:
         if (!waitingSince_) waitingSince_ = now;

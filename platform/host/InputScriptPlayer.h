@@ -13,15 +13,14 @@ namespace perico {
 class SceneObject;
 class UiSystem;
 
-// Plays an input script against the engine: taps and drags become pointer input,
-// keys go to the key handler, screenshots are requested from the host. A name
+// Plays an input script against the engine: taps and drags become pointer and
+// touch input, keys go to the input service, screenshots are requested from the
+// host. A name
 // that matches no object or several, or a wait that runs out, stops the script
 // with an error.
 class InputScriptPlayer : public EngineSystem {
 public:
-    using KeyHandler = std::function<void(const std::string& key, bool down)>;
-
-    InputScriptPlayer(InputScript script, KeyHandler keys);
+    explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
     void frameStarted(Engine& engine) override;
 
@@ -37,13 +36,15 @@ private:
     };
 
     bool startAction(Engine& engine, const InputAction& action, double now);
+    void press(Engine& engine, Vec2 at);
+    void moveTo(Engine& engine, Vec2 at);
+    void release(Engine& engine, Vec2 at);
     std::optional<Vec2> placeOf(Engine& engine, const std::optional<std::string>& object, Vec2 point,
                                 const InputAction& action);
     bool conditionHolds(Engine& engine, const InputAction& action);
     void fail(const InputAction& action, const std::string& why);
 
     InputScript script_;
-    KeyHandler keys_;
     std::size_t next_ = 0;
     double base_ = 0;
     double previous_ = 0;

@@ -1,10 +1,16 @@
 #include "platform/host/StandardSystems.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 
 namespace perico {
 
-void addStandardSystems(Engine& engine) { engine.addSystem<UiSystem>(engine); }
+void addStandardSystems(Engine& engine, AudioDevice* device) {
+    engine.addSystem<Input>();
+    engine.addSystem<AudioSystem>(device);
+    engine.addSystem<UiSystem>(engine);
+}
 
 } // namespace perico

@@ -2,9 +2,11 @@
 
 namespace perico {
 
+class AudioDevice;
 class Engine;
 
-// Adds the systems every host runs with: interface layout and pointers.
-void addStandardSystems(Engine& engine);
+// Adds the systems every host runs with: input, sound (through `device` in a
+// window, with the clock when headless), interface layout and pointers.
+void addStandardSystems(Engine& engine, AudioDevice* device = nullptr);
 
 } // namespace perico

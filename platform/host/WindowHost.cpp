@@ -2,19 +2,40 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace perico {
 
 namespace {
+
 constexpr double longestFrame = 0.1;   // a stall (a dragged window) is not a leap in time
 constexpr int firstTouchId = 100;
+constexpr int mouseTouchId = 0;        // on a desktop the mouse is a finger too
+constexpr float standardGravity = 9.80665f;
+
+std::optional<Key> keyFor(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_UP: return Key::UpArrow;
+    case SDLK_DOWN: return Key::DownArrow;
+    case SDLK_LEFT: return Key::LeftArrow;
+    case SDLK_RIGHT: return Key::RightArrow;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Enter;
+    case SDLK_F11: return Key::F11;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 WindowHost::WindowHost(Engine& engine, const std::string& title, int width, int height) : engine_(engine) {
@@ -25,9 +46,29 @@ WindowHost::WindowHost(Engine& engine, const std::string& title, int width, int 
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     renderer_ = std::make_unique<Renderer>(renderer);
     syncScreenSize();
+    openTiltSensor();
+}
+
+void WindowHost::openTiltSensor() {
+    Input* input = engine_.system<Input>();
+    if (!input || SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && (sensor_ = SDL_SensorOpen(i))) {
+            input->setTiltSensor(true);
+            return;
+        }
+}
+
+void WindowHost::readTiltSensor() {
+    Input* input = engine_.system<Input>();
+    float data[3] = {};
+    if (!sensor_ || !input || SDL_SensorGetData(sensor_, data, 3) != 0) return;
+    // SDL reports m/s²; the behaviours expect the tilt in units of gravity.
+    input->setTilt({data[0] / standardGravity, data[1] / standardGravity, data[2] / standardGravity});
 }
 
 WindowHost::~WindowHost() {
+    if (sensor_) SDL_SensorClose(sensor_);
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -42,6 +83,7 @@ void WindowHost::toggleFullscreen() {
 
 bool WindowHost::handle(const SDL_Event& event) {
     UiSystem* ui = engine_.system<UiSystem>();
+    Input* input = engine_.system<Input>();
     Vec2 output = renderer_->outputSize();
     int windowWidth = 1, windowHeight = 1;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
@@ -53,43 +95,66 @@ bool WindowHost::handle(const SDL_Event& event) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreenSize();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input) input->releaseAll();
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+    case SDL_KEYUP:
+        if (event.key.repeat) break;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        if (auto key = keyFor(event.key.keysym.sym); key && input)
+            event.type == SDL_KEYDOWN ? input->pressKey(*key) : input->releaseKey(*key);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (ui && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            mouseDown_ = true;
-            ui->pointerDown(0, toScreen(event.button.x, event.button.y));
+    case SDL_MOUSEBUTTONUP: {
+        // Touches come as finger events; SDL's mouse copies of them are skipped.
+        if (event.button.which == SDL_TOUCH_MOUSEID) break;
+        Vec2 at = toScreen(event.button.x, event.button.y);
+        bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        MouseButton button = event.button.button == SDL_BUTTON_RIGHT    ? MouseButton::Right
+                             : event.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                                                        : MouseButton::Left;
+        if (input) down ? input->pressMouseButton(button) : input->releaseMouseButton(button);
+        if (button != MouseButton::Left || down == mouseDown_) break;
+        mouseDown_ = down;
+        if (ui) down ? ui->pointerDown(mouseTouchId, at) : ui->pointerUp(mouseTouchId, at);
+        if (input) down ? input->touchBegan(mouseTouchId, at) : input->touchEnded(mouseTouchId, at);
+        break;
+    }
+    case SDL_MOUSEMOTION: {
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+        Vec2 at = toScreen(event.motion.x, event.motion.y);
+        if (ui) ui->pointerMove(mouseTouchId, at);
+        if (input) {
+            input->moveMouse(at);
+            if (mouseDown_) input->touchMoved(mouseTouchId, at);
         }
         break;
-    case SDL_MOUSEBUTTONUP:
-        if (ui && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-            mouseDown_ = false;
-            ui->pointerUp(0, toScreen(event.button.x, event.button.y));
-        }
+    }
+    case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        Vec2 wheel{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
+        if (ui) ui->scroll(toScreen(static_cast<float>(x), static_cast<float>(y)), wheel);
+        if (input) input->scrollMouse(wheel);
         break;
-    case SDL_MOUSEMOTION:
-        if (ui && event.motion.which != SDL_TOUCH_MOUSEID) ui->pointerMove(0, toScreen(event.motion.x, event.motion.y));
-        break;
-    case SDL_MOUSEWHEEL:
-        if (ui) {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            ui->scroll(toScreen(x, y), {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
-        }
-        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        if (ui) {
-            int id = firstTouchId + static_cast<int>(event.tfinger.fingerId);
-            Vec2 at{event.tfinger.x * output.x, output.y - event.tfinger.y * output.y};
-            if (event.type == SDL_FINGERDOWN) ui->pointerDown(id, at);
-            else if (event.type == SDL_FINGERUP) ui->pointerUp(id, at);
-            else ui->pointerMove(id, at);
+    case SDL_FINGERUP: {
+        int id = firstTouchId + static_cast<int>(event.tfinger.fingerId);
+        Vec2 at{event.tfinger.x * output.x, output.y - event.tfinger.y * output.y};
+        if (event.type == SDL_FINGERDOWN) {
+            if (ui) ui->pointerDown(id, at);
+            if (input) input->touchBegan(id, at);
+        } else if (event.type == SDL_FINGERUP) {
+            if (ui) ui->pointerUp(id, at);
+            if (input) input->touchEnded(id, at);
+        } else {
+            if (ui) ui->pointerMove(id, at);
+            if (input) input->touchMoved(id, at);
         }
         break;
+    }
     default: break;
     }
     return true;
@@ -105,6 +170,7 @@ void WindowHost::run(const std::function<void()>& afterFrame) {
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = std::min(longestFrame, static_cast<double>(now - last) / frequency);
         last = now;
+        readTiltSensor();
         engine_.frame(elapsed);
         sceneRenderer_.render(engine_, *renderer_);
         renderer_->present();

@@ -8,6 +8,7 @@
 #include <string>
 
 struct SDL_Window;
+struct _SDL_Sensor;
 union SDL_Event;
 
 namespace perico {
@@ -16,7 +17,8 @@ class Engine;
 class Surface;
 
 // Runs the engine in a resizable window with real time: mouse and touch become
-// pointers, F11 switches full screen, closing the window ends the loop cleanly.
+// pointers and touches, keys and the tilt sensor reach the input service, F11
+// switches full screen, closing the window ends the loop cleanly.
 class WindowHost {
 public:
     WindowHost(Engine& engine, const std::string& title, int width, int height);
@@ -34,11 +36,14 @@ private:
     bool handle(const SDL_Event& event);
     void syncScreenSize();
     void toggleFullscreen();
+    void openTiltSensor();
+    void readTiltSensor();
 
     Engine& engine_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     SceneRenderer sceneRenderer_;
+    struct _SDL_Sensor* sensor_ = nullptr;
     bool mouseDown_ = false;
 };
 

@@ -4,11 +4,13 @@
 
 namespace perico {
 
+class Camera;
 class Engine;
 class Renderer;
 
-// Draws a frame of the engine: the background, then the screen canvases in
-// sorting order, each in hierarchy order.
+// Draws a frame of the engine: the camera's background (or this renderer's own when
+// no camera is there), the world's sprites and lines through the camera by sorting
+// order, then the screen canvases in sorting order, each in hierarchy order.
 class SceneRenderer {
 public:
     void render(Engine& engine, Renderer& renderer) const;
@@ -17,6 +19,9 @@ public:
     void setBackground(const Color& color) { background_ = color; }
 
 private:
+    void drawWorld(Engine& engine, Renderer& renderer, const Camera& camera) const;
+    void drawCanvases(Engine& engine, Renderer& renderer) const;
+
     Color background_{0.2f, 0.2f, 0.2f, 1};
 };
 

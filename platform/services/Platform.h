@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/Microphone.h"
 #include "platform/core/Clock.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/DateTime.h"
@@ -47,6 +49,8 @@ public:
     PreferenceStore& preferences() { return *preferences_; }
     Random& random() { return random_; }
     DateTime& dateTime() { return dateTime_; }
+    AudioMixer& audio() { return audio_; }
+    Microphone& microphone() { return microphone_; }
     bool headless() const { return headless_; }
 
 private:
@@ -61,6 +65,8 @@ private:
     std::unique_ptr<PreferenceStore> preferences_;
     Random random_;
     DateTime dateTime_;
+    AudioMixer audio_;
+    Microphone microphone_;
     bool headless_ = false;
 };
 

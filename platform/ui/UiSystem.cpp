@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InterfaceScaler.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -57,7 +58,10 @@ SceneObject* UiSystem::raycast(Vec2 position) const {
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic& graphic = **it;
         RectTransform* rect = graphic.sceneObject().rectTransform();
-        if (graphic.raycastTarget() && rect && rect->containsWorldPoint(position)) return &graphic.sceneObject();
+        // A widget scrolled out of its masked view cannot be touched.
+        if (graphic.raycastTarget() && rect && rect->containsWorldPoint(position) &&
+            RectMask::showsAt(graphic.sceneObject(), position))
+            return &graphic.sceneObject();
     }
     return nullptr;
 }

@@ -1,10 +1,12 @@
 #include "tests/support/TestEngine.h"
 
+#include "platform/host/StandardSystems.h"
+
 #include <cmath>
 
 namespace perico::test {
 
-TestEngine::TestEngine() : engine_(fixture_.platform()) {}
+TestEngine::TestEngine() : engine_(fixture_.platform()) { addStandardSystems(engine_); }
 
 void TestEngine::addScene(const std::string& name, std::function<void(Scene&)> builder) {
     engine_.sceneLoader().add(name, std::move(builder));

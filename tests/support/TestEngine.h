@@ -8,7 +8,8 @@
 
 namespace perico::test {
 
-// An engine over a test platform, stepped by exact 1/60 s frames like the headless host.
+// An engine with the standard systems over a test platform, stepped by exact
+// 1/60 s frames like the headless host.
 class TestEngine {
 public:
     static constexpr double frameTime = 1.0 / 60.0;

@@ -246,7 +246,7 @@ TEST(Input, BehaviourSeesEscapeDownInOneFrameOfTheEngine) {
         int downs = 0, helds = 0;
     };
     test::TestEngine test;
-    Input& input = test.engine().addSystem<Input>();
+    Input& input = *test.engine().system<Input>();
     BackKeyCounter* counter = nullptr;
     test.start("Menu", [&](Scene& scene) { counter = &scene.createObject("Boton").addComponent<BackKeyCounter>(); });
     test.frames(2);

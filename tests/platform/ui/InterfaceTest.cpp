@@ -1,7 +1,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlRuntime.h"
-#include "platform/host/StandardSystems.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,7 +34,6 @@ TEST(InterfaceScaler, ScaleBlendsWidthAndHeightInLogSpace) {
 
 TEST(InterfaceScaler, CanvasMeasuresScreenOverScaleAndAWideScreenStaysTallEnough) {
     test::TestEngine test;
-    addStandardSystems(test.engine());
     test.engine().setScreenSize({2400, 1080});   // a 20:9 phone
     SceneObject* canvas = nullptr;
     test.start("A", [&](Scene& scene) { canvas = &test::makeCanvas(scene); });
@@ -52,7 +50,6 @@ TEST(InterfaceScaler, CanvasMeasuresScreenOverScaleAndAWideScreenStaysTallEnough
 
 TEST(RectTransform, AnchorsPivotAndSizePlaceTheRectangle) {
     test::TestEngine test;
-    addStandardSystems(test.engine());
     SceneObject* child = nullptr;
     test.start("A", [&](Scene& scene) {
         SceneObject& canvas = test::makeCanvas(scene);
@@ -102,7 +99,7 @@ struct Board {
     UiSystem* ui = nullptr;
 
     Board() {
-        ui = &test.engine().addSystem<UiSystem>(test.engine());
+        ui = test.engine().system<UiSystem>();
         test.start("A", [&](Scene& scene) {
             SceneObject& canvas = test::makeCanvas(scene);
             Image& panel = test::makeImage(scene, canvas, "Panel", {0, 0}, {1000, 600});
@@ -181,7 +178,6 @@ TEST(PointerRouting, TopmostWidgetTakesTheTouchAndInactiveOnesAreSkipped) {
 TEST(HeadlessDrawing, PicturePixelsHaveTheWidgetColours) {
     SdlRuntime sdl(false);
     test::TestEngine test;
-    addStandardSystems(test.engine());
     HeadlessHost host(test.engine(), 640, 360);
     test.start("A", [&](Scene& scene) {
         SceneObject& canvas = test::makeCanvas(scene);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace perico {
+
+// A sound: interleaved float samples (nominally -1..1) at a frequency. The
+// samples are shared with the mixer's voices that play the clip; writing to a
+// clip whose samples are shared gives it a fresh copy first, so the audio thread
+// never reads memory that the main thread is changing.
+class AudioClip {
+public:
+    // Throws std::invalid_argument unless channels and frequency are positive and
+    // the samples are a whole number of frames.
+    AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
+
+    // A silent clip of the given length, as the microphone records into.
+    static AudioClip silent(std::string name, std::size_t sampleCount, int channels, int frequency);
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    int frequency() const { return frequency_; }
+    // Samples per channel (frames).
+    std::size_t sampleCount() const { return samples_->size() / static_cast<std::size_t>(channels_); }
+    // Seconds: sample count / frequency, in single precision as the behaviours compute it.
+    float length() const { return static_cast<float>(sampleCount()) / static_cast<float>(frequency_); }
+
+    std::span<const float> samples() const { return *samples_; }
+    std::shared_ptr<const std::vector<float>> shareSamples() const { return samples_; }
+
+    // Copies interleaved samples out of / into the clip from frame offsetFrames on.
+    // Throws std::out_of_range when the range passes the end of the clip, and
+    // std::invalid_argument when the count is not a whole number of frames.
+    void getData(std::span<float> out, std::size_t offsetFrames) const;
+    void setData(std::span<const float> data, std::size_t offsetFrames);
+
+private:
+    void checkRange(std::size_t count, std::size_t offsetFrames) const;
+
+    std::string name_;
+    int channels_;
+    int frequency_;
+    std::shared_ptr<std::vector<float>> samples_;
+};
+
+} // namespace perico

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/FrameCounter.h"
+#include "platform/audio/MixerVoice.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace perico {
+
+// Mixes every voice into 44100 Hz stereo float. The audio device's thread calls
+// render(); without a device the host calls advance() with each frame's time, and
+// positions then move by exactly as many output frames as that time holds. The
+// lock inside makes the two threads safe; the rest of the engine is single-threaded.
+class AudioMixer {
+public:
+    static constexpr int sampleRate = 44100;
+    static constexpr int channels = 2;
+    using VoiceId = std::uint32_t;
+
+    VoiceId createVoice();
+    void destroyVoice(VoiceId voice);
+
+    // The voice stops and takes the clip's samples (or none).
+    void setClip(VoiceId voice, const AudioClip* clip);
+    void play(VoiceId voice);
+    void stop(VoiceId voice);
+    void pause(VoiceId voice);
+    void resume(VoiceId voice);
+    void setVolume(VoiceId voice, float volume);
+    void setPitch(VoiceId voice, float pitch);
+    void setLoop(VoiceId voice, bool loop);
+    void setTime(VoiceId voice, float seconds);
+
+    float time(VoiceId voice) const;
+    bool isPlaying(VoiceId voice) const;
+    bool isPaused(VoiceId voice) const;
+    std::size_t playingCount() const;
+
+    // Writes `frames` interleaved stereo frames, clamped to -1..1.
+    void render(float* out, std::size_t frames);
+    void advance(double seconds);
+
+private:
+    MixerVoice* find(VoiceId voice);
+    const MixerVoice* find(VoiceId voice) const;
+    template <class Change>
+    void change(VoiceId voice, Change change);
+
+    mutable std::mutex mutex_;
+    // Sorted by id, as ids only grow; a vector keeps the render loop cache-friendly.
+    std::vector<std::pair<VoiceId, MixerVoice>> voices_;
+    VoiceId nextId_ = 1;
+    FrameCounter clock_{sampleRate};
+};
+
+} // namespace perico

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace perico {
+
+// One playing sound inside the mixer: a clip's samples, a position in clip frames
+// and the player's settings. Linear resampling; a negative pitch plays backwards.
+// Not thread-safe by itself: the mixer's lock guards it.
+class MixerVoice {
+public:
+    // Far beyond any audible use; keeps every reading position a valid frame number.
+    static constexpr float maxPitch = 1000.0f;
+
+    void setClip(const AudioClip* clip);
+
+    // Restarts from the start, or from the end when the pitch is negative.
+    void play();
+    void stop();
+    void pause();
+    void resume();
+
+    void setVolume(float volume);
+    void setPitch(float pitch);
+    void setLoop(bool loop) { loop_ = loop; }
+    // Seconds into the clip, clamped to the clip.
+    void setTime(float seconds);
+    float time() const;
+
+    bool isPlaying() const { return state_ == State::Playing; }
+    bool isPaused() const { return state_ == State::Paused; }
+
+    // Adds `frames` stereo frames at `outputRate` into out (interleaved) and moves
+    // on; with out null it only moves on, exactly as far.
+    void mix(float* out, std::size_t frames, int outputRate);
+
+private:
+    enum class State { Stopped, Playing, Paused };
+
+    void addFrame(float* out, double step) const;
+    const float* frameAt(std::int64_t index) const;
+    void moveOn(double step);
+
+    std::shared_ptr<const std::vector<float>> samples_;
+    const float* data_ = nullptr;
+    std::int64_t count_ = 0;
+    int channels_ = 1;
+    int frequency_ = 1;
+    double frames_ = 0;
+    double position_ = 0;
+    float volume_ = 1;
+    float pitch_ = 1;
+    bool loop_ = false;
+    State state_ = State::Stopped;
+};
+
+} // namespace perico

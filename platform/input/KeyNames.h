@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/input/Key.h"
+
+#include <optional>
+#include <string_view>
+
+namespace perico {
+
+// The names input scripts use for keys: "escape" (also "back"), "left", "right",
+// "up", "down", "space", "enter", "f11".
+std::optional<Key> keyNamed(std::string_view name);
+
+} // namespace perico

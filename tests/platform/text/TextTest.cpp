@@ -1,0 +1,37 @@
+#include "platform/text/TextCase.h"
+#include "platform/text/Utf8.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+using namespace perico;
+
+TEST(TextCase, SpanishLettersChangeCaseWhateverTheLocale) {
+    std::setlocale(LC_ALL, "C");
+    struct Case {
+        const char* text;
+        const char* upper;
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"mamá ñandú", "MAMÁ ÑANDÚ", "mamá ñandú"},
+        {"Pingüino CIGÜEÑA", "PINGÜINO CIGÜEÑA", "pingüino cigüeña"},
+        {"¿Dónde? ¡Sí!", "¿DÓNDE? ¡SÍ!", "¿dónde? ¡sí!"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextCase::upper(c.text), c.upper) << c.text;
+        EXPECT_EQ(TextCase::lower(c.text), c.lower) << c.text;
+    }
+    EXPECT_EQ(TextCase::lower("A\xff" "B"), "a\xff" "b");   // a stray byte passes through
+}
+
+TEST(Utf8, CountsAndCutsByCharacters) {
+    EXPECT_EQ(Utf8::length("ñandú"), 5u);
+    EXPECT_EQ(Utf8::substring("ñandú", 1, 3), "and");
+    EXPECT_EQ(Utf8::substring("ñandú", 4), "ú");
+    EXPECT_EQ(Utf8::substring("ñandú", 9), "");
+    EXPECT_EQ(Utf8::characters("sí"), (std::vector<std::string>{"s", "í"}));
+    EXPECT_EQ(Utf8::encode(Utf8::decode("cigüeña")), "cigüeña");
+    EXPECT_EQ(Utf8::asciiBytes("añ\xF0\x9F\x98\x80"), (std::vector<std::uint8_t>{'a', '?', '?', '?'}));
+}
