@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Scripts/SaveOpenPlayerData/Clave.h"
+#include "platform/math/Color.h"
+#include "platform/serialization/ClassMember.h"
+
+#include <string>
+#include <string_view>
+
+// Every key under which the app keeps a value, in one place, so that all the
+// behaviours use one vocabulary and one type per key. Keys are matched without
+// regard to letter case. Keys whose text is set in a scene (lesson, menu step,
+// tutorial, carousel, stroke colour and runner keys, settings toggles) are not
+// here; those built from parts have their builders.
+struct ClavesGuardado {
+    // What a colour read gives when no colour is stored, for these keys and for
+    // the colour keys set in scenes (the stroke colour).
+    static constexpr perico::Color32 colorAusente{33, 33, 33, 255};
+
+    // Start-up, screen fit and appearance.
+    static inline const Clave<int> aspectration{"aspectration", 0};
+    static inline const Clave<float> datoAjusteContenidoAppAlaPantalla{"datoAjusteContenidoAppAlaPantalla",
+                                                                       0};
+    static inline const Clave<float> diferenciaParaEscalarContenido{"diferenciaParaEscalarContenido", 0};
+    static inline const Clave<std::string_view> usuarioCambioColorFondopantalla{
+        "usuarioCambioColorFondopantalla", ""};
+    // A 32-bit colour, or the int 1010 that start-up writes for "no colour chosen";
+    // either way a colour read of the int gives the absent colour.
+    static inline const Clave<perico::Color32> ColorFondoElegido{"ColorFondoElegido", colorAusente};
+    static inline const Clave<int> ColorFondoElegidoR{"ColorFondoElegidoR", 0};
+    static inline const Clave<int> ColorFondoElegidoG{"ColorFondoElegidoG", 0};
+    static inline const Clave<int> ColorFondoElegidoB{"ColorFondoElegidoB", 0};
+    static inline const Clave<perico::Color32> AppDeafaultColorLight{"AppDeafaultColorLight", colorAusente};
+    static inline const Clave<perico::Color32> AppDeafaultColorDark{"AppDeafaultColorDark", colorAusente};
+    static inline const Clave<perico::Color32> AppDeafaultColorAccent{"AppDeafaultColorAccent", colorAusente};
+    static inline const Clave<std::string_view> MayusculaOminuscula{"MayusculaOminuscula", ""};
+    static inline const Clave<std::string_view> FontStyle{"FontStyle", ""};
+    static inline const Clave<std::string_view> DynamicStaticBackground{"DynamicStaticBackground", ""};
+    static inline const Clave<std::string_view> UseRecordedAudio{"UseRecordedAudio", ""};
+
+    // Navigation, overlay, counters and outside services.
+    static inline const Clave<perico::StringArray> NameNivelGuardado{"NameNivelGuardado", {}};
+    static inline const Clave<std::string_view> ObjetosPruebasAprenderLeer{"ObjetosPruebasAprenderLeer", ""};
+    static inline const Clave<std::string_view> TipoMensajeAlCargarEscena{"TipoMensajeAlCargarEscena", ""};
+    static inline const Clave<int> EsclarCanvasObjetosWELCOME{"EsclarCanvasObjetosWELCOME", 0};
+    static inline const Clave<int> ShowDialogRateApp{"ShowDialogRateApp", 0};
+    static inline const Clave<bool> AceptaPoliticaPrivacidad{"AceptaPoliticaPrivacidad", false};
+    static inline const ClaveCifrada SavedCoins{"SavedCoins"};
+    static inline const ClaveCifrada SavedEditContentTickets{"SavedEditContentTickets"};
+    // Appended to an encrypted value's name: the text of the older encrypted layout.
+    static inline const std::string_view sufijoFechaCreacion = "DateTimeCreatedFile";
+
+    // Course, tests and lesson editor.
+    static inline const std::string_view pruebaEscuchar = "Listen";
+    static inline const std::string_view pruebaOrdenar = "Order";
+    static inline const std::string_view pruebaEscribir = "Write";
+    static inline const Clave<int> AyudaMenuPlanetaNeptuno{"AyudaMenuPlanetaNeptuno", 0};
+    static inline const Clave<int> AyudaWelcome{"AyudaWelcome", 0};
+    static inline const Clave<int> PosLessonToEdit{"PosLessonToEdit", 0};
+    // Progress 0 to 100 of one test ("Listen", "Order", "Write") of one lesson; absent 0.
+    static std::string Progreso(std::string_view claveLeccion, std::string_view prueba) {
+        return "Progress" + std::string(claveLeccion) + std::string(prueba);
+    }
+
+    // Recordings: raw WAV files at the store path of folder + "/" + name + ".data",
+    // staged under "Temp/" while the editor records.
+    static inline const std::string_view carpetaSilabas = "Syllables";
+    static inline const std::string_view carpetaPalabras = "Words";
+    static inline const std::string_view carpetaOraciones = "Sentences";
+    static inline const std::string_view carpetaOtrosSonidos = "OtherSounds";
+    static inline const std::string_view carpetaTemporal = "Temp";
+    static inline const std::string_view extensionGrabacion = ".data";
+    static std::string Grabacion(std::string_view carpeta, std::string_view nombre) {
+        return std::string(carpeta) + "/" + std::string(nombre) + std::string(extensionGrabacion);
+    }
+    static std::string GrabacionTemporal(std::string_view carpeta, std::string_view nombre) {
+        return std::string(carpetaTemporal) + "/" + Grabacion(carpeta, nombre);
+    }
+
+    // Letters, tables and games.
+    static inline const Clave<int> EstrellasGanadas{"EstrellasGanadas", 0};
+    static inline const Clave<int> RecordPajaroVoladorGame{"RecordPajaroVoladorGame", 0};
+    static inline const Clave<int> PuntajeJuegoPerico{"PuntajeJuegoPerico", 0};
+    static inline const Clave<int> RecordSnakeGame{"RecordSnakeGame", 0};
+};

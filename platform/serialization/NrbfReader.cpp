@@ -1,0 +1,368 @@
+#include "platform/serialization/NrbfReader.h"
+
+#include "platform/serialization/NrbfInput.h"
+#include "platform/serialization/NrbfRecordType.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace perico {
+
+namespace {
+
+struct Reference {
+    std::int32_t id;
+};
+
+// A string array element before references are resolved: null or a string record's id.
+using Slot = std::optional<Reference>;
+
+struct PrimitiveArrayRecord {
+    PrimitiveType type;
+    MemberValue values;
+    bool taken = false;
+};
+
+struct PendingClass {
+    std::int32_t id;
+    ClassRecord record;
+    std::vector<std::optional<Reference>> references; // one per member
+};
+
+template <typename T> T readPrimitive(NrbfInput& in) {
+    if constexpr (std::is_same_v<T, bool>)
+        return in.byte() != 0;
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return in.byte();
+    else if constexpr (std::is_same_v<T, double>)
+        return in.float64();
+    else if constexpr (std::is_same_v<T, float>)
+        return in.float32();
+    else
+        return in.int32();
+}
+
+// Calls f with a value of the C++ type that carries a primitive type.
+template <typename F> decltype(auto) withPrimitive(PrimitiveType type, F&& f) {
+    switch (type) {
+    case PrimitiveType::Boolean:
+        return f(bool{});
+    case PrimitiveType::Byte:
+        return f(std::uint8_t{});
+    case PrimitiveType::Double:
+        return f(double{});
+    case PrimitiveType::Single:
+        return f(float{});
+    case PrimitiveType::Int32:
+        break;
+    }
+    return f(std::int32_t{});
+}
+
+class Reader {
+  public:
+    explicit Reader(std::span<const std::uint8_t> bytes)
+        : in_(bytes), budget_(bytes.size() * NrbfReader::elementsPerByte) {}
+
+    ClassRecord run() {
+        header();
+        for (NrbfRecordType type = recordType(); type != NrbfRecordType::MessageEnd; type = recordType())
+            topLevel(type);
+        return resolve();
+    }
+
+  private:
+    NrbfRecordType recordType() { return static_cast<NrbfRecordType>(in_.byte()); }
+
+    NrbfRecordType recordTypeAfterLibraries() {
+        NrbfRecordType type = recordType();
+        while (type == NrbfRecordType::BinaryLibrary) {
+            library();
+            type = recordType();
+        }
+        return type;
+    }
+
+    [[noreturn]] void unexpected(NrbfRecordType type, const std::string& where) {
+        in_.fail("a record of type " + std::to_string(static_cast<int>(type)) + " " + where);
+    }
+
+    void charge(std::size_t elements) {
+        if (elements > budget_) in_.fail("the message asks for more elements than its size allows");
+        budget_ -= elements;
+    }
+
+    void claimId(std::int32_t id) {
+        if (!ids_.insert(id).second) in_.fail("the object id " + std::to_string(id) + " is used twice");
+    }
+
+    void header() {
+        if (recordType() != NrbfRecordType::SerializedStreamHeader) in_.fail("this is not a binary message");
+        rootId_ = in_.int32();
+        in_.int32(); // header id: only remoting messages use it
+        std::int32_t major = in_.int32();
+        std::int32_t minor = in_.int32();
+        if (major != 1 || minor != 0) in_.fail("the format version is not 1.0");
+    }
+
+    void topLevel(NrbfRecordType type) {
+        switch (type) {
+        case NrbfRecordType::BinaryLibrary:
+            return library();
+        case NrbfRecordType::ClassWithMembersAndTypes:
+            return classRecord();
+        case NrbfRecordType::BinaryObjectString:
+            stringRecord();
+            return;
+        case NrbfRecordType::ArraySinglePrimitive:
+            return primitiveArray();
+        case NrbfRecordType::ArraySingleString:
+            return stringArray();
+        default:
+            unexpected(type, "where a record of the message was due");
+        }
+    }
+
+    void library() {
+        std::int32_t id = in_.int32();
+        in_.string(); // the writer's module name: files of any writer are read alike
+        if (!libraries_.insert(id).second)
+            in_.fail("the library id " + std::to_string(id) + " is used twice");
+    }
+
+    std::int32_t stringRecord() {
+        std::int32_t id = in_.int32();
+        claimId(id);
+        strings_[id] = in_.string();
+        return id;
+    }
+
+    void classRecord() {
+        if (pending_) in_.fail("a second class record");
+        PendingClass pending{in_.int32(), {}, {}};
+        claimId(pending.id);
+        pending.record.className = in_.string();
+        memberNames(pending.record);
+        memberTypes(pending.record);
+        std::int32_t library = in_.int32();
+        if (!libraries_.contains(library)) in_.fail("the class names a library that was not declared");
+        pending.references.resize(pending.record.members.size());
+        memberValues(pending);
+        pending_ = std::move(pending);
+    }
+
+    void memberNames(ClassRecord& record) {
+        std::size_t count = in_.count("member count");
+        in_.require(2 * count, "the member list"); // a name and a type code at least, each
+        std::set<std::string> seen;
+        record.members.resize(count);
+        for (ClassMember& member : record.members) {
+            member.name = in_.string();
+            if (!seen.insert(member.name).second)
+                in_.fail("the member " + member.name + " is declared twice");
+        }
+    }
+
+    void memberTypes(ClassRecord& record) {
+        for (ClassMember& member : record.members) {
+            auto kind = static_cast<MemberType::Kind>(in_.byte());
+            if (kind != MemberType::Kind::Primitive && kind != MemberType::Kind::String &&
+                kind != MemberType::Kind::StringArray && kind != MemberType::Kind::PrimitiveArray)
+                in_.fail("the member " + member.name + " has a type the store does not use");
+            member.type.kind = kind;
+        }
+        for (ClassMember& member : record.members)
+            if (member.type.hasPrimitive()) member.type.primitive = primitiveType();
+    }
+
+    PrimitiveType primitiveType() {
+        std::uint8_t code = in_.byte();
+        if (!isKnown(code))
+            in_.fail("the primitive type " + std::to_string(code) + " is not one the store uses");
+        return static_cast<PrimitiveType>(code);
+    }
+
+    // The count of a null run, checked against the slots it may cover.
+    std::size_t nullRun(NrbfRecordType type, std::size_t slotsLeft) {
+        std::size_t count =
+            type == NrbfRecordType::ObjectNullMultiple256 ? in_.byte() : in_.count("null count");
+        if (count == 0 || count > slotsLeft) in_.fail("a run of nulls does not fit where it stands");
+        return count;
+    }
+
+    void memberValues(PendingClass& pending) {
+        auto& members = pending.record.members;
+        std::size_t nulls = 0;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            ClassMember& member = members[i];
+            if (!member.type.isReference()) {
+                if (nulls) in_.fail("a run of nulls covers the primitive member " + member.name);
+                member.value = withPrimitive(member.type.primitive, [&](auto tag) {
+                    return MemberValue(readPrimitive<decltype(tag)>(in_));
+                });
+                continue;
+            }
+            if (nulls) {
+                --nulls;
+                continue;
+            }
+            NrbfRecordType type = recordTypeAfterLibraries();
+            switch (type) {
+            case NrbfRecordType::ObjectNull:
+                break;
+            case NrbfRecordType::ObjectNullMultiple256:
+            case NrbfRecordType::ObjectNullMultiple:
+                nulls = nullRun(type, members.size() - i) - 1;
+                break;
+            case NrbfRecordType::MemberReference:
+                pending.references[i] = Reference{in_.int32()};
+                break;
+            case NrbfRecordType::BinaryObjectString:
+                if (member.type.kind != MemberType::Kind::String)
+                    unexpected(type, "as the array " + member.name);
+                pending.references[i] = Reference{stringRecord()};
+                break;
+            default:
+                unexpected(type, "as the value of " + member.name);
+            }
+        }
+    }
+
+    void primitiveArray() {
+        std::int32_t id = in_.int32();
+        claimId(id);
+        std::size_t length = in_.count("array length");
+        PrimitiveType type = primitiveType();
+        in_.require(length * sizeOf(type), "an array");
+        charge(length);
+        MemberValue values = withPrimitive(type, [&](auto tag) {
+            std::vector<decltype(tag)> items;
+            items.reserve(length);
+            for (std::size_t i = 0; i < length; ++i)
+                items.push_back(readPrimitive<decltype(tag)>(in_));
+            return MemberValue(std::move(items));
+        });
+        primitiveArrays_[id] = {type, std::move(values)};
+    }
+
+    void stringArray() {
+        std::int32_t id = in_.int32();
+        claimId(id);
+        std::size_t length = in_.count("array length");
+        charge(length);
+        std::vector<Slot> items;
+        items.reserve(length);
+        while (items.size() < length) {
+            NrbfRecordType type = recordType();
+            switch (type) {
+            case NrbfRecordType::ObjectNull:
+                items.emplace_back();
+                break;
+            case NrbfRecordType::ObjectNullMultiple256:
+            case NrbfRecordType::ObjectNullMultiple:
+                items.resize(items.size() + nullRun(type, length - items.size()));
+                break;
+            case NrbfRecordType::MemberReference:
+                items.push_back(Reference{in_.int32()});
+                break;
+            case NrbfRecordType::BinaryObjectString:
+                items.push_back(Reference{stringRecord()});
+                break;
+            default:
+                unexpected(type, "as an item of a string array");
+            }
+        }
+        stringArrays_[id] = std::move(items);
+    }
+
+    ClassRecord resolve() {
+        if (!pending_) in_.fail("the message has no class record");
+        if (pending_->id != rootId_) in_.fail("the root object is not the class record");
+        auto& members = pending_->record.members;
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (auto reference = pending_->references[i])
+                members[i].value = resolved(members[i], reference->id);
+        return std::move(pending_->record);
+    }
+
+    MemberValue resolved(const ClassMember& member, std::int32_t id) {
+        switch (member.type.kind) {
+        case MemberType::Kind::String:
+            return copiedString(id);
+        case MemberType::Kind::PrimitiveArray:
+            return takenArray(member, id);
+        case MemberType::Kind::StringArray:
+            return builtStringArray(id);
+        case MemberType::Kind::Primitive:
+            break;
+        }
+        in_.fail("a reference stands for the primitive member " + member.name);
+    }
+
+    [[noreturn]] void wrongReference(std::int32_t id, const char* expected) {
+        in_.fail("the reference to " + std::to_string(id) + " does not name " + expected);
+    }
+
+    std::string copiedString(std::int32_t id) {
+        auto found = strings_.find(id);
+        if (found == strings_.end()) wrongReference(id, "a string");
+        charge(found->second.size());
+        return found->second;
+    }
+
+    // The first member to name an array gets it free (its bytes were in the input);
+    // any later one is charged for its copy.
+    MemberValue takenArray(const ClassMember& member, std::int32_t id) {
+        auto found = primitiveArrays_.find(id);
+        if (found == primitiveArrays_.end() || found->second.type != member.type.primitive)
+            wrongReference(id, "an array of the member's type");
+        PrimitiveArrayRecord& array = found->second;
+        if (!array.taken) {
+            array.taken = true;
+            return array.values;
+        }
+        charge(std::visit(
+            [](const auto& v) -> std::size_t {
+                if constexpr (requires { v.size(); })
+                    return v.size();
+                else
+                    return 0;
+            },
+            array.values));
+        return array.values;
+    }
+
+    StringArray builtStringArray(std::int32_t id) {
+        auto found = stringArrays_.find(id);
+        if (found == stringArrays_.end()) wrongReference(id, "a string array");
+        if (!builtArrays_.insert(id).second) charge(found->second.size());
+        StringArray strings;
+        strings.reserve(found->second.size());
+        for (const Slot& slot : found->second)
+            strings.push_back(slot ? std::optional<std::string>(copiedString(slot->id)) : std::nullopt);
+        return strings;
+    }
+
+    NrbfInput in_;
+    std::size_t budget_;
+    std::int32_t rootId_ = 0;
+    std::set<std::int32_t> libraries_;
+    std::set<std::int32_t> ids_;
+    std::map<std::int32_t, std::string> strings_;
+    std::map<std::int32_t, PrimitiveArrayRecord> primitiveArrays_;
+    std::map<std::int32_t, std::vector<Slot>> stringArrays_;
+    std::set<std::int32_t> builtArrays_;
+    std::optional<PendingClass> pending_;
+};
+
+} // namespace
+
+ClassRecord NrbfReader::read(std::span<const std::uint8_t> bytes) {
+    return Reader(bytes).run();
+}
+
+} // namespace perico

@@ -1,0 +1,187 @@
+#include "platform/serialization/NrbfWriter.h"
+
+#include "platform/serialization/NrbfError.h"
+#include "platform/serialization/NrbfOutput.h"
+#include "platform/serialization/NrbfReader.h"
+#include "platform/serialization/NrbfRecordType.h"
+
+#include <limits>
+#include <type_traits>
+
+namespace perico {
+
+namespace {
+
+constexpr std::int32_t rootId = 1;
+constexpr std::int32_t libraryId = 2;
+
+void record(NrbfOutput& out, NrbfRecordType type) {
+    out.byte(static_cast<std::uint8_t>(type));
+}
+
+std::int32_t lengthOf(std::size_t size) {
+    if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw NrbfError("an array is too long for the format");
+    return static_cast<std::int32_t>(size);
+}
+
+template <typename T> struct IsPrimitiveArray : std::false_type {};
+template <typename T> struct IsPrimitiveArray<std::vector<T>> : std::is_arithmetic<T> {};
+
+struct Primitive {
+    NrbfOutput& out;
+    void operator()(bool v) const { out.byte(v ? 1 : 0); }
+    void operator()(std::uint8_t v) const { out.byte(v); }
+    void operator()(double v) const { out.float64(v); }
+    void operator()(float v) const { out.float32(v); }
+    void operator()(std::int32_t v) const { out.int32(v); }
+    // Strings, arrays and null are not written inline; the caller has checked the type.
+    template <typename Other> void operator()(const Other&) const {}
+};
+
+class Writer {
+  public:
+    Writer(const ClassRecord& record, std::string_view libraryName)
+        : record_(record), libraryName_(libraryName) {}
+
+    std::vector<std::uint8_t> run() {
+        header();
+        classRecord();
+        for (const Deferred& array : deferred_)
+            arrayRecord(array);
+        record(out_, NrbfRecordType::MessageEnd);
+        if (elements_ > out_.size() * NrbfReader::elementsPerByte)
+            throw NrbfError(
+                "the arrays hold more elements than NrbfReader accepts in a message of this size");
+        return out_.take();
+    }
+
+  private:
+    // An array member, written after the class record under the id its reference gave.
+    struct Deferred {
+        std::int32_t id;
+        const ClassMember* member;
+    };
+
+    void header() {
+        record(out_, NrbfRecordType::SerializedStreamHeader);
+        out_.int32(rootId);
+        out_.int32(-1);
+        out_.int32(1);
+        out_.int32(0);
+        record(out_, NrbfRecordType::BinaryLibrary);
+        out_.int32(libraryId);
+        out_.string(libraryName_);
+    }
+
+    void classRecord() {
+        record(out_, NrbfRecordType::ClassWithMembersAndTypes);
+        out_.int32(rootId);
+        out_.string(record_.className);
+        out_.int32(lengthOf(record_.members.size()));
+        for (const ClassMember& member : record_.members)
+            out_.string(member.name);
+        for (const ClassMember& member : record_.members)
+            out_.byte(static_cast<std::uint8_t>(member.type.kind));
+        for (const ClassMember& member : record_.members)
+            if (member.type.hasPrimitive()) out_.byte(static_cast<std::uint8_t>(member.type.primitive));
+        out_.int32(libraryId);
+        for (const ClassMember& member : record_.members)
+            memberValue(member);
+    }
+
+    void memberValue(const ClassMember& member) {
+        if (!member.isConsistent())
+            throw NrbfError("the member " + member.name + " holds a value of another type");
+        if (std::holds_alternative<std::monostate>(member.value)) {
+            record(out_, NrbfRecordType::ObjectNull);
+        } else if (member.type.kind == MemberType::Kind::Primitive) {
+            std::visit(Primitive{out_}, member.value);
+        } else if (member.type.kind == MemberType::Kind::String) {
+            stringRecord(std::get<std::string>(member.value));
+        } else {
+            std::int32_t id = nextId_++;
+            record(out_, NrbfRecordType::MemberReference);
+            out_.int32(id);
+            deferred_.push_back({id, &member});
+        }
+    }
+
+    void stringRecord(const std::string& text) {
+        elements_ += text.size(); // the reader counts a string's bytes as it copies them out
+        record(out_, NrbfRecordType::BinaryObjectString);
+        out_.int32(nextId_++);
+        out_.string(text);
+    }
+
+    void arrayRecord(const Deferred& array) {
+        if (const auto* strings = std::get_if<StringArray>(&array.member->value)) {
+            stringArray(array.id, *strings);
+            return;
+        }
+        record(out_, NrbfRecordType::ArraySinglePrimitive);
+        out_.int32(array.id);
+        std::visit(
+            [&](const auto& values) {
+                if constexpr (IsPrimitiveArray<std::decay_t<decltype(values)>>::value)
+                    primitiveArray(array.member->type.primitive, values);
+            },
+            array.member->value);
+    }
+
+    template <typename T> void primitiveArray(PrimitiveType type, const std::vector<T>& values) {
+        out_.int32(lengthOf(values.size()));
+        out_.byte(static_cast<std::uint8_t>(type));
+        for (T value : values)
+            Primitive{out_}(value);
+        elements_ += values.size();
+    }
+
+    // Runs of nulls are written as the formatter writes them: one null alone, a
+    // short run with a one-byte count, a long one with a four-byte count.
+    void stringArray(std::int32_t id, const StringArray& strings) {
+        record(out_, NrbfRecordType::ArraySingleString);
+        out_.int32(id);
+        out_.int32(lengthOf(strings.size()));
+        elements_ += strings.size();
+        std::size_t nulls = 0;
+        for (const auto& item : strings) {
+            if (!item) {
+                ++nulls;
+                continue;
+            }
+            nullRun(nulls);
+            nulls = 0;
+            stringRecord(*item);
+        }
+        nullRun(nulls);
+    }
+
+    void nullRun(std::size_t nulls) {
+        if (nulls == 0) return;
+        if (nulls == 1) {
+            record(out_, NrbfRecordType::ObjectNull);
+        } else if (nulls < 256) {
+            record(out_, NrbfRecordType::ObjectNullMultiple256);
+            out_.byte(static_cast<std::uint8_t>(nulls));
+        } else {
+            record(out_, NrbfRecordType::ObjectNullMultiple);
+            out_.int32(lengthOf(nulls));
+        }
+    }
+
+    const ClassRecord& record_;
+    std::string_view libraryName_;
+    NrbfOutput out_;
+    std::int32_t nextId_ = libraryId + 1;
+    std::vector<Deferred> deferred_;
+    std::size_t elements_ = 0;
+};
+
+} // namespace
+
+std::vector<std::uint8_t> NrbfWriter::write(const ClassRecord& record, std::string_view libraryName) {
+    return Writer(record, libraryName).run();
+}
+
+} // namespace perico

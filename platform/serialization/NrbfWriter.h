@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/serialization/ClassRecord.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace perico {
+
+// Writes one class record as a whole binary message (header, library, class with
+// members and types, the arrays it refers to, message end), laid out and numbered
+// the way the .NET binary formatter lays out such an object, so that files are
+// byte for byte what that peer writes, bar the library name.
+class NrbfWriter {
+  public:
+    // Throws NrbfError when a member's value does not fit its type, or when the
+    // message would be one that NrbfReader refuses (see NrbfReader's element budget).
+    static std::vector<std::uint8_t> write(const ClassRecord& record, std::string_view libraryName);
+};
+
+} // namespace perico

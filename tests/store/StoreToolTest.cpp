@@ -1,0 +1,142 @@
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "tests/support/TestPlatform.h"
+
+#include <array>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string identity = "Tablet_SM-T290";
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+};
+
+fs::path toolPath() {
+    return fs::path(PERICO_BINARY).parent_path() / "perico-store";
+}
+
+class StoreTool : public ::testing::Test {
+  protected:
+    perico::test::TestPlatform fixture{identity};
+
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(toolPath())) << "perico-store is missing: " << toolPath();
+    }
+
+    Result run(std::vector<std::string> args) {
+        args.insert(args.begin(),
+                    {toolPath().string(), "--data-dir", fixture.dataDir().string(), "--device", identity});
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) throw std::runtime_error("pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        pid_t pid = 0;
+        int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        Result result;
+        std::array<char, 4096> buffer;
+        for (ssize_t n; (n = read(pipeFds[0], buffer.data(), buffer.size())) > 0;)
+            result.out.append(buffer.data(), n);
+        close(pipeFds[0]);
+        if (spawned != 0) return result;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+};
+
+} // namespace
+
+TEST_F(StoreTool, SetThenGetGivesTheValueForEveryType) {
+    struct Case {
+        std::string type, value, printed;
+    };
+    std::vector<Case> cases = {
+        {"bool", "true", "true"},
+        {"byte", "255", "255"},
+        {"int", "-42", "-42"},
+        {"float", "0.25", "0.25"},
+        {"double", "1e-300", "1e-300"},
+        {"string", "Minúscula", "Minúscula"},
+        {"string-array", R"(["WELCOME", null, "MenuPlanetas"])", R"(["WELCOME",null,"MenuPlanetas"])"},
+        {"color32", "0,230,118,255", "0,230,118,255"},
+        {"color", "0.5,0.25,1,0", "0.5,0.25,1,0"},
+        {"encrypted", "25", "25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(run({"set", c.type, "Clave" + c.type, c.value}).exitCode, 0);
+        Result got = run({"get", c.type, "Clave" + c.type});
+        EXPECT_EQ(got.exitCode, 0);
+        EXPECT_EQ(got.out, c.printed + "\n");
+    }
+    // The tool writes the files the app reads (the preferences read afresh).
+    perico::PlatformOptions options;
+    options.dataDir = fixture.dataDir();
+    options.deviceIdentity = identity;
+    options.echoLog = false;
+    perico::Platform app(options);
+    perico::PlatformScope scope(app);
+    EXPECT_EQ(SaveOpenPlayerData::GetInt("Claveint"), -42);
+    EXPECT_EQ(SaveOpenPlayerData::GetDecryptedString("Claveencrypted", "0"), "25");
+}
+
+TEST_F(StoreTool, AnAbsentKeyPrintsTheAbsentValueAndExitsOne) {
+    struct Case {
+        std::string type, printed;
+    };
+    for (const Case& c :
+         {Case{"int", "0"}, Case{"bool", "false"}, Case{"string", ""}, Case{"string-array", "[]"},
+          Case{"color32", "33,33,33,255"}, Case{"encrypted", ""}}) {
+        SCOPED_TRACE(c.type);
+        Result got = run({"get", c.type, "Nunca"});
+        EXPECT_EQ(got.exitCode, 1);
+        EXPECT_EQ(got.out, c.printed + "\n");
+    }
+    run({"set", "int", "Numero", "5"});
+    EXPECT_EQ(run({"get", "string", "Numero"}).exitCode, 1) << "an int is no string";
+}
+
+TEST_F(StoreTool, ABadTypeOrValueExitsTwoAndWritesNothing) {
+    struct Case {
+        std::string type, value;
+    };
+    for (const Case& c :
+         {Case{"integer", "1"}, Case{"int", "12x"}, Case{"int", "2147483648"}, Case{"byte", "256"},
+          Case{"bool", "yes"}, Case{"float", ""}, Case{"color32", "1,2,3"}, Case{"color32", "1,2,3,256"},
+          Case{"color", "1,2,3,x"}, Case{"string-array", "[1]"}, Case{"string-array", "not json"}}) {
+        SCOPED_TRACE(c.type + " " + c.value);
+        EXPECT_EQ(run({"set", c.type, "Mala", c.value}).exitCode, 2);
+        EXPECT_FALSE(fs::exists(SaveOpenPlayerData::GetFilePathInfo("Mala.dat")));
+    }
+    EXPECT_EQ(run({"get", "int"}).exitCode, 2);
+    EXPECT_EQ(run({"frobnicate"}).exitCode, 2);
+}
+
+TEST_F(StoreTool, PathsAreTheStoresPaths) {
+    EXPECT_EQ(run({"path", "MayusculaOminuscula"}).out,
+              SaveOpenPlayerData::GetFilePathInfo("MayusculaOminuscula.dat") + "\n");
+    EXPECT_EQ(run({"path", "--raw", "OtherSounds/Escribe.data"}).out,
+              SaveOpenPlayerData::GetFilePath("OtherSounds/Escribe.data") + "\n");
+    fs::path folder = fs::path(fixture.dataDir()) / "646174617064" / "74656D70";
+    EXPECT_EQ(run({"path", "--raw", "Temp"}).out, folder.string() + "/\n");
+    EXPECT_TRUE(fs::is_directory(folder));
+}
