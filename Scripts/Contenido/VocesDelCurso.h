@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Scripts/Contenido/VozIncorporada.h"
+
+#include <string>
+#include <vector>
+
+class BibliotecaDeContenido;
+class Leccion;
+
+// Every voice the app speaks: each syllable, word and sentence of the lessons, the
+// letters, the words of the tables quiz and the parrot's fixed instructions.
+class VocesDelCurso {
+  public:
+    static inline const std::string carpetaSilabas = "Syllables";
+    static inline const std::string carpetaPalabras = "Words";
+    static inline const std::string carpetaOraciones = "Sentences";
+    static inline const std::string carpetaOtrosSonidos = "OtherSounds";
+
+    static inline const std::string repiteDespuesDeMi = "Repite después de mi";
+    static inline const std::string dondeDice = "Dónde dice";
+    static inline const std::string escribe = "Escribe";
+
+    // Each voice once, in course order.
+    static std::vector<VozIncorporada> todas(const BibliotecaDeContenido& biblioteca);
+    static std::vector<VozIncorporada> deLeccion(const Leccion& leccion);
+};
