@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiSystem.h"
 
 namespace perico {
@@ -10,6 +11,7 @@ namespace perico {
 void addStandardSystems(Engine& engine, AudioDevice* device) {
     engine.addSystem<Input>();
     engine.addSystem<AudioSystem>(device);
+    engine.addSystem<PhysicsWorld>();
     engine.addSystem<UiSystem>(engine);
 }
 
