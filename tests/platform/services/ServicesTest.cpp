@@ -1,7 +1,10 @@
 #include "platform/files/AtomicFile.h"
 #include "tests/support/TestPlatform.h"
 
+#include <csignal>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace perico;
@@ -51,4 +54,30 @@ TEST(Device, IdentityOverrideSplitsAtTheLastUnderscore) {
     EXPECT_EQ(device.identity(), "My_Phone_SM-A52");
     Device machine;
     EXPECT_EQ(machine.identity(), Device().identity());
+}
+
+TEST(PreferenceStore, AWriterKilledBetweenWritesLeavesAnOldOrNewValue) {
+    test::TestPlatform fixture;
+    std::filesystem::path file = fixture.dataDir() / "killed.json";
+    PreferenceStore(file, fixture.platform().log()).setString("n", "0");
+    for (int round = 0; round < 5; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                PreferenceStore store(file, fixture.platform().log());
+                for (int i = 1;; ++i) store.setString("n", std::to_string(i));
+            } catch (...) {
+                ::_exit(1);   // never return into the test runner
+            }
+        }
+        ::usleep(3000 + 4000 * round);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        PreferenceStore after(file, fixture.platform().log());
+        std::string value = after.getString("n", "missing");
+        EXPECT_NE(value, "missing") << "round " << round;
+        EXPECT_EQ(value.find_first_not_of("0123456789"), std::string::npos) << value;
+    }
+    EXPECT_FALSE(fixture.platform().log().contains("damaged"));
 }
