@@ -37,10 +37,10 @@ void Image::fitAspect(Vec2 corners[4]) const {
     if (width / height > want) sx = want * height / width;
     else sy = width / (want * height);
     Vec2 center = (corners[0] + corners[2]) / 2;
+    Vec2 across = (corners[3] - corners[0]) / width;
+    Vec2 up = (corners[1] - corners[0]) / height;
     for (int i = 0; i < 4; ++i) {
         Vec2 offset = corners[i] - center;
-        Vec2 across = (corners[3] - corners[0]) / std::max(width, 1e-6f);
-        Vec2 up = (corners[1] - corners[0]) / std::max(height, 1e-6f);
         float u = offset.x * across.x + offset.y * across.y, v = offset.x * up.x + offset.y * up.y;
         corners[i] = center + across * (u * sx) + up * (v * sy);
     }

@@ -1,6 +1,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlRuntime.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -196,4 +197,34 @@ TEST(HeadlessDrawing, PicturePixelsHaveTheWidgetColours) {
     // The bar spans x 220..420 at y 55..105 (top-left origin); only its left half is filled.
     EXPECT_EQ(shot.pixel(250, 80), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(shot.pixel(400, 80), (Color32{0, 0, 255, 255}));
+}
+
+TEST(HeadlessDrawing, PicturesKeepingTheirAspectStayInsideTheirRectangle) {
+    SdlRuntime sdl(false);
+    test::TestEngine test;
+    HeadlessHost host(test.engine(), 640, 360);
+    test.start("A", [&](Scene& scene) {
+        SceneObject& canvas = test::makeCanvas(scene);
+        test::makeImage(scene, canvas, "Fondo", {0, 0}, {1280, 720}, {0, 0, 0, 1});
+        for (Vec2 size : {Vec2{660, 180}, Vec2{180, 600}}) {
+            Image& image = test::makeImage(scene, canvas, "Boton", {size.x > size.y ? -200.0f : 400.0f, 0}, size);
+            image.setPicture(Picture::asset("botones/boton.svg"));
+            image.setPreserveAspect(true);
+        }
+    });
+    host.frame();
+    Surface shot = host.render();
+    // Nothing drawn outside the two rectangles (pixel space: x 55..385, y 135..225 and x 475..565, y 30..330).
+    auto inside = [](int x, int y) {
+        return (x >= 55 && x <= 385 && y >= 135 && y <= 225) || (x >= 475 && x <= 565 && y >= 30 && y <= 330);
+    };
+    int outside = 0, drawn = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) {
+            bool lit = shot.pixel(x, y) != Color32{0, 0, 0, 255};
+            outside += lit && !inside(x, y);
+            drawn += lit && inside(x, y);
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(drawn, 1000);
 }
