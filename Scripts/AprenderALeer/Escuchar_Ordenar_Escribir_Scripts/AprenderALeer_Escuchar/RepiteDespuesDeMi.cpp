@@ -1,0 +1,157 @@
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
+
+#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "platform/animation/AnimationController.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/services/Platform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Cards and the test's object are scene data; a part missing is the scene's
+// mistake, and saying which part beats a crash.
+template <class T> T& Requiere(T* parte, const perico::SceneObject& objeto, const char* que) {
+    if (!parte) throw std::logic_error("'" + objeto.name() + "' has no " + que);
+    return *parte;
+}
+
+perico::Text& TextoDe(const perico::SceneObject& silaba) {
+    return Requiere(silaba.getComponentInChildren<perico::Text>(true), silaba, "syllable text");
+}
+
+std::uint8_t ComponenteAlAzar() {
+    return static_cast<std::uint8_t>(perico::Platform::current().random().range(0, 150));
+}
+
+void CambiaEscala(perico::SceneObject& objeto, float escala) {
+    perico::Transform& transform = objeto.transform();
+    transform.setLocalScale({escala, escala, transform.localScale().z});
+}
+
+} // namespace
+
+RepiteDespuesDeMi::RepiteDespuesDeMi() {
+    registerCall("RepeatAfterMe", &RepiteDespuesDeMi::RepeatAfterMe);
+    registerCall("ShowNextSilaba", &RepiteDespuesDeMi::ShowNextSilaba);
+    registerCall("DetieneAnimSpeakPerico", &RepiteDespuesDeMi::DetieneAnimSpeakPerico);
+    registerCall("MuestraPantallaTerminaPrueba", &RepiteDespuesDeMi::MuestraPantallaTerminaPrueba);
+}
+
+void RepiteDespuesDeMi::onEnable() {
+    if (preparado_) return;
+    preparado_ = true;
+    CustomAudioCreatedByUser();
+    numeroDeSilaba = 0;
+    for (const auto& silaba : Silabas)
+        PreparaSilaba(*silaba);
+    invoke("RepeatAfterMe", 2);
+}
+
+void RepiteDespuesDeMi::update() {
+    if (animar) AnimaEscalaSilaba();
+    AnimaPerico();
+}
+
+void RepiteDespuesDeMi::CustomAudioCreatedByUser() {
+    if (!VocesGrabadas::UsarGrabaciones()) return;
+    for (std::size_t i = 0; i < numeroDeSilabas; ++i) {
+        const perico::SceneObject& silaba = Silaba(static_cast<int>(i));
+        VocesGrabadas::Reemplazar(Voz(silaba), syllableFolder, TextoDe(silaba).text());
+    }
+    VocesGrabadas::Reemplazar(Repite, ClavesGuardado::carpetaOtrosSonidos, nombreRepite);
+}
+
+void RepiteDespuesDeMi::PreparaSilaba(perico::SceneObject& silaba) {
+    r = ComponenteAlAzar();
+    g = ComponenteAlAzar();
+    b = ComponenteAlAzar();
+    Requiere(silaba.getComponent<perico::Image>(), silaba, "background image")
+        .setColor({r / 255.0f, g / 255.0f, b / 255.0f, 1});
+    TextoDe(silaba).setColor(perico::Color::white());
+    CambiaEscala(silaba, 0);
+    silaba.setActive(false);
+}
+
+void RepiteDespuesDeMi::RepeatAfterMe() {
+    animPerico = 1;
+    perico::AudioPlayer& voz = Voz(sceneObject());
+    voz.setClip(Repite);
+    voz.play();
+    const float duracion = Longitud(Repite);
+    invoke("ShowNextSilaba", duracion + 1);
+    invoke("DetieneAnimSpeakPerico", duracion);
+}
+
+void RepiteDespuesDeMi::ShowNextSilaba() {
+    if (numeroDeSilaba > 9) {
+        invoke("MuestraPantallaTerminaPrueba", 1);
+        return;
+    }
+    animPerico = 1;
+    perico::SceneObject& silaba = Silaba(numeroDeSilaba);
+    silaba.setActive(true);
+    perico::AudioPlayer& voz = Voz(silaba);
+    voz.play();
+    const float duracion = Longitud(voz.clip());
+    animadorEscalaSilabaConoce(0, 1, duracion);
+    invoke("DetieneAnimSpeakPerico", duracion / 3);
+}
+
+void RepiteDespuesDeMi::animadorEscalaSilabaConoce(float escalaInicialSilaba, float escalaFinalSilaba,
+                                                   float tiempoDuracionAnim) {
+    animar = true;
+    if (auto* animador = sceneObject().getComponent<perico::AnimationController>())
+        animador->setEnabled(false);
+    time = 0;
+    animCurvaEscalaSilaba =
+        perico::Curve::easeInOut(0, escalaInicialSilaba, tiempoDuracionAnim, escalaFinalSilaba);
+}
+
+void RepiteDespuesDeMi::AnimaEscalaSilaba() {
+    time += 3 * deltaTime();
+    perico::SceneObject& silaba = Silaba(numeroDeSilaba);
+    CambiaEscala(silaba, animCurvaEscalaSilaba.evaluate(time));
+    if (silaba.transform().localScale().x <= 0.99f) return;
+    animar = false;
+    // The parrot asks again halfway, before the sixth card.
+    invoke(numeroDeSilaba == 4 ? "RepeatAfterMe" : "ShowNextSilaba", 1.5f);
+    ++numeroDeSilaba;
+}
+
+void RepiteDespuesDeMi::AnimaPerico() {
+    if (animPerico != 1 && animPerico != 2) return;
+    // A scene without the parrot still runs the test.
+    if (animadorPerico) {
+        if (auto* animador = animadorPerico->getComponent<perico::AnimationController>()) {
+            animador->setBool("AnimNo", false);
+            animador->setBool("AnimSi", false);
+            animador->setBool("AnimSpeak", animPerico == 1);
+        }
+    }
+    animPerico = 0;
+}
+
+void RepiteDespuesDeMi::DetieneAnimSpeakPerico() {
+    animPerico = 2;
+}
+
+void RepiteDespuesDeMi::MuestraPantallaTerminaPrueba() {
+    if (BotonAjustes) BotonAjustes->setActive(false);
+    pantallaTerminaPrueba->setActive(true);
+}
+
+perico::SceneObject& RepiteDespuesDeMi::Silaba(int indice) const {
+    return Silabas.at(static_cast<std::size_t>(indice)).require();
+}
+
+perico::AudioPlayer& RepiteDespuesDeMi::Voz(const perico::SceneObject& objeto) {
+    return Requiere(objeto.getComponent<perico::AudioPlayer>(), objeto, "audio player");
+}
+
+float RepiteDespuesDeMi::Longitud(const std::shared_ptr<const perico::AudioClip>& clip) {
+    if (!clip) throw std::logic_error("a Listen test voice has no clip");
+    return clip->length();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "platform/animation/Curve.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace perico {
+class AudioPlayer;
+}
+
+// The Listen test. The parrot asks the child to repeat after it, then the ten
+// syllable cards come up one by one, each growing while its syllable is spoken;
+// the parrot asks again before the sixth. Nothing is scored: after the tenth card
+// the finish screen is shown, and its reward does the rest.
+//
+// The object carries its own audio player (for the Repite voice) and an animation
+// controller that is switched off once the cards start to grow.
+class RepiteDespuesDeMi : public perico::Behaviour {
+  public:
+    static constexpr std::size_t numeroDeSilabas = 10;
+
+    // Pending request to the parrot, taken up in the next frame: 0 none, 1 start
+    // speaking, 2 stop speaking.
+    static inline std::uint8_t animPerico = 0;
+    // The card growing now; raised when it reaches full size, so 10 at the end.
+    static inline int numeroDeSilaba = 0;
+
+    // Set by scene. Each card has a background image, a child text with its
+    // syllable and its own audio player whose clip is the syllable's voice.
+    std::vector<perico::Ref<perico::SceneObject>> Silabas =
+        std::vector<perico::Ref<perico::SceneObject>>(numeroDeSilabas);
+    std::shared_ptr<const perico::AudioClip> Repite;
+    perico::Ref<perico::SceneObject> animadorPerico;
+    perico::Ref<perico::SceneObject> pantallaTerminaPrueba;
+    perico::Ref<perico::SceneObject> BotonAjustes;
+
+    // The colour drawn for the card being coloured.
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::string syllableFolder{ClavesGuardado::carpetaSilabas};
+
+    perico::Curve animCurvaEscalaSilaba;
+    bool animar = false;
+    // The growth clock, in curve units: three per second.
+    float time = 0;
+
+    RepiteDespuesDeMi();
+
+    void onEnable() override;
+    void update() override;
+
+  private:
+    static inline const std::string nombreRepite = "Repite después de mi";
+
+    void CustomAudioCreatedByUser();
+    void PreparaSilaba(perico::SceneObject& silaba);
+    void RepeatAfterMe();
+    void ShowNextSilaba();
+    void animadorEscalaSilabaConoce(float escalaInicialSilaba, float escalaFinalSilaba,
+                                    float tiempoDuracionAnim);
+    void AnimaEscalaSilaba();
+    void AnimaPerico();
+    void DetieneAnimSpeakPerico();
+    void MuestraPantallaTerminaPrueba();
+
+    perico::SceneObject& Silaba(int indice) const;
+    static perico::AudioPlayer& Voz(const perico::SceneObject& objeto);
+    static float Longitud(const std::shared_ptr<const perico::AudioClip>& clip);
+
+    bool preparado_ = false;
+};
