@@ -1,7 +1,43 @@
 #include "Scenes/SceneCatalog.h"
 
-#include "Scenes/Demo/DemoScenes.h"
+#include "Scenes/Inicio/InicioScene.h"
+#include "Scenes/Placeholder/PlaceholderScene.h"
+#include "Scenes/Welcome/WelcomeScene.h"
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "platform/core/SceneLoader.h"
 
-void SceneCatalog::addAll(perico::SceneLoader& loader) { addDemoScenes(loader); }
+#include <utility>
 
-std::string SceneCatalog::firstScene() { return "Demo"; }
+using perico::Scene;
+
+namespace {
+
+// Scenes whose activities come later: their name and the title they show.
+const std::pair<const char*, const char*> placeholders[] = {
+    {"SistemaSolar", "El sistema solar"},
+    {"Abecedario", "El abecedario"},
+    {"Menu Tablas", "Las tablas de multiplicar"},
+    {"MenuJuegos", "Los juegos"},
+    {"Ajustes", "Ajustes"},
+    {"CrearEditarLecciones", "Graba tus lecciones"},
+    {"Store", "Más juegos"},
+};
+
+} // namespace
+
+const BibliotecaDeContenido& SceneCatalog::course() {
+    static const BibliotecaDeContenido library = BibliotecaDeContenido::cargarDeLaApp();
+    return library;
+}
+
+void SceneCatalog::addAll(perico::SceneLoader& loader) {
+    const BibliotecaDeContenido& content = course();
+    loader.add(InicioScene::name, [&content](Scene& scene) { InicioScene::build(scene, content); });
+    loader.add(WelcomeScene::name, [&content](Scene& scene) { WelcomeScene::build(scene, content); });
+    for (const auto& [name, title] : placeholders) {
+        std::string heading = title;
+        loader.add(name, [&content, heading](Scene& scene) { PlaceholderScene::build(scene, content, heading); });
+    }
+}
+
+std::string SceneCatalog::firstScene() { return InicioScene::name; }

@@ -68,7 +68,11 @@ void Engine::buildScene(const std::string& name) {
     activeScene_ = std::make_unique<Scene>(*this, name);
     (*loader_.find(name))(*activeScene_);
     activeScene_->live_ = true;
-    for (std::size_t i = 0; i < activeScene_->rootCount(); ++i) activateTree(activeScene_->root(i));
+    // A root may move to the surviving scene while it comes up: walk a list taken first.
+    std::vector<Ref<SceneObject>> roots;
+    for (std::size_t i = 0; i < activeScene_->rootCount(); ++i) roots.emplace_back(activeScene_->root(i));
+    for (const Ref<SceneObject>& root : roots)
+        if (SceneObject* object = root.get()) activateTree(*object);
     platform_.events().emit("scene", {{"name", name}});
     for (auto& system : systems_) system->sceneLoaded(*this);
 }

@@ -1,5 +1,10 @@
 #include "platform/services/Platform.h"
 
+#include "platform/services/RecordingBrowser.h"
+#include "platform/services/SystemBrowser.h"
+#include "platform/services/UnavailableAdvertising.h"
+#include "platform/services/UnavailableReview.h"
+
 #include <stdexcept>
 
 namespace perico {
@@ -15,6 +20,10 @@ Platform::Platform(const PlatformOptions& options)
     if (!options.eventsFile.empty()) events_.open(options.eventsFile);
     log_.setErrorListener([this](std::string_view text) { events_.emit("error", {{"message", text}}); });
     preferences_ = std::make_unique<PreferenceStore>(dataFolder_->path() / PreferenceStore::fileName, log_);
+    advertising_ = std::make_unique<UnavailableAdvertising>();
+    review_ = std::make_unique<UnavailableReview>();
+    if (headless_) browser_ = std::make_unique<RecordingBrowser>(events_);
+    else browser_ = std::make_unique<SystemBrowser>(events_, log_);
 }
 
 Platform::~Platform() = default;

@@ -3,6 +3,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/Microphone.h"
 #include "platform/core/Clock.h"
+#include "platform/services/AdvertisingService.h"
+#include "platform/services/Browser.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/Device.h"
@@ -10,6 +12,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/services/Random.h"
+#include "platform/services/ReviewService.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -53,6 +56,15 @@ public:
     Microphone& microphone() { return microphone_; }
     bool headless() const { return headless_; }
 
+    // The outside services; a platform without them has implementations that say so.
+    // A port (or a test) installs its own.
+    AdvertisingService& advertising() { return *advertising_; }
+    ReviewService& review() { return *review_; }
+    Browser& browser() { return *browser_; }
+    void setAdvertising(std::unique_ptr<AdvertisingService> service) { advertising_ = std::move(service); }
+    void setReview(std::unique_ptr<ReviewService> service) { review_ = std::move(service); }
+    void setBrowser(std::unique_ptr<Browser> browser) { browser_ = std::move(browser); }
+
 private:
     friend class PlatformScope;
     static Platform* current_;
@@ -68,6 +80,9 @@ private:
     AudioMixer audio_;
     Microphone microphone_;
     bool headless_ = false;
+    std::unique_ptr<AdvertisingService> advertising_;
+    std::unique_ptr<ReviewService> review_;
+    std::unique_ptr<Browser> browser_;
 };
 
 // Installs a platform as the current one for its lifetime and restores the one before.

@@ -323,3 +323,21 @@ TEST(Objects, SiblingOrderAndReparentingKeepWhatTheyPromise) {
     EXPECT_FALSE(b->activeInHierarchy());
     EXPECT_TRUE(b->activeSelf());
 }
+
+namespace {
+class KeepMe : public Behaviour {
+public:
+    void awake() override { engine().keepAcrossLoads(sceneObject()); }
+};
+} // namespace
+
+TEST(Scenes, AnObjectMovedToTheSurvivorsWhileItsSceneComesUpLeavesTheOthersStarting) {
+    Journal journal;
+    test::TestEngine test;
+    test.start("A", [&](Scene& scene) {
+        scene.createObject("first").addComponent<KeepMe>();
+        scene.createObject("second").addComponent<Recorder>(&journal);
+    });
+    EXPECT_EQ(journal, (Journal{"second:awake", "second:enable"}));
+    EXPECT_EQ(&test.engine().find("first")->scene(), &test.engine().persistentScene());
+}

@@ -1,0 +1,82 @@
+#include "Scenes/Common/InterfaceKit.h"
+
+#include "Scenes/Common/Sounds.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/render/Picture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaler.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace perico;
+
+namespace kit {
+
+SceneObject& canvas(Scene& scene, const std::string& name, int sortingOrder) {
+    SceneObject& root = scene.createInterfaceObject(name);
+    root.addComponent<Canvas>().setSortingOrder(sortingOrder);
+    root.addComponent<InterfaceScaler>().setReferenceResolution(referenceResolution);
+    return root;
+}
+
+SceneObject& area(Scene& scene, SceneObject& parent, const std::string& name, Rect fractions) {
+    SceneObject& object = scene.createInterfaceObject(name, &parent);
+    object.rect().setAnchors(fractions.min(), fractions.max());
+    object.rect().setSizeDelta({0, 0});
+    return object;
+}
+
+SceneObject& box(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    SceneObject& object = scene.createInterfaceObject(name, &parent);
+    object.rect().setSizeDelta(size);
+    object.rect().setAnchoredPosition(position);
+    return object;
+}
+
+Image& panel(SceneObject& object, Color color) {
+    Image& image = object.addComponent<Image>();
+    image.setColor(color);
+    return image;
+}
+
+Image& picture(SceneObject& object, const std::string& asset, Color tint) {
+    Image& image = panel(object, tint);
+    image.setPicture(Picture::asset(asset));
+    image.setPreserveAspect(true);
+    return image;
+}
+
+Text& label(Scene& scene, SceneObject& parent, const std::string& text, int size, Color color, Text::Style style) {
+    SceneObject& object = area(scene, parent, "Texto", {0, 0, 1, 1});
+    Text& widget = object.addComponent<Text>();
+    widget.setText(text);
+    widget.setFontSize(size);
+    widget.setColor(color);
+    widget.setStyle(style);
+    return widget;
+}
+
+ButtonParts button(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                   const std::string& faceAsset, const std::string& caption, Color faceTint) {
+    SceneObject& object = box(scene, parent, name, position, size);
+    panel(object, Color::clear());   // takes the touch; the face draws
+    SceneObject& face = area(scene, object, "Cara", {0, 0, 1, 1});
+    Image& faceImage = picture(face, faceAsset, faceTint);
+    faceImage.setRaycastTarget(false);
+    // Round faces keep their shape; pill faces stretch to the button.
+    faceImage.setPreserveAspect(size.x == size.y);
+    if (!caption.empty()) label(scene, face, caption, static_cast<int>(size.y * 0.34f));
+    Button& widget = object.addComponent<Button>();
+    widget.targetGraphic() = faceImage;
+    return {object, widget, face};
+}
+
+AudioPlayer& sound(SceneObject& object, const std::string& soundName, float volume) {
+    AudioPlayer& player = object.addComponent<AudioPlayer>();
+    player.setClip(Sounds::effect(soundName));
+    player.setVolume(volume);
+    return player;
+}
+
+} // namespace kit

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Scene.h"
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace perico {
+class Image;
+class Button;
+class AudioPlayer;
+} // namespace perico
+
+// The pieces every scene builder lays out with: canvases, panels, pictures,
+// labels and buttons, sized in interface units of the app's 1280 x 720 design.
+namespace kit {
+
+inline constexpr perico::Vec2 referenceResolution{1280, 720};
+
+// The app's palette.
+namespace colors {
+inline constexpr perico::Color sky{0.36f, 0.70f, 0.95f, 1};
+inline constexpr perico::Color night{0.10f, 0.12f, 0.30f, 1};
+inline constexpr perico::Color grass{0.40f, 0.75f, 0.35f, 1};
+inline constexpr perico::Color sun{1.0f, 0.78f, 0.10f, 1};
+inline constexpr perico::Color ink{0.22f, 0.15f, 0.08f, 1};
+inline constexpr perico::Color paper{1, 1, 1, 1};
+inline constexpr perico::Color shade{0, 0, 0, 0.45f};
+} // namespace colors
+
+// A screen canvas with the interface scaler.
+perico::SceneObject& canvas(perico::Scene& scene, const std::string& name, int sortingOrder = 0);
+
+// An interface object stretched over `area` of its parent (fractions: x, y, width, height).
+perico::SceneObject& area(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                          perico::Rect fractions);
+// An interface object of `size` units with its centre at `position` from the parent's centre.
+perico::SceneObject& box(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                         perico::Vec2 position, perico::Vec2 size);
+
+perico::Image& panel(perico::SceneObject& object, perico::Color color);
+perico::Image& picture(perico::SceneObject& object, const std::string& asset, perico::Color tint = colors::paper);
+perico::Text& label(perico::Scene& scene, perico::SceneObject& parent, const std::string& text, int size,
+                    perico::Color color = colors::ink, perico::Text::Style style = perico::Text::Style::Bold);
+
+// A round or pill button: the object takes the press (an invisible hit area), its
+// child "Cara" is the face that moves when pressed.
+struct ButtonParts {
+    perico::SceneObject& object;
+    perico::Button& button;
+    perico::SceneObject& face;
+};
+ButtonParts button(perico::Scene& scene, perico::SceneObject& parent, const std::string& name, perico::Vec2 position,
+                   perico::Vec2 size, const std::string& faceAsset, const std::string& caption = {},
+                   perico::Color faceTint = colors::paper);
+
+// An audio player with one of the generated sounds ("boton", "toque", "acierto", ...).
+perico::AudioPlayer& sound(perico::SceneObject& object, const std::string& soundName, float volume = 1);
+
+} // namespace kit

@@ -1,0 +1,38 @@
+#include "Scenes/Common/NavigationButton.h"
+
+#include "Scripts/Otros/PressButtonEffect.h"
+#include "Scripts/Otros/loadLevel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace perico;
+
+void NavigationButton::pressable(kit::ButtonParts& parts) {
+    auto& press = parts.object.addComponent<PressButtonEffect>();
+    press.childButton = parts.face;
+    kit::sound(parts.object, "boton", 0.4f);
+}
+
+loadLevel& NavigationButton::add(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position,
+                                 Vec2 size, const std::string& faceAsset, const std::string& caption,
+                                 const Options& options) {
+    kit::ButtonParts parts = kit::button(scene, parent, name, position, size, faceAsset, caption, options.tint);
+    pressable(parts);
+    auto& navigation = parts.object.addComponent<loadLevel>();
+    navigation.level = options.level;
+    navigation.guardaScenaDesdeDondeEntro = options.pushCurrentScene;
+    navigation.regresarScenaDondeEntro = options.goBack;
+    navigation.soloParaBotonJuegos = options.gamesButton;
+    navigation.SoloParaJuegosSilabas = !options.testGroup.empty();
+    navigation.camaraDeJuegoAactivar = options.testGroup;
+    parts.button.addListener(Ref<loadLevel>(navigation), &loadLevel::cargarNivelDesdeBotonCanvas);
+    return navigation;
+}
+
+loadLevel& NavigationButton::back(Scene& scene, SceneObject& parent) {
+    SceneObject& corner = kit::area(scene, parent, "EsquinaAtras", {0, 1, 0, 0});
+    Options options;
+    options.level = "WELCOME";
+    options.goBack = true;
+    return add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "", options);
+}

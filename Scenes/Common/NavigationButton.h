@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Scenes/Common/InterfaceKit.h"
+
+#include <string>
+
+class loadLevel;
+
+// A button that changes scene: the pressed look, the press sound and loadLevel.
+class NavigationButton {
+public:
+    struct Options {
+        std::string level;
+        bool pushCurrentScene = false;    // guardaScenaDesdeDondeEntro
+        bool goBack = false;              // regresarScenaDondeEntro
+        bool gamesButton = false;         // soloParaBotonJuegos
+        std::string testGroup;            // camaraDeJuegoAactivar (with SoloParaJuegosSilabas)
+        perico::Color tint = kit::colors::paper;
+    };
+
+    static loadLevel& add(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                          perico::Vec2 position, perico::Vec2 size, const std::string& faceAsset,
+                          const std::string& caption, const Options& options);
+    // The round back button of the menus, top left.
+    static loadLevel& back(perico::Scene& scene, perico::SceneObject& parent);
+    // Gives a kit button the pressed look and the press sound.
+    static void pressable(kit::ButtonParts& parts);
+};

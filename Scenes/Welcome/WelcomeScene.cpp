@@ -1,0 +1,243 @@
+#include "Scenes/Welcome/WelcomeScene.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/PericoFigure.h"
+#include "Scenes/Common/SceneFrame.h"
+#include "Scripts/MainScene/CambiaColoresBarrasWelcome.h"
+#include "Scripts/MainScene/RateAppManager.h"
+#include "Scripts/Otros/CoinsAndEditContentTicketsManager.h"
+#include "Scripts/Otros/ShowMoreAppsAndGames.h"
+#include "Scripts/Otros/ShowPoliticasDePrivacidad.h"
+#include "Scripts/Otros/loadLevel.h"
+#include "platform/animation/AnimationController.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace perico;
+
+namespace {
+
+struct Floater {
+    const char* name;
+    Vec2 position;
+    Vec2 size;
+    Vec2 velocity;
+    bool box;
+    const char* planet;   // a spinning planet it carries, or none
+};
+
+// Interface units; the walls hold them inside the screen.
+const Floater floaters[] = {
+    {"ObjetoFlotante (1)", {-470, 230}, {90, 90}, {60, -40}, false, nullptr},
+    {"ObjetoFlotante (2)", {420, 240}, {170, 60}, {-50, -55}, true, nullptr},
+    {"ObjetoFlotante (3)", {-520, -60}, {70, 70}, {45, 60}, false, nullptr},
+    {"ObjetoFlotante (4)", {520, -40}, {150, 56}, {-60, 40}, true, nullptr},
+    {"ObjetoFlotante (5)", {-250, -250}, {80, 80}, {55, 50}, false, nullptr},
+    {"PlanetaFlotante (1)", {300, -250}, {120, 120}, {-45, 55}, false, "planetas/saturno.svg"},
+    {"PlanetaFlotante (2)", {-330, 120}, {110, 110}, {50, 45}, false, "planetas/tierra.svg"},
+    {"PlanetaFlotante (3)", {560, 130}, {100, 100}, {-40, -50}, false, "planetas/marte.svg"},
+};
+
+void addWalls(Scene& scene, SceneObject& canvas) {
+    struct Wall {
+        const char* name;
+        Rect area;
+        Vec2 thickness;
+    };
+    // Long enough for any screen shape; the anchors keep them on the screen's edges.
+    constexpr float reach = 4000;
+    const Wall walls[] = {
+        {"ImageParedIzquierda", {0, 0, 0, 1}, {40, 0}},
+        {"ImageParedDerecha", {1, 0, 0, 1}, {40, 0}},
+        {"ImageParedArriba", {0, 1, 1, 0}, {0, 40}},
+        {"ImageParedAbajo", {0, 0, 1, 0}, {0, 40}},
+    };
+    for (const Wall& spec : walls) {
+        SceneObject& wall = kit::area(scene, canvas, spec.name, spec.area);
+        wall.rect().setSizeDelta(spec.thickness);
+        kit::panel(wall, Color::clear()).setRaycastTarget(false);
+        wall.addComponent<BoxCollider2D>().setSize(
+            {spec.thickness.x > 0 ? spec.thickness.x : reach, spec.thickness.y > 0 ? spec.thickness.y : reach});
+    }
+}
+
+SceneObject& spinningPlanet(Scene& scene, SceneObject& carrier, const char* asset) {
+    SceneObject& planet = kit::area(scene, carrier, "PlanetaGirando", {0, 0, 1, 1});
+    kit::picture(planet, asset).setRaycastTarget(false);
+    AnimationClip spin(AnimationClip::Wrap::Loop);
+    spin.tween("", AnimationTrack::Property::Rotation, 0.0f, -360.0f, 0, 6, AnimationClip::Ease::Linear);
+    planet.addComponent<AnimationController>().addLayer().addState("Gira", std::move(spin));
+    return planet;
+}
+
+void addFloaters(Scene& scene, SceneObject& canvas, SceneObject& camera) {
+    for (const Floater& spec : floaters) {
+        SceneObject& object = kit::box(scene, canvas, spec.name, spec.position, spec.size);
+        Image& image = kit::picture(object, spec.box ? "formas/tarjeta.svg" : "formas/circulo.svg");
+        image.setPreserveAspect(false);
+        auto& body = object.addComponent<RigidBody2D>();
+        body.setGravityScale(0);
+        body.setVelocity(spec.velocity);
+        Collider2D* shape = nullptr;
+        if (spec.box) {
+            auto& box = object.addComponent<BoxCollider2D>();
+            box.setSize(spec.size);
+            shape = &box;
+        } else {
+            auto& circle = object.addComponent<CircleCollider2D>();
+            circle.setRadius(spec.size.x / 2);
+            shape = &circle;
+        }
+        shape->setBounciness(1);
+        shape->setFriction(0);
+        kit::sound(object, "toque", 0.5f);
+        auto& floater = object.addComponent<CambiaColoresBarrasWelcome>();
+        floater.trueBoxCollider2DfalseCircleCollider2D = spec.box;
+        floater.canvasBotonesWelcome = canvas;
+        floater.mainCamara = camera;
+        if (spec.planet) {
+            floater.desactivaPlanetaGirando = spinningPlanet(scene, object, spec.planet);
+            SceneObject& still = kit::area(scene, object, "PlanetaQuieto", {0, 0, 1, 1});
+            kit::picture(still, spec.planet).setRaycastTarget(false);
+            still.setActive(false);
+            floater.activaImagenPlanetaCollisionador = still;
+        }
+    }
+}
+
+NavigationButton::Options toScene(const std::string& level, bool push = true) {
+    NavigationButton::Options options;
+    options.level = level;
+    options.pushCurrentScene = push;
+    return options;
+}
+
+struct MenuButtons {
+    SceneObject& games;
+    Button& editor;
+};
+
+// A word under a round button, for the parents who read along.
+void caption(Scene& scene, loadLevel& button, const std::string& text) {
+    SceneObject& below = kit::box(scene, button.sceneObject(), "Leyenda", {0, -88}, {200, 44});
+    kit::label(scene, below, text, 28, kit::colors::paper, Text::Style::Normal).setRaycastTarget(false);
+}
+
+MenuButtons addButtons(Scene& scene, SceneObject& canvas) {
+    NavigationButton::Options course = toScene("SistemaSolar");
+    course.tint = kit::colors::sun;
+    NavigationButton::add(scene, canvas, "ButtonAprenderAleer", {120, 20}, {520, 150}, "botones/boton.svg",
+                          "Aprender a leer", course);
+    const float row = -180;
+    caption(scene,
+            NavigationButton::add(scene, canvas, "ButtonAbecedario", {-240, row}, {130, 130}, "botones/lapiz.svg",
+                                  "", toScene("Abecedario")),
+            "Letras");
+    caption(scene,
+            NavigationButton::add(scene, canvas, "ButtonTablas", {-80, row}, {130, 130}, "botones/jugar.svg", "",
+                                  toScene("Menu Tablas")),
+            "Tablas");
+    NavigationButton::Options games = toScene("MenuJuegos");
+    games.gamesButton = true;
+    loadLevel& gamesButton =
+        NavigationButton::add(scene, canvas, "ButtonJuegos", {80, row}, {130, 130}, "botones/juegos.svg", "", games);
+    caption(scene, gamesButton, "Juegos");
+    gamesButton.sceneObject().setActive(false);   // shown from 10 coins
+    caption(scene,
+            NavigationButton::add(scene, canvas, "ButtonAjustes", {240, row}, {130, 130}, "botones/ajustes.svg", "",
+                                  toScene("Ajustes")),
+            "Ajustes");
+    loadLevel& editor = NavigationButton::add(scene, canvas, "ButtonEditarLecciones", {400, row}, {130, 130},
+                                              "botones/grabar.svg", "", toScene("CrearEditarLecciones"));
+    caption(scene, editor, "Grabar");
+    Button& editorButton = *editor.sceneObject().getComponent<Button>();
+    editorButton.setInteractable(false);   // unlocked by an editing ticket
+    return {gamesButton.sceneObject(), editorButton};
+}
+
+void addCorners(Scene& scene, SceneObject& canvas) {
+    SceneObject& topLeft = kit::area(scene, canvas, "EsquinaSalir", {0, 1, 0, 0});
+    kit::ButtonParts quit = kit::button(scene, topLeft, "ButtonSalir", {80, -70}, {100, 100}, "botones/cerrar.svg");
+    NavigationButton::pressable(quit);
+    auto& quitLevel = quit.object.addComponent<loadLevel>();
+    quit.button.addListener(Ref<loadLevel>(quitLevel), &loadLevel::CloseAppWindowsPC);
+
+    SceneObject& bottomRight = kit::area(scene, canvas, "EsquinaMasApps", {1, 0, 0, 0});
+    kit::ButtonParts more =
+        kit::button(scene, bottomRight, "ButtonMasApps", {-80, 70}, {100, 100}, "botones/siguiente.svg");
+    NavigationButton::pressable(more);
+    auto& apps = more.object.addComponent<ShowMoreAppsAndGames>();
+    more.button.addListener(Ref<ShowMoreAppsAndGames>(apps), &ShowMoreAppsAndGames::LoadMoreAppsAndGames);
+}
+
+void addCounter(Scene& scene, SceneObject& canvas, const MenuButtons& buttons) {
+    SceneObject& corner = kit::area(scene, canvas, "EsquinaMonedas", {1, 1, 0, 0});
+    SceneObject& counter = kit::box(scene, corner, "ContadorMonedas", {-150, -60}, {220, 80});
+    kit::panel(counter, kit::colors::shade);
+    SceneObject& coin = kit::box(scene, counter, "Moneda", {-70, 0}, {64, 64});
+    kit::picture(coin, "premios/moneda.svg").setRaycastTarget(false);
+    SceneObject& amount = kit::box(scene, counter, "TextMonedas", {30, 0}, {130, 70});
+    Text& coins = kit::label(scene, amount, "0", 48, kit::colors::sun);
+    auto& manager = counter.addComponent<CoinsAndEditContentTicketsManager>();
+    manager.textCoins = coins;
+    manager.buttonPlayMiniGames = buttons.games;
+    manager.buttonsEditContent = {Ref<Button>(buttons.editor)};
+}
+
+void addPrivacyNotice(Scene& scene, SceneObject& canvas) {
+    SceneObject& notice = kit::canvas(scene, "CanvasPoliticaPrivacidad", 150);
+    kit::panel(kit::area(scene, notice, "Velo", {0, 0, 1, 1}), kit::colors::shade);
+    SceneObject& card = kit::box(scene, notice, "Tarjeta", {0, 0}, {860, 480});
+    kit::picture(card, "formas/tarjeta.svg").setPreserveAspect(false);
+    SceneObject& text = kit::box(scene, card, "Texto", {0, 110}, {760, 220});
+    kit::label(scene, text,
+               "Hola, mamá o papá: Perico guarda el progreso de tu hijo solo en este equipo. "
+               "¿Aceptas nuestra política de privacidad?",
+               34, kit::colors::ink, Text::Style::Normal);
+    auto& policy = canvas.addComponent<ShowPoliticasDePrivacidad>();
+    policy.canvasPoliticaPrivacidad = notice;
+    struct Choice {
+        const char* name;
+        const char* caption;
+        Vec2 position;
+        Vec2 size;
+        Color tint;
+        void (ShowPoliticasDePrivacidad::*action)();
+    };
+    const Color grey{0.85f, 0.87f, 0.9f, 1};
+    const Choice choices[] = {
+        {"ButtonAceptar", "Acepto", {190, -160}, {330, 96}, kit::colors::sun,
+         &ShowPoliticasDePrivacidad::AceptarPoliticaPrivacidad},
+        {"ButtonCancelar", "No acepto", {-190, -160}, {330, 96}, grey,
+         &ShowPoliticasDePrivacidad::CancelarPoliticaPrivacidad},
+        {"ButtonLeerPolitica", "Leer la política", {0, -40}, {300, 70}, grey,
+         &ShowPoliticasDePrivacidad::LinkPoliticaPrivacidad},
+    };
+    for (const Choice& choice : choices) {
+        kit::ButtonParts parts = kit::button(scene, card, choice.name, choice.position, choice.size,
+                                             "botones/boton.svg", choice.caption, choice.tint);
+        NavigationButton::pressable(parts);
+        parts.button.addListener(Ref<ShowPoliticasDePrivacidad>(policy), choice.action);
+    }
+}
+
+} // namespace
+
+void WelcomeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
+    SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasBotonesWelcome");
+    addWalls(scene, frame.canvas);
+    addFloaters(scene, frame.canvas, frame.camera);
+    SceneObject& title = kit::box(scene, frame.canvas, "Titulo", {120, 200}, {700, 130});
+    kit::label(scene, title, "Perico", 110, kit::colors::sun);
+    PericoFigure::build(scene, frame.canvas, "Perico", {-420, -10}, 300);
+    MenuButtons buttons = addButtons(scene, frame.canvas);
+    addCorners(scene, frame.canvas);
+    addCounter(scene, frame.canvas, buttons);
+    scene.createObject("RateAppManager").addComponent<RateAppManager>();
+    addPrivacyNotice(scene, frame.canvas);
+}

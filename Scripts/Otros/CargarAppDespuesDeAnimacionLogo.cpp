@@ -1,0 +1,129 @@
+#include "Scripts/Otros/CargarAppDespuesDeAnimacionLogo.h"
+
+#include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
+#include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InterfaceScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+using CG = ClavesGuardado;
+using SO = SaveOpenPlayerData;
+
+namespace {
+
+std::string nombre(std::string_view clave) {
+    return std::string(clave);
+}
+
+// "No colour chosen yet", in the form the colour reads take for the default colour.
+constexpr int colorSinElegir = 1010;
+constexpr int componentePorDefecto = 50;
+
+} // namespace
+
+CargarAppDespuesDeAnimacionLogo::CargarAppDespuesDeAnimacionLogo() {
+    registerCall("LateStart", &CargarAppDespuesDeAnimacionLogo::LateStart);
+    registerCall("showLoadingScreen", &CargarAppDespuesDeAnimacionLogo::showLoadingScreen);
+    registerCall("LoadApp", &CargarAppDespuesDeAnimacionLogo::LoadApp);
+}
+
+perico::InterfaceScaler& CargarAppDespuesDeAnimacionLogo::escalador() const {
+    auto* escalador = sceneObject().getComponent<perico::InterfaceScaler>();
+    if (!escalador) throw std::logic_error("the start-up interface has no interface scaler");
+    return *escalador;
+}
+
+float CargarAppDespuesDeAnimacionLogo::alturaInterfaz() const {
+    return sceneObject().rect().size().y;
+}
+
+void CargarAppDespuesDeAnimacionLogo::awake() {
+    // The fit found for a screen of this height is reused; another height fits again from 0.
+    int altoPantalla = static_cast<int>(engine().screenSize().y);
+    int altoGuardado = SO::GetInt(nombre(CG::aspectration.nombre));
+    if (altoGuardado != 0 && altoGuardado == altoPantalla) {
+        escalador().setMatchWidthOrHeight(SO::GetFloat(nombre(CG::datoAjusteContenidoAppAlaPantalla.nombre)));
+    } else {
+        SO::SetInt(nombre(CG::aspectration.nombre), altoPantalla);
+        SO::SetFloat(nombre(CG::datoAjusteContenidoAppAlaPantalla.nombre), 0);
+    }
+    invoke("LateStart", 0.25f);
+}
+
+void CargarAppDespuesDeAnimacionLogo::LateStart() {
+    mensajesParaMostrarAlCargarEscena::activaEfectoCubrirPantalla = true;
+    mensajesParaMostrarAlCargarEscena::nombreDeNivelACargar = NombresDeEscenas::WELCOME;
+    float altura = alturaInterfaz();
+    if (altura < alturaMinima) {
+        ajustarContenido = true;
+        diferenciaParaAjustarContenido = alturaMinima - altura;
+        SO::SetFloat(nombre(CG::diferenciaParaEscalarContenido.nombre), diferenciaParaAjustarContenido);
+    } else {
+        cargando->setText("100%");
+        indicadorProgresoCarga->setFillAmount(1);
+        if (SO::GetFloat(nombre(CG::datoAjusteContenidoAppAlaPantalla.nombre)) == 0)
+            SO::SetFloat(nombre(CG::diferenciaParaEscalarContenido.nombre), 0);
+        ajustarContenido = false;
+        invoke("showLoadingScreen", TiempoParaCargarAPP * 0.5f);
+    }
+    guardaColoresPrimeraVez();
+    cambiaMayusculasMinusculas::GuardaMinusculaSiFalta(1);
+}
+
+void CargarAppDespuesDeAnimacionLogo::guardaColoresPrimeraVez() {
+    const auto& cambio = CG::usuarioCambioColorFondopantalla;
+    if (SO::GetString(nombre(cambio.nombre), nombre(cambio.ausente)) == "Si") return;
+    for (const Clave<int>* componente :
+         {&CG::ColorFondoElegidoR, &CG::ColorFondoElegidoG, &CG::ColorFondoElegidoB})
+        SO::SetInt(nombre(componente->nombre), componentePorDefecto);
+    SO::SetInt(nombre(CG::ColorFondoElegido.nombre), colorSinElegir);
+}
+
+void CargarAppDespuesDeAnimacionLogo::update() {
+    if (!ajustarContenido) return;
+    float altura = alturaInterfaz();
+    // A factor of 1 is as far as the fit can go: an interface that is still short stays so.
+    if (altura < alturaMinima && adaptadorDeContenido < 1)
+        ajustaUnPaso(altura);
+    else
+        terminaAjuste();
+}
+
+void CargarAppDespuesDeAnimacionLogo::ajustaUnPaso(float altura) {
+    adaptadorDeContenido = std::min(adaptadorDeContenido + pasoDeAjuste, 1.0f);
+    escalador().setMatchWidthOrHeight(adaptadorDeContenido);
+    float d = diferenciaParaAjustarContenido;
+    muestraProgreso((d - std::abs(altura - alturaMinima)) / d);
+}
+
+void CargarAppDespuesDeAnimacionLogo::muestraProgreso(float progreso) {
+    // Halves go to the even whole number, as the percentages were always shown.
+    cargando->setText(std::to_string(static_cast<int>(std::nearbyint(progreso * 100))) + "%");
+    indicadorProgresoCarga->setFillAmount(progreso);
+}
+
+void CargarAppDespuesDeAnimacionLogo::terminaAjuste() {
+    SO::SetFloat(nombre(CG::datoAjusteContenidoAppAlaPantalla.nombre), adaptadorDeContenido);
+    ajustarContenido = false;
+    pantallaCargaEscena->setActive(true);
+    invoke("showLoadingScreen", TiempoParaCargarAPP * 0.5f);
+}
+
+void CargarAppDespuesDeAnimacionLogo::showLoadingScreen() {
+    pantallaCargaEscena->setActive(true);
+    invoke("LoadApp", TiempoParaCargarAPP * 0.5f);
+}
+
+void CargarAppDespuesDeAnimacionLogo::LoadApp() {
+    engine().loadScene(NombreSceneAfterLogo);
+}

@@ -1,0 +1,33 @@
+#include "Scripts/Otros/ShowPoliticasDePrivacidad.h"
+
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Platform.h"
+
+namespace {
+const std::string claveAceptada(ClavesGuardado::AceptaPoliticaPrivacidad.nombre);
+}
+
+void ShowPoliticasDePrivacidad::onEnable() {
+    if (activado_) return;
+    activado_ = true;
+    if (SaveOpenPlayerData::GetBool(claveAceptada)) quitaAviso();
+}
+
+void ShowPoliticasDePrivacidad::AceptarPoliticaPrivacidad() {
+    SaveOpenPlayerData::SetBool(claveAceptada, true);
+    quitaAviso();
+}
+
+void ShowPoliticasDePrivacidad::CancelarPoliticaPrivacidad() {
+    engine().quit();
+}
+
+void ShowPoliticasDePrivacidad::LinkPoliticaPrivacidad() {
+    perico::Platform::current().browser().open(url);
+}
+
+void ShowPoliticasDePrivacidad::quitaAviso() {
+    if (canvasPoliticaPrivacidad) engine().destroy(*canvasPoliticaPrivacidad);
+}

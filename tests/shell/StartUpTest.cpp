@@ -1,0 +1,252 @@
+#include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
+#include "Scripts/Otros/CargarAppDespuesDeAnimacionLogo.h"
+#include "platform/ui/InterfaceScaler.h"
+#include "tests/shell/ShellTest.h"
+
+#include <cmath>
+
+using namespace perico;
+using namespace perico::test;
+
+namespace {
+
+constexpr float loadingTime = 2; // half before the loading screen, half after
+
+class StartUp : public ShellTest {
+  protected:
+    // The start-up scene on a screen of `screen` pixels, with an interface of `reference` units at match 0.
+    void launch(Vec2 screen, Vec2 reference = {1280, 720}) {
+        test.engine().setScreenSize(screen);
+        test.addScene("WELCOME", [](Scene& scene) { scene.createObject("Bienvenida"); });
+        test.start("Inicio", [&, reference](Scene& scene) {
+            SceneObject& canvas = makeCanvas(scene, reference);
+            loadingScreen = &scene.createInterfaceObject("PantallaCarga", &canvas);
+            loadingScreen->setActive(false);
+            SceneObject& percent = scene.createInterfaceObject("Porcentaje", &canvas);
+            percentText = &percent.addComponent<Text>();
+            bar = &makeImage(scene, canvas, "Barra", {0, -100}, {600, 40});
+            bar->setFillAmount(0);
+            startUp = &canvas.addComponent<CargarAppDespuesDeAnimacionLogo>();
+            startUp->NombreSceneAfterLogo = "WELCOME";
+            startUp->TiempoParaCargarAPP = loadingTime;
+            startUp->pantallaCargaEscena = *loadingScreen;
+            startUp->cargando = *percentText;
+            startUp->indicadorProgresoCarga = *bar;
+            scaler = canvas.getComponent<InterfaceScaler>();
+            interfaceRoot = &canvas;
+        });
+    }
+
+    // Runs until the next scene is loaded, noting each new percentage shown; gives up after `limit` seconds.
+    std::vector<std::string> runUntilLoaded(double limit) {
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < limit * 60 && test.engine().activeSceneName() == "Inicio"; ++frame) {
+            test.frames(1);
+            const std::string& now = percentText->text();
+            if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
+        }
+        return shown;
+    }
+
+    static int percentOf(const std::string& shown) { return std::stoi(shown.substr(0, shown.size() - 1)); }
+
+    CargarAppDespuesDeAnimacionLogo* startUp = nullptr;
+    SceneObject* loadingScreen = nullptr;
+    SceneObject* interfaceRoot = nullptr;
+    Text* percentText = nullptr;
+    Image* bar = nullptr;
+    InterfaceScaler* scaler = nullptr;
+};
+
+TEST_F(StartUp, ATallEnoughInterfaceShowsTheFullBarAtOnceAndLoadsAfterTheLoadingTime) {
+    launch({1280, 720});
+    test.seconds(0.25);
+    EXPECT_EQ(percentText->text(), "100%");
+    EXPECT_EQ(bar->fillAmount(), 1);
+    EXPECT_FALSE(startUp->ajustarContenido);
+    EXPECT_TRUE(Mensajes::activaEfectoCubrirPantalla);
+    EXPECT_EQ(Mensajes::nombreDeNivelACargar, "WELCOME");
+
+    test.seconds(loadingTime / 2 - 0.05);
+    EXPECT_FALSE(loadingScreen->activeSelf()) << "the loading screen waits for half the loading time";
+    test.seconds(0.1);
+    EXPECT_TRUE(loadingScreen->activeSelf());
+    test.seconds(loadingTime / 2 - 0.1);
+    EXPECT_EQ(test.engine().activeSceneName(), "Inicio");
+    test.seconds(0.1);
+    EXPECT_EQ(test.engine().activeSceneName(), "WELCOME");
+
+    EXPECT_EQ(SO::GetInt(key(CG::aspectration.nombre)), 720);
+    EXPECT_EQ(SO::GetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre)), 0);
+    EXPECT_EQ(SO::GetFloat(key(CG::diferenciaParaEscalarContenido.nombre)), 0);
+}
+
+TEST_F(StartUp, AnInterface400UnitsHighIsFittedAndTheFitIsReusedOnTheNextLaunch) {
+    launch({1280, 400}); // 400 units at match 0, 720 at match 1
+    test.seconds(0.25);
+    ASSERT_TRUE(startUp->ajustarContenido);
+    EXPECT_FLOAT_EQ(startUp->diferenciaParaAjustarContenido, 62);
+    EXPECT_FLOAT_EQ(SO::GetFloat(key(CG::diferenciaParaEscalarContenido.nombre)), 62);
+
+    std::vector<std::string> shown = runUntilLoaded(40);
+    ASSERT_EQ(test.engine().activeSceneName(), "WELCOME");
+    ASSERT_GT(shown.size(), 100u);
+    EXPECT_EQ(shown.front(), "0%");
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        ASSERT_GE(percentOf(shown[i]), percentOf(shown[i - 1])) << i;
+    EXPECT_GE(percentOf(shown.back()), 99);
+
+    // 400 x 1.8^m reaches 462 at m = log(462/400) / log(1.8).
+    float reached = SO::GetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre));
+    EXPECT_NEAR(reached, std::log(462.0 / 400.0) / std::log(1.8), 0.0003);
+    EXPECT_EQ(SO::GetInt(key(CG::aspectration.nombre)), 400);
+}
+
+TEST_F(StartUp, TheStoredFitIsAppliedAtCreationForTheSameScreenHeight) {
+    SO::SetInt(key(CG::aspectration.nombre), 400);
+    SO::SetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre), 0.25f);
+    SO::SetFloat(key(CG::diferenciaParaEscalarContenido.nombre), 62);
+    launch({1280, 400});
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.25f);
+    EXPECT_GE(interfaceRoot->rect().size().y, 462);
+    test.seconds(0.25);
+    EXPECT_FALSE(startUp->ajustarContenido) << "no fit runs again";
+    EXPECT_EQ(percentText->text(), "100%");
+    test.seconds(loadingTime + 0.1);
+    EXPECT_EQ(test.engine().activeSceneName(), "WELCOME");
+    // A stored fit is kept, and so is the difference it was made for.
+    EXPECT_FLOAT_EQ(SO::GetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre)), 0.25f);
+    EXPECT_FLOAT_EQ(SO::GetFloat(key(CG::diferenciaParaEscalarContenido.nombre)), 62);
+}
+
+TEST_F(StartUp, AnotherScreenHeightFitsAgainFromZero) {
+    SO::SetInt(key(CG::aspectration.nombre), 1080);
+    SO::SetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre), 0.25f);
+    launch({1280, 720});
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0);
+    EXPECT_EQ(SO::GetInt(key(CG::aspectration.nombre)), 720);
+    EXPECT_EQ(SO::GetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre)), 0);
+}
+
+TEST_F(StartUp, AnInterfaceThatNeverReaches462StopsAtAFactorOfOneAndStillLoads) {
+    // The interface measures 400 units at match 1, so no factor makes it tall enough.
+    launch({1280, 300}, {1280, 400});
+    test.seconds(0.25);
+    ASSERT_TRUE(startUp->ajustarContenido);
+    runUntilLoaded(120);
+    EXPECT_EQ(test.engine().activeSceneName(), "WELCOME");
+    EXPECT_EQ(SO::GetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre)), 1);
+}
+
+TEST_F(StartUp, AFirstLaunchWritesTheDefaults) {
+    launch({1280, 720});
+    test.seconds(0.3);
+    EXPECT_EQ(SO::GetInt(key(CG::aspectration.nombre)), 720);
+    EXPECT_EQ(SO::GetInt(key(CG::ColorFondoElegido.nombre)), 1010);
+    EXPECT_EQ(SO::GetColor32(key(CG::ColorFondoElegido.nombre), CG::ColorFondoElegido.ausente),
+              CG::colorAusente);
+    for (const auto* component : {&CG::ColorFondoElegidoR, &CG::ColorFondoElegidoG, &CG::ColorFondoElegidoB})
+        EXPECT_EQ(SO::GetInt(key(component->nombre)), 50) << component->nombre;
+    EXPECT_EQ(SO::GetString(key(CG::MayusculaOminuscula.nombre), ""), "Minuscula");
+}
+
+TEST_F(StartUp, AChosenColourIsLeftAlone) {
+    SO::SetString(key(CG::usuarioCambioColorFondopantalla.nombre), "Si");
+    SO::SetColor32(key(CG::ColorFondoElegido.nombre), {10, 20, 30, 255});
+    SO::SetInt(key(CG::ColorFondoElegidoR.nombre), 10);
+    launch({1280, 720});
+    test.seconds(0.3);
+    EXPECT_EQ(SO::GetColor32(key(CG::ColorFondoElegido.nombre), CG::colorAusente), Color32(10, 20, 30, 255));
+    EXPECT_EQ(SO::GetInt(key(CG::ColorFondoElegidoR.nombre)), 10);
+    EXPECT_EQ(SO::GetInt(key(CG::ColorFondoElegidoG.nombre)), 0);
+}
+
+TEST_F(StartUp, TheLetterCaseIsDefaultedOnlyWhenItIsShorterThanTwoCharacters) {
+    struct Case {
+        const char* stored; // nullptr: nothing stored
+        const char* after;
+    };
+    const Case cases[] = {{nullptr, "Minuscula"},
+                          {"", "Minuscula"},
+                          {"ñ", "Minuscula"},
+                          {"ab", "ab"},
+                          {"Mayuscula", "Mayuscula"}};
+    for (const Case& c : cases) {
+        ShellTest::resetSharedState();
+        TestEngine fresh;
+        if (c.stored) SO::SetString(key(CG::MayusculaOminuscula.nombre), c.stored);
+        fresh.start("Inicio", [](Scene& scene) {
+            SceneObject& canvas = makeCanvas(scene);
+            auto& startUp = canvas.addComponent<CargarAppDespuesDeAnimacionLogo>();
+            startUp.pantallaCargaEscena = scene.createInterfaceObject("PantallaCarga", &canvas);
+            startUp.cargando = scene.createInterfaceObject("Porcentaje", &canvas).addComponent<Text>();
+            startUp.indicadorProgresoCarga = makeImage(scene, canvas, "Barra", {}, {10, 10});
+        });
+        fresh.seconds(0.3);
+        EXPECT_EQ(SO::GetString(key(CG::MayusculaOminuscula.nombre), ""), c.after)
+            << (c.stored ? c.stored : "none");
+    }
+}
+
+class Survivor : public ShellTest {};
+
+TEST_F(Survivor, TheFirstInstanceSurvivesLoadsAndASecondOneIsDestroyed) {
+    Ref<SceneObject> first, second, neighbour;
+    test.addScene("B", [&](Scene& scene) {
+        second = scene.createObject("Sobreviviente");
+        second->addComponent<DontDestroyOnLoadManager>();
+    });
+    test.start("A", [&](Scene& scene) {
+        first = scene.createObject("Sobreviviente");
+        first->addComponent<DontDestroyOnLoadManager>();
+        neighbour = scene.createObject("Vecino");
+        neighbour->addComponent<AudioPlayer>();
+    });
+    EXPECT_EQ(DontDestroyOnLoadManager::Instance.get(), first->getComponent<DontDestroyOnLoadManager>());
+    test.engine().loadScene("B");
+    test.frames(2);
+    EXPECT_EQ(test.engine().activeSceneName(), "B");
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(neighbour);
+    EXPECT_EQ(DontDestroyOnLoadManager::Instance.get(), first->getComponent<DontDestroyOnLoadManager>());
+}
+
+TEST_F(Survivor, TheObjectsAfterTheSurvivorInItsSceneStillComeUp) {
+    struct Counter : Behaviour {
+        int* starts;
+        explicit Counter(int* s) : starts(s) {}
+        void awake() override { ++*starts; }
+    };
+    int created = 0;
+    test.start("A", [&](Scene& scene) {
+        scene.createObject("Sobreviviente").addComponent<DontDestroyOnLoadManager>();
+        scene.createObject("Vecino").addComponent<Counter>(&created);
+        scene.createObject("Otro").addComponent<Counter>(&created);
+    });
+    test.frames(1);
+    EXPECT_EQ(created, 2);
+}
+
+class ScreenFit : public ShellTest {};
+
+TEST_F(ScreenFit, ASceneInterfaceTakesTheStoredFactor) {
+    struct Case {
+        bool stored;
+        float factor;
+    };
+    for (const Case c : {Case{true, 0.37f}, Case{false, 0}}) {
+        ShellTest::resetSharedState();
+        TestEngine fresh;
+        if (c.stored) SO::SetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre), c.factor);
+        InterfaceScaler* scaler = nullptr;
+        fresh.start("Menu", [&](Scene& scene) {
+            SceneObject& canvas = makeCanvas(scene, {1280, 720}, 0.8f);
+            canvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
+            scaler = canvas.getComponent<InterfaceScaler>();
+        });
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), c.factor);
+    }
+}
+
+} // namespace
