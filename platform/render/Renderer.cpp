@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <stdexcept>
 
@@ -84,8 +85,50 @@ void Renderer::drawTriangles(SDL_Texture* texture, const std::vector<Vec2>& poin
                        static_cast<int>(indices.size()));
 }
 
+namespace {
+
+// An upright quad (lower-left, upper-left, upper-right, lower-right), as most widgets
+// are, becomes a plain rectangle: SDL draws those far faster than triangles.
+std::optional<SDL_FRect> uprightRect(const Vec2 corners[4], float outputHeight) {
+    constexpr float slack = 0.01f;
+    auto same = [](float a, float b) { return std::abs(a - b) < slack; };
+    if (!same(corners[0].x, corners[1].x) || !same(corners[2].x, corners[3].x) || !same(corners[0].y, corners[3].y) ||
+        !same(corners[1].y, corners[2].y) || corners[3].x <= corners[0].x || corners[1].y <= corners[0].y)
+        return std::nullopt;
+    return SDL_FRect{corners[0].x, outputHeight - corners[1].y, corners[3].x - corners[0].x,
+                     corners[1].y - corners[0].y};
+}
+
+} // namespace
+
 void Renderer::drawQuad(const Vec2 corners[4], const Color& color) {
+    if (auto rect = uprightRect(corners, outputSize().y)) {
+        SDL_Color c = toSdl(color);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &*rect);
+        return;
+    }
     drawTriangles(nullptr, {corners[0], corners[1], corners[2], corners[3]}, {}, color);
+}
+
+void Renderer::drawTexturedQuad(SDL_Texture* texture, int width, int height, const Vec2 corners[4], Rect source,
+                                const Color& color) {
+    if (auto rect = uprightRect(corners, outputSize().y)) {
+        SDL_Color c = toSdl(color);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_Rect part{static_cast<int>(std::lround(source.x * width)),
+                      static_cast<int>(std::lround((1 - source.y - source.height) * height)),
+                      std::max(1, static_cast<int>(std::lround(source.width * width))),
+                      std::max(1, static_cast<int>(std::lround(source.height * height)))};
+        SDL_RenderCopyF(renderer_, texture, &part, &*rect);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
+    Vec2 lo = source.min(), hi = source.max();
+    drawTriangles(texture, {corners[0], corners[1], corners[2], corners[3]},
+                  {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}}, color);
 }
 
 Renderer::CachedTexture& Renderer::pictureTexture(const Picture& picture, int width, int height) {
@@ -109,9 +152,7 @@ void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const 
     float height = Vec2::distance(corners[0], corners[1]) / std::max(source.height, 1e-4f);
     if (width < 0.5f || height < 0.5f) return;
     CachedTexture& cached = pictureTexture(picture, stepped(width), stepped(height));
-    Vec2 lo = source.min(), hi = source.max();
-    drawTriangles(cached.texture, {corners[0], corners[1], corners[2], corners[3]},
-                  {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}}, color);
+    drawTexturedQuad(cached.texture, cached.width, cached.height, corners, source, color);
 }
 
 void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
@@ -180,9 +221,9 @@ void Renderer::drawText(const std::string& text, FontCache::Style style, float f
     if (!cached) return;
     Vec2 size{cached->width / toScreen.axisScale().x, cached->height / scale};
     Vec2 origin{area.x + (area.width - size.x) * align.x, area.y + (area.height - size.y) * align.y};
-    std::vector<Vec2> corners = {toScreen.apply(origin), toScreen.apply({origin.x, origin.y + size.y}),
-                                 toScreen.apply(origin + size), toScreen.apply({origin.x + size.x, origin.y})};
-    drawTriangles(cached->texture, corners, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, color);
+    Vec2 corners[4] = {toScreen.apply(origin), toScreen.apply({origin.x, origin.y + size.y}),
+                       toScreen.apply(origin + size), toScreen.apply({origin.x + size.x, origin.y})};
+    drawTexturedQuad(cached->texture, cached->width, cached->height, corners, {0, 0, 1, 1}, color);
 }
 
 void Renderer::setClip(const Rect* screenArea) {

@@ -67,6 +67,8 @@ private:
 
     CachedTexture& pictureTexture(const Picture& picture, int width, int height);
     CachedTexture* textTexture(const std::string& text, FontCache::Style style, int pixelSize, int wrapWidth);
+    void drawTexturedQuad(SDL_Texture* texture, int width, int height, const Vec2 corners[4], Rect source,
+                          const Color& color);
     void drawTriangles(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                        const Color& color);
     float flipY(float y) const;
