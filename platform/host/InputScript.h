@@ -15,7 +15,8 @@ namespace perico {
 //   6.0 drag "Card (1)" "Slot (1)" 0.5     press, move over 0.5 s, release
 //   8.0 key escape                         a key press
 //   9.0 screenshot shots/lesson.png        a picture of the frame
-//   +0 wait "Carita" active 20             wait until active (or "interactable") for up to 20 s
+//   +0 wait "Carita" active 20             wait until active (or "interactable") for a whole
+//                                          frame, for up to 20 s
 // A time is seconds from the script's start, or "+T" seconds after the previous
 // action; after a wait, later times count from the moment the wait ended.
 // Objects are named by name or by a path of names ("Entrada (2)/Title").

@@ -124,7 +124,12 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
     case InputAction::Kind::Screenshot: screenshots_.push_back(action.text); break;
     case InputAction::Kind::Wait:
         if (!waitingSince_) waitingSince_ = now;
-        if (conditionHolds(engine, action)) {
+        // The condition must hold across a whole frame: a button made in a scene
+        // that just loaded is switched off by its own first frame while the scene
+        // change finishes, and a tap then would miss it.
+        heldFrames_ = conditionHolds(engine, action) ? heldFrames_ + 1 : 0;
+        if (heldFrames_ >= 2) {
+            heldFrames_ = 0;
             waitingSince_.reset();
             base_ = now;
             return true;

@@ -49,6 +49,7 @@ private:
     double base_ = 0;
     double previous_ = 0;
     std::optional<double> waitingSince_;
+    int heldFrames_ = 0;
     std::vector<Timed> timeline_;
     std::vector<std::string> screenshots_;
     std::optional<std::string> failure_;

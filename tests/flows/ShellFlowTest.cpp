@@ -49,12 +49,18 @@ TEST(ShellFlow, FirstRunReachesTheWelcomeScreenAndTheAcceptedNoticeStaysAway) {
         EXPECT_TRUE(contains(written, key)) << key;
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "welcome.png"));
 
-    // A second start with the same data: the notice is not there to accept.
-    auto again = writeScript(folder.path(), "again.txt", "+0 wait \"ButtonAprenderAleer\" interactable 15\n"
-                                                         "+0.5 tap \"ButtonAceptar\"\n");
-    auto second = runApp(folder, again, folder.path() / "second.jsonl", 600);
+    // A second start with the same data: the course button works as soon as the
+    // script sees it usable, and afterwards there is no notice to accept.
+    auto again = writeScript(folder.path(), "again.txt",
+                             "+0 wait \"ButtonAprenderAleer\" interactable 15\n"
+                             "+0 tap \"ButtonAprenderAleer\"\n"
+                             "+2.6 tap \"ButtonAceptar\"\n");
+    auto secondEvents = folder.path() / "second.jsonl";
+    auto second = runApp(folder, again, secondEvents, 900);
     EXPECT_EQ(second.exitCode, 3);
     EXPECT_NE(second.errors.find("no active object is named \"ButtonAceptar\""), std::string::npos) << second.errors;
+    EXPECT_EQ(test::eventValues(test::readEvents(secondEvents), "scene", "name"),
+              (std::vector<std::string>{"Inicio", "WELCOME", "SistemaSolar"}));
 }
 
 TEST(ShellFlow, BadInputIsReportedWithAClearMessageAndAnExitCode) {
