@@ -2,15 +2,12 @@
 // 100 images and 100 texts in a grid, some moving each frame.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/host/HeadlessHost.h"
-#include "platform/host/SdlRuntime.h"
-#include "platform/host/StandardSystems.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HeadlessApp.h"
 #include "tests/support/InterfaceBuilder.h"
-#include "tests/support/TestPlatform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,18 +40,14 @@ void buildGrid(Scene& scene) {
 }
 
 void BM_HeadlessFrame200Widgets(benchmark::State& state) {
-    SdlRuntime sdl(false);
-    test::TestPlatform fixture;
-    Engine engine(fixture.platform());
-    addStandardSystems(engine);
-    HeadlessHost host(engine, 1280, 720);
-    engine.sceneLoader().add("Grid", buildGrid);
-    engine.startWith("Grid");
-    host.frame();
-    host.render();   // warm the picture and text caches, as a running app has them
+    test::HeadlessApp app;
+    app.engine().sceneLoader().add("Grid", buildGrid);
+    app.engine().startWith("Grid");
+    app.host().frame();
+    app.host().render();   // warm the picture and text caches, as a running app has them
     for (auto _ : state) {
-        host.frame();
-        Surface shot = host.render();
+        app.host().frame();
+        Surface shot = app.host().render();
         benchmark::DoNotOptimize(shot.pixel(0, 0));
     }
 }

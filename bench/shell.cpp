@@ -2,14 +2,10 @@
 // drawn frame, saved as a picture) and one headless frame of the welcome screen
 // with its floating objects bouncing.
 #include "Scenes/SceneCatalog.h"
-#include "platform/core/Engine.h"
-#include "platform/host/HeadlessHost.h"
-#include "platform/host/SdlRuntime.h"
-#include "platform/host/StandardSystems.h"
 #include "platform/render/Surface.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/HeadlessApp.h"
 #include "tests/support/TemporaryFolder.h"
-#include "tests/support/TestPlatform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,33 +24,29 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The welcome scene as the app shows it, past the first frame's loading.
+struct Welcome : test::HeadlessApp {
+    Welcome() {
+        SceneCatalog::addAll(engine().sceneLoader());
+        engine().startWith("WELCOME");
+        for (int i = 0; i < 60; ++i) host().frame();
+        host().render();
+    }
+};
+
 void BM_WelcomeFrame(benchmark::State& state) {
-    SdlRuntime sdl(false);
-    test::TestPlatform fixture;
-    Engine engine(fixture.platform());
-    addStandardSystems(engine);
-    HeadlessHost host(engine, 1280, 720);
-    SceneCatalog::addAll(engine.sceneLoader());
-    engine.startWith("WELCOME");
-    for (int i = 0; i < 60; ++i) host.frame();   // past the first frame's loading
-    host.render();
+    Welcome welcome;
     for (auto _ : state) {
-        host.frame();
-        Surface shot = host.render();
+        welcome.host().frame();
+        Surface shot = welcome.host().render();
         benchmark::DoNotOptimize(shot.pixel(0, 0));
     }
 }
 BENCHMARK(BM_WelcomeFrame)->Unit(benchmark::kMillisecond);
 
 void BM_WelcomeUpdateOnly(benchmark::State& state) {
-    SdlRuntime sdl(false);
-    test::TestPlatform fixture;
-    Engine engine(fixture.platform());
-    addStandardSystems(engine);
-    HeadlessHost host(engine, 1280, 720);
-    SceneCatalog::addAll(engine.sceneLoader());
-    engine.startWith("WELCOME");
-    for (auto _ : state) host.frame();
+    Welcome welcome;
+    for (auto _ : state) welcome.host().frame();
 }
 BENCHMARK(BM_WelcomeUpdateOnly)->Unit(benchmark::kMicrosecond);
 
