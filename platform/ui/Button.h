@@ -33,6 +33,7 @@ public:
     Ref<Image>& targetGraphic() { return target_; }
     void setTransition(Transition transition) { transition_ = transition; }
     void setPictures(PicturePtr normal, PicturePtr highlighted, PicturePtr pressed, PicturePtr disabled);
+    const PicturePtr& highlightedPicture() const { return highlighted_; }
     bool isPressed() const { return pressed_; }
 
     void awake() override;

@@ -1,0 +1,186 @@
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DragAndDropSilabas.h"
+
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
+#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/math/Lerp.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/services/Platform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using perico::PointerEventType;
+
+namespace {
+
+constexpr std::uint8_t silabasDeLaPrueba = 10;
+
+std::uint8_t ComponenteAlAzar() {
+    return static_cast<std::uint8_t>(perico::Platform::current().random().range(0, 150));
+}
+
+perico::Text& TextoDe(const perico::SceneObject& objeto) {
+    return ParteDeEscena::Requerida(objeto.getComponentInChildren<perico::Text>(true), objeto,
+                                    "syllable text");
+}
+
+} // namespace
+
+DragAndDropSilabas::DragAndDropSilabas() {
+    registerCall("desactivaSilabaColocadaOrdenar", &DragAndDropSilabas::desactivaSilabaColocadaOrdenar);
+}
+
+void DragAndDropSilabas::awake() {
+    const perico::SceneObject& carta = sceneObject();
+    fondo_ = ParteDeEscena::Requerida(carta.getComponent<perico::Image>(), carta, "background image");
+    texto_ = TextoDe(carta);
+    voz_ = ParteDeEscena::Requerida(carta.getComponent<perico::AudioPlayer>(), carta, "audio player");
+    area_ = ParteDeEscena::Requerida(carta.getComponent<perico::Collider2D>(), carta, "trigger area");
+    boton_ = carta.getComponent<perico::Button>();
+
+    CustomAudioCreatedByUser();
+    ColoreaSilaba();
+    posInicialSilaba = carta.rect().anchoredPosition();
+}
+
+void DragAndDropSilabas::onEnable() {
+    if (habilitado_) return;
+    habilitado_ = true;
+    // Only the first card is on screen at the start; the others wait for the one before.
+    if (sceneObject().siblingIndex() > 0) sceneObject().setActive(false);
+    IniciaAnimacion();
+}
+
+void DragAndDropSilabas::update() {
+    if (animar) Anima();
+    // Dragging does not depend on it.
+    if (boton_) BotonSegunPausa::Aplicar(*boton_);
+}
+
+bool DragAndDropSilabas::handlesPointer(PointerEventType type) const {
+    return type == PointerEventType::DragStart || type == PointerEventType::Drag ||
+           type == PointerEventType::DragEnd;
+}
+
+void DragAndDropSilabas::onPointer(PointerEventType type, const perico::PointerEvent& event) {
+    switch (type) {
+    case PointerEventType::DragStart:
+        OnBeginDrag();
+        break;
+    case PointerEventType::Drag:
+        OnDrag(event);
+        break;
+    case PointerEventType::DragEnd:
+        OnEndDrag();
+        break;
+    default:
+        break;
+    }
+}
+
+// Every slot the card meets judges it: while dragged, gliding home or growing.
+void DragAndDropSilabas::onTriggerEnter2D(perico::Collider2D& other) {
+    perico::SceneObject& objetivo = other.sceneObject();
+    if (EsObjetivoCorrecto(objetivo)) {
+        ColocaEnObjetivo(objetivo);
+        return;
+    }
+    ++ControlDeAprendizaje::mistakesCounter;
+    RegresaAlInicio();
+}
+
+void DragAndDropSilabas::CustomAudioCreatedByUser() {
+    if (!VocesGrabadas::UsarGrabaciones()) return;
+    VocesGrabadas::Reemplazar(*voz_, syllableFolder, texto_->text());
+}
+
+void DragAndDropSilabas::ColoreaSilaba() {
+    r = ComponenteAlAzar();
+    g = ComponenteAlAzar();
+    b = ComponenteAlAzar();
+    fondo_->setColor(ColorSilaba());
+    texto_->setColor(perico::Color::white());
+    TextoDe(objetivoSilaba.require()).setColor(ColorSilaba());
+}
+
+void DragAndDropSilabas::OnBeginDrag() {
+    if (!permiteArrastrarSilaba) return;
+    voz_->play();
+    empiezaArrastrar = true;
+}
+
+void DragAndDropSilabas::OnDrag(const perico::PointerEvent& event) {
+    if (!permiteArrastrarSilaba || !empiezaArrastrar) return;
+    perico::Transform& carta = transform();
+    carta.setPosition({event.position, carta.position().z});
+}
+
+void DragAndDropSilabas::OnEndDrag() {
+    if (silabaCorrectaColocada || !permiteArrastrarSilaba) return;
+    RegresaAlInicio();
+}
+
+bool DragAndDropSilabas::EsObjetivoCorrecto(const perico::SceneObject& objetivo) const {
+    const auto* texto = objetivo.getComponentInChildren<perico::Text>();
+    const auto* imagen = objetivo.getComponentInChildren<perico::Image>();
+    // A slot still white is free.
+    return texto && imagen && texto->text() == texto_->text() &&
+           imagen->color().approximately(perico::Color::white());
+}
+
+void DragAndDropSilabas::ColocaEnObjetivo(perico::SceneObject& objetivo) {
+    area_->setEnabled(false);
+    ++CuentaSilabasColocadasAprende;
+    if (CuentaSilabasColocadasAprende < silabasDeLaPrueba && nextSilaba) nextSilaba->setActive(true);
+    transform().setPosition(objetivo.transform().position());
+    objetivo.getComponentInChildren<perico::Image>()->setColor(ColorSilaba());
+    objetivo.getComponentInChildren<perico::Text>()->setColor(perico::Color::white());
+
+    const auto& clip = voz_->clip();
+    invoke("desactivaSilabaColocadaOrdenar", (clip ? clip->length() : 0.0f) + 0.1f);
+    silabaCorrectaColocada = true;
+    empiezaArrastrar = true;
+    permiteArrastrarSilaba = false;
+    IniciaAnimacion();
+}
+
+void DragAndDropSilabas::RegresaAlInicio() {
+    empiezaArrastrar = false;
+    IniciaAnimacion();
+}
+
+void DragAndDropSilabas::IniciaAnimacion() {
+    animar = true;
+    time = 0;
+}
+
+void DragAndDropSilabas::Anima() {
+    time += 3 * deltaTime();
+    const float f = perico::Lerp::clamp01(time);
+    if (empiezaArrastrar) {
+        const perico::Vec3 nada{0, 0, 0};
+        const perico::Vec3 entera{1, 1, 1};
+        transform().setLocalScale(silabaCorrectaColocada ? perico::Lerp::clamped(entera, nada, f)
+                                                         : perico::Lerp::clamped(nada, entera, f));
+    } else {
+        perico::RectTransform& rect = sceneObject().rect();
+        rect.setAnchoredPosition(perico::Lerp::clamped(rect.anchoredPosition(), posInicialSilaba, f));
+    }
+    if (time >= 1) animar = false;
+}
+
+void DragAndDropSilabas::desactivaSilabaColocadaOrdenar() {
+    if (CuentaSilabasColocadasAprende >= silabasDeLaPrueba) {
+        Carita->setActive(true);
+        CuentaSilabasColocadasAprende = 0;
+    }
+    sceneObject().setActive(false);
+}
+
+perico::Color DragAndDropSilabas::ColorSilaba() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+}

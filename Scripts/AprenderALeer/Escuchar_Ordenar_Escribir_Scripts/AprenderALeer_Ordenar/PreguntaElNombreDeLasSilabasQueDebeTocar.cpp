@@ -1,0 +1,215 @@
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
+
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
+#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/PressButtonEffect.h"
+#include "Scripts/Otros/SenalesCompartidas.h"
+#include "platform/animation/AnimationController.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/math/Lerp.h"
+#include "platform/services/Platform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <numeric>
+
+using Pregunta = PreguntaElNombreDeLasSilabasQueDebeTocar;
+
+namespace {
+
+constexpr std::uint8_t ultimaPregunta = Pregunta::numeroDeSilabas - 1;
+
+perico::Button& BotonDe(const perico::SceneObject& objeto) {
+    return ParteDeEscena::Requerida(objeto.getComponent<perico::Button>(), objeto, "button");
+}
+
+} // namespace
+
+Pregunta::PreguntaElNombreDeLasSilabasQueDebeTocar() {
+    registerCall("TocaPericoPreguntaSilabaOrdenar", &Pregunta::TocaPericoPreguntaSilabaOrdenar);
+    registerCall("PlayAudioSilanbaAtocar", &Pregunta::PlayAudioSilanbaAtocar);
+    registerCall("ActivaColliderCaritaAlterminarDePreguntar",
+                 &Pregunta::ActivaColliderCaritaAlterminarDePreguntar);
+    registerCall("animPericoSinMove", &Pregunta::animPericoSinMove);
+    registerCall("ActivaScreenTerminaPrueba", &Pregunta::ActivaScreenTerminaPrueba);
+    registerCall("DejaDeActivarDesactivarInteraccionConUsuario",
+                 &Pregunta::DejaDeActivarDesactivarInteraccionConUsuario);
+}
+
+void Pregunta::awake() {
+    const perico::SceneObject& carita = sceneObject();
+    boton_ = BotonDe(carita);
+    voz_ = ParteDeEscena::Requerida(carita.getComponent<perico::AudioPlayer>(), carita, "audio player");
+    for (std::size_t i = 0; i < numeroDeSilabas; ++i)
+        posSilabasQueDebeTocar[i] = Silaba(i).transform().position();
+}
+
+void Pregunta::onEnable() {
+    if (habilitado_) return;
+    habilitado_ = true;
+    CustomAudioCreatedByUser();
+    posRandomSilabasPreguntadasEnSeccionOrdenar();
+    TocaPericoPreguntaSilabaOrdenar();
+}
+
+void Pregunta::update() {
+    BotonSegunPausa::Aplicar(*boton_);
+    ComprobadorDeSilabaCorrectaAprende();
+    if (animar) AnimaSilabaDesaparece();
+}
+
+void Pregunta::CustomAudioCreatedByUser() {
+    if (!VocesGrabadas::UsarGrabaciones()) return;
+    for (std::size_t i = 0; i < silabasDistintas; ++i) {
+        const perico::SceneObject& silaba = Silaba(i);
+        const auto& texto = ParteDeEscena::Requerida(silaba.getComponentInChildren<perico::Text>(true),
+                                                     silaba, "syllable text");
+        VocesGrabadas::Reemplazar(AudioSilaba.at(i), syllableFolder, texto.text());
+    }
+    VocesGrabadas::Reemplazar(AudioDondeDice, ClavesGuardado::carpetaOtrosSonidos, nombreDondeDice);
+}
+
+// Each button goes to one of the places the buttons held, each place used once.
+void Pregunta::posRandomSilabasPreguntadasEnSeccionOrdenar() {
+    std::vector<std::size_t> libres(numeroDeSilabas);
+    std::iota(libres.begin(), libres.end(), 0);
+    perico::Random& azar = perico::Platform::current().random();
+    for (std::size_t i = 0; i < numeroDeSilabas; ++i) {
+        const auto elegido = static_cast<std::size_t>(azar.range(0, static_cast<int>(libres.size())));
+        Silaba(i).transform().setPosition(posSilabasQueDebeTocar[libres[elegido]]);
+        libres.erase(libres.begin() + static_cast<std::ptrdiff_t>(elegido));
+    }
+}
+
+void Pregunta::TocaPericoPreguntaSilabaOrdenar() {
+    EnviaPausa(SenalesCompartidas::Pausa);
+    HabilitaBotonesSilabas();
+    BanderasPerico(true, false, false);
+    boton_->setInteractable(false);
+    invoke("PlayAudioSilanbaAtocar", Reproduce(AudioDondeDice));
+}
+
+// The syllable buttons come in switched off; the first question switches them on.
+void Pregunta::HabilitaBotonesSilabas() {
+    for (std::size_t i = 0; i < numeroDeSilabas; ++i) {
+        const perico::SceneObject& silaba = Silaba(i);
+        perico::Button& boton = BotonDe(silaba);
+        if (boton.enabled()) continue;
+        boton.setEnabled(true);
+        if (auto* efecto = silaba.getComponent<PressButtonEffect>()) efecto->setEnabled(true);
+        if (perico::Image* imagen = boton.targetGraphic().get(); imagen && boton.highlightedPicture())
+            imagen->setPicture(boton.highlightedPicture());
+    }
+}
+
+void Pregunta::PlayAudioSilanbaAtocar() {
+    const std::uint8_t k = SayNameNextSilaba;
+    // A question still being spoken when the last one was answered (the options
+    // menu can release the buttons mid-question) has no syllable left to say.
+    if (k > ultimaPregunta) return;
+    const std::size_t silaba = k < silabasDistintas ? k : ultimaPregunta - k;
+    invoke("ActivaColliderCaritaAlterminarDePreguntar", Reproduce(AudioSilaba.at(silaba)));
+}
+
+void Pregunta::ActivaColliderCaritaAlterminarDePreguntar() {
+    BanderasPerico(false, false, false);
+    EnviaPausa(SenalesCompartidas::NoPausa);
+}
+
+// Every touch is judged once, in the first frame after it.
+void Pregunta::ComprobadorDeSilabaCorrectaAprende() {
+    if (SayNameNextSilaba > ultimaPregunta) return;
+    std::string& tocada = NameSilabaTocadaAprende;
+    if (tocada.empty()) return;
+    if (const int copia = CopiaTocada(tocada); copia >= 0) {
+        animPericoSi();
+        animar = true;
+        time = 0;
+        numeroDeSilabaParaAnimarDesaparece = copia;
+        IncrementaValorSayNameNextSilaba();
+    } else {
+        animPericoNo();
+        ++ControlDeAprendizaje::mistakesCounter;
+    }
+    tocada.clear();
+    if (SayNameNextSilaba > ultimaPregunta) invoke("ActivaScreenTerminaPrueba", 1);
+}
+
+int Pregunta::CopiaTocada(const std::string& nombre) const {
+    const std::size_t k = SayNameNextSilaba;
+    if (nombre == Silaba(k).name()) return static_cast<int>(k);
+    if (nombre == Silaba(ultimaPregunta - k).name()) return static_cast<int>(ultimaPregunta - k);
+    return -1;
+}
+
+void Pregunta::animPericoSi() {
+    if (SayNameNextSilaba < ultimaPregunta) invoke("TocaPericoPreguntaSilabaOrdenar", 1);
+    BanderasPerico(false, true, false);
+}
+
+void Pregunta::animPericoNo() {
+    invoke("animPericoSinMove", 1.35f);
+    BanderasPerico(false, false, true);
+}
+
+void Pregunta::animPericoSinMove() {
+    BanderasPerico(false, false, false);
+}
+
+void Pregunta::IncrementaValorSayNameNextSilaba() {
+    ++SayNameNextSilaba;
+    EnviaPausa(SenalesCompartidas::Pausa);
+}
+
+void Pregunta::AnimaSilabaDesaparece() {
+    time += 2 * deltaTime();
+    perico::SceneObject& silaba = Silaba(static_cast<std::size_t>(numeroDeSilabaParaAnimarDesaparece));
+    perico::Transform& escala = silaba.transform();
+    escala.setLocalScale(perico::Lerp::clamped(escala.localScale(), perico::Vec3{0, 0, 0}, time));
+    if (escala.localScale().x >= 0.05f) return;
+    animar = false;
+    silaba.setActive(false);
+}
+
+void Pregunta::ActivaScreenTerminaPrueba() {
+    if (SayNameNextSilaba <= ultimaPregunta) return;
+    if (BotonAjustePalnetAprende) BotonAjustePalnetAprende->setActive(false);
+    boton_->setInteractable(false);
+    BanderasPerico(false, false, false);
+    PantallaTerminoTestAprende->setActive(true);
+    sceneObject().setActive(false);
+}
+
+void Pregunta::DejaDeActivarDesactivarInteraccionConUsuario() {
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = SenalesCompartidas::Null;
+}
+
+void Pregunta::EnviaPausa(std::string_view estado) {
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = estado;
+    invoke("DejaDeActivarDesactivarInteraccionConUsuario", 0.2f);
+}
+
+void Pregunta::BanderasPerico(bool habla, bool si, bool no) const {
+    // A scene without the parrot still runs the stage.
+    if (!animsPerico) return;
+    auto& animador = ParteDeEscena::Requerida(animsPerico->getComponent<perico::AnimationController>(),
+                                              *animsPerico, "animation controller");
+    animador.setBool("AnimNo", no);
+    animador.setBool("AnimSi", si);
+    animador.setBool("AnimSpeak", habla);
+}
+
+float Pregunta::Reproduce(const std::shared_ptr<const perico::AudioClip>& clip) {
+    voz_->setLoop(false);
+    voz_->setClip(clip);
+    voz_->play();
+    return clip ? clip->length() : 0.0f;
+}
+
+perico::SceneObject& Pregunta::Silaba(std::size_t indice) const {
+    return SilabasPreguntadasQueDebeTocar.at(indice).require();
+}

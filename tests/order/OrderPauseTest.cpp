@@ -1,0 +1,103 @@
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DragAndDropSilabas.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "platform/ui/Button.h"
+#include "tests/order/DragStage.h"
+#include "tests/order/OrderSupport.h"
+#include "tests/order/TouchStage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace perico;
+using namespace perico::test;
+
+namespace {
+
+struct PauseCase {
+    const char* name;
+    std::string state;
+    bool before;
+    bool after;
+};
+
+std::ostream& operator<<(std::ostream& out, const PauseCase& c) {
+    return out << c.name;
+}
+
+// "Pausa" locks, "NoPausa" releases, every other value leaves the button as it was.
+const PauseCase pauseCases[] = {
+    {"pausa_locks", "Pausa", true, false},        {"pausa_keeps_locked", "Pausa", false, false},
+    {"nopausa_releases", "NoPausa", false, true}, {"nopausa_keeps_free", "NoPausa", true, true},
+    {"null_keeps_free", "Null", true, true},      {"null_keeps_locked", "Null", false, false},
+    {"empty_keeps_locked", "", false, false},     {"other_case_keeps_free", "pausa", true, true},
+};
+
+class OrderPauseReaders : public ::testing::TestWithParam<PauseCase> {};
+
+} // namespace
+
+TEST_P(OrderPauseReaders, TheParrotAndTheSyllableButtonsFollowThePauseState) {
+    const PauseCase& c = GetParam();
+    TouchStage stage;
+    stage.activate();
+    ASSERT_TRUE(stage.waitTouchable());
+    stage.test.seconds(0.3); // the stage's own signal has gone back to "Null"
+    stage.caritaButton().setInteractable(c.before);
+    for (int i = 0; i < TouchStage::buttons; ++i)
+        stage.buttonOf(i).setInteractable(c.before);
+
+    stage.signal(c.state);
+    EXPECT_EQ(stage.caritaButton().interactable(), c.after);
+    for (int i = 0; i < TouchStage::buttons; ++i)
+        EXPECT_EQ(stage.buttonOf(i).interactable(), c.after) << "button " << i;
+}
+
+TEST_P(OrderPauseReaders, TheDragCardsButtonFollowsThePauseState) {
+    const PauseCase& c = GetParam();
+    DragStage stage;
+    stage.activate();
+    stage.waitGrown(0);
+    Button& button = *stage.card(0).getComponent<Button>();
+    button.setInteractable(c.before);
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = c.state;
+    stage.test.frames(1);
+    EXPECT_EQ(button.interactable(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, OrderPauseReaders, ::testing::ValuesIn(pauseCases),
+                         [](const ::testing::TestParamInfo<PauseCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(OrderPause, ACardIsDraggedAndPlacedWhilePaused) {
+    DragStage stage;
+    stage.activate();
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Pausa";
+    stage.place(0, 0);
+    EXPECT_TRUE(stage.behaviour(0).silabaCorrectaColocada);
+    EXPECT_FALSE(stage.card(0).getComponent<Button>()->interactable());
+}
+
+TEST(OrderPause, ClosingTheOptionsMenuMidQuestionFreesTheButtonsAndALateSyllableIsNotSaid) {
+    TouchStage stage;
+    stage.activate();
+    for (int q = 0; q < 9; ++q) {
+        ASSERT_TRUE(stage.waitTouchable());
+        stage.tap(stage.button(q));
+    }
+    // The last question is being asked when the options menu closes and frees the buttons.
+    stage.test.seconds(1.05);
+    ASSERT_EQ(stage.caritaVoice().clip(), stage.dondeDice());
+    stage.signal("NoPausa");
+    stage.tap(stage.button(9));
+    ASSERT_EQ(stage.stage().SayNameNextSilaba, 10);
+    stage.test.seconds(1.2);
+    EXPECT_EQ(stage.caritaVoice().clip(), stage.dondeDice()) << "no syllable of an eleventh question";
+    EXPECT_TRUE(stage.finishScreen().activeSelf());
+    EXPECT_EQ(ControlDeAprendizaje::mistakesCounter, 0);
+    EXPECT_EQ(loggedErrors(), std::vector<std::string>{});
+}
