@@ -1,7 +1,10 @@
 #include "Scenes/SceneCatalog.h"
 
 #include "Scenes/Inicio/InicioScene.h"
+#include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
+#include "Scenes/Planetas/PlanetMenuScene.h"
+#include "Scenes/SistemaSolar/SistemaSolarScene.h"
 #include "Scenes/Welcome/WelcomeScene.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "platform/core/SceneLoader.h"
@@ -14,7 +17,6 @@ namespace {
 
 // Scenes whose activities come later: their name and the title they show.
 const std::pair<const char*, const char*> placeholders[] = {
-    {"SistemaSolar", "El sistema solar"},
     {"Abecedario", "El abecedario"},
     {"Menu Tablas", "Las tablas de multiplicar"},
     {"MenuJuegos", "Los juegos"},
@@ -38,6 +40,9 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
         std::string heading = title;
         loader.add(name, [&content, heading](Scene& scene) { PlaceholderScene::build(scene, content, heading); });
     }
+    LeccionScene::addTo(loader, content);
+    SistemaSolarScene::addTo(loader, content);
+    PlanetMenuScene::addTo(loader, content);
 }
 
 std::string SceneCatalog::firstScene() { return InicioScene::name; }

@@ -1,0 +1,68 @@
+#include "Scenes/Leccion/ListenGroup.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/Sounds.h"
+#include "Scenes/Leccion/LessonLayout.h"
+#include "Scenes/Leccion/SyllableCard.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
+#include "Scripts/Contenido/Leccion.h"
+#include "Scripts/Contenido/VocesDelCurso.h"
+#include "platform/animation/AnimationController.h"
+#include "platform/audio/AudioPlayer.h"
+
+#include <string>
+
+using namespace perico;
+
+namespace {
+
+constexpr int perRow = 5;
+constexpr float spacing = 190;
+constexpr float rowGap = 240;
+
+// Cards 0 to 4 on the upper row, 5 to 9 below, read left to right.
+Vec2 cardPosition(std::size_t index) {
+    const float column = static_cast<float>(index % perRow) - (perRow - 1) / 2.0f;
+    const float row = index < perRow ? 0.5f : -0.5f;
+    return lessonLayout::activity + Vec2{column * spacing, row * rowGap};
+}
+
+// The instruction nods gently while the parrot asks for the first time.
+void addBounce(AnimationController& controller) {
+    AnimationClip bounce(AnimationClip::Wrap::Loop);
+    bounce.tween("", AnimationTrack::Property::Scale, Vec2{1, 1}, Vec2{1.06f, 1.06f}, 0, 0.5f)
+        .tween("", AnimationTrack::Property::Scale, Vec2{1.06f, 1.06f}, Vec2{1, 1}, 0.5f, 0.5f);
+    controller.addLayer().addState("Salta", std::move(bounce));
+}
+
+RepiteDespuesDeMi& addTest(Scene& scene, SceneObject& group) {
+    SceneObject& instruction =
+        kit::box(scene, group, "RepiteDespuesDeMi", {lessonLayout::activity.x, lessonLayout::instructionY}, {760, 90});
+    kit::label(scene, instruction, "Escucha y repite", 60, kit::colors::sun);
+    instruction.addComponent<AudioPlayer>();
+    addBounce(instruction.addComponent<AnimationController>());
+    auto& test = instruction.addComponent<RepiteDespuesDeMi>();
+    test.Repite = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::repiteDespuesDeMi));
+    return test;
+}
+
+} // namespace
+
+ListenGroup::Parts ListenGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson, SceneObject& parrot) {
+    SceneObject& group = kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscuchar), {0, 0, 1, 1});
+    RepiteDespuesDeMi& test = addTest(scene, group);
+    test.animadorPerico = parrot;
+
+    SceneObject& cards = kit::area(scene, group, "TarjetasEscuchar", {0, 0, 1, 1});
+    const auto& syllables = lesson.escuchar();
+    for (std::size_t i = 0; i < syllables.size() && i < test.Silabas.size(); ++i) {
+        SceneObject& card = SyllableCard::build(scene, cards, "SilabaEscuchar (" + std::to_string(i) + ")",
+                                                cardPosition(i), lessonLayout::listenCard, "formas/tarjeta.svg");
+        SyllableCard::write(scene, card, syllables[i], lessonLayout::listenCard);
+        SyllableCard::voice(card, syllables[i]);
+        test.Silabas[i] = card;
+    }
+    group.setActive(false);
+    return {group, test};
+}

@@ -1,0 +1,27 @@
+#include "Scenes/Leccion/OrderGroup.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Leccion/LessonLayout.h"
+#include "Scenes/Leccion/OrderDragStage.h"
+#include "Scenes/Leccion/OrderTouchStage.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DragAndDropSilabas.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
+
+#include <string>
+
+using namespace perico;
+
+OrderGroup::Parts OrderGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson, SceneObject& parrot) {
+    SceneObject& group = kit::area(scene, parent, std::string(InterruptorDECamaras::objetosOrdenar), {0, 0, 1, 1});
+    SceneObject& title =
+        kit::box(scene, group, "InstruccionOrdenar", {lessonLayout::activity.x, lessonLayout::instructionY}, {900, 90});
+    kit::label(scene, title, "Lleva cada sílaba a su casilla", 48, kit::colors::sun);
+
+    std::vector<DragAndDropSilabas*> cards = OrderDragStage::build(scene, group, lesson);
+    // Built after the ring, so that its board covers it.
+    OrderTouchStage::Parts touch = OrderTouchStage::build(scene, group, lesson, parrot);
+    for (DragAndDropSilabas* card : cards)
+        card->Carita = touch.carita;
+    group.setActive(false);
+    return {group, touch.question};
+}

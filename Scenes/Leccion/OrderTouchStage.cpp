@@ -1,0 +1,109 @@
+#include "Scenes/Leccion/OrderTouchStage.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/Sounds.h"
+#include "Scenes/Leccion/LessonLayout.h"
+#include "Scenes/Leccion/SyllableCard.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DesactivaSilabaCorrectaAprende.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
+#include "Scripts/Contenido/Leccion.h"
+#include "Scripts/Contenido/VocesDelCurso.h"
+#include "Scripts/Otros/PressButtonEffect.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+#include <array>
+
+using namespace perico;
+using Pregunta = PreguntaElNombreDeLasSilabasQueDebeTocar;
+
+namespace {
+
+constexpr int perRow = 5;
+constexpr float spacing = 180;
+constexpr float rowGap = 230;
+// Wide and tall enough to hide the whole ring of slots and its instruction.
+constexpr Vec2 boardCentre{lessonLayout::activity.x, -10};
+constexpr Vec2 boardSize{1030, 785};
+
+// Bright enough to cheer, dark enough for white letters. Neighbours differ, and so
+// do the two buttons of one syllable: the colour gives no hint.
+constexpr std::array<Color, 10> buttonColours{{
+    {0.89f, 0.30f, 0.30f, 1}, {0.20f, 0.50f, 0.88f, 1}, {0.20f, 0.62f, 0.34f, 1}, {0.93f, 0.50f, 0.10f, 1},
+    {0.58f, 0.34f, 0.82f, 1}, {0.10f, 0.60f, 0.66f, 1}, {0.88f, 0.33f, 0.58f, 1}, {0.42f, 0.56f, 0.14f, 1},
+    {0.30f, 0.38f, 0.80f, 1}, {0.78f, 0.42f, 0.18f, 1},
+}};
+
+Vec2 buttonPosition(std::size_t index) {
+    const float column = static_cast<float>(index % perRow) - (perRow - 1) / 2.0f;
+    const float row = index < perRow ? 0.5f : -0.5f;
+    return boardCentre + Vec2{column * spacing, row * rowGap - 30};
+}
+
+void addBoard(Scene& scene, SceneObject& carita) {
+    SceneObject& board = kit::box(scene, carita, "PizarraTocar", boardCentre, boardSize);
+    Image& picture = kit::picture(board, "formas/tarjeta.svg", {0.96f, 0.98f, 1, 1});
+    picture.setPreserveAspect(false);
+    picture.setRaycastTarget(false);
+    SceneObject& title = kit::box(scene, board, "InstruccionTocar", {0, 260}, {860, 90});
+    kit::label(scene, title, "Toca la sílaba que dice Perico", 52);
+}
+
+// The parrot itself takes the touch that repeats the question; the speaker in the
+// bubble by its head shows that it can, and greys while the parrot is busy.
+Image& addParrotTouch(Scene& scene, SceneObject& carita) {
+    const Vec2 parrotSize{lessonLayout::parrotHeight * 200 / 240, lessonLayout::parrotHeight};
+    SceneObject& face = kit::box(scene, carita, "CaraPerico", lessonLayout::parrot, parrotSize);
+    kit::panel(face, Color::clear());
+    SceneObject& bubble = kit::box(scene, carita, "BurbujaPregunta",
+                                   lessonLayout::parrot + Vec2{60, lessonLayout::parrotHeight / 2 + 75}, {120, 120});
+    kit::picture(bubble, "formas/circulo.svg");
+    SceneObject& icon = kit::area(scene, bubble, "Icono", {0.1f, 0.1f, 0.8f, 0.8f});
+    Image& speaker = kit::picture(icon, "botones/escuchar.svg");
+    speaker.setRaycastTarget(false);
+    return speaker;
+}
+
+SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t index, const std::string& syllable) {
+    kit::ButtonParts parts =
+        kit::button(scene, parent, "SilabaTocar (" + std::to_string(index) + ")", buttonPosition(index),
+                    {lessonLayout::touchCard, lessonLayout::touchCard}, "formas/tarjeta.svg", "",
+                    buttonColours[index]);
+    SyllableCard::write(scene, parts.face, syllable, lessonLayout::touchCard).setColor(kit::colors::paper);
+    auto& press = parts.object.addComponent<PressButtonEffect>();
+    press.childButton = parts.face;
+    auto& touch = parts.object.addComponent<DesactivaSilabaCorrectaAprende>();
+    parts.button.addListener(Ref<DesactivaSilabaCorrectaAprende>(touch),
+                             &DesactivaSilabaCorrectaAprende::DetectaToqueSobreSilaba);
+    // The first question switches them on.
+    parts.button.setEnabled(false);
+    press.setEnabled(false);
+    return parts.object;
+}
+
+} // namespace
+
+OrderTouchStage::Parts OrderTouchStage::build(Scene& scene, SceneObject& group, const Leccion& lesson,
+                                              SceneObject& parrot) {
+    SceneObject& carita = kit::area(scene, group, "Carita", {0, 0, 1, 1});
+    addBoard(scene, carita);
+    Image& speaker = addParrotTouch(scene, carita);
+    carita.addComponent<AudioPlayer>();
+    Button& button = carita.addComponent<Button>();
+    button.targetGraphic() = speaker;
+    auto& question = carita.addComponent<Pregunta>();
+    button.addListener(Ref<Pregunta>(question), &Pregunta::TocaPericoPreguntaSilabaOrdenar);
+    question.animsPerico = parrot;
+    question.AudioDondeDice = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::dondeDice));
+
+    SceneObject& buttons = kit::area(scene, carita, "SilabasTocar", {0, 0, 1, 1});
+    const std::vector<std::string> syllables = lesson.botonesTocar();
+    for (std::size_t k = 0; k < syllables.size() && k < question.SilabasPreguntadasQueDebeTocar.size(); ++k)
+        question.SilabasPreguntadasQueDebeTocar[k] = addSyllableButton(scene, buttons, k, syllables[k]);
+    for (std::size_t k = 0; k < question.AudioSilaba.size(); ++k)
+        question.AudioSilaba[k] =
+            Sounds::voice(VozIncorporada(VocesDelCurso::carpetaSilabas, lesson.silabas().at(k)));
+    carita.setActive(false);
+    return {carita, question};
+}

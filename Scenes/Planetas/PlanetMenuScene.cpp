@@ -1,0 +1,45 @@
+#include "Scenes/Planetas/PlanetMenuScene.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Planetas/LessonEntry.h"
+#include "Scenes/Planetas/PlanetNames.h"
+#include "Scenes/Planetas/StarField.h"
+#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/ui/Image.h"
+
+using namespace perico;
+
+namespace {
+
+void addTitle(Scene& scene, SceneObject& canvas, const Planeta& planet) {
+    SceneObject& title = kit::box(scene, canvas, "TituloPlaneta", {0, 240}, {640, 96});
+    SceneObject& icon = kit::box(scene, title, "IconoPlaneta", {-190, 0}, {88, 88});
+    kit::picture(icon, PlanetNames::picture(planet)).setRaycastTarget(false);
+    SceneObject& name = kit::box(scene, title, "NombrePlaneta", {50, 0}, {380, 96});
+    kit::label(scene, name, planet.nombre(), 66, kit::colors::sun).setAlignment(Text::Alignment::MiddleLeft);
+}
+
+} // namespace
+
+void PlanetMenuScene::addTo(SceneLoader& loader, const BibliotecaDeContenido& course) {
+    for (const Planeta& planet : course.planetas())
+        loader.add(planet.escena(), [&course, &planet](Scene& scene) { build(scene, course, planet); });
+}
+
+void PlanetMenuScene::build(Scene& scene, const BibliotecaDeContenido& course, const Planeta& planet) {
+    SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasMenuLecciones");
+    StarField::build(scene, scene.createObject("Cielo"), {-12, -5.5f, 24, 11}, 70);
+
+    const auto& lessons = planet.lecciones();
+    SteppedStrip::Parts strip =
+        SteppedStrip::build(scene, frame.canvas, "ScrollMenuLecciones", static_cast<int>(lessons.size()),
+                            PlanetNames::stepKey(planet));
+    for (std::size_t i = 0; i < lessons.size(); ++i)
+        LessonEntry::build(scene, strip, lessons[i], static_cast<int>(i));
+    addTitle(scene, frame.canvas, planet);
+    NavigationButton::back(scene, frame.canvas);
+}

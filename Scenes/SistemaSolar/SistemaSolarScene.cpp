@@ -1,0 +1,93 @@
+#include "Scenes/SistemaSolar/SistemaSolarScene.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Planetas/PlanetNames.h"
+#include "Scenes/Planetas/ProgressBar.h"
+#include "Scenes/Planetas/StarField.h"
+#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/render/Picture.h"
+#include "platform/world/SpriteRenderer.h"
+
+#include <algorithm>
+
+using namespace perico;
+
+namespace {
+
+// Closer than the lesson cards, so that the next planet peeks in at the side.
+constexpr float spacing = 660;
+// Planet, name and bar keep within 288 units of the middle, as a 20:9 phone shows them.
+constexpr Vec2 slotSize{600, 576};
+constexpr Vec2 planetSize{440, 440};
+
+// The sky slides a thirtieth of the strip's way per step (in world units), so over
+// the whole strip it moves this far; the sun waits at its end, by Mercury.
+float skyTravel(int steps) {
+    return static_cast<float>(steps - 1) * spacing / (static_cast<float>(steps) * 30);
+}
+
+SceneObject& addSky(Scene& scene, int steps) {
+    SceneObject& sky = scene.createObject("ContenedorSistemaSolar");
+    const float travel = skyTravel(steps);
+    StarField::build(scene, sky, {-12, -5.5f, travel + 24, 11}, 170);
+    SceneObject& sun = scene.createObject("Sol", &sky);
+    sun.transform().setLocalPosition({travel + 9.5f, 0.5f, 0});
+    sun.transform().setLocalScale({7, 7, 1});
+    sun.addComponent<SpriteRenderer>().setPicture(Picture::asset("planetas/sol.svg"));
+    return sky;
+}
+
+// The planet's bar shows the average of its lessons. One vowels flag stands for all
+// of them: set only when no lesson of the planet has a Write test.
+void addProgress(Scene& scene, SceneObject& slot, const Planeta& planet) {
+    ProgressBar::Parts bar = ProgressBar::build(scene, slot, "BarraPlaneta", {28, -242}, {260, 34},
+                                                {"premios/estrella.svg", kit::colors::sun, {1, 1, 1, 0.3f}});
+    auto& progress = bar.bar.addComponent<MuestraAprendizajeYhabilitaNuevosNiveles>();
+    const auto& lessons = planet.lecciones();
+    for (const Leccion& lesson : lessons)
+        progress.clavesLeccionesDelPlaneta.push_back(lesson.clave());
+    progress.numeroDePruebasEnElPlaneta = static_cast<int>(lessons.size());
+    progress.sonVocales =
+        std::none_of(lessons.begin(), lessons.end(), [](const Leccion& l) { return l.tieneEscribir(); });
+    progress.indicadorAprendizajeDeColor = {Ref<SceneObject>(bar.fill)};
+}
+
+void addPlanet(Scene& scene, const SteppedStrip::Parts& strip, const Planeta& planet, int step) {
+    const std::string shortName = PlanetNames::shortName(planet);
+    SceneObject& slot = SteppedStrip::slot(scene, strip, "Planeta" + shortName, step, slotSize);
+    SceneObject& title = kit::box(scene, slot, "NombrePlaneta", {0, -165}, {560, 90});
+    kit::label(scene, title, planet.nombre(), 68, kit::colors::sun);
+
+    NavigationButton::Options options;
+    options.level = planet.escena();
+    options.pushCurrentScene = true;
+    NavigationButton::add(scene, slot, "Button" + shortName, {0, 55}, planetSize,
+                          PlanetNames::picture(planet), "", options);
+    addProgress(scene, slot, planet);
+}
+
+} // namespace
+
+void SistemaSolarScene::addTo(SceneLoader& loader, const BibliotecaDeContenido& course) {
+    loader.add(name, [&course](Scene& scene) { build(scene, course); });
+}
+
+void SistemaSolarScene::build(Scene& scene, const BibliotecaDeContenido& course) {
+    SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasSistemaSolar");
+    const auto& planets = course.planetas();
+    const int steps = static_cast<int>(planets.size());
+    SceneObject& sky = addSky(scene, steps);
+
+    SteppedStrip::Parts strip =
+        SteppedStrip::build(scene, frame.canvas, "ScrollSistemaSolar", steps, stepKey, spacing);
+    strip.mover.contenedorObjetosSistemaSolar = sky;
+    for (int i = 0; i < steps; ++i)
+        addPlanet(scene, strip, planets[static_cast<std::size_t>(i)], i);
+    NavigationButton::back(scene, frame.canvas);
+}
