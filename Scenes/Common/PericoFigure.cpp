@@ -19,14 +19,14 @@ struct Part {
     Vec2 pivot;
 };
 
-SceneObject& part(Scene& scene, SceneObject& parent, const Part& spec, float scale) {
-    SceneObject& object = scene.createInterfaceObject(spec.name, &parent);
-    Vec2 pivot{spec.pivot.x / canvasSize.x, 1 - spec.pivot.y / canvasSize.y};
+SceneObject& part(Scene& scene, SceneObject& parent, const Part& layout, float scale) {
+    SceneObject& object = scene.createInterfaceObject(layout.name, &parent);
+    Vec2 pivot{layout.pivot.x / canvasSize.x, 1 - layout.pivot.y / canvasSize.y};
     object.rect().setSizeDelta(canvasSize * scale);
     object.rect().setPivot(pivot);
     // Placed so that all parts cover the same rectangle as their parent.
     object.rect().setAnchoredPosition((pivot - Vec2{0.5f, 0.5f}).scaled(canvasSize * scale));
-    Image& image = kit::picture(object, std::string("perico/") + spec.asset);
+    Image& image = kit::picture(object, std::string("perico/") + layout.asset);
     image.setPreserveAspect(false);
     image.setRaycastTarget(false);
     return object;
@@ -80,8 +80,9 @@ AnimationClip talking(const HeadRest& rest) {
         .tween("Cabeza/Boca", AnimationTrack::Property::Scale, Vec2{1, 1}, mouthShut, half, half);
     talk.tween("Cabeza/PicoAbajo", AnimationTrack::Property::Position, rest.jaw, jawOpen, 0, half)
         .tween("Cabeza/PicoAbajo", AnimationTrack::Property::Position, jawOpen, rest.jaw, half, half);
-    talk.tween("Cabeza/PicoAbajo", AnimationTrack::Property::Scale, Vec2{1, 1}, Vec2{1.1f, 1.15f}, 0, half)
-        .tween("Cabeza/PicoAbajo", AnimationTrack::Property::Scale, Vec2{1.1f, 1.15f}, Vec2{1, 1}, half, half);
+    const Vec2 jawWide{1.1f, 1.15f};
+    talk.tween("Cabeza/PicoAbajo", AnimationTrack::Property::Scale, Vec2{1, 1}, jawWide, 0, half)
+        .tween("Cabeza/PicoAbajo", AnimationTrack::Property::Scale, jawWide, Vec2{1, 1}, half, half);
     talk.tween("Cabeza/Pico", AnimationTrack::Property::Position, rest.beak, beakOpen, 0, half)
         .tween("Cabeza/Pico", AnimationTrack::Property::Position, beakOpen, rest.beak, half, half);
     talk.tween("Cabeza", AnimationTrack::Property::Rotation, 0.0f, 4.0f, 0, 2 * half)
@@ -136,8 +137,9 @@ SceneObject& PericoFigure::build(Scene& scene, SceneObject& parent, const std::s
     SceneObject& beak = part(scene, head, {"Pico", "pico.svg", {100, 88}}, scale);
     AnimationController& controller = figure.addComponent<AnimationController>();
     addIdle(controller);
-    addHead(controller, {head.rect().anchoredPosition(), jaw.rect().anchoredPosition(), beak.rect().anchoredPosition(),
-                         scale});
+    const HeadRest rest{head.rect().anchoredPosition(), jaw.rect().anchoredPosition(),
+                        beak.rect().anchoredPosition(), scale};
+    addHead(controller, rest);
     return figure;
 }
 

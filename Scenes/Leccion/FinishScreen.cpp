@@ -16,14 +16,17 @@ namespace {
 
 struct Kind {
     const char* screenName;
-    int coins;   // as the reward adds them
+    int coins; // as the reward adds them
 };
 
 Kind kindOf(FinishScreen::Test test) {
     switch (test) {
-    case FinishScreen::Test::Listen: return {"ScreenFinishEscuchar", 1};
-    case FinishScreen::Test::Order: return {"ScreenFinishOrdenar", 2};
-    case FinishScreen::Test::Write: return {"ScreenFinishEscribir", 3};
+    case FinishScreen::Test::Listen:
+        return {"ScreenFinishEscuchar", 1};
+    case FinishScreen::Test::Order:
+        return {"ScreenFinishOrdenar", 2};
+    case FinishScreen::Test::Write:
+        return {"ScreenFinishEscribir", 3};
     }
     return {"", 0};
 }
@@ -40,7 +43,7 @@ constexpr int starCount = 3;
 
 // One after another each star jumps out a little too big and settles.
 void addStars(Scene& scene, SceneObject& card) {
-    SceneObject& stars = kit::box(scene, card, "Estrellas", {0, 45}, {520, 160});
+    SceneObject& stars = kit::box(scene, card, "Estrellas", {0, 40}, {520, 160});
     AnimationClip pop;
     for (int i = 0; i < starCount; ++i) {
         const std::string name = "Estrella (" + std::to_string(i) + ")";
@@ -51,13 +54,14 @@ void addStars(Scene& scene, SceneObject& card) {
         const float start = 0.3f + 0.35f * static_cast<float>(i);
         pop.tween(name, AnimationTrack::Property::Scale, Vec2{0, 0}, Vec2{0, 0}, 0, start)
             .tween(name, AnimationTrack::Property::Scale, Vec2{0, 0}, Vec2{1.25f, 1.25f}, start, 0.2f)
-            .tween(name, AnimationTrack::Property::Scale, Vec2{1.25f, 1.25f}, Vec2{1, 1}, start + 0.2f, 0.15f);
+            .tween(name, AnimationTrack::Property::Scale, Vec2{1.25f, 1.25f}, Vec2{1, 1}, start + 0.2f,
+                   0.15f);
     }
     stars.addComponent<AnimationController>().addLayer().addState("Aparecen", std::move(pop));
 }
 
 void addCoins(Scene& scene, SceneObject& card, int coins) {
-    SceneObject& prize = kit::box(scene, card, "Premio", {0, -85}, {260, 100});
+    SceneObject& prize = kit::box(scene, card, "Premio", {0, -80}, {260, 100});
     SceneObject& coin = kit::box(scene, prize, "Moneda", {-55, 0}, {96, 96});
     kit::picture(coin, "premios/moneda.svg").setRaycastTarget(false);
     SceneObject& amount = kit::box(scene, prize, "TextoMonedas", {65, 0}, {130, 96});
@@ -74,17 +78,17 @@ SceneObject& FinishScreen::build(Scene& scene, SceneObject& parent, Test test, c
                                  const std::string& lessonMenu) {
     const Kind kind = kindOf(test);
     SceneObject& screen = kit::area(scene, parent, kind.screenName, {0, 0, 1, 1});
-    kit::panel(screen, kit::colors::shade);   // the veil keeps the test below from being touched
+    kit::panel(screen, kit::colors::shade); // the veil keeps the test below from being touched
     addReward(screen, test, lesson.clave());
     kit::sound(screen, "acierto").setPlayOnStart(true);
 
-    SceneObject& parrot =
-        PericoFigure::build(scene, screen, "PericoFelicita", lessonLayout::parrot, lessonLayout::parrotHeight);
+    SceneObject& parrot = PericoFigure::build(scene, screen, "PericoFelicita", lessonLayout::parrot,
+                                              lessonLayout::parrotHeight);
     PericoFigure::controller(parrot).setBool("AnimSi", true);
 
-    SceneObject& card = kit::box(scene, screen, "TarjetaFinal", lessonLayout::activity, {760, 600});
+    SceneObject& card = kit::box(scene, screen, "TarjetaFinal", lessonLayout::activity, {760, 560});
     kit::picture(card, "formas/tarjeta.svg").setPreserveAspect(false);
-    SceneObject& title = kit::box(scene, card, "Titulo", {0, 190}, {680, 100});
+    SceneObject& title = kit::box(scene, card, "Titulo", {0, 175}, {680, 100});
     kit::label(scene, title, "¡Muy bien!", 84, kit::colors::ink);
     addStars(scene, card);
     addCoins(scene, card, kind.coins);
@@ -93,8 +97,8 @@ SceneObject& FinishScreen::build(Scene& scene, SceneObject& parent, Test test, c
     back.level = lessonMenu;
     back.goBack = true;
     back.tint = kit::colors::sun;
-    NavigationButton::add(scene, card, "ButtonContinuar", {0, -190}, {340, 100}, "botones/boton.svg", "Continuar",
-                          back);
+    NavigationButton::add(scene, card, "ButtonContinuar", {0, -178}, {340, 100}, "botones/boton.svg",
+                          "Continuar", back);
     screen.setActive(false);
     return screen;
 }

@@ -10,7 +10,7 @@ class Leccion;
 // parrot nods, and a button goes back to the lesson menu. It starts inactive: its
 // ControlDeAprendizaje stores the result when the test shows it.
 class FinishScreen {
-public:
+  public:
     enum class Test { Listen, Order, Write };
 
     static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& parent, Test test,

@@ -13,7 +13,7 @@ class Planeta;
 // InterruptorDECamaras keeps the one the lesson menu chose. Around them: the
 // parrot, the back button and the options menu.
 class LeccionScene {
-public:
+  public:
     static void addTo(perico::SceneLoader& loader, const BibliotecaDeContenido& course);
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course, const Planeta& planet,
                       const Leccion& lesson);

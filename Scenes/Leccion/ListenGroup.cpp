@@ -2,6 +2,7 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/Sounds.h"
+#include "Scenes/Leccion/Instruction.h"
 #include "Scenes/Leccion/LessonLayout.h"
 #include "Scenes/Leccion/SyllableCard.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int perRow = 5;
 constexpr float spacing = 190;
-constexpr float rowGap = 240;
+constexpr float rowGap = 230;
 
 // Cards 0 to 4 on the upper row, 5 to 9 below, read left to right.
 Vec2 cardPosition(std::size_t index) {
@@ -37,28 +38,30 @@ void addBounce(AnimationController& controller) {
 }
 
 RepiteDespuesDeMi& addTest(Scene& scene, SceneObject& group) {
-    SceneObject& instruction =
-        kit::box(scene, group, "RepiteDespuesDeMi", {lessonLayout::activity.x, lessonLayout::instructionY}, {760, 90});
-    kit::label(scene, instruction, "Escucha y repite", 60, kit::colors::sun);
+    SceneObject& instruction = Instruction::atTop(scene, group, "RepiteDespuesDeMi", "Escucha y repite");
     instruction.addComponent<AudioPlayer>();
     addBounce(instruction.addComponent<AnimationController>());
     auto& test = instruction.addComponent<RepiteDespuesDeMi>();
-    test.Repite = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::repiteDespuesDeMi));
+    test.Repite =
+        Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::repiteDespuesDeMi));
     return test;
 }
 
 } // namespace
 
-ListenGroup::Parts ListenGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson, SceneObject& parrot) {
-    SceneObject& group = kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscuchar), {0, 0, 1, 1});
+ListenGroup::Parts ListenGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson,
+                                      SceneObject& parrot) {
+    SceneObject& group =
+        kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscuchar), {0, 0, 1, 1});
     RepiteDespuesDeMi& test = addTest(scene, group);
     test.animadorPerico = parrot;
 
     SceneObject& cards = kit::area(scene, group, "TarjetasEscuchar", {0, 0, 1, 1});
     const auto& syllables = lesson.escuchar();
     for (std::size_t i = 0; i < syllables.size() && i < test.Silabas.size(); ++i) {
-        SceneObject& card = SyllableCard::build(scene, cards, "SilabaEscuchar (" + std::to_string(i) + ")",
-                                                cardPosition(i), lessonLayout::listenCard, "formas/tarjeta.svg");
+        SceneObject& card =
+            SyllableCard::build(scene, cards, "SilabaEscuchar (" + std::to_string(i) + ")", cardPosition(i),
+                                lessonLayout::listenCard, "formas/tarjeta.svg");
         SyllableCard::write(scene, card, syllables[i], lessonLayout::listenCard);
         SyllableCard::voice(card, syllables[i]);
         test.Silabas[i] = card;

@@ -9,7 +9,7 @@ class RepiteDespuesDeMi;
 // stops when the first card grows, and the lesson's ten Listen cards in two rows.
 // Built inactive; the test starts when the group is chosen.
 class ListenGroup {
-public:
+  public:
     struct Parts {
         perico::SceneObject& group;
         RepiteDespuesDeMi& test;

@@ -15,7 +15,7 @@ using namespace perico;
 
 namespace {
 
-constexpr float offScreen = 900;   // interface units above the screen: the closed panel waits there
+constexpr float offScreen = 900; // interface units above the screen: the closed panel waits there
 constexpr float slide = 0.35f;
 
 // Drops in while "aparecePantallaBotones" is on and rises away after.
@@ -39,7 +39,8 @@ struct Panel {
     Button& close;
 };
 
-Panel buildPanel(Scene& scene, SceneObject& parent, const std::string& lessonMenu, const std::string& planetPicture) {
+Panel buildPanel(Scene& scene, SceneObject& parent, const std::string& lessonMenu,
+                 const std::string& planetPicture) {
     SceneObject& panel = kit::area(scene, parent, "PantallaBotones", {0, 0, 1, 1});
     panel.rect().setAnchoredPosition({0, offScreen});
     kit::panel(panel, kit::colors::shade);
@@ -54,16 +55,19 @@ Panel buildPanel(Scene& scene, SceneObject& parent, const std::string& lessonMen
     toMenu.level = lessonMenu;
     toMenu.goBack = true;
     caption(scene,
-            NavigationButton::add(scene, card, "ButtonMenuPlaneta", {-140, 0}, {150, 150}, planetPicture, "", toMenu)
+            NavigationButton::add(scene, card, "ButtonMenuPlaneta", {-140, 0}, {150, 150}, planetPicture, "",
+                                  toMenu)
                 .sceneObject(),
             "Lecciones");
     NavigationButton::Options home;
     home.level = std::string(NombresDeEscenas::WELCOME);
     caption(scene,
-            NavigationButton::add(scene, card, "ButtonInicio", {140, 0}, {150, 150}, "botones/inicio.svg", "", home)
+            NavigationButton::add(scene, card, "ButtonInicio", {140, 0}, {150, 150}, "botones/inicio.svg", "",
+                                  home)
                 .sceneObject(),
             "Inicio");
-    kit::ButtonParts close = kit::button(scene, card, "ButtonCerrarMenu", {290, 150}, {90, 90}, "botones/cerrar.svg");
+    kit::ButtonParts close =
+        kit::button(scene, card, "ButtonCerrarMenu", {290, 150}, {90, 90}, "botones/cerrar.svg");
     // Its sound is the settings button's, played by the toggle.
     close.object.addComponent<PressButtonEffect>().childButton = close.face;
     panel.setActive(false);
@@ -76,13 +80,15 @@ SceneObject& OptionsMenu::build(Scene& scene, SceneObject& parent, const std::st
                                 const std::string& planetPicture) {
     Panel panel = buildPanel(scene, parent, lessonMenu, planetPicture);
     SceneObject& corner = kit::area(scene, parent, "EsquinaAjustes", {1, 1, 0, 0});
-    kit::ButtonParts parts = kit::button(scene, corner, "BotonAjustes", {-80, -70}, {110, 110}, "botones/ajustes.svg");
+    kit::ButtonParts parts =
+        kit::button(scene, corner, "BotonAjustes", {-80, -70}, {110, 110}, "botones/ajustes.svg");
     NavigationButton::pressable(parts);
     auto& options = parts.object.addComponent<ApareceDesapareceAjustesPlanetas>();
     options.pantallaDeBotones = panel.panel;
     // The cross on the panel closes it as the settings button does.
     for (Button* toggle : {&parts.button, &panel.close})
-        toggle->addListener(Ref<ApareceDesapareceAjustesPlanetas>(options),
-                            &ApareceDesapareceAjustesPlanetas::funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas);
+        toggle->addListener(
+            Ref<ApareceDesapareceAjustesPlanetas>(options),
+            &ApareceDesapareceAjustesPlanetas::funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas);
     return parts.object;
 }

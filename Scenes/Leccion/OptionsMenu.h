@@ -8,9 +8,9 @@
 // (ApareceDesapareceAjustesPlanetas; the device's back key works it too) and the
 // panel it drops in, with the ways out: the planet's lesson menu and home.
 class OptionsMenu {
-public:
+  public:
     // The panel is built first so that the button stays above it; returns the button
     // ("BotonAjustes"), which the tests hide when they end.
-    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& parent, const std::string& lessonMenu,
-                                      const std::string& planetPicture);
+    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& parent,
+                                      const std::string& lessonMenu, const std::string& planetPicture);
 };

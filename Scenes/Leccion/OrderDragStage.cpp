@@ -21,9 +21,10 @@ using namespace perico;
 namespace {
 
 // With these radii and sizes a card on its way out from the middle keeps more than
-// 20 units from every slot but the one it is aimed at.
-constexpr Vec2 ringRadii{400, 260};
-constexpr float firstAngle = 108;   // degrees; the ring has no slot straight above the middle
+// 15 units from every slot but the one it is aimed at, and the ring stays within
+// the height of a 20:9 screen.
+constexpr Vec2 ringRadii{380, 235};
+constexpr float firstAngle = 108; // degrees; the ring has no slot straight above the middle
 constexpr float slotSize = lessonLayout::orderCard;
 
 void addTrigger(SceneObject& object, float size) {
@@ -32,12 +33,14 @@ void addTrigger(SceneObject& object, float size) {
     area.setTrigger(true);
 }
 
-std::vector<Ref<SceneObject>> buildSlots(Scene& scene, SceneObject& group, const std::vector<std::string>& syllables) {
+std::vector<Ref<SceneObject>> buildSlots(Scene& scene, SceneObject& group,
+                                         const std::vector<std::string>& syllables) {
     SceneObject& slots = kit::area(scene, group, "CasillasOrdenar", {0, 0, 1, 1});
     std::vector<Ref<SceneObject>> built;
     for (std::size_t i = 0; i < syllables.size(); ++i) {
-        SceneObject& slot = SyllableCard::build(scene, slots, "Casilla (" + std::to_string(i) + ")",
-                                                OrderDragStage::slotPosition(i), slotSize, "formas/casilla.svg");
+        SceneObject& slot =
+            SyllableCard::build(scene, slots, "Casilla (" + std::to_string(i) + ")",
+                                OrderDragStage::slotPosition(i), slotSize, "formas/casilla.svg");
         SyllableCard::write(scene, slot, syllables[i], slotSize);
         addTrigger(slot, slotSize);
         built.emplace_back(slot);
@@ -46,7 +49,8 @@ std::vector<Ref<SceneObject>> buildSlots(Scene& scene, SceneObject& group, const
 }
 
 // Each card colours the text of one slot of its syllable; every slot is some card's.
-std::vector<Ref<SceneObject>> slotsOfCards(const Leccion& lesson, const std::vector<Ref<SceneObject>>& slots) {
+std::vector<Ref<SceneObject>> slotsOfCards(const Leccion& lesson,
+                                           const std::vector<Ref<SceneObject>>& slots) {
     const auto& cards = lesson.tarjetasOrdenar();
     const auto& places = lesson.casillasOrdenar();
     std::vector<bool> taken(places.size(), false);
@@ -72,15 +76,18 @@ Vec2 OrderDragStage::slotPosition(std::size_t index) {
                                          ringRadii.y * static_cast<float>(std::sin(radians))};
 }
 
-std::vector<DragAndDropSilabas*> OrderDragStage::build(Scene& scene, SceneObject& group, const Leccion& lesson) {
-    std::vector<Ref<SceneObject>> targets = slotsOfCards(lesson, buildSlots(scene, group, lesson.casillasOrdenar()));
+std::vector<DragAndDropSilabas*> OrderDragStage::build(Scene& scene, SceneObject& group,
+                                                       const Leccion& lesson) {
+    std::vector<Ref<SceneObject>> targets =
+        slotsOfCards(lesson, buildSlots(scene, group, lesson.casillasOrdenar()));
     // The cards are the only children of their parent, in the order they come up.
     SceneObject& cards = kit::area(scene, group, "TarjetasOrdenar", {0, 0, 1, 1});
     std::vector<DragAndDropSilabas*> built;
     const auto& syllables = lesson.tarjetasOrdenar();
     for (std::size_t i = 0; i < syllables.size(); ++i) {
-        SceneObject& card = SyllableCard::build(scene, cards, "SilabaOrdenar (" + std::to_string(i) + ")",
-                                                lessonLayout::activity, lessonLayout::orderCard, "formas/tarjeta.svg");
+        SceneObject& card =
+            SyllableCard::build(scene, cards, "SilabaOrdenar (" + std::to_string(i) + ")",
+                                lessonLayout::activity, lessonLayout::orderCard, "formas/tarjeta.svg");
         SyllableCard::write(scene, card, syllables[i], lessonLayout::orderCard);
         SyllableCard::voice(card, syllables[i]);
         addTrigger(card, lessonLayout::orderCard);

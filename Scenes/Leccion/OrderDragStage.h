@@ -11,7 +11,7 @@ class Leccion;
 // cards come up, one at a time. From the middle every slot is reached on a straight
 // path that crosses no other slot, so only a wrong aim counts a mistake.
 class OrderDragStage {
-public:
+  public:
     // Builds the slots and the cards under `group`; gives the cards in the order they come up.
     static std::vector<DragAndDropSilabas*> build(perico::Scene& scene, perico::SceneObject& group,
                                                   const Leccion& lesson);

@@ -11,11 +11,14 @@
 
 using namespace perico;
 
-OrderGroup::Parts OrderGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson, SceneObject& parrot) {
-    SceneObject& group = kit::area(scene, parent, std::string(InterruptorDECamaras::objetosOrdenar), {0, 0, 1, 1});
+OrderGroup::Parts OrderGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson,
+                                    SceneObject& parrot) {
+    SceneObject& group =
+        kit::area(scene, parent, std::string(InterruptorDECamaras::objetosOrdenar), {0, 0, 1, 1});
+    // Inside the ring, under the cards' starting place: the ring takes the whole height.
     SceneObject& title =
-        kit::box(scene, group, "InstruccionOrdenar", {lessonLayout::activity.x, lessonLayout::instructionY}, {900, 90});
-    kit::label(scene, title, "Lleva cada sílaba a su casilla", 48, kit::colors::sun);
+        kit::box(scene, group, "InstruccionOrdenar", lessonLayout::activity + Vec2{0, -100}, {480, 50});
+    kit::label(scene, title, "Lleva cada sílaba a su casilla", 34, kit::colors::sun);
 
     std::vector<DragAndDropSilabas*> cards = OrderDragStage::build(scene, group, lesson);
     // Built after the ring, so that its board covers it.

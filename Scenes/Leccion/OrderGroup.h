@@ -8,7 +8,7 @@ class PreguntaElNombreDeLasSilabasQueDebeTocar;
 // The Order test group ("objetosOrdenar"): first the drag stage, then, on the
 // parrot face "Carita" that the last card brings up, the touch stage. Built inactive.
 class OrderGroup {
-public:
+  public:
     struct Parts {
         perico::SceneObject& group;
         PreguntaElNombreDeLasSilabasQueDebeTocar& question;

@@ -24,15 +24,22 @@ constexpr int perRow = 5;
 constexpr float spacing = 180;
 constexpr float rowGap = 230;
 // Wide and tall enough to hide the whole ring of slots and its instruction.
-constexpr Vec2 boardCentre{lessonLayout::activity.x, -10};
-constexpr Vec2 boardSize{1030, 785};
+constexpr Vec2 boardCentre{lessonLayout::activity.x + 5, -10};
+constexpr Vec2 boardSize{1010, 700};
 
 // Bright enough to cheer, dark enough for white letters. Neighbours differ, and so
 // do the two buttons of one syllable: the colour gives no hint.
 constexpr std::array<Color, 10> buttonColours{{
-    {0.89f, 0.30f, 0.30f, 1}, {0.20f, 0.50f, 0.88f, 1}, {0.20f, 0.62f, 0.34f, 1}, {0.93f, 0.50f, 0.10f, 1},
-    {0.58f, 0.34f, 0.82f, 1}, {0.10f, 0.60f, 0.66f, 1}, {0.88f, 0.33f, 0.58f, 1}, {0.42f, 0.56f, 0.14f, 1},
-    {0.30f, 0.38f, 0.80f, 1}, {0.78f, 0.42f, 0.18f, 1},
+    {0.89f, 0.30f, 0.30f, 1},
+    {0.20f, 0.50f, 0.88f, 1},
+    {0.20f, 0.62f, 0.34f, 1},
+    {0.93f, 0.50f, 0.10f, 1},
+    {0.58f, 0.34f, 0.82f, 1},
+    {0.10f, 0.60f, 0.66f, 1},
+    {0.88f, 0.33f, 0.58f, 1},
+    {0.42f, 0.56f, 0.14f, 1},
+    {0.30f, 0.38f, 0.80f, 1},
+    {0.78f, 0.42f, 0.18f, 1},
 }};
 
 Vec2 buttonPosition(std::size_t index) {
@@ -46,7 +53,7 @@ void addBoard(Scene& scene, SceneObject& carita) {
     Image& picture = kit::picture(board, "formas/tarjeta.svg", {0.96f, 0.98f, 1, 1});
     picture.setPreserveAspect(false);
     picture.setRaycastTarget(false);
-    SceneObject& title = kit::box(scene, board, "InstruccionTocar", {0, 260}, {860, 90});
+    SceneObject& title = kit::box(scene, board, "InstruccionTocar", {0, 250}, {860, 90});
     kit::label(scene, title, "Toca la sílaba que dice Perico", 52);
 }
 
@@ -56,8 +63,9 @@ Image& addParrotTouch(Scene& scene, SceneObject& carita) {
     const Vec2 parrotSize{lessonLayout::parrotHeight * 200 / 240, lessonLayout::parrotHeight};
     SceneObject& face = kit::box(scene, carita, "CaraPerico", lessonLayout::parrot, parrotSize);
     kit::panel(face, Color::clear());
-    SceneObject& bubble = kit::box(scene, carita, "BurbujaPregunta",
-                                   lessonLayout::parrot + Vec2{60, lessonLayout::parrotHeight / 2 + 75}, {120, 120});
+    SceneObject& bubble =
+        kit::box(scene, carita, "BurbujaPregunta",
+                 lessonLayout::parrot + Vec2{60, lessonLayout::parrotHeight / 2 + 75}, {120, 120});
     kit::picture(bubble, "formas/circulo.svg");
     SceneObject& icon = kit::area(scene, bubble, "Icono", {0.1f, 0.1f, 0.8f, 0.8f});
     Image& speaker = kit::picture(icon, "botones/escuchar.svg");
@@ -65,19 +73,20 @@ Image& addParrotTouch(Scene& scene, SceneObject& carita) {
     return speaker;
 }
 
-SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t index, const std::string& syllable) {
-    kit::ButtonParts parts =
-        kit::button(scene, parent, "SilabaTocar (" + std::to_string(index) + ")", buttonPosition(index),
-                    {lessonLayout::touchCard, lessonLayout::touchCard}, "formas/tarjeta.svg", "",
-                    buttonColours[index]);
+SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t index,
+                               const std::string& syllable) {
+    kit::ButtonParts parts = kit::button(
+        scene, parent, "SilabaTocar (" + std::to_string(index) + ")", buttonPosition(index),
+        {lessonLayout::touchCard, lessonLayout::touchCard}, "formas/tarjeta.svg", "", buttonColours[index]);
     SyllableCard::write(scene, parts.face, syllable, lessonLayout::touchCard).setColor(kit::colors::paper);
     auto& press = parts.object.addComponent<PressButtonEffect>();
     press.childButton = parts.face;
     auto& touch = parts.object.addComponent<DesactivaSilabaCorrectaAprende>();
     parts.button.addListener(Ref<DesactivaSilabaCorrectaAprende>(touch),
                              &DesactivaSilabaCorrectaAprende::DetectaToqueSobreSilaba);
-    // The first question switches them on.
+    // The first question switches them on, and they wait, locked, until it has been asked.
     parts.button.setEnabled(false);
+    parts.button.setInteractable(false);
     press.setEnabled(false);
     return parts.object;
 }
@@ -95,7 +104,8 @@ OrderTouchStage::Parts OrderTouchStage::build(Scene& scene, SceneObject& group, 
     auto& question = carita.addComponent<Pregunta>();
     button.addListener(Ref<Pregunta>(question), &Pregunta::TocaPericoPreguntaSilabaOrdenar);
     question.animsPerico = parrot;
-    question.AudioDondeDice = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::dondeDice));
+    question.AudioDondeDice =
+        Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::dondeDice));
 
     SceneObject& buttons = kit::area(scene, carita, "SilabasTocar", {0, 0, 1, 1});
     const std::vector<std::string> syllables = lesson.botonesTocar();

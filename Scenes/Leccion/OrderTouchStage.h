@@ -10,7 +10,7 @@ class PreguntaElNombreDeLasSilabasQueDebeTocar;
 // (button k and button 9 - k say the same), and a touch area over the parrot with a
 // bubble that asks again. Built inactive.
 class OrderTouchStage {
-public:
+  public:
     struct Parts {
         perico::SceneObject& carita;
         PreguntaElNombreDeLasSilabasQueDebeTocar& question;

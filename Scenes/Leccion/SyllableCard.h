@@ -12,10 +12,11 @@ class Text;
 // A syllable written large on a card or a slot, and the syllable's built-in voice.
 // The text follows the stored letter case, as all lesson text does.
 class SyllableCard {
-public:
+  public:
     // A square card of `size` units with its centre at `position`; `asset` is its shape.
-    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
-                                      perico::Vec2 position, float size, const std::string& asset);
+    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& parent,
+                                      const std::string& name, perico::Vec2 position, float size,
+                                      const std::string& asset);
     static perico::Text& write(perico::Scene& scene, perico::SceneObject& card, const std::string& syllable,
                                float cardSize);
     static perico::AudioPlayer& voice(perico::SceneObject& card, const std::string& syllable);

@@ -1,6 +1,7 @@
 #include "Scenes/Leccion/WriteGroup.h"
 
 #include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Leccion/Instruction.h"
 #include "Scenes/Leccion/LessonLayout.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "platform/ui/Image.h"
@@ -10,10 +11,9 @@
 using namespace perico;
 
 SceneObject& WriteGroup::build(Scene& scene, SceneObject& parent) {
-    SceneObject& group = kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscribir), {0, 0, 1, 1});
-    SceneObject& title = kit::box(scene, group, "InstruccionEscribir", {lessonLayout::activity.x, lessonLayout::instructionY},
-                                  {760, 90});
-    kit::label(scene, title, "Escribe", 60, kit::colors::sun);
+    SceneObject& group =
+        kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscribir), {0, 0, 1, 1});
+    Instruction::atTop(scene, group, "InstruccionEscribir", "Escribe");
 
     SceneObject& card = kit::box(scene, group, "MuyPronto", lessonLayout::activity, {640, 420});
     kit::picture(card, "formas/tarjeta.svg").setPreserveAspect(false);

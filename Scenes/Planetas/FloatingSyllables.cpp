@@ -43,12 +43,12 @@ void addWalls(Scene& scene, SceneObject& entry, Vec2 centre, Vec2 size) {
                           {"ParedDerecha", {1, 0}},
                           {"ParedArriba", {0, 1}},
                           {"ParedAbajo", {0, -1}}};
-    for (const Wall& spec : walls) {
-        const bool side = spec.direction.x != 0;
+    for (const Wall& layout : walls) {
+        const bool side = layout.direction.x != 0;
         const Vec2 wallSize = side ? Vec2{wallThickness, size.y + 2 * wallThickness}
                                    : Vec2{size.x + 2 * wallThickness, wallThickness};
-        const Vec2 at = centre + spec.direction.scaled((size + Vec2{wallThickness, wallThickness}) / 2);
-        SceneObject& wall = kit::box(scene, entry, spec.name, at, wallSize);
+        const Vec2 at = centre + layout.direction.scaled((size + Vec2{wallThickness, wallThickness}) / 2);
+        SceneObject& wall = kit::box(scene, entry, layout.name, at, wallSize);
         auto& shape = wall.addComponent<BoxCollider2D>();
         shape.setSize(wallSize);
         shape.setFriction(0);

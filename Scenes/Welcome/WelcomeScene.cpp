@@ -57,12 +57,12 @@ void addWalls(Scene& scene, SceneObject& canvas) {
         {"ImageParedArriba", {0, 1, 1, 0}, {0, 40}},
         {"ImageParedAbajo", {0, 0, 1, 0}, {0, 40}},
     };
-    for (const Wall& spec : walls) {
-        SceneObject& wall = kit::area(scene, canvas, spec.name, spec.area);
-        wall.rect().setSizeDelta(spec.thickness);
+    for (const Wall& layout : walls) {
+        SceneObject& wall = kit::area(scene, canvas, layout.name, layout.area);
+        wall.rect().setSizeDelta(layout.thickness);
         kit::panel(wall, Color::clear()).setRaycastTarget(false);
         wall.addComponent<BoxCollider2D>().setSize(
-            {spec.thickness.x > 0 ? spec.thickness.x : reach, spec.thickness.y > 0 ? spec.thickness.y : reach});
+            {layout.thickness.x > 0 ? layout.thickness.x : reach, layout.thickness.y > 0 ? layout.thickness.y : reach});
     }
 }
 
@@ -76,34 +76,34 @@ SceneObject& spinningPlanet(Scene& scene, SceneObject& carrier, const char* asse
 }
 
 void addFloaters(Scene& scene, SceneObject& canvas, SceneObject& camera) {
-    for (const Floater& spec : floaters) {
-        SceneObject& object = kit::box(scene, canvas, spec.name, spec.position, spec.size);
-        Image& image = kit::picture(object, spec.box ? "formas/tarjeta.svg" : "formas/circulo.svg");
+    for (const Floater& layout : floaters) {
+        SceneObject& object = kit::box(scene, canvas, layout.name, layout.position, layout.size);
+        Image& image = kit::picture(object, layout.box ? "formas/tarjeta.svg" : "formas/circulo.svg");
         image.setPreserveAspect(false);
         auto& body = object.addComponent<RigidBody2D>();
         body.setGravityScale(0);
-        body.setVelocity(spec.velocity);
+        body.setVelocity(layout.velocity);
         Collider2D* shape = nullptr;
-        if (spec.box) {
+        if (layout.box) {
             auto& box = object.addComponent<BoxCollider2D>();
-            box.setSize(spec.size);
+            box.setSize(layout.size);
             shape = &box;
         } else {
             auto& circle = object.addComponent<CircleCollider2D>();
-            circle.setRadius(spec.size.x / 2);
+            circle.setRadius(layout.size.x / 2);
             shape = &circle;
         }
         shape->setBounciness(1);
         shape->setFriction(0);
         kit::sound(object, "toque", 0.5f);
         auto& floater = object.addComponent<CambiaColoresBarrasWelcome>();
-        floater.trueBoxCollider2DfalseCircleCollider2D = spec.box;
+        floater.trueBoxCollider2DfalseCircleCollider2D = layout.box;
         floater.canvasBotonesWelcome = canvas;
         floater.mainCamara = camera;
-        if (spec.planet) {
-            floater.desactivaPlanetaGirando = spinningPlanet(scene, object, spec.planet);
+        if (layout.planet) {
+            floater.desactivaPlanetaGirando = spinningPlanet(scene, object, layout.planet);
             SceneObject& still = kit::area(scene, object, "PlanetaQuieto", {0, 0, 1, 1});
-            kit::picture(still, spec.planet).setRaycastTarget(false);
+            kit::picture(still, layout.planet).setRaycastTarget(false);
             still.setActive(false);
             floater.activaImagenPlanetaCollisionador = still;
         }

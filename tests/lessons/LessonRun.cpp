@@ -27,7 +27,9 @@ LessonRun::LessonRun() {
     SceneCatalog::addAll(test.engine().sceneLoader());
 }
 
-LessonRun::~LessonRun() { resetSharedState(); }
+LessonRun::~LessonRun() {
+    resetSharedState();
+}
 
 void LessonRun::resetSharedState() {
     using Mensajes = mensajesParaMostrarAlCargarEscena;
@@ -52,7 +54,8 @@ const Leccion& LessonRun::lesson(const std::string& scene) {
 }
 
 void LessonRun::open(const std::string& scene, std::string_view group) {
-    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre), std::string(group));
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre),
+                                  std::string(group));
     test.engine().startWith(scene);
 }
 
@@ -67,7 +70,9 @@ SceneObject& LessonRun::require(std::string_view path) {
     return *object;
 }
 
-std::size_t LessonRun::count(std::string_view path) { return test.engine().findAll(path, true).size(); }
+std::size_t LessonRun::count(std::string_view path) {
+    return test.engine().findAll(path, true).size();
+}
 
 bool LessonRun::runUntil(const std::function<bool()>& done, double seconds) {
     const int frames = static_cast<int>(seconds / TestEngine::frameTime);
@@ -106,6 +111,8 @@ void LessonRun::drag(const SceneObject& from, const SceneObject& to, int steps) 
     PointerDriver(test, *test.engine().system<UiSystem>()).drag(centre(from), centre(to), steps);
 }
 
-long LessonRun::errors() { return loggedErrors(test.platform().log()); }
+long LessonRun::errors() {
+    return loggedErrors(test.platform().log());
+}
 
 } // namespace perico::test

@@ -15,7 +15,7 @@ namespace perico::test {
 // stored first, then the scene loaded, over a fresh data folder and with the app's
 // class-wide state as a fresh run has it. A finger drives it through the interface.
 class LessonRun {
-public:
+  public:
     LessonRun();
     ~LessonRun();
 
@@ -44,7 +44,7 @@ public:
 
     TestEngine test;
 
-private:
+  private:
     static void resetSharedState();
 };
 

@@ -1,7 +1,9 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/lessons/LessonRun.h"
 
@@ -15,7 +17,9 @@ using namespace perico::test;
 
 namespace {
 
-std::string textOf(SceneObject& object) { return object.getComponentInChildren<Text>(true)->text(); }
+std::string textOf(SceneObject& object) {
+    return object.getComponentInChildren<Text>(true)->text();
+}
 
 // What each test shows after its first seconds.
 void listenShowsItsFirstCard(LessonRun& run, const Leccion& lesson) {
@@ -40,7 +44,9 @@ void orderShowsItsFirstCardAndTenFreeSlots(LessonRun& run, const Leccion& lesson
     EXPECT_EQ(run.find("Carita"), nullptr) << "the touch stage waits for the ten cards";
 }
 
-void writeSaysItIsComing(LessonRun& run, const Leccion&) { EXPECT_NE(run.find("MuyPronto"), nullptr); }
+void writeSaysItIsComing(LessonRun& run, const Leccion&) {
+    EXPECT_NE(run.find("MuyPronto"), nullptr);
+}
 
 struct GroupCase {
     std::string_view stored;
@@ -82,4 +88,45 @@ TEST(LessonScenes, EveryLessonKeepsTheChosenTestAndRunsItWithoutAnError) {
             }
         }
     }
+}
+
+namespace {
+
+bool onScreen(LessonRun& run, SceneObject& object) {
+    const Vec2 screen = run.test.engine().screenSize();
+    Vec2 corners[4];
+    object.rect().worldCorners(corners);
+    return corners[0].x >= 0 && corners[0].y >= 0 && corners[2].x <= screen.x && corners[2].y <= screen.y;
+}
+
+void expectOnScreen(LessonRun& run, const std::string& name, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string object = count == 1 ? name : name + " (" + std::to_string(i) + ")";
+        SceneObject* found = run.find(object);
+        ASSERT_NE(found, nullptr) << object;
+        EXPECT_TRUE(onScreen(run, *found)) << object;
+    }
+}
+
+} // namespace
+
+// Most phones are wider than 16:9; the interface keeps its width and loses height.
+TEST(LessonScenes, OnATwentyByNineScreenEveryCardSlotAndButtonIsOnScreen) {
+    {
+        LessonRun run;
+        run.test.engine().setScreenSize({2400, 1080});
+        run.open("LeccionMaMeMiMoMu", InterruptorDECamaras::objetosOrdenar);
+        run.test.seconds(1);
+        expectOnScreen(run, "Casilla", 10);
+        expectOnScreen(run, "SilabaOrdenar (0)", 1);
+    }
+    LessonRun run;
+    run.test.engine().setScreenSize({2400, 1080});
+    run.open("LeccionMaMeMiMoMu", InterruptorDECamaras::objetosEscuchar);
+    ASSERT_TRUE(run.waitActive("ScreenFinishEscuchar", 45));
+    run.test.seconds(1);
+    expectOnScreen(run, "SilabaEscuchar", 10);
+    expectOnScreen(run, "RepiteDespuesDeMi", 1);
+    expectOnScreen(run, "TarjetaFinal", 1);
+    expectOnScreen(run, "Perico", 1);
 }

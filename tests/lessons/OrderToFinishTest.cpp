@@ -18,15 +18,20 @@ namespace {
 
 constexpr const char* scene = "LeccionMaMeMiMoMu";
 
-std::string indexed(const char* name, std::size_t index) { return std::string(name) + " (" + std::to_string(index) + ")"; }
+std::string indexed(const char* name, std::size_t index) {
+    return std::string(name) + " (" + std::to_string(index) + ")";
+}
 
-std::string textOf(SceneObject& object) { return object.getComponentInChildren<Text>(true)->text(); }
+std::string textOf(SceneObject& object) {
+    return object.getComponentInChildren<Text>(true)->text();
+}
 
 // A free slot that shows the card's syllable.
 SceneObject* freeSlotFor(LessonRun& run, SceneObject& card) {
     for (std::size_t j = 0; j < 10; ++j) {
         SceneObject& slot = run.require(indexed("Casilla", j));
-        if (textOf(slot) == textOf(card) && slot.getComponent<Image>()->color() == Color::white()) return &slot;
+        if (textOf(slot) == textOf(card) && slot.getComponent<Image>()->color() == Color::white())
+            return &slot;
     }
     return nullptr;
 }
@@ -69,7 +74,7 @@ void answerEveryQuestion(LessonRun& run, const std::set<std::size_t>& missedFirs
         ASSERT_TRUE(run.waitInteractable(right, 10)) << "the parrot has asked";
         if (missedFirst.count(k)) {
             run.tap(wrongButton(run, asked[k]));
-            run.test.seconds(1.5);   // the head shake; the buttons stay usable
+            run.test.seconds(1.5); // the head shake; the buttons stay usable
         }
         run.tap(run.require(right));
         run.test.seconds(0.5);
@@ -84,8 +89,6 @@ TEST(OrderToFinish, TwoWrongTouchesInTheTouchStageEndWithNinetySix) {
     run.open(scene, InterruptorDECamaras::objetosOrdenar);
     placeEveryCard(run);
     ASSERT_TRUE(run.waitActive("Carita", 3)) << "the parrot face comes after the tenth card";
-    // The buttons come up usable for the moment before the first question locks them.
-    run.test.seconds(0.5);
 
     answerEveryQuestion(run, {0, 3});
     EXPECT_EQ(ControlDeAprendizaje::mistakesCounter, 2);

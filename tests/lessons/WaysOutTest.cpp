@@ -31,9 +31,13 @@ Names backStack() {
     return scenes;
 }
 
-float panelHeight(LessonRun& run) { return run.require("PantallaBotones").rect().anchoredPosition().y; }
+float panelHeight(LessonRun& run) {
+    return run.require("PantallaBotones").rect().anchoredPosition().y;
+}
 
-bool cardUsable(LessonRun& run) { return run.require("SilabaOrdenar (0)").getComponent<Button>()->interactable(); }
+bool cardUsable(LessonRun& run) {
+    return run.require("SilabaOrdenar (0)").getComponent<Button>()->interactable();
+}
 
 void pressBackKey(LessonRun& run) {
     Input& input = *run.test.engine().system<Input>();
