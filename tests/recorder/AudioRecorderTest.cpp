@@ -1,7 +1,7 @@
 #include "Scripts/CrearEditarLecciones/AudioRecorder.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/files/FileSystem.h"
-#include "tests/recorder/FileSizeLimit.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/recorder/RecordingFixture.h"
 
 #include <algorithm>

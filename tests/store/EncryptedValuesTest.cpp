@@ -2,6 +2,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/TripleDes.h"
 #include "tests/store/StoreFiles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPlatform.h"
 
 #include <filesystem>
@@ -128,7 +129,7 @@ TEST_F(EncryptedValues, AFailedWriteRaisesAndKeepsTheOldValueAndTheOlderFile) {
     SO::SetEncryptedString("SavedCoins", "25");
     std::string older = writeOlderFile("SavedCoins", "40");
     {
-        perico::test::FullDisk full;
+        perico::test::FileSizeLimit full(16);   // as a full disk does
         EXPECT_ANY_THROW(SO::SetEncryptedString("SavedCoins", "41"));
     }
     EXPECT_TRUE(fs::exists(older));

@@ -1,6 +1,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/files/AtomicFile.h"
 #include "tests/store/StoreFiles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPlatform.h"
 
 #include <filesystem>
@@ -298,7 +299,7 @@ TEST_F(RecordStore, ADamagedRecordReadsAsAbsentIsLoggedOnceAndTheNextSetReplaces
 TEST_F(RecordStore, AFailedWriteRaisesAndLeavesThePreviousValue) {
     SO::SetStringArray("NameNivelGuardado", {"WELCOME"});
     {
-        perico::test::FullDisk full;
+        perico::test::FileSizeLimit full(16);   // as a full disk does
         EXPECT_ANY_THROW(SO::SetStringArray("NameNivelGuardado", {"WELCOME", "MenuPlanetas"}));
     }
     EXPECT_EQ(SO::GetStringArray("NameNivelGuardado", {}), StringArray{"WELCOME"});

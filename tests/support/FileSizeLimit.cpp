@@ -1,4 +1,4 @@
-#include "tests/recorder/FileSizeLimit.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <csignal>
 #include <stdexcept>
