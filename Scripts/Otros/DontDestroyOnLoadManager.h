@@ -10,5 +10,4 @@ class DontDestroyOnLoadManager : public perico::Behaviour {
     static inline perico::Ref<DontDestroyOnLoadManager> Instance;
 
     void awake() override;
-    void start() override;
 };

@@ -57,7 +57,6 @@ class mensajesParaMostrarAlCargarEscena : public perico::Behaviour {
 
     void awake() override;
     void onEnable() override;
-    void start() override;
     void update() override;
 
     void mensajesAleatoriosAlUsuario();
