@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <string_view>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -239,6 +240,10 @@ int run(const std::vector<std::string>& command) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
     try {
         CommandLine line = parsedCommandLine(argc, argv);
         perico::Platform platform(line.options);
