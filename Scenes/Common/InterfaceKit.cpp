@@ -47,6 +47,12 @@ Image& picture(SceneObject& object, const std::string& asset, Color tint) {
     return image;
 }
 
+Image& card(SceneObject& object, Color tint) {
+    Image& image = picture(object, "formas/tarjeta.svg", tint);
+    image.setPreserveAspect(false);
+    return image;
+}
+
 Text& label(Scene& scene, SceneObject& parent, const std::string& text, int size, Color color, Text::Style style) {
     SceneObject& object = area(scene, parent, "Texto", {0, 0, 1, 1});
     Text& widget = object.addComponent<Text>();

@@ -42,6 +42,8 @@ perico::SceneObject& box(perico::Scene& scene, perico::SceneObject& parent, cons
 
 perico::Image& panel(perico::SceneObject& object, perico::Color color);
 perico::Image& picture(perico::SceneObject& object, const std::string& asset, perico::Color tint = colors::paper);
+// The white rounded card stretched over the whole object (tinted if asked).
+perico::Image& card(perico::SceneObject& object, perico::Color tint = colors::paper);
 perico::Text& label(perico::Scene& scene, perico::SceneObject& parent, const std::string& text, int size,
                     perico::Color color = colors::ink, perico::Text::Style style = perico::Text::Style::Bold);
 

@@ -86,12 +86,12 @@ SceneObject& Overlay::add(Scene& scene, const BibliotecaDeContenido& course) {
     box.setActive(false);
 
     SceneObject& card = kit::box(scene, box, "Tarjeta", {0, 40}, {760, 420});
-    kit::picture(card, "formas/tarjeta.svg").setRaycastTarget(false);
-    SceneObject& pictureObject = kit::box(scene, card, "ImagenPalabra", {0, 70}, {200, 200});
+    kit::card(card).setRaycastTarget(false);
+    SceneObject& pictureObject = kit::box(scene, card, "ImagenPalabra", {0, 100}, {170, 170});
     Image& wordPicture = kit::picture(pictureObject, "icono.svg");
     SceneObject& textObject = kit::box(scene, card, "TextoMensaje", {0, -60}, {700, 150});
     Text& text = textObject.addComponent<Text>();
-    text.setFontSize(64);
+    text.setFontSize(52);
     text.setStyle(Text::Style::Bold);
     text.setColor(kit::colors::ink);
     SceneObject& cover = addCoverAnimation(scene, box);

@@ -87,7 +87,7 @@ SceneObject& FinishScreen::build(Scene& scene, SceneObject& parent, Test test, c
     PericoFigure::controller(parrot).setBool("AnimSi", true);
 
     SceneObject& card = kit::box(scene, screen, "TarjetaFinal", lessonLayout::activity, {760, 560});
-    kit::picture(card, "formas/tarjeta.svg").setPreserveAspect(false);
+    kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 175}, {680, 100});
     kit::label(scene, title, "¡Muy bien!", 84, kit::colors::ink);
     addStars(scene, card);

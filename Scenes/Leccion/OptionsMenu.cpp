@@ -47,7 +47,7 @@ Panel buildPanel(Scene& scene, SceneObject& parent, const std::string& lessonMen
     addSlide(panel.addComponent<AnimationController>());
 
     SceneObject& card = kit::box(scene, panel, "MenuOpciones", {0, 0}, {640, 360});
-    kit::picture(card, "formas/tarjeta.svg").setPreserveAspect(false);
+    kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 125}, {600, 70});
     kit::label(scene, title, "¿A dónde vamos?", 48, kit::colors::ink);
 

@@ -50,9 +50,7 @@ Vec2 buttonPosition(std::size_t index) {
 
 void addBoard(Scene& scene, SceneObject& carita) {
     SceneObject& board = kit::box(scene, carita, "PizarraTocar", boardCentre, boardSize);
-    Image& picture = kit::picture(board, "formas/tarjeta.svg", {0.96f, 0.98f, 1, 1});
-    picture.setPreserveAspect(false);
-    picture.setRaycastTarget(false);
+    kit::card(board, {0.96f, 0.98f, 1, 1}).setRaycastTarget(false);
     SceneObject& title = kit::box(scene, board, "InstruccionTocar", {0, 250}, {860, 90});
     kit::label(scene, title, "Toca la sílaba que dice Perico", 52);
 }

@@ -16,7 +16,7 @@ SceneObject& WriteGroup::build(Scene& scene, SceneObject& parent) {
     Instruction::atTop(scene, group, "InstruccionEscribir", "Escribe");
 
     SceneObject& card = kit::box(scene, group, "MuyPronto", lessonLayout::activity, {640, 420});
-    kit::picture(card, "formas/tarjeta.svg").setPreserveAspect(false);
+    kit::card(card);
     SceneObject& pencil = kit::box(scene, card, "Lapiz", {0, 80}, {150, 150});
     kit::picture(pencil, "botones/lapiz.svg").setRaycastTarget(false);
     SceneObject& soon = kit::box(scene, card, "Aviso", {0, -70}, {600, 100});

@@ -193,7 +193,7 @@ void addPrivacyNotice(Scene& scene, SceneObject& canvas) {
     SceneObject& notice = kit::canvas(scene, "CanvasPoliticaPrivacidad", 150);
     kit::panel(kit::area(scene, notice, "Velo", {0, 0, 1, 1}), kit::colors::shade);
     SceneObject& card = kit::box(scene, notice, "Tarjeta", {0, 0}, {860, 480});
-    kit::picture(card, "formas/tarjeta.svg").setPreserveAspect(false);
+    kit::card(card);
     SceneObject& text = kit::box(scene, card, "Texto", {0, 110}, {760, 220});
     kit::label(scene, text,
                "Hola, mamá o papá: Perico guarda el progreso de tu hijo solo en este equipo. "
