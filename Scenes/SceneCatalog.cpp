@@ -1,5 +1,6 @@
 #include "Scenes/SceneCatalog.h"
 
+#include "Scenes/Editor/EditorScene.h"
 #include "Scenes/Inicio/InicioScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
@@ -21,7 +22,6 @@ const std::pair<const char*, const char*> placeholders[] = {
     {"Menu Tablas", "Las tablas de multiplicar"},
     {"MenuJuegos", "Los juegos"},
     {"Ajustes", "Ajustes"},
-    {"CrearEditarLecciones", "Graba tus lecciones"},
     {"Store", "Más juegos"},
 };
 
@@ -43,6 +43,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     LeccionScene::addTo(loader, content);
     SistemaSolarScene::addTo(loader, content);
     PlanetMenuScene::addTo(loader, content);
+    loader.add(EditorScene::name, [&content](Scene& scene) { EditorScene::build(scene, content); });
 }
 
 std::string SceneCatalog::firstScene() { return InicioScene::name; }

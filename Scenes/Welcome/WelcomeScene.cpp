@@ -4,6 +4,7 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scripts/CrearEditarLecciones/PuertaParaPadres.h"
 #include "Scripts/MainScene/CambiaColoresBarrasWelcome.h"
 #include "Scripts/MainScene/RateAppManager.h"
 #include "Scripts/Otros/CoinsAndEditContentTicketsManager.h"
@@ -117,15 +118,56 @@ NavigationButton::Options toScene(const std::string& level, bool push = true) {
     return options;
 }
 
+struct EditorButton {
+    Button& button;
+    Text& tickets;
+};
+
 struct MenuButtons {
     SceneObject& games;
-    Button& editor;
+    EditorButton editor;
 };
 
 // A word under a round button, for the parents who read along.
 void caption(Scene& scene, loadLevel& button, const std::string& text) {
     SceneObject& below = kit::box(scene, button.sceneObject(), "Leyenda", {0, -88}, {200, 44});
     kit::label(scene, below, text, 28, kit::colors::paper, Text::Style::Normal).setRaycastTarget(false);
+}
+
+// The lesson editor's button: usable from the start, but it opens only when held
+// for two seconds (the parents' gate); a shorter press shows how. Its corner shows
+// the editing tickets.
+EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position) {
+    kit::ButtonParts parts =
+        kit::button(scene, canvas, "ButtonEditarLecciones", position, {130, 130}, "botones/grabar.svg");
+    NavigationButton::pressable(parts);
+    auto& editor = parts.object.addComponent<loadLevel>();
+    editor.level = "CrearEditarLecciones";
+    editor.guardaScenaDesdeDondeEntro = true;
+    caption(scene, editor, "Grabar");
+
+    SceneObject& ring = kit::area(scene, parts.face, "AnilloEspera", {0, 0, 1, 1});
+    Image& fill = kit::picture(ring, "formas/circulo.svg", {1, 1, 1, 0.55f});
+    fill.setRaycastTarget(false);
+    fill.setFillMethod(Image::FillMethod::Radial360);
+    fill.setFillOrigin(Image::FillOrigin::Top);
+
+    SceneObject& hint = kit::box(scene, canvas, "PistaPadres", {position.x - 60, position.y + 100}, {420, 56});
+    kit::card(hint, kit::colors::night);
+    kit::label(scene, hint, PuertaParaPadres::pista, 24, kit::colors::paper, Text::Style::Normal)
+        .setRaycastTarget(false);
+    hint.setActive(false);
+
+    auto& gate = parts.object.addComponent<PuertaParaPadres>();
+    gate.nivelQueAbre = editor;
+    gate.objetoPista = hint;
+    gate.anilloDeEspera = fill;
+
+    SceneObject& badge = kit::box(scene, parts.face, "Tickets", {48, 48}, {46, 46});
+    kit::picture(badge, "formas/circulo.svg", kit::colors::sun).setRaycastTarget(false);
+    Text& tickets = kit::label(scene, badge, "0", 24, kit::colors::ink);
+    tickets.setRaycastTarget(false);
+    return {parts.button, tickets};
 }
 
 MenuButtons addButtons(Scene& scene, SceneObject& canvas) {
@@ -152,12 +194,7 @@ MenuButtons addButtons(Scene& scene, SceneObject& canvas) {
             NavigationButton::add(scene, canvas, "ButtonAjustes", {240, row}, {130, 130}, "botones/ajustes.svg", "",
                                   toScene("Ajustes")),
             "Ajustes");
-    loadLevel& editor = NavigationButton::add(scene, canvas, "ButtonEditarLecciones", {400, row}, {130, 130},
-                                              "botones/grabar.svg", "", toScene("CrearEditarLecciones"));
-    caption(scene, editor, "Grabar");
-    Button& editorButton = *editor.sceneObject().getComponent<Button>();
-    editorButton.setInteractable(false);   // unlocked by an editing ticket
-    return {gamesButton.sceneObject(), editorButton};
+    return {gamesButton.sceneObject(), addEditorButton(scene, canvas, {400, row})};
 }
 
 void addCorners(Scene& scene, SceneObject& canvas) {
@@ -186,7 +223,8 @@ void addCounter(Scene& scene, SceneObject& canvas, const MenuButtons& buttons) {
     auto& manager = counter.addComponent<CoinsAndEditContentTicketsManager>();
     manager.textCoins = coins;
     manager.buttonPlayMiniGames = buttons.games;
-    manager.buttonsEditContent = {Ref<Button>(buttons.editor)};
+    manager.textEditContentTickets = buttons.editor.tickets;
+    manager.buttonsEditContent = {Ref<Button>(buttons.editor.button)};
 }
 
 void addPrivacyNotice(Scene& scene, SceneObject& canvas) {

@@ -44,19 +44,14 @@ std::vector<VozIncorporada> VocesDelCurso::deLeccion(const Leccion& leccion) {
 
 std::vector<VozIncorporada> VocesDelCurso::todas(const BibliotecaDeContenido& biblioteca) {
     std::vector<VozIncorporada> voces;
-    for (const auto& instruccion : {repiteDespuesDeMi, dondeDice, escribe})
+    for (const auto& instruccion : OtrosSonidos::instrucciones())
         voces.emplace_back(carpetaOtrosSonidos, instruccion);
     for (const auto& planeta : biblioteca.planetas())
         for (const auto& leccion : planeta.lecciones()) {
             auto deEsta = deLeccion(leccion);
             voces.insert(voces.end(), deEsta.begin(), deEsta.end());
         }
-    for (const auto& letra : biblioteca.letras())
-        voces.emplace_back(carpetaOtrosSonidos, letra.letra());
-    const auto& tablas = biblioteca.tablas();
-    for (const auto& numero : tablas.numeros())
-        voces.emplace_back(carpetaOtrosSonidos, numero);
-    for (const auto& palabra : {tablas.por(), tablas.bien(), tablas.no()})
-        voces.emplace_back(carpetaOtrosSonidos, palabra);
+    for (const auto& nombre : OtrosSonidos::todos(biblioteca))
+        voces.emplace_back(carpetaOtrosSonidos, nombre);
     return sinRepetir(voces);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Contenido/VozIncorporada.h"
 
 #include <string>
@@ -17,9 +18,9 @@ class VocesDelCurso {
     static inline const std::string carpetaOraciones = "Sentences";
     static inline const std::string carpetaOtrosSonidos = "OtherSounds";
 
-    static inline const std::string repiteDespuesDeMi = "Repite después de mi";
-    static inline const std::string dondeDice = "Dónde dice";
-    static inline const std::string escribe = "Escribe";
+    static inline const std::string& repiteDespuesDeMi = OtrosSonidos::repiteDespuesDeMi;
+    static inline const std::string& dondeDice = OtrosSonidos::dondeDice;
+    static inline const std::string& escribe = OtrosSonidos::escribe;
 
     // Each voice once, in course order.
     static std::vector<VozIncorporada> todas(const BibliotecaDeContenido& biblioteca);

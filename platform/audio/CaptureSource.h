@@ -17,6 +17,8 @@ public:
     // Appends what was captured during the last `seconds`: a generated source
     // makes exactly that much (the headless clock), a device gives what it has.
     virtual void read(double seconds, std::vector<float>& out) = 0;
+    // Whether open() would succeed now. A generated source always can.
+    virtual bool available() { return true; }
 };
 
 } // namespace perico

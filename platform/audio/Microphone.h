@@ -20,6 +20,8 @@ public:
 
     void setSource(std::unique_ptr<CaptureSource> source);
     bool hasSource() const { return source_ != nullptr; }
+    // Whether a capture could start now: recording already, or a source that can open.
+    bool canCapture() const { return recording_ || (source_ && source_->available()); }
 
     // A new silent clip named "Microphone" that fills as capture goes on, or null
     // when there is no source or it cannot open. An earlier capture ends first.

@@ -23,6 +23,13 @@ bool SdlCaptureSource::open(int frequency) {
     return true;
 }
 
+bool SdlCaptureSource::available() {
+    if (device_) return true;
+    bool opened = open(44100);
+    close();
+    return opened;
+}
+
 void SdlCaptureSource::close() {
     if (device_) SDL_CloseAudioDevice(device_);
     device_ = 0;

@@ -19,6 +19,9 @@ public:
     bool open(int frequency) override;
     void close() override;
     void read(double seconds, std::vector<float>& out) override;
+    // Opens the default capture device and closes it again: only that says whether
+    // the system lets this app record.
+    bool available() override;
 
 private:
     SDL_AudioDeviceID device_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/services/Platform.h"
 
+#include "platform/services/DesktopMicrophonePermission.h"
 #include "platform/services/RecordingBrowser.h"
 #include "platform/services/SystemBrowser.h"
 #include "platform/services/UnavailableAdvertising.h"
@@ -24,6 +25,8 @@ Platform::Platform(const PlatformOptions& options)
     review_ = std::make_unique<UnavailableReview>();
     if (headless_) browser_ = std::make_unique<RecordingBrowser>(events_);
     else browser_ = std::make_unique<SystemBrowser>(events_, log_);
+    microphonePermission_ =
+        std::make_unique<DesktopMicrophonePermission>(*this, DesktopMicrophonePermission::runningSystem());
 }
 
 Platform::~Platform() = default;

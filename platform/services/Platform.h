@@ -10,6 +10,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/EventLog.h"
 #include "platform/services/Log.h"
+#include "platform/services/MicrophonePermission.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/services/Random.h"
 #include "platform/services/ReviewService.h"
@@ -61,9 +62,13 @@ public:
     AdvertisingService& advertising() { return *advertising_; }
     ReviewService& review() { return *review_; }
     Browser& browser() { return *browser_; }
+    MicrophonePermission& microphonePermission() { return *microphonePermission_; }
     void setAdvertising(std::unique_ptr<AdvertisingService> service) { advertising_ = std::move(service); }
     void setReview(std::unique_ptr<ReviewService> service) { review_ = std::move(service); }
     void setBrowser(std::unique_ptr<Browser> browser) { browser_ = std::move(browser); }
+    void setMicrophonePermission(std::unique_ptr<MicrophonePermission> permission) {
+        microphonePermission_ = std::move(permission);
+    }
 
 private:
     friend class PlatformScope;
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<AdvertisingService> advertising_;
     std::unique_ptr<ReviewService> review_;
     std::unique_ptr<Browser> browser_;
+    std::unique_ptr<MicrophonePermission> microphonePermission_;
 };
 
 // Installs a platform as the current one for its lifetime and restores the one before.

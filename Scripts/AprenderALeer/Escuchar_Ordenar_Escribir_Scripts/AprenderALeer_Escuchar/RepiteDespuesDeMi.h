@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/animation/Curve.h"
 #include "platform/audio/AudioClip.h"
@@ -59,7 +60,7 @@ class RepiteDespuesDeMi : public perico::Behaviour {
     void update() override;
 
   private:
-    static inline const std::string nombreRepite = "Repite después de mi";
+    static inline const std::string& nombreRepite = OtrosSonidos::repiteDespuesDeMi;
 
     void CustomAudioCreatedByUser();
     void PreparaSilaba(perico::SceneObject& silaba);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
@@ -66,7 +67,7 @@ class PreguntaElNombreDeLasSilabasQueDebeTocar : public perico::Behaviour {
     void TocaPericoPreguntaSilabaOrdenar();
 
   private:
-    static inline const std::string nombreDondeDice = "Dónde dice";
+    static inline const std::string& nombreDondeDice = OtrosSonidos::dondeDice;
 
     void CustomAudioCreatedByUser();
     void posRandomSilabasPreguntadasEnSeccionOrdenar();

@@ -1,0 +1,189 @@
+#include "Scenes/Editor/EditorScene.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Editor/EditorLessons.h"
+#include "Scenes/Editor/EditorSlot.h"
+#include "Scripts/CrearEditarLecciones/ChooseLessonToEdit.h"
+#include "Scripts/CrearEditarLecciones/EditLessonManager.h"
+#include "Scripts/CrearEditarLecciones/RecPlayAudioButton.h"
+#include "Scripts/MainScene/RateAppManager.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Scrollbar.h"
+
+using namespace perico;
+
+namespace {
+
+constexpr Vec2 buttonSize{290, 78};
+constexpr float buttonGap = 10;
+// The list stands at the left edge, below the back button; the slots to its right.
+constexpr float listTop = 150;
+constexpr float listBottom = -280;
+constexpr float workX = 160;
+
+SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLessons::Entry& entry, std::size_t k,
+                          EditLessonManager& manager) {
+    float y = -(buttonSize.y / 2 + static_cast<float>(k) * (buttonSize.y + buttonGap));
+    SceneObject& object =
+        kit::box(scene, content, "ButtonLeccion (" + std::to_string(k) + ")", {0, y}, buttonSize);
+    object.rect().setAnchors({0.5f, 1}, {0.5f, 1});
+    object.rect().setAnchoredPosition({0, y});
+    kit::card(object);
+    SceneObject& title = kit::box(scene, object, "Titulo", {0, 14}, {buttonSize.x - 20, 38});
+    kit::label(scene, title, entry.title, 28, kit::colors::paper).setRaycastTarget(false);
+    SceneObject& detail = kit::box(scene, object, "Detalle", {0, -18}, {buttonSize.x - 20, 30});
+    kit::label(scene, detail, entry.detail, 19, kit::colors::paper, Text::Style::Normal).setRaycastTarget(false);
+    auto& choose = object.addComponent<ChooseLessonToEdit>();
+    auto& button = object.addComponent<Button>();
+    // The lesson's place is stored first; the editor then reads it.
+    button.addListener(Ref<ChooseLessonToEdit>(choose), &ChooseLessonToEdit::SelectLesson);
+    button.addListener(Ref<EditLessonManager>(manager), &EditLessonManager::ShowLessonInfo);
+    return object;
+}
+
+void addLessonList(Scene& scene, SceneObject& canvas, const std::vector<EditorLessons::Entry>& lessons,
+                   EditLessonManager& manager) {
+    SceneObject& edge = kit::area(scene, canvas, "BordeIzquierdo", {0, 0.5f, 0, 0});
+    float height = listTop - listBottom;
+    SceneObject& view = kit::box(scene, edge, "ListaLecciones", {30 + buttonSize.x / 2 + 10, (listTop + listBottom) / 2},
+                                 {buttonSize.x + 20, height});
+    kit::panel(view, kit::colors::shade);
+    view.addComponent<RectMask>();
+    SceneObject& content = kit::box(scene, view, "ContenidoLecciones", {0, 0}, {buttonSize.x, 0});
+    content.rect().setAnchors({0.5f, 1}, {0.5f, 1});
+    content.rect().setPivot({0.5f, 1});
+    content.rect().setAnchoredPosition({0, -buttonGap});
+    content.rect().setSizeDelta(
+        {buttonSize.x, static_cast<float>(lessons.size()) * (buttonSize.y + buttonGap) + buttonGap});
+    for (std::size_t k = 0; k < lessons.size(); ++k) {
+        lessonButton(scene, content, lessons[k], k, manager);
+        manager.infoOfLessons.push_back(lessons[k].info);
+    }
+    auto& scroll = view.addComponent<ScrollView>();
+    scroll.setContent(content);
+    scroll.setHorizontal(false);
+    scroll.setMovement(ScrollView::Movement::Elastic);
+    manager.contenedorListadoSilabas = content;
+}
+
+// Slot k of the editor: syllables in one row of five, words and sentences in two
+// rows of two wider boxes.
+struct SlotPlace {
+    Vec2 position;
+    float width;
+    std::string_view folder;
+};
+
+SlotPlace placeOf(int slot) {
+    if (slot < EditLessonManager::primerSlotDePalabras)
+        return {{workX - 360 + 180.0f * static_cast<float>(slot), 150}, 160, ClavesGuardado::carpetaSilabas};
+    bool word = slot < EditLessonManager::primerSlotDeOraciones;
+    int column = (slot - (word ? EditLessonManager::primerSlotDePalabras : EditLessonManager::primerSlotDeOraciones));
+    return {{workX - 230 + 460.0f * static_cast<float>(column), word ? 5.0f : -140.0f}, word ? 300.0f : 440.0f,
+            word ? ClavesGuardado::carpetaPalabras : ClavesGuardado::carpetaOraciones};
+}
+
+void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
+    std::vector<RecPlayAudioButton*> buttons;
+    for (int slot = 0; slot < EditLessonManager::slots; ++slot) {
+        SlotPlace place = placeOf(slot);
+        EditorSlot::Parts parts =
+            EditorSlot::build(scene, canvas, slot, place.position, place.width, std::string(place.folder));
+        manager.buttonsRecAudio.push_back(parts.record);
+        manager.buttonsPlayAudio.push_back(parts.play);
+        auto& boxes = slot < EditLessonManager::primerSlotDePalabras   ? manager.silabasContainer
+                      : slot < EditLessonManager::primerSlotDeOraciones ? manager.palabrasContainer
+                                                                        : manager.oracionesCotainer;
+        boxes.push_back(parts.box);
+        // The lessons of other sounds fill the same boxes from the first slot.
+        manager.otherSoundsCotainer.push_back(parts.box);
+        buttons.push_back(&parts.recorder);
+        buttons.push_back(&parts.player);
+    }
+    std::vector<Ref<Button>> all;
+    for (RecPlayAudioButton* button : buttons)
+        all.emplace_back(button->sceneObject().getComponent<Button>());
+    for (RecPlayAudioButton* button : buttons)
+        button->allPlayRecButtons = all;
+}
+
+void addHeader(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
+    SceneObject& hint = kit::box(scene, canvas, "Indicaciones", {workX - 110, 262}, {700, 44});
+    kit::label(scene, hint, "Elige una lección, graba cada parte con tu voz y guárdala.", 26, kit::colors::paper,
+               Text::Style::Normal);
+    SceneObject& track = kit::box(scene, canvas, "BarraProgreso", {workX - 110, 218}, {620, 30});
+    kit::panel(track, {1, 1, 1, 0.3f}).setRaycastTarget(false);
+    SceneObject& fill = kit::area(scene, track, "Relleno", {0, 0, 1, 1});
+    Image& bar = kit::panel(fill, kit::colors::sun);
+    bar.setRaycastTarget(false);
+    bar.setFillMethod(Image::FillMethod::Horizontal);
+    bar.setFillAmount(0);
+    manager.imageProgressCompleteLesson = bar;
+
+    kit::ButtonParts save = kit::button(scene, canvas, "ButtonGuardar", {workX + 330, 238}, {220, 80},
+                                        "botones/boton.svg", "Guardar", kit::colors::sun);
+    NavigationButton::pressable(save);
+    save.button.addListener(Ref<EditLessonManager>(manager), &EditLessonManager::SaveLesson);
+    save.button.setInteractable(false);
+    manager.buttonSaveLesson = save.button;
+
+    SceneObject& notice = kit::box(scene, canvas, "AvisoGuardado", {workX, -272}, {900, 34});
+    manager.textoGuardado = kit::label(scene, notice, "", 24, kit::colors::sun);
+}
+
+void addPermissionDialog(Scene& scene, EditLessonManager& manager) {
+    SceneObject& dialog = kit::canvas(scene, "DialogoPermisoMicrofono", 120);
+    kit::panel(kit::area(scene, dialog, "Velo", {0, 0, 1, 1}), kit::colors::shade);
+    SceneObject& card = kit::box(scene, dialog, "Tarjeta", {0, 0}, {860, 470});
+    kit::card(card);
+    SceneObject& text = kit::box(scene, card, "Texto", {0, 120}, {780, 170});
+    kit::label(scene, text,
+               "No hay ningún micrófono disponible. Conecta uno o permite que Perico lo use, "
+               "y después pulsa «Ya está».",
+               30, kit::colors::ink, Text::Style::Normal);
+    SceneObject& help = kit::box(scene, card, "Ayuda", {0, 10}, {780, 80});
+    manager.textoAyudaPermiso = kit::label(scene, help, "", 24, kit::colors::ink, Text::Style::Italic);
+    struct Choice {
+        const char* name;
+        const char* caption;
+        Vec2 position;
+        void (EditLessonManager::*action)();
+    };
+    const Choice choices[] = {
+        {"ButtonPermitirMicrofono", "Ya está", {190, -140}, &EditLessonManager::MicrophonePermissionChecker},
+        {"ButtonAjustesSonido", "Ajustes de sonido", {-190, -140}, &EditLessonManager::CheckPermissionFromDevice},
+    };
+    for (const Choice& choice : choices) {
+        kit::ButtonParts parts = kit::button(scene, card, choice.name, choice.position, {340, 90}, "botones/boton.svg",
+                                             choice.caption, kit::colors::sun);
+        NavigationButton::pressable(parts);
+        parts.button.addListener(Ref<EditLessonManager>(manager), choice.action);
+    }
+    NavigationButton::back(scene, dialog);
+    manager.permissionDeniedDialog = dialog;
+}
+
+} // namespace
+
+void EditorScene::build(Scene& scene, const BibliotecaDeContenido& course) {
+    SceneFrame::Parts frame = SceneFrame::build(scene, course, "Canvas");
+    SceneObject& editor = scene.createObject("EditLessonManager");
+    auto& manager = editor.addComponent<EditLessonManager>();
+    addLessonList(scene, frame.canvas, EditorLessons::from(course), manager);
+    addHeader(scene, frame.canvas, manager);
+    addSlots(scene, frame.canvas, manager);
+    NavigationButton::back(scene, frame.canvas);
+
+    SceneObject& review = scene.createObject("RateAppManager");
+    review.addComponent<RateAppManager>();
+    review.setActive(false);
+    manager.rateAppManager = review;
+    addPermissionDialog(scene, manager);
+}

@@ -1,0 +1,71 @@
+#include "Scripts/Contenido/OtrosSonidos.h"
+
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "platform/text/TextCase.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Splits `nombres` into as few parts of at most `maximo` as there can be, of sizes
+// that differ by one at most; each titled by its first and last name.
+void agregarEnPartes(std::vector<OtrosSonidos::Grupo>& grupos, const std::string& titulo,
+                     const std::vector<std::string>& nombres, std::size_t maximo, bool mayusculas) {
+    if (nombres.empty()) return;
+    std::size_t partes = nombres.size() / maximo + (nombres.size() % maximo != 0);
+    std::size_t desde = 0;
+    for (std::size_t parte = 0; parte < partes; ++parte) {
+        std::size_t cuantos = (nombres.size() - desde) / (partes - parte);
+        std::vector<std::string> estos(nombres.begin() + static_cast<std::ptrdiff_t>(desde),
+                                       nombres.begin() + static_cast<std::ptrdiff_t>(desde + cuantos));
+        desde += cuantos;
+        std::string nombre = titulo;
+        if (partes > 1) {
+            auto marca = [mayusculas](const std::string& n) { return mayusculas ? perico::TextCase::upper(n) : n; };
+            nombre += " " + marca(estos.front()) + "–" + marca(estos.back());
+        }
+        grupos.push_back({nombre, std::move(estos)});
+    }
+}
+
+} // namespace
+
+std::vector<std::string> OtrosSonidos::instrucciones() { return {repiteDespuesDeMi, dondeDice, escribe}; }
+
+std::vector<std::string> OtrosSonidos::palabrasDeTablas(const BibliotecaDeContenido& biblioteca) {
+    const auto& tablas = biblioteca.tablas();
+    return {tablas.por(), tablas.bien(), tablas.no()};
+}
+
+const std::vector<std::string>& OtrosSonidos::numeros(const BibliotecaDeContenido& biblioteca) {
+    return biblioteca.tablas().numeros();
+}
+
+const std::string& OtrosSonidos::guiaDeLetra(const Letra& letra) { return letra.letra(); }
+
+std::vector<std::string> OtrosSonidos::guiasDeLetras(const BibliotecaDeContenido& biblioteca) {
+    std::vector<std::string> guias;
+    for (const auto& letra : biblioteca.letras())
+        guias.push_back(guiaDeLetra(letra));
+    return guias;
+}
+
+std::vector<std::string> OtrosSonidos::todos(const BibliotecaDeContenido& biblioteca) {
+    std::vector<std::string> nombres;
+    for (const auto& grupo : enGrupos(biblioteca, SIZE_MAX))
+        nombres.insert(nombres.end(), grupo.nombres.begin(), grupo.nombres.end());
+    return nombres;
+}
+
+std::vector<OtrosSonidos::Grupo> OtrosSonidos::enGrupos(const BibliotecaDeContenido& biblioteca,
+                                                        std::size_t maximo) {
+    if (maximo == 0) throw std::invalid_argument("a lesson of other sounds needs room for one at least");
+    std::vector<std::string> instruccionesYTablas = instrucciones();
+    for (const auto& palabra : palabrasDeTablas(biblioteca))
+        instruccionesYTablas.push_back(palabra);
+    std::vector<Grupo> grupos;
+    agregarEnPartes(grupos, "Instrucciones", instruccionesYTablas, maximo, false);
+    agregarEnPartes(grupos, "Números", numeros(biblioteca), maximo, false);
+    agregarEnPartes(grupos, "Letras", guiasDeLetras(biblioteca), maximo, true);
+    return grupos;
+}

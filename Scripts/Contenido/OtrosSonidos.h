@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class BibliotecaDeContenido;
+class Letra;
+
+// The names of the "OtherSounds" recordings, taken from the content in one place so
+// that the activities that look them up and the editor that records them can never
+// name one differently: the parrot's instructions and the tables quiz's words
+// ("Por", "Bien", "No"), the numbers "1" to "10", and the letters as the guide row
+// of the tracing scene shows them.
+class OtrosSonidos {
+  public:
+    // A lesson of the editor made of other sounds.
+    struct Grupo {
+        std::string titulo;
+        std::vector<std::string> nombres;
+    };
+
+    static inline const std::string repiteDespuesDeMi = "Repite después de mi";
+    static inline const std::string dondeDice = "Dónde dice";
+    static inline const std::string escribe = "Escribe";
+
+    // The parrot's three instructions, in the order the tests speak them.
+    static std::vector<std::string> instrucciones();
+    // "Por", "Bien", "No" of the tables quiz.
+    static std::vector<std::string> palabrasDeTablas(const BibliotecaDeContenido& biblioteca);
+    static const std::vector<std::string>& numeros(const BibliotecaDeContenido& biblioteca);
+    // A letter's guide text: the letter itself, a single lower-case letter.
+    static const std::string& guiaDeLetra(const Letra& letra);
+    static std::vector<std::string> guiasDeLetras(const BibliotecaDeContenido& biblioteca);
+
+    // Every name once: instructions, the tables' words, numbers, letters.
+    static std::vector<std::string> todos(const BibliotecaDeContenido& biblioteca);
+    // The same names in lessons of at most `maximo` names each: "Instrucciones",
+    // then the numbers and the letters, each split into parts of equal size.
+    static std::vector<Grupo> enGrupos(const BibliotecaDeContenido& biblioteca, std::size_t maximo);
+};
