@@ -172,18 +172,23 @@ void addPermissionDialog(Scene& scene, EditLessonManager& manager) {
 
 } // namespace
 
-void EditorScene::build(Scene& scene, const BibliotecaDeContenido& course) {
-    SceneFrame::Parts frame = SceneFrame::build(scene, course, "Canvas");
+EditLessonManager& EditorScene::addEditor(Scene& scene, SceneObject& canvas,
+                                          const std::vector<EditorLessons::Entry>& lessons) {
     SceneObject& editor = scene.createObject("EditLessonManager");
     auto& manager = editor.addComponent<EditLessonManager>();
-    addLessonList(scene, frame.canvas, EditorLessons::from(course), manager);
-    addHeader(scene, frame.canvas, manager);
-    addSlots(scene, frame.canvas, manager);
-    NavigationButton::back(scene, frame.canvas);
-
+    addLessonList(scene, canvas, lessons, manager);
+    addHeader(scene, canvas, manager);
+    addSlots(scene, canvas, manager);
     SceneObject& review = scene.createObject("RateAppManager");
     review.addComponent<RateAppManager>();
     review.setActive(false);
     manager.rateAppManager = review;
     addPermissionDialog(scene, manager);
+    return manager;
+}
+
+void EditorScene::build(Scene& scene, const BibliotecaDeContenido& course) {
+    SceneFrame::Parts frame = SceneFrame::build(scene, course, "Canvas");
+    addEditor(scene, frame.canvas, EditorLessons::from(course));
+    NavigationButton::back(scene, frame.canvas);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <string>
+#include "Scenes/Editor/EditorLessons.h"
+#include "platform/core/Scene.h"
 
-namespace perico {
-class Scene;
-}
+#include <string>
+#include <vector>
+
 class BibliotecaDeContenido;
+class EditLessonManager;
 
 // "CrearEditarLecciones": the lesson editor. On the left the list of lessons, on
 // the right the nine slots (five syllables, two words, two sentences; the lessons
@@ -17,4 +19,8 @@ class EditorScene {
     static inline const std::string name = "CrearEditarLecciones";
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
+    // The editor's objects over `canvas` for these lessons: the list, the slots,
+    // the progress bar, the save button, the review prompt and the dialog.
+    static EditLessonManager& addEditor(perico::Scene& scene, perico::SceneObject& canvas,
+                                        const std::vector<EditorLessons::Entry>& lessons);
 };

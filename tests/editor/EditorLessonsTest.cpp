@@ -1,0 +1,100 @@
+#include "Scenes/Editor/EditorLessons.h"
+#include "Scenes/SceneCatalog.h"
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/CrearEditarLecciones/ChooseLessonToEdit.h"
+#include "Scripts/CrearEditarLecciones/EditLessonManager.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "tests/support/InterfaceBuilder.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace perico;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const BibliotecaDeContenido& course() { return SceneCatalog::course(); }
+
+const EditorLessons::Entry& entryTitled(const std::vector<EditorLessons::Entry>& entries, const std::string& title) {
+    for (const auto& entry : entries)
+        if (entry.title == title) return entry;
+    throw std::runtime_error("no lesson " + title);
+}
+
+} // namespace
+
+TEST(EditorLessons, ACourseLessonHoldsItsSyllablesAsTheirCardsShowThemItsWordsAndSentences) {
+    auto entries = EditorLessons::from(course());
+    const LessonsInfo& m = entryTitled(entries, "La m").info;
+    EXPECT_EQ(m.silabas, (Names{"ma", "me", "mi", "mo", "mu"}));
+    EXPECT_EQ(m.palabras, (Names{"mamá", "mimo"}));
+    EXPECT_EQ(m.oraciones, (Names{"mi mamá me ama", "amo a mi mamá"}));
+    EXPECT_FALSE(m.otherSounds);
+    // The strong r of the Listen cards ("rra") is not a syllable of the lesson's cards.
+    EXPECT_EQ(entryTitled(entries, "La r y la rr").info.silabas, (Names{"ra", "re", "ri", "ro", "ru"}));
+    const LessonsInfo& vowels = entryTitled(entries, "Las vocales").info;
+    EXPECT_FALSE(vowels.palabras);
+    EXPECT_FALSE(vowels.oraciones);
+}
+
+TEST(EditorLessons, SentencesKeepOneSpaceBetweenWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mi mamá me ama", "mi mamá me ama"}, {"  mi   mamá\tme ama  ", "mi mamá me ama"}, {"", ""}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(LessonsInfo::ConEspaciosSimples(text), expected) << text;
+}
+
+TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivitiesLookUp) {
+    auto entries = EditorLessons::from(course());
+    std::size_t lessons = 0;
+    for (const auto& planet : course().planetas())
+        lessons += planet.lecciones().size();
+    ASSERT_EQ(lessons, 40u);
+    Names titles, names;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const LessonsInfo& info = entries[k].info;
+        EXPECT_EQ(k >= lessons, info.otherSounds.has_value()) << entries[k].title;
+        std::size_t items = info.silabas.value_or(Names{}).size() + info.palabras.value_or(Names{}).size() +
+                            info.oraciones.value_or(Names{}).size() + info.otherSounds.value_or(Names{}).size();
+        EXPECT_LE(items, static_cast<std::size_t>(EditLessonManager::slots)) << entries[k].title;
+        if (!info.otherSounds) continue;
+        titles.push_back(entries[k].title);
+        names.insert(names.end(), info.otherSounds->begin(), info.otherSounds->end());
+    }
+    EXPECT_EQ(titles, (Names{"Instrucciones", "Números 1–5", "Números 6–10", "Letras A–I", "Letras J–Q",
+                             "Letras R–Z"}));
+    Names expected{"Repite después de mi", "Dónde dice", "Escribe", "Por", "Bien", "No"};
+    for (int n = 1; n <= 10; ++n) expected.push_back(std::to_string(n));
+    for (const char* letter : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
+                               "ñ", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"})
+        expected.push_back(letter);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names, OtrosSonidos::todos(course()));
+}
+
+TEST(EditorLessons, ALessonButtonTakesAColourOfItsOwnAndStoresItsPlaceWhenChosen) {
+    test::TestEngine test;
+    std::vector<ChooseLessonToEdit*> buttons;
+    test.start("CrearEditarLecciones", [&](Scene& scene) {
+        SceneObject& list = test::makeCanvas(scene);
+        for (int k = 0; k < 30; ++k)
+            buttons.push_back(&test::makeImage(scene, list, "Leccion", {0, 0}, {10, 10})
+                                   .sceneObject()
+                                   .addComponent<ChooseLessonToEdit>());
+    });
+    test.frames(1);
+    for (ChooseLessonToEdit* button : buttons) {
+        for (std::uint8_t channel : {button->colorR, button->colorG, button->colorB}) {
+            EXPECT_GE(channel, 60);
+            EXPECT_LE(channel, 149);
+        }
+        EXPECT_EQ(button->currentLessonColor, Color32(button->colorR, button->colorG, button->colorB, 255));
+        EXPECT_TRUE(button->sceneObject().getComponent<Image>()->color().approximately(button->currentLessonColor.toColor()));
+    }
+    buttons[17]->SelectLesson();
+    EXPECT_EQ(buttons[17]->currentLessonPos, 17);
+    EXPECT_EQ(SaveOpenPlayerData::GetInt("PosLessonToEdit"), 17);
+}
