@@ -83,10 +83,10 @@ struct SlotPlace {
 
 SlotPlace placeOf(int slot) {
     if (slot < EditLessonManager::primerSlotDePalabras)
-        return {{workX - 360 + 180.0f * static_cast<float>(slot), 150}, 160, ClavesGuardado::carpetaSilabas};
+        return {{workX - 360 + 180.0f * static_cast<float>(slot), 155}, 160, ClavesGuardado::carpetaSilabas};
     bool word = slot < EditLessonManager::primerSlotDeOraciones;
     int column = (slot - (word ? EditLessonManager::primerSlotDePalabras : EditLessonManager::primerSlotDeOraciones));
-    return {{workX - 230 + 460.0f * static_cast<float>(column), word ? 5.0f : -140.0f}, word ? 300.0f : 440.0f,
+    return {{workX - 230 + 460.0f * static_cast<float>(column), word ? 10.0f : -130.0f}, word ? 300.0f : 440.0f,
             word ? ClavesGuardado::carpetaPalabras : ClavesGuardado::carpetaOraciones};
 }
 
@@ -134,7 +134,7 @@ void addHeader(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
     save.button.setInteractable(false);
     manager.buttonSaveLesson = save.button;
 
-    SceneObject& notice = kit::box(scene, canvas, "AvisoGuardado", {workX, -272}, {900, 34});
+    SceneObject& notice = kit::box(scene, canvas, "AvisoGuardado", {workX, -265}, {900, 34});
     manager.textoGuardado = kit::label(scene, notice, "", 24, kit::colors::sun);
 }
 

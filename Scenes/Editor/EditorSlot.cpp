@@ -13,8 +13,8 @@ using namespace perico;
 
 namespace {
 
-constexpr float boxHeight = 64;
-constexpr float buttonSize = 58;
+constexpr float boxHeight = 56;
+constexpr float buttonSize = 54;
 constexpr int longestRecording = 5;   // seconds; a sentence fits
 
 std::string indexed(const std::string& name, int index) { return name + " (" + std::to_string(index) + ")"; }
@@ -53,13 +53,13 @@ EditorSlot::Parts EditorSlot::build(Scene& scene, SceneObject& parent, int index
     Text& text = kit::label(scene, words, "", 26, kit::colors::paper);
     text.setRaycastTarget(false);
 
-    float buttonsY = position.y - boxHeight / 2 - buttonSize / 2 - 8;
+    float buttonsY = position.y - boxHeight / 2 - buttonSize / 2 - 6;
     RecPlayAudioButton& recorder =
         roundButton(scene, parent, indexed("ButtonGrabar", index), {position.x - 38, buttonsY}, "botones/icono-microfono.svg");
     RecPlayAudioButton& player = roundButton(scene, parent, indexed("ButtonEscuchar", index), {position.x + 38, buttonsY},
                                              "botones/icono-reproducir.svg");
     Slider& slider =
-        progressSlider(scene, parent, index, {position.x, buttonsY - buttonSize / 2 - 14}, std::min(boxWidth, 260.0f));
+        progressSlider(scene, parent, index, {position.x, buttonsY - buttonSize / 2 - 10}, std::min(boxWidth, 260.0f));
     for (RecPlayAudioButton* button : {&recorder, &player}) {
         button->silabaPalabraOracionText = text;
         button->syllableWordSentence = folder;

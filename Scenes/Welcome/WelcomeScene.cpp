@@ -152,9 +152,9 @@ EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position) {
     fill.setFillMethod(Image::FillMethod::Radial360);
     fill.setFillOrigin(Image::FillOrigin::Top);
 
-    SceneObject& hint = kit::box(scene, canvas, "PistaPadres", {position.x - 60, position.y + 100}, {420, 56});
+    SceneObject& hint = kit::box(scene, canvas, "PistaPadres", {position.x - 80, position.y + 100}, {480, 64});
     kit::card(hint, kit::colors::night);
-    kit::label(scene, hint, PuertaParaPadres::pista, 24, kit::colors::paper, Text::Style::Normal)
+    kit::label(scene, hint, PuertaParaPadres::pista, 23, kit::colors::paper, Text::Style::Normal)
         .setRaycastTarget(false);
     hint.setActive(false);
 

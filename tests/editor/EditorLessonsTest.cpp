@@ -8,6 +8,7 @@
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace perico;
@@ -71,8 +72,15 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
     for (const char* letter : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
                                "ñ", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"})
         expected.push_back(letter);
-    EXPECT_EQ(names, expected);
-    EXPECT_EQ(names, OtrosSonidos::todos(course()));
+    Names shared = OtrosSonidos::todos(course());
+    EXPECT_EQ(shared, expected);
+    // Within a lesson the shorter names come first, into the five small boxes.
+    std::sort(names.begin(), names.end());
+    std::sort(shared.begin(), shared.end());
+    EXPECT_EQ(names, shared);
+    const Names& instructions = *entryTitled(entries, "Instrucciones").info.otherSounds;
+    EXPECT_EQ(instructions.back(), "Repite después de mi");
+    EXPECT_GE(instructions.size(), static_cast<std::size_t>(EditLessonManager::primerSlotDePalabras + 1));
 }
 
 TEST(EditorLessons, ALessonButtonTakesAColourOfItsOwnAndStoresItsPlaceWhenChosen) {
