@@ -110,6 +110,11 @@ void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
     std::vector<Ref<Button>> all;
     for (RecPlayAudioButton* button : buttons)
         all.emplace_back(button->sceneObject().getComponent<Button>());
+    // The lesson list is locked too: another lesson shown mid-recording would take
+    // the recording for an item of its own.
+    SceneObject& list = *manager.contenedorListadoSilabas;
+    for (std::size_t k = 0; k < list.childCount(); ++k)
+        all.emplace_back(list.child(k).getComponent<Button>());
     for (RecPlayAudioButton* button : buttons)
         button->allPlayRecButtons = all;
 }

@@ -181,11 +181,15 @@ TEST_F(EditLesson, RecordingAndPlayingLockEveryOtherButtonUntilTheyEnd) {
     };
     click(recordButton(2));
     expectLocked(recordButton(2));
+    EXPECT_FALSE(manager->contenedorListadoSilabas->child(vowels).getComponent<Button>()->interactable())
+        << "no other lesson can be shown mid-recording";
     test.seconds(1);
     click(recordButton(2));
     expectFree();
     EXPECT_TRUE(same(manager->buttonsRecAudio[2]->color(), manager->buttonColorRec));
 
+    // A saved recording of the same item is there too; the staged one is preferred.
+    writeBytes(savedFile(syllables, "mi"), bytesOf(stagedFile(syllables, "mi")));
     click(playButton(2));
     expectLocked(playButton(2));
     AudioPlayer& sound = *playButton(2).sceneObject().getComponent<AudioPlayer>();
