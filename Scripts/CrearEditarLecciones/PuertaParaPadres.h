@@ -32,8 +32,6 @@ class PuertaParaPadres : public perico::Behaviour, public perico::PointerHandler
     bool handlesPointer(perico::PointerEventType type) const override;
     void onPointer(perico::PointerEventType type, const perico::PointerEvent& event) override;
 
-    bool sosteniendo() const { return sosteniendo_; }
-
   private:
     void Suelta(bool mostrarPista);
     void OcultaPista();
