@@ -36,6 +36,7 @@ const char* usage =
     "  set TYPE KEY VALUE    store a value\n"
     "  path KEY              the record file of KEY\n"
     "  path --raw KEY        the store path of KEY as it stands (a key without a dot is a folder)\n"
+    "  --version             print the version\n"
     "types: bool, byte, int, float, double, string, string-array (a JSON array of strings or\n"
     "null), color32 (\"r,g,b,a\" of 0..255), color (\"r,g,b,a\" of fractions), encrypted\n";
 
@@ -242,6 +243,10 @@ int run(const std::vector<std::string>& command) {
 int main(int argc, char** argv) {
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << usage;
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "perico-store " << PERICO_VERSION << '\n';
         return 0;
     }
     try {
