@@ -46,10 +46,12 @@ CampoDeContenido CampoDeContenido::campo(const std::string& nombre) const {
 }
 
 void CampoDeContenido::admiteSoloCampos(std::initializer_list<const char*> nombres) const {
-    for (const auto& [nombre, valor] : objeto().items()) {
+    for (const auto& miembro : objeto().items()) {
+        const std::string& nombre = miembro.key();
         bool conocido =
             std::any_of(nombres.begin(), nombres.end(), [&](const char* n) { return nombre == n; });
-        if (!conocido) hijo(valor, ruta_.empty() ? nombre : ruta_ + "." + nombre).fallar("campo desconocido");
+        if (!conocido)
+            hijo(miembro.value(), ruta_.empty() ? nombre : ruta_ + "." + nombre).fallar("campo desconocido");
     }
 }
 
