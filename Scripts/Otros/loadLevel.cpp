@@ -104,7 +104,7 @@ void loadLevel::cobraJuegos() {
     // The balance is not checked here: the games button is only shown from 10 coins.
     std::string clave(ClavesGuardado::SavedCoins.nombre);
     std::int64_t monedas =
-        EnteroDeTexto::Leer(SaveOpenPlayerData::GetDecryptedString(clave, "0")).value_or(0);
+        EnteroDeTexto::LeerContador(SaveOpenPlayerData::GetDecryptedString(clave, "0"));
     SaveOpenPlayerData::SetEncryptedString(clave, std::to_string(monedas - precioJuegos));
 }
 
