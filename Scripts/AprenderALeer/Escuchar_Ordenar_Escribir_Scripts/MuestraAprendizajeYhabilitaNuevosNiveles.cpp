@@ -5,6 +5,8 @@
 #include "platform/math/Color.h"
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+
 namespace {
 
 int LeerProgreso(const std::string& claveLeccion, std::string_view prueba) {
@@ -28,7 +30,7 @@ void MuestraAprendizajeYhabilitaNuevosNiveles::onEnable() {
     if (mostrado_) return;
     mostrado_ = true;
     if (modoLeccion()) {
-        CalculaPorcentajesLeccion(claveObtieneProgresoLeccion);
+        CalculaPorcentajesLeccion(claveObtieneProgresoLeccion, sonVocales);
         ColoreaIndicadores();
     } else {
         CalculaPorcentajePlaneta();
@@ -52,10 +54,11 @@ perico::Image* MuestraAprendizajeYhabilitaNuevosNiveles::Barra(std::size_t indic
     return objeto ? objeto->getComponent<perico::Image>() : nullptr;
 }
 
-void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajesLeccion(const std::string& claveLeccion) {
+void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajesLeccion(const std::string& claveLeccion,
+                                                                        bool sinEscribir) {
     porcentajeEscuhar = LeerProgreso(claveLeccion, ClavesGuardado::pruebaEscuchar);
     porcentajeOrdenar = LeerProgreso(claveLeccion, ClavesGuardado::pruebaOrdenar);
-    if (sonVocales) {
+    if (sinEscribir) {
         porcentajeTotal = (porcentajeEscuhar + porcentajeOrdenar) / 2;
         return;
     }
@@ -65,7 +68,10 @@ void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajesLeccion(const s
 
 void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajePlaneta() {
     for (const std::string& clave : clavesLeccionesDelPlaneta) {
-        CalculaPorcentajesLeccion(clave);
+        bool sinEscribir = sonVocales || std::find(clavesLeccionesSinEscribir.begin(),
+                                                   clavesLeccionesSinEscribir.end(),
+                                                   clave) != clavesLeccionesSinEscribir.end();
+        CalculaPorcentajesLeccion(clave, sinEscribir);
         porcentajePlaneta += porcentajeTotal;
     }
     porcentajePlaneta = numeroDePruebasEnElPlaneta == 0 ? 0 : porcentajePlaneta / numeroDePruebasEnElPlaneta;
