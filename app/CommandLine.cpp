@@ -56,6 +56,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& all) {
         const std::string flag = arguments.take();
         if (flag == "--headless") line.headless = true;
         else if (flag == "--help" || flag == "-h") line.help = true;
+        else if (flag == "--version") line.version = true;
         else if (flag == "--frames") line.frames = static_cast<int>(wholeNumber(flag, arguments.valueFor(flag), 1));
         else if (flag == "--size") parseSize(arguments.valueFor(flag), line.width, line.height);
         else if (flag == "--data-dir") line.dataDir = arguments.valueFor(flag);
@@ -93,5 +94,6 @@ const char* CommandLine::usage() {
   --screenshot PATH [--at S]  save a PNG of the frame at S seconds (default: the last)
   --events FILE               write JSON lines: scene loads, sounds, store writes, errors
   --mic SOURCE                headless microphone: a WAV file or tone:HZ
+  --version                   print the version and stop
 )";
 }

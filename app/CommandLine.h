@@ -16,6 +16,7 @@ struct CommandLine {
 
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::optional<int> frames;
     int width = 1280, height = 720;
     std::filesystem::path dataDir;

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "perico " << PERICO_VERSION << "\n";
+        return 0;
+    }
     try {
         return PericoApp(std::move(options)).run();
     } catch (const std::exception& error) {

@@ -43,18 +43,17 @@ SceneObject& addSky(Scene& scene, int steps) {
     return sky;
 }
 
-// The planet's bar shows the average of its lessons. One vowels flag stands for all
-// of them: set only when no lesson of the planet has a Write test.
+// The planet's bar shows the average of its lessons, each totalled over the tests it has.
 void addProgress(Scene& scene, SceneObject& slot, const Planeta& planet) {
     ProgressBar::Parts bar = ProgressBar::build(scene, slot, "BarraPlaneta", {28, -242}, {260, 34},
                                                 {"premios/estrella.svg", kit::colors::sun, {1, 1, 1, 0.3f}});
     auto& progress = bar.bar.addComponent<MuestraAprendizajeYhabilitaNuevosNiveles>();
     const auto& lessons = planet.lecciones();
-    for (const Leccion& lesson : lessons)
+    for (const Leccion& lesson : lessons) {
         progress.clavesLeccionesDelPlaneta.push_back(lesson.clave());
+        if (!lesson.tieneEscribir()) progress.clavesLeccionesSinEscribir.push_back(lesson.clave());
+    }
     progress.numeroDePruebasEnElPlaneta = static_cast<int>(lessons.size());
-    progress.sonVocales =
-        std::none_of(lessons.begin(), lessons.end(), [](const Leccion& l) { return l.tieneEscribir(); });
     progress.indicadorAprendizajeDeColor = {Ref<SceneObject>(bar.fill)};
 }
 

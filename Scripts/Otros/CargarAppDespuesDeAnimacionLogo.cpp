@@ -1,6 +1,7 @@
 #include "Scripts/Otros/CargarAppDespuesDeAnimacionLogo.h"
 
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
+#include "Scripts/Otros/AjusteGuardadoDePantalla.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
@@ -51,8 +52,10 @@ void CargarAppDespuesDeAnimacionLogo::awake() {
     // The fit found for a screen of this height is reused; another height fits again from 0.
     int altoPantalla = static_cast<int>(engine().screenSize().y);
     int altoGuardado = SO::GetInt(nombre(CG::aspectration.nombre));
-    if (altoGuardado != 0 && altoGuardado == altoPantalla) {
-        escalador().setMatchWidthOrHeight(SO::GetFloat(nombre(CG::datoAjusteContenidoAppAlaPantalla.nombre)));
+    auto factorGuardado = AjusteGuardadoDePantalla::factor();
+    if (altoGuardado != 0 && altoGuardado == altoPantalla && factorGuardado &&
+        AjusteGuardadoDePantalla::diferenciaValida()) {
+        escalador().setMatchWidthOrHeight(*factorGuardado);
     } else {
         SO::SetInt(nombre(CG::aspectration.nombre), altoPantalla);
         SO::SetFloat(nombre(CG::datoAjusteContenidoAppAlaPantalla.nombre), 0);
@@ -71,7 +74,7 @@ void CargarAppDespuesDeAnimacionLogo::LateStart() {
     } else {
         cargando->setText("100%");
         indicadorProgresoCarga->setFillAmount(1);
-        if (SO::GetFloat(nombre(CG::datoAjusteContenidoAppAlaPantalla.nombre)) == 0)
+        if (AjusteGuardadoDePantalla::factor().value_or(0) == 0)
             SO::SetFloat(nombre(CG::diferenciaParaEscalarContenido.nombre), 0);
         ajustarContenido = false;
         invoke("showLoadingScreen", TiempoParaCargarAPP * 0.5f);

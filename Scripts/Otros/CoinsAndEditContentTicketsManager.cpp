@@ -12,7 +12,7 @@ namespace {
 // An absent or empty value is 0, and so is one that does not parse.
 std::int32_t leerContador(const ClaveCifrada& clave) {
     std::string texto = SaveOpenPlayerData::GetDecryptedString(std::string(clave.nombre), "");
-    return texto.empty() ? 0 : EnteroDeTexto::Leer(texto).value_or(0);
+    return EnteroDeTexto::LeerContador(texto);
 }
 
 } // namespace

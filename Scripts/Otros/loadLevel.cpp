@@ -12,6 +12,9 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Log.h"
+#include "platform/services/Platform.h"
+#include "platform/text/EscapedText.h"
 #include "platform/ui/Button.h"
 
 using Mensajes = mensajesParaMostrarAlCargarEscena;
@@ -85,14 +88,23 @@ void loadLevel::CargaScene() {
         SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre),
                                       camaraDeJuegoAactivar);
     ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = SenalesCompartidas::Null;
-    engine().loadScene(level);
+    engine().loadScene(destinoConocido());
+}
+
+std::string loadLevel::destinoConocido() const {
+    // A damaged back stack (a null or a scene this version lacks) must not strand the
+    // child under the cover: the welcome screen is always there.
+    if (engine().sceneLoader().contains(level)) return level;
+    engine().platform().log().warning("no scene is named \"" + perico::EscapedText::of(level) +
+                                      "\": loading \"" + std::string(NombresDeEscenas::WELCOME) + "\" instead");
+    return std::string(NombresDeEscenas::WELCOME);
 }
 
 void loadLevel::cobraJuegos() {
     // The balance is not checked here: the games button is only shown from 10 coins.
     std::string clave(ClavesGuardado::SavedCoins.nombre);
     std::int64_t monedas =
-        EnteroDeTexto::Leer(SaveOpenPlayerData::GetDecryptedString(clave, "0")).value_or(0);
+        EnteroDeTexto::LeerContador(SaveOpenPlayerData::GetDecryptedString(clave, "0"));
     SaveOpenPlayerData::SetEncryptedString(clave, std::to_string(monedas - precioJuegos));
 }
 

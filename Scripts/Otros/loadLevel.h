@@ -40,6 +40,7 @@ class loadLevel : public perico::Behaviour {
     void regresaAEscenaAnterior();
     void guardaEscenaActual();
     void cobraJuegos();
+    std::string destinoConocido() const;
     static void reiniciaContadoresDeLeccion();
 
     perico::Ref<perico::Button> boton_;

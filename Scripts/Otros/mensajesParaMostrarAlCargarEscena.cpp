@@ -93,6 +93,7 @@ void Mensajes::onEnable() {
     // Only the surviving overlay works; a copy that a later scene brings is on its way out.
     if (Instance != this || activado_) return;
     activado_ = true;
+    cargasRechazadas_ = engine().refusedLoads();
     if (perico::SceneObject* anuncios = engine().find("MyAdsManager"))
         _myAdsManager = anuncios->getComponent<MyAdsManager>();
     activaEfectoCubrirPantalla = false;
@@ -103,6 +104,10 @@ void Mensajes::onEnable() {
 
 void Mensajes::update() {
     if (activaEfectoCubrirPantalla) cubrePantalla();
+    if (engine().refusedLoads() != cargasRechazadas_) {
+        cargasRechazadas_ = engine().refusedLoads();
+        desactivaMensajeEscenaCargada = true; // no scene is coming: lift the cover as if it had
+    }
     if (desactivaMensajeEscenaCargada && contenedorMensajeAusuario->activeSelf()) ocultaMensaje();
 }
 

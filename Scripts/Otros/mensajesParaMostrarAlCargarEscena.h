@@ -85,4 +85,7 @@ class mensajesParaMostrarAlCargarEscena : public perico::Behaviour {
 
     perico::Ref<perico::AudioPlayer> musica_;
     bool activado_ = false;
+    // The engine's count of refused loads when last looked at: a new one means the
+    // scene the cover waits for will never come.
+    std::uint64_t cargasRechazadas_ = 0;
 };

@@ -31,6 +31,7 @@ Clock& Engine::clock() const { return platform_.clock(); }
 void Engine::loadScene(const std::string& name) {
     if (!loader_.contains(name)) {
         platform_.log().error("cannot load the scene \"" + name + "\": no scene has that name");
+        ++refusedLoads_;
         return;
     }
     pendingLoad_ = name;

@@ -6,6 +6,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/math/Vec2.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ public:
 
     // Scenes. A load happens at the end of the frame; an unknown name is logged and ignored.
     void loadScene(const std::string& name);
+    // How many loads were refused for an unknown name, so that whoever waits for a
+    // load (a cover over the screen) can see that none is coming.
+    std::uint64_t refusedLoads() const { return refusedLoads_; }
     // Loads the first scene at once, before the first frame.
     void startWith(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_->name(); }
@@ -115,6 +119,7 @@ private:
     std::set<std::string> reportedErrors_;
     Vec2 screenSize_{1280, 720};
     bool quitRequested_ = false;
+    std::uint64_t refusedLoads_ = 0;
 };
 
 template <class T, class... Args>

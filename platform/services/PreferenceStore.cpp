@@ -2,6 +2,7 @@
 
 #include "platform/files/AtomicFile.h"
 #include "platform/services/Log.h"
+#include "platform/text/EscapedText.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -21,8 +22,8 @@ void PreferenceStore::load() {
         for (auto& [key, value] : document.at("values").items()) values_[key] = value.get<std::string>();
     } catch (const std::exception& error) {
         values_.clear();
-        log_.error("the preference file " + file_.string() + " is damaged and was read as empty (" + error.what() +
-                   ")");
+        log_.error("the preference file " + EscapedText::of(file_.string()) +
+                   " is damaged and was read as empty (" + EscapedText::of(error.what()) + ")");
     }
 }
 

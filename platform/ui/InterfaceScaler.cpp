@@ -13,7 +13,9 @@ float InterfaceScaler::scaleFor(Vec2 screen, Vec2 reference, float match) {
     if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
     float byWidth = std::log2(screen.x / reference.x);
     float byHeight = std::log2(screen.y / reference.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(match, 0.0f, 1.0f));
+    // clamp passes NaN through; a match that is no number follows the width.
+    float blend = std::isfinite(match) ? std::clamp(match, 0.0f, 1.0f) : 0.0f;
+    return std::exp2(byWidth + (byHeight - byWidth) * blend);
 }
 
 void InterfaceScaler::setReferenceResolution(Vec2 resolution) {

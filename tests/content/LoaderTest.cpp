@@ -187,18 +187,35 @@ INSTANTIATE_TEST_SUITE_P(
                       "pluton.json", "", "no se puede abrir"},
         ContenidoMalo{"TableBeyondTen", [](auto& a) { a["tablas.json"]["tablas"][0]["numero"] = 11; },
                       "tablas.json", "tablas[0].numero", "1 al 10"},
+        ContenidoMalo{"NumberBeyondAnInt",
+                      [](auto& a) { a["tablas.json"]["tablas"][0]["numero"] = 4294967298LL; }, "tablas.json",
+                      "tablas[0].numero", "demasiado grande"},
         ContenidoMalo{"NumberExpected", [](auto& a) { a["tablas.json"]["tablas"][0]["numero"] = "2"; },
                       "tablas.json", "tablas[0].numero", "entero"}),
     [](const auto& info) { return std::string(info.param.caso); });
 
-TEST_F(LoaderTest, BrokenJsonNamesTheFile) {
+TEST_F(LoaderTest, UnreadableJsonNamesTheFileAndTheFieldWhateverTheFault) {
     cargar();
-    std::ofstream(carpeta.path() / "tablas.json") << "{\"tablas\": [";
-    try {
-        BibliotecaDeContenido::cargar(carpeta.path());
-        FAIL() << "loaded";
-    } catch (const ErrorDeContenido& error) {
-        EXPECT_EQ(error.archivo().filename(), "tablas.json");
-        EXPECT_NE(std::string(error.what()).find("no es JSON válido"), std::string::npos);
+    struct Caso {
+        const char* texto;
+        const char* campo;
+    };
+    const Caso casos[] = {
+        {"{\"tablas\": [", "tablas[0]"},
+        {"{\"tablas\": [{\"numero\": 2}, {\"numero\": 9999e999}]}", "tablas[1].numero"},
+        {"{\"por\": \"P\xff\"}", "por"},
+    };
+    for (const Caso& caso : casos) {
+        std::ofstream(carpeta.path() / "tablas.json", std::ios::binary) << caso.texto;
+        try {
+            BibliotecaDeContenido::cargar(carpeta.path());
+            ADD_FAILURE() << "loaded " << caso.texto;
+        } catch (const ErrorDeContenido& error) {
+            EXPECT_EQ(error.archivo().filename(), "tablas.json");
+            EXPECT_EQ(error.campo(), caso.campo);
+            std::string mensaje = error.what();
+            EXPECT_NE(mensaje.find("no es JSON válido"), std::string::npos) << mensaje;
+            EXPECT_EQ(mensaje.find('\xff'), std::string::npos) << "bytes of the file are escaped";
+        }
     }
 }

@@ -1,4 +1,7 @@
+#include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/ui/Image.h"
 #include "tests/support/LoggedErrors.h"
@@ -172,6 +175,7 @@ TEST(PlanetBar, ShowsTheIntegerMeanOfItsLessonsTotals) {
         int divisor;
         bool vowels;
         int planet;
+        std::vector<std::string> withoutWrite = {};
     };
     const Case cases[] = {
         {{{100, 100, 100}, {50, 50, 50}, {0, 0, 0}}, 3, false, 50},
@@ -180,6 +184,10 @@ TEST(PlanetBar, ShowsTheIntegerMeanOfItsLessonsTotals) {
         // One flag for the whole planet: a stored Write score is then ignored everywhere.
         {{{100, 100, 0}, {100, 90, 100}}, 2, true, 97}, // (100 + 95) / 2
         {{}, 4, false, 0},
+        // Lessons without a Write test named one by one: each is totalled by its own rule,
+        // so a planet whose every test is done shows 100.
+        {{{100, 100, 0}, {100, 100, 100}, {100, 100, 100}}, 3, false, 100, {"Neptuno0"}},
+        {{{100, 90, 0}, {100, 90, 100}}, 2, false, 95, {"Neptuno0"}}, // (95 + 96) / 2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("divisor " + std::to_string(c.divisor) + (c.vowels ? " vowels" : ""));
@@ -193,6 +201,7 @@ TEST(PlanetBar, ShowsTheIntegerMeanOfItsLessonsTotals) {
             shown.clavesLeccionesDelPlaneta = keys;
             shown.numeroDePruebasEnElPlaneta = c.divisor;
             shown.sonVocales = c.vowels;
+            shown.clavesLeccionesSinEscribir = c.withoutWrite;
         });
         EXPECT_EQ(bars.behaviour->porcentajePlaneta, c.planet);
         bars.runTo(8);
@@ -235,4 +244,25 @@ TEST(ProgressBars, MissingIndicatorsAreSkipped) {
             EXPECT_FLOAT_EQ(bars.fill(i), 1);
         EXPECT_EQ(test::loggedErrors(bars.test.platform().log()), 0);
     }
+}
+
+TEST(PlanetBar, EveryPlanetOfTheSolarSystemShowsAHundredWhenAllItsTestsAreDone) {
+    test::TestEngine test;
+    SceneCatalog::addAll(test.engine().sceneLoader());
+    for (const Planeta& planet : SceneCatalog::course().planetas())
+        for (const Leccion& lesson : planet.lecciones()) {
+            SO::SetInt("Progress" + lesson.clave() + "Listen", 100);
+            SO::SetInt("Progress" + lesson.clave() + "Order", 100);
+            if (lesson.tieneEscribir()) SO::SetInt("Progress" + lesson.clave() + "Write", 100);
+        }
+    test.engine().startWith(std::string(NombresDeEscenas::SistemaSolar));
+    test.frames(1);
+    int bars = 0;
+    test.engine().forEachRoot([&](SceneObject& root) {
+        for (auto* bar : root.getComponentsInChildren<MuestraAprendizajeYhabilitaNuevosNiveles>(true)) {
+            ++bars;
+            EXPECT_EQ(bar->porcentajePlaneta, 100) << bar->clavesLeccionesDelPlaneta.front();
+        }
+    });
+    EXPECT_EQ(bars, static_cast<int>(SceneCatalog::course().planetas().size()));
 }

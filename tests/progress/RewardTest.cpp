@@ -161,13 +161,15 @@ TEST(Reward, TheLessonKeyIsJoinedToTheTestWithNoSeparator) {
     EXPECT_EQ(progress(Kind::Listen), 0);
 }
 
+// Read by the same rule as the coin counter and the games button: blanks and a plus sign pass.
 TEST(Reward, AStoredBalanceThatIsNotAWholeNumberCountsAsNone) {
     struct Case {
         std::string stored;
         std::string after;
     };
     for (const Case& c : {Case{"", "1"}, Case{"abc", "1"}, Case{"12abc", "1"}, Case{"-10", "-9"},
-                          Case{"99999999999", "1"}, Case{"2147483647", "2147483647"}}) {
+                          Case{"99999999999", "1"}, Case{"2147483647", "2147483647"}, Case{" 41", "42"},
+                          Case{"+7\n", "8"}, Case{"+-3", "1"}}) {
         SCOPED_TRACE("stored \"" + c.stored + "\"");
         FinishScreens lesson;
         SO::SetEncryptedString("SavedCoins", c.stored);

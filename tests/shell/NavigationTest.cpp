@@ -105,6 +105,26 @@ TEST_F(Navigation, ABackPressWithAnEmptyStackLoadsTheButtonsOwnScene) {
     EXPECT_EQ(test.engine().activeSceneName(), "WELCOME");
 }
 
+TEST_F(Navigation, ABackStackThatNamesNoSceneLeadsToTheWelcomeScreen) {
+    const StringArray stacks[] = {{"WELCOME", std::nullopt}, {"Nowhere"}, {""}};
+    for (const StringArray& stack : stacks) {
+        ShellTest::resetSharedState();
+        TestEngine fresh;
+        SO::SetStringArray(key(CG::NameNivelGuardado.nombre), stack);
+        NavigationParts back;
+        fresh.addScene("WELCOME", [](Scene& scene) { scene.createObject("Bienvenida"); });
+        fresh.start("Menu", [&](Scene& scene) {
+            back = buildButton(scene, makeCanvas(scene), "ButtonAtras", "Nivel Venus");
+            back.navigation->regresarScenaDondeEntro = true;
+        });
+        back.navigation->cargarNivelDesdeBotonCanvas();
+        fresh.seconds(2.1);
+        EXPECT_EQ(fresh.engine().activeSceneName(), "WELCOME") << stack.size();
+        EXPECT_EQ(fresh.engine().refusedLoads(), 0u);
+        EXPECT_TRUE(fresh.platform().log().contains("loading \"WELCOME\" instead"));
+    }
+}
+
 TEST_F(Navigation, TheGamesButtonChargesTenCoinsJustBeforeTheLoad) {
     struct Case {
         const char* stored; // nullptr: no coins stored

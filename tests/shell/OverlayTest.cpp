@@ -312,6 +312,18 @@ TEST_F(Overlay, TheHandshakeReleasesTheButtonsHalfASecondAfterTheMessageHides) {
     EXPECT_EQ(Mensajes::activaOdesactivaInteraccionConBotones, "NoHaceNada");
 }
 
+TEST_F(Overlay, ALoadOfASceneThatDoesNotExistLiftsTheCoverAndReleasesTheButtons) {
+    startWithOverlay();
+    requestLoad("Nowhere");
+    ASSERT_TRUE(showFlag());
+    test.engine().loadScene("Nowhere");
+    test.frames(2);
+    EXPECT_FALSE(showFlag());
+    EXPECT_FALSE(parts.cover->getComponent<AnimationController>()->enabled());
+    test.seconds(0.5);
+    EXPECT_EQ(Mensajes::activaOdesactivaInteraccionConBotones, "ActivarInterraccion");
+}
+
 TEST_F(Overlay, TheReleaseDoesNotOverwriteAnotherOrderButStillEndsInNoHaceNada) {
     startWithOverlay();
     requestLoad("WELCOME");

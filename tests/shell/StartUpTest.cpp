@@ -138,6 +138,30 @@ TEST_F(StartUp, AnInterfaceThatNeverReaches462StopsAtAFactorOfOneAndStillLoads) 
     EXPECT_EQ(SO::GetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre)), 1);
 }
 
+struct DamagedFit {
+    float factor;
+    float difference;
+};
+
+class StartUpWithDamagedFit : public StartUp, public ::testing::WithParamInterface<DamagedFit> {};
+
+TEST_P(StartUpWithDamagedFit, IsTreatedAsAbsentAndTheFitRunsAgain) {
+    SO::SetInt(key(CG::aspectration.nombre), 400);
+    SO::SetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre), GetParam().factor);
+    SO::SetFloat(key(CG::diferenciaParaEscalarContenido.nombre), GetParam().difference);
+    launch({1280, 400});
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 0);
+    EXPECT_FLOAT_EQ(interfaceRoot->rect().size().y, 400);
+    test.seconds(0.25);
+    EXPECT_TRUE(startUp->ajustarContenido) << "the fit runs again";
+    EXPECT_FLOAT_EQ(SO::GetFloat(key(CG::diferenciaParaEscalarContenido.nombre)), 62);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, StartUpWithDamagedFit,
+                         ::testing::Values(DamagedFit{NAN, 62}, DamagedFit{INFINITY, 62}, DamagedFit{-0.5f, 62},
+                                           DamagedFit{1.5f, 62}, DamagedFit{0.25f, NAN},
+                                           DamagedFit{0.25f, -INFINITY}, DamagedFit{0.25f, 1e30f}));
+
 TEST_F(StartUp, AFirstLaunchWritesTheDefaults) {
     launch({1280, 720});
     test.seconds(0.3);
@@ -235,7 +259,7 @@ TEST_F(ScreenFit, ASceneInterfaceTakesTheStoredFactor) {
         bool stored;
         float factor;
     };
-    for (const Case c : {Case{true, 0.37f}, Case{false, 0}}) {
+    for (const Case c : {Case{true, 0.37f}, Case{false, 0}, Case{true, NAN}, Case{true, 3}}) {
         ShellTest::resetSharedState();
         TestEngine fresh;
         if (c.stored) SO::SetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre), c.factor);
@@ -245,7 +269,8 @@ TEST_F(ScreenFit, ASceneInterfaceTakesTheStoredFactor) {
             canvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
             scaler = canvas.getComponent<InterfaceScaler>();
         });
-        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), c.factor);
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), std::isfinite(c.factor) && c.factor <= 1 ? c.factor : 0)
+            << c.factor;
     }
 }
 

@@ -25,8 +25,11 @@ TEST(StorageKeys, AFreshInstallReadsEveryKeyAsItsAbsentValue) {
         EXPECT_EQ(SO::GetFloat(text(key.nombre)), key.ausente) << key.nombre;
     for (const auto& key : {CG::usuarioCambioColorFondopantalla, CG::MayusculaOminuscula, CG::FontStyle,
                             CG::DynamicStaticBackground, CG::UseRecordedAudio, CG::ObjetosPruebasAprenderLeer,
-                            CG::TipoMensajeAlCargarEscena})
-        EXPECT_EQ(SO::GetString(text(key.nombre), text(key.ausente)), key.ausente) << key.nombre;
+                            CG::TipoMensajeAlCargarEscena}) {
+        // The reader's default comes back only when nothing is stored; every such key is absent as "".
+        EXPECT_EQ(SO::GetString(text(key.nombre), "(nada)"), "(nada)") << key.nombre;
+        EXPECT_EQ(key.ausente, "") << key.nombre;
+    }
     for (const auto& key : {CG::ColorFondoElegido, CG::AppDeafaultColorLight, CG::AppDeafaultColorDark,
                             CG::AppDeafaultColorAccent})
         EXPECT_EQ(SO::GetColor32(text(key.nombre), key.ausente), perico::Color32(33, 33, 33, 255))

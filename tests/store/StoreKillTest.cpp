@@ -32,14 +32,17 @@ int roundOf(const std::string& text) {
     return text.empty() ? -1 : std::stoi(text);
 }
 
-// Writes round after round, each round setting every key to the round number, until killed.
-[[noreturn]] void writeForever() {
-    for (int round = 1;; ++round)
+// Writes round after round, each round setting every key to the round number, until
+// killed; says on `done` when the first round is whole.
+[[noreturn]] void writeForever(int done) {
+    for (int round = 1;; ++round) {
         for (int i = 0; i < keyCount; ++i) {
             SO::SetInt(intKey(i), round);
             SO::SetString(textKey(i), textOf(round));
             SO::SetEncryptedString("SavedCoins" + std::to_string(i), std::to_string(round));
         }
+        if (round == 1 && write(done, "1", 1) != 1) _exit(1);
+    }
 }
 
 // Every key holds its round's value or the one before: the rounds read along the
@@ -57,11 +60,20 @@ TEST(StoreKill, AWriterKilledMidWriteLeavesEveryKeyWithItsOldOrNewValue) {
     int highest = 0;
     for (int delayMs : {3, 11, 29, 61, 97}) {
         SCOPED_TRACE(delayMs);
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) writeForever();
+        if (child == 0) writeForever(done[1]);
+        close(done[1]);
+        // The later kills come after a whole round, however slow the disk is today.
+        char byte = 0;
+        if (delayMs > 50) {
+            ASSERT_EQ(read(done[0], &byte, 1), 1);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         kill(child, SIGKILL);
+        close(done[0]);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));

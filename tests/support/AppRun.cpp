@@ -13,6 +13,17 @@ extern char** environ;
 
 namespace perico::test {
 
+namespace {
+// Reads and removes a temporary file.
+std::string contents(const char* name) {
+    std::ifstream in(name);
+    std::stringstream text;
+    text << in.rdbuf();
+    ::unlink(name);
+    return text.str();
+}
+} // namespace
+
 AppRun AppRun::run(const std::filesystem::path& binary, const std::vector<std::string>& arguments) {
     std::vector<std::string> all = {binary.string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -21,26 +32,27 @@ AppRun AppRun::run(const std::filesystem::path& binary, const std::vector<std::s
     argv.push_back(nullptr);
 
     char errorsName[] = "/tmp/perico-run-XXXXXX";
+    char outputName[] = "/tmp/perico-run-XXXXXX";
     int errorsFd = ::mkstemp(errorsName);
-    if (errorsFd < 0) throw std::runtime_error("cannot make a temporary file");
+    int outputFd = ::mkstemp(outputName);
+    if (errorsFd < 0 || outputFd < 0) throw std::runtime_error("cannot make a temporary file");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, errorsFd, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
     pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(errorsFd);
+    ::close(outputFd);
     AppRun result;
     if (spawned == 0) {
         int status = 0;
         ::waitpid(child, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    std::ifstream in(errorsName);
-    std::stringstream text;
-    text << in.rdbuf();
-    result.errors = text.str();
-    ::unlink(errorsName);
+    result.errors = contents(errorsName);
+    result.output = contents(outputName);
     return result;
 }
 

@@ -8,10 +8,12 @@
 
 namespace perico::test {
 
-// Runs the perico executable (no shell in between) and waits for it.
+// Runs a program (the perico executable, or a tool found on PATH) with no shell in
+// between and waits for it.
 struct AppRun {
     int exitCode = -1;
     std::string errors;   // what it wrote to standard error
+    std::string output;   // what it wrote to standard output
 
     static AppRun run(const std::filesystem::path& binary, const std::vector<std::string>& arguments);
 };

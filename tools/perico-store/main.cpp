@@ -3,17 +3,21 @@
 //   perico-store [--data-dir DIR] [--device ID] get TYPE KEY
 //   perico-store [--data-dir DIR] [--device ID] set TYPE KEY VALUE
 //   perico-store [--data-dir DIR] [--device ID] path [--raw] KEY
+//   perico-store [--data-dir DIR] [--device ID] report [--html FILE]
 //
 // Exit codes: 0 done; 1 nothing of that type is stored (the absent value is
 // printed); 2 a bad command line, type or value (nothing is written); 3 the store
 // failed (a file-system error).
 
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/services/Platform.h"
+#include "tools/perico-store/ProgressReport.h"
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string_view>
@@ -36,6 +40,9 @@ const char* usage =
     "  set TYPE KEY VALUE    store a value\n"
     "  path KEY              the record file of KEY\n"
     "  path --raw KEY        the store path of KEY as it stands (a key without a dot is a folder)\n"
+    "  report [--html FILE]  the child's progress: planets, lessons, coins, stars, records\n"
+    "                        (with --html, also a page to open in a browser)\n"
+    "  --version             print the version\n"
     "types: bool, byte, int, float, double, string, string-array (a JSON array of strings or\n"
     "null), color32 (\"r,g,b,a\" of 0..255), color (\"r,g,b,a\" of fractions), encrypted\n";
 
@@ -212,6 +219,21 @@ void expectArguments(const std::vector<std::string>& command, std::size_t count)
     if (command.size() != count) throw UsageError("wrong number of arguments for \"" + command[0] + "\"");
 }
 
+// Prints the progress report and, with --html, writes its page.
+int report(const std::vector<std::string>& command) {
+    bool page = command.size() == 3 && command[1] == "--html";
+    if (!page) expectArguments(command, 1);
+    ProgressReport progress = ProgressReport::read(BibliotecaDeContenido::cargarDeLaApp());
+    std::cout << progress.text();
+    if (page) {
+        std::ofstream out(command[2], std::ios::binary | std::ios::trunc);
+        out << progress.html();
+        out.close();
+        if (!out) throw std::runtime_error("cannot write the page " + command[2]);
+    }
+    return 0;
+}
+
 int run(const std::vector<std::string>& command) {
     if (command.empty()) throw UsageError("no command");
     const std::string& verb = command[0];
@@ -234,6 +256,7 @@ int run(const std::vector<std::string>& command) {
         std::cout << (raw ? SO::GetFilePath(command[2]) : SO::GetFilePathInfo(command[1] + ".dat")) << '\n';
         return 0;
     }
+    if (verb == "report") return report(command);
     throw UsageError("unknown command \"" + verb + "\"");
 }
 
@@ -242,6 +265,10 @@ int run(const std::vector<std::string>& command) {
 int main(int argc, char** argv) {
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << usage;
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "perico-store " << PERICO_VERSION << '\n';
         return 0;
     }
     try {

@@ -1,9 +1,9 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 
+#include "Scripts/Otros/EnteroDeTexto.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 
-#include <charconv>
 #include <limits>
 
 namespace {
@@ -27,15 +27,11 @@ int ControlDeAprendizaje::PuntajeSegunErrores(int errores) {
     return puntaje < 0 ? 0 : static_cast<int>(puntaje);
 }
 
-// The balance as the store holds it. Nothing stored (or the empty text) reads as
-// "0"; a text that is not a whole number can only come from a damaged store and
-// counts as 0, as the games button counts it, so the reward is not lost.
+// The balance as the store holds it, by the rule the coin counter and the games
+// button read it with. Nothing stored (or the empty text) reads as "0"; a text
+// that is not a whole number can only come from a damaged store and counts as 0.
 int ControlDeAprendizaje::LeerMonedas() {
-    const std::string texto = SaveOpenPlayerData::GetDecryptedString(claveMonedas, "0");
-    int monedas = 0;
-    auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), monedas);
-    if (error != std::errc{} || fin != texto.data() + texto.size()) return 0;
-    return monedas;
+    return EnteroDeTexto::LeerContador(SaveOpenPlayerData::GetDecryptedString(claveMonedas, "0"));
 }
 
 void ControlDeAprendizaje::GuardarPrueba(std::string_view prueba, int progreso, int monedasGanadas,

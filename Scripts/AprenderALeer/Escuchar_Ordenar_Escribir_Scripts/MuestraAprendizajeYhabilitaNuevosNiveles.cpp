@@ -1,21 +1,11 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
 
-#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/math/Color.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ProgresoGuardado.h"
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+
 namespace {
-
-int LeerProgreso(const std::string& claveLeccion, std::string_view prueba) {
-    return SaveOpenPlayerData::GetInt(ClavesGuardado::Progreso(claveLeccion, prueba));
-}
-
-perico::Color ColorDelPorcentaje(int porcentaje) {
-    if (porcentaje <= 30) return {1, 0, 0, 1};
-    if (porcentaje < 70) return {1, 1, 0, 1};
-    return {0, 1, 0, 1};
-}
 
 // Bars fill from empty to the percentage as a fraction.
 perico::Curve Relleno(float desde, float hasta, int porcentaje) {
@@ -28,7 +18,7 @@ void MuestraAprendizajeYhabilitaNuevosNiveles::onEnable() {
     if (mostrado_) return;
     mostrado_ = true;
     if (modoLeccion()) {
-        CalculaPorcentajesLeccion(claveObtieneProgresoLeccion);
+        CalculaPorcentajesLeccion(claveObtieneProgresoLeccion, sonVocales);
         ColoreaIndicadores();
     } else {
         CalculaPorcentajePlaneta();
@@ -52,23 +42,24 @@ perico::Image* MuestraAprendizajeYhabilitaNuevosNiveles::Barra(std::size_t indic
     return objeto ? objeto->getComponent<perico::Image>() : nullptr;
 }
 
-void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajesLeccion(const std::string& claveLeccion) {
-    porcentajeEscuhar = LeerProgreso(claveLeccion, ClavesGuardado::pruebaEscuchar);
-    porcentajeOrdenar = LeerProgreso(claveLeccion, ClavesGuardado::pruebaOrdenar);
-    if (sonVocales) {
-        porcentajeTotal = (porcentajeEscuhar + porcentajeOrdenar) / 2;
-        return;
-    }
-    porcentajeEscribir = LeerProgreso(claveLeccion, ClavesGuardado::pruebaEscribir);
-    porcentajeTotal = (porcentajeEscuhar + porcentajeOrdenar + porcentajeEscribir) / 3;
+void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajesLeccion(const std::string& claveLeccion,
+                                                                        bool sinEscribir) {
+    ProgresoGuardado::Leccion leccion = ProgresoGuardado::DeLeccion(claveLeccion, sinEscribir);
+    porcentajeEscuhar = leccion.escuchar;
+    porcentajeOrdenar = leccion.ordenar;
+    porcentajeEscribir = leccion.escribir;
+    porcentajeTotal = leccion.total;
 }
 
 void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajePlaneta() {
+    std::vector<ProgresoGuardado::LeccionDelPlaneta> lecciones;
     for (const std::string& clave : clavesLeccionesDelPlaneta) {
-        CalculaPorcentajesLeccion(clave);
-        porcentajePlaneta += porcentajeTotal;
+        bool sinEscribir = sonVocales || std::find(clavesLeccionesSinEscribir.begin(),
+                                                   clavesLeccionesSinEscribir.end(),
+                                                   clave) != clavesLeccionesSinEscribir.end();
+        lecciones.emplace_back(clave, sinEscribir);
     }
-    porcentajePlaneta = numeroDePruebasEnElPlaneta == 0 ? 0 : porcentajePlaneta / numeroDePruebasEnElPlaneta;
+    porcentajePlaneta = ProgresoGuardado::DePlaneta(lecciones, numeroDePruebasEnElPlaneta);
 }
 
 void MuestraAprendizajeYhabilitaNuevosNiveles::ColoreaIndicadores() const {
@@ -79,7 +70,7 @@ void MuestraAprendizajeYhabilitaNuevosNiveles::ColoreaIndicadores() const {
 }
 
 void MuestraAprendizajeYhabilitaNuevosNiveles::Colorea(std::size_t indice, int porcentaje) const {
-    if (perico::Image* barra = Barra(indice)) barra->setColor(ColorDelPorcentaje(porcentaje));
+    if (perico::Image* barra = Barra(indice)) barra->setColor(ProgresoGuardado::ColorDelPorcentaje(porcentaje));
 }
 
 // The lesson bars start half a curve unit apart, so they fill one after another.

@@ -24,6 +24,9 @@ class MuestraAprendizajeYhabilitaNuevosNiveles : public perico::Behaviour {
     std::vector<std::string> clavesLeccionesDelPlaneta;
     // No Write test (the vowels); in planet mode it holds for every lesson listed.
     bool sonVocales = false;
+    // Planet mode: the listed lessons that have no Write test, each totalled by
+    // its own rule, so that a planet with the vowels among its lessons reaches 100.
+    std::vector<std::string> clavesLeccionesSinEscribir;
     std::vector<perico::Ref<perico::SceneObject>> indicadorAprendizajeDeColor;
 
     int porcentajePlaneta = 0;
@@ -50,7 +53,7 @@ class MuestraAprendizajeYhabilitaNuevosNiveles : public perico::Behaviour {
     // The indicator's image, or none where the scene left it out.
     perico::Image* Barra(std::size_t indice) const;
 
-    void CalculaPorcentajesLeccion(const std::string& claveLeccion);
+    void CalculaPorcentajesLeccion(const std::string& claveLeccion, bool sinEscribir);
     void CalculaPorcentajePlaneta();
     void ColoreaIndicadores() const;
     void Colorea(std::size_t indice, int porcentaje) const;

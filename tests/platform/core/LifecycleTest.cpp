@@ -197,10 +197,12 @@ TEST(Scenes, LoadHappensAtEndOfFrameAndSurvivorsMoveAlong) {
 TEST(Scenes, UnknownSceneIsLoggedAndKeepsTheCurrentOne) {
     test::TestEngine test;
     test.start("A", [](Scene& scene) { scene.createObject("o"); });
+    EXPECT_EQ(test.engine().refusedLoads(), 0u);
     test.engine().loadScene("Nowhere");
     test.frames(1);
     EXPECT_EQ(test.engine().activeSceneName(), "A");
     EXPECT_TRUE(test.platform().log().contains("Nowhere"));
+    EXPECT_EQ(test.engine().refusedLoads(), 1u) << "a waiting cover can tell that no scene is coming";
     EXPECT_NE(test.engine().find("o"), nullptr);
 }
 

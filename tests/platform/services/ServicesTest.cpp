@@ -30,6 +30,17 @@ TEST(PreferenceStore, DamagedFileReadsAsEmptyAndIsLogged) {
     EXPECT_EQ(PreferenceStore(file, fixture.platform().log()).getString("a"), "1");
 }
 
+TEST(PreferenceStore, TheDamageMessageQuotesTheFilesBytesEscaped) {
+    test::TestPlatform fixture;
+    std::filesystem::path file = fixture.dataDir() / "damaged.json";
+    std::ofstream(file, std::ios::binary) << "{\"values\": {\"a\": \"\xff\x1b[2J\"}}";
+    PreferenceStore store(file, fixture.platform().log());
+    ASSERT_FALSE(fixture.platform().log().history().empty());
+    const std::string& message = fixture.platform().log().history().back().text;
+    EXPECT_NE(message.find("\\xff"), std::string::npos) << message;
+    for (unsigned char byte : message) EXPECT_TRUE(byte >= 0x20 && byte < 0x7F) << message;
+}
+
 TEST(Random, WholeNumbersExcludeTheTopFractionsReachBothEnds) {
     Random random(7);
     bool sawMin = false, sawTop = false;

@@ -1,4 +1,5 @@
 #include "platform/text/TextCase.h"
+#include "platform/text/EscapedText.h"
 #include "platform/text/Utf8.h"
 
 #include <clocale>
@@ -34,4 +35,22 @@ TEST(Utf8, CountsAndCutsByCharacters) {
     EXPECT_EQ(Utf8::characters("sí"), (std::vector<std::string>{"s", "í"}));
     EXPECT_EQ(Utf8::encode(Utf8::decode("cigüeña")), "cigüeña");
     EXPECT_EQ(Utf8::asciiBytes("añ\xF0\x9F\x98\x80"), (std::vector<std::uint8_t>{'a', '?', '?', '?'}));
+}
+
+TEST(EscapedText, KeepsUtf8AndEscapesControlsAndBrokenBytes) {
+    struct Case {
+        std::string_view raw;
+        const char* shown;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"mamá ñandú ¿sí?"sv, "mamá ñandú ¿sí?"},
+        {"a\xff" "b"sv, "a\\xffb"},
+        {"\xc3"sv, "\\xc3"},                  // a character cut short at the end
+        {"line\nforged\x1b[2J"sv, "line\\x0aforged\\x1b[2J"},
+        {"\\x41"sv, "\\x5cx41"},             // a backslash cannot fake an escape
+        {"\xc2\x85"sv, "\\xc2\\x85"},         // a C1 control
+        {"\0z"sv, "\\x00z"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EscapedText::of(c.raw), c.shown) << c.shown;
 }

@@ -27,6 +27,9 @@ TEST(InterfaceScaler, ScaleBlendsWidthAndHeightInLogSpace) {
         {{1280, 720}, 0.0f, 1.0f},   {{2560, 1440}, 0.5f, 2.0f}, {{1920, 720}, 0.0f, 1.5f},
         {{1920, 720}, 1.0f, 1.0f},   {{1920, 720}, 0.5f, std::sqrt(1.5f)},
         {{2400, 1080}, 0.0f, 1.875f}, {{1024, 768}, 1.0f, 768.0f / 720.0f},
+        // Out of range is held to 0..1; no number follows the width.
+        {{1920, 720}, 7.0f, 1.0f},    {{1920, 720}, -3.0f, 1.5f},
+        {{1920, 720}, NAN, 1.5f},     {{1920, 720}, INFINITY, 1.5f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(InterfaceScaler::scaleFor(c.screen, reference, c.match), c.scale, 1e-5f)

@@ -1,0 +1,163 @@
+#include "tools/perico-store/ProgressReport.h"
+
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Otros/EnteroDeTexto.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+std::int32_t storedCounter(const ClaveCifrada& key) {
+    return EnteroDeTexto::LeerContador(SaveOpenPlayerData::GetDecryptedString(std::string(key.nombre), ""));
+}
+
+int storedInt(const Clave<int>& key) { return SaveOpenPlayerData::GetInt(std::string(key.nombre)); }
+
+ProgressReport::Planet planetOf(const Planeta& planeta) {
+    ProgressReport::Planet planet{planeta.nombre(), 0, {}};
+    std::vector<ProgresoGuardado::LeccionDelPlaneta> keys;
+    for (const Leccion& leccion : planeta.lecciones()) {
+        bool withoutWrite = !leccion.tieneEscribir();
+        keys.emplace_back(leccion.clave(), withoutWrite);
+        planet.lessons.push_back({leccion.titulo(), !withoutWrite, ProgresoGuardado::DeLeccion(leccion.clave(), withoutWrite)});
+    }
+    // The solar system's bar divides by the number of lessons listed.
+    planet.percentage = ProgresoGuardado::DePlaneta(keys, static_cast<int>(keys.size()));
+    return planet;
+}
+
+std::string padded(const std::string& text, std::size_t width) {
+    // Widths count characters, not bytes: the titles are UTF-8 ("La ñ").
+    std::size_t characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return text + std::string(width > characters ? width - characters : 1, ' ');
+}
+
+std::string percent(int value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%3d", value);
+    return buffer;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string cssColor(int percentage) {
+    perico::Color c = ProgresoGuardado::ColorDelPorcentaje(percentage);
+    // The app's pure red, yellow and green, softened so that they print well.
+    auto channel = [](float v) { return std::to_string(static_cast<int>(v * 200 + 40)); };
+    return "rgb(" + channel(c.r) + "," + channel(c.g) + "," + channel(c.b) + ")";
+}
+
+// A horizontal bar chart of a planet: one row per lesson with its tests and total.
+std::string chart(const ProgressReport::Planet& planet) {
+    constexpr int rowHeight = 22, labelWidth = 150, barWidth = 90, gap = 8;
+    const char* tests[] = {"Escuchar", "Ordenar", "Escribir", "Total"};
+    const int width = labelWidth + 4 * (barWidth + gap);
+    const int height = rowHeight * (static_cast<int>(planet.lessons.size()) + 1) + gap;
+    std::ostringstream svg;
+    svg << "<svg class=\"planeta\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
+        << height << "\" viewBox=\"0 0 " << width << ' ' << height << "\" role=\"img\" aria-label=\""
+        << escaped(planet.name) << "\">";
+    for (int t = 0; t < 4; ++t)
+        svg << "<text x=\"" << labelWidth + t * (barWidth + gap) << "\" y=\"15\" class=\"cabecera\">" << tests[t]
+            << "</text>";
+    int y = rowHeight;
+    for (const ProgressReport::Lesson& lesson : planet.lessons) {
+        svg << "<text x=\"0\" y=\"" << y + 15 << "\">" << escaped(lesson.title) << "</text>";
+        const int values[] = {lesson.percentages.escuchar, lesson.percentages.ordenar, lesson.percentages.escribir,
+                              lesson.percentages.total};
+        for (int t = 0; t < 4; ++t) {
+            int x = labelWidth + t * (barWidth + gap);
+            svg << "<rect x=\"" << x << "\" y=\"" << y + 3 << "\" width=\"" << barWidth
+                << "\" height=\"16\" rx=\"8\" class=\"fondo\"/>";
+            if (t == 2 && !lesson.hasWrite) {
+                svg << "<text x=\"" << x + barWidth / 2 << "\" y=\"" << y + 15 << "\" class=\"nada\">—</text>";
+                continue;
+            }
+            svg << "<rect x=\"" << x << "\" y=\"" << y + 3 << "\" width=\"" << barWidth * values[t] / 100
+                << "\" height=\"16\" rx=\"8\" fill=\"" << cssColor(values[t]) << "\"/>";
+            svg << "<text x=\"" << x + barWidth / 2 << "\" y=\"" << y + 15 << "\" class=\"valor\">" << values[t]
+                << "</text>";
+        }
+        y += rowHeight;
+    }
+    svg << "</svg>";
+    return svg.str();
+}
+
+const char* pageStyle = R"(body{font-family:"Comic Neue","Comic Sans MS",sans-serif;background:#eaf6fd;color:#382614;margin:2em}
+h1{color:#1e88e5}h2{margin:1.2em 0 .3em}
+.resumen{display:flex;flex-wrap:wrap;gap:1em;padding:0;list-style:none}
+.resumen li{background:#fff;border-radius:1em;padding:.6em 1.2em;box-shadow:0 2px 4px #0002}
+.resumen b{font-size:1.6em;color:#1e88e5;display:block}
+section{background:#fff;border-radius:1.2em;padding:1em 1.4em;margin:1em 0;box-shadow:0 2px 4px #0002}
+.barra{display:inline-block;width:12em;height:1em;border-radius:.5em;background:#ddd;vertical-align:middle;margin-left:.6em}
+.barra span{display:block;height:100%;border-radius:.5em;background:#ffc71a}
+svg text{font-size:13px;font-family:inherit;fill:#382614}
+svg .cabecera{font-weight:bold}svg .valor,svg .nada{text-anchor:middle}svg .fondo{fill:#eee})";
+
+} // namespace
+
+ProgressReport ProgressReport::read(const BibliotecaDeContenido& course) {
+    ProgressReport report;
+    for (const Planeta& planeta : course.planetas())
+        report.planets_.push_back(planetOf(planeta));
+    report.figures_ = {
+        {"Monedas", storedCounter(ClavesGuardado::SavedCoins)},
+        {"Entradas del editor", storedCounter(ClavesGuardado::SavedEditContentTickets)},
+        {"Estrellas de las tablas", storedInt(ClavesGuardado::EstrellasGanadas)},
+        {"Récord del loro volador", storedInt(ClavesGuardado::RecordPajaroVoladorGame)},
+        {"Récord de la carrera de Perico", storedInt(ClavesGuardado::PuntajeJuegoPerico)},
+        {"Récord de la serpiente", storedInt(ClavesGuardado::RecordSnakeGame)},
+    };
+    return report;
+}
+
+std::string ProgressReport::text() const {
+    std::ostringstream out;
+    out << "Progreso en Perico\n\n";
+    for (const Figure& figure : figures_)
+        out << padded(figure.label + ":", 34) << figure.value << '\n';
+    for (const Planet& planet : planets_) {
+        out << '\n' << padded(planet.name, 24) << percent(planet.percentage) << " %\n";
+        out << "  " << padded("", 22) << "Escuchar  Ordenar  Escribir  Total\n";
+        for (const Lesson& lesson : planet.lessons) {
+            const ProgresoGuardado::Leccion& p = lesson.percentages;
+            out << "  " << padded(lesson.title, 22) << "     " << percent(p.escuchar) << "      " << percent(p.ordenar)
+                << "       " << (lesson.hasWrite ? percent(p.escribir) : "  -") << "    " << percent(p.total) << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::string ProgressReport::html() const {
+    std::ostringstream page;
+    page << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"es\"><head><meta charset=\"utf-8\"/>"
+         << "<title>Progreso en Perico</title><style>" << pageStyle << "</style></head><body>"
+         << "<h1>Progreso en Perico</h1><ul class=\"resumen\">";
+    for (const Figure& figure : figures_)
+        page << "<li><b>" << figure.value << "</b>" << escaped(figure.label) << "</li>";
+    page << "</ul>";
+    for (const Planet& planet : planets_) {
+        page << "<section><h2>" << escaped(planet.name) << " · " << planet.percentage
+             << " %<span class=\"barra\"><span style=\"width:" << planet.percentage << "%\"></span></span></h2>"
+             << chart(planet) << "</section>";
+    }
+    page << "</body></html>\n";
+    return page.str();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ProgresoGuardado.h"
+
+#include <string>
+#include <vector>
+
+class BibliotecaDeContenido;
+
+// What a parent wants to know of a child's progress, read from the store of the
+// current platform: each planet's bar and each lesson's tests as the menus show
+// them, the coins, tickets, stars and the games' records.
+class ProgressReport {
+  public:
+    struct Lesson {
+        std::string title;
+        bool hasWrite = true;
+        ProgresoGuardado::Leccion percentages;
+    };
+    struct Planet {
+        std::string name;
+        int percentage = 0;
+        std::vector<Lesson> lessons;
+    };
+    struct Figure {
+        std::string label;
+        int value = 0;
+    };
+
+    static ProgressReport read(const BibliotecaDeContenido& course);
+
+    // Plain text for a terminal.
+    std::string text() const;
+    // One self-contained page: inline SVG charts, no scripts, nothing fetched.
+    std::string html() const;
+
+    const std::vector<Planet>& planets() const { return planets_; }
+    const std::vector<Figure>& figures() const { return figures_; }
+
+  private:
+    std::vector<Planet> planets_;
+    std::vector<Figure> figures_;
+};
