@@ -5,6 +5,8 @@
 #include "Scenes/Placeholder/PlaceholderScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
+#include "Scenes/Tablas/TablaScene.h"
+#include "Scenes/Tablas/TablasMenuScene.h"
 #include "Scenes/Welcome/WelcomeScene.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "platform/core/SceneLoader.h"
@@ -18,7 +20,6 @@ namespace {
 // Scenes whose activities come later: their name and the title they show.
 const std::pair<const char*, const char*> placeholders[] = {
     {"Abecedario", "El abecedario"},
-    {"Menu Tablas", "Las tablas de multiplicar"},
     {"MenuJuegos", "Los juegos"},
     {"Ajustes", "Ajustes"},
     {"CrearEditarLecciones", "Graba tus lecciones"},
@@ -43,6 +44,8 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     LeccionScene::addTo(loader, content);
     SistemaSolarScene::addTo(loader, content);
     PlanetMenuScene::addTo(loader, content);
+    loader.add(TablasMenuScene::name, [&content](Scene& scene) { TablasMenuScene::build(scene, content); });
+    TablaScene::addTo(loader, content);
 }
 
 std::string SceneCatalog::firstScene() { return InicioScene::name; }
