@@ -33,14 +33,14 @@ namespace {
 constexpr Vec2 parrotAt{-500, -70};
 constexpr float parrotHeight = 320;
 constexpr Vec2 bubbleAt{-420, 150};
-constexpr Vec2 boardAt{120, -10};
-constexpr Vec2 boardSize{760, 550};
+constexpr Vec2 boardAt{110, -10};
+constexpr Vec2 boardSize{740, 550};
 
 // On the board: the numbers along the top, the sum below them, the keypad at the bottom.
 constexpr float rowY = 205;
-constexpr float numberSpacing = 64;
+constexpr float numberSpacing = 62;
 constexpr float numberSize = 58;
-constexpr float firstNumberX = -340;
+constexpr float firstNumberX = -330;
 constexpr float sumY = 20;
 constexpr Vec2 slotAt{-110, sumY};
 constexpr float keySize = 96;
@@ -88,7 +88,7 @@ void addNumbers(Scene& scene, SceneObject& board, PreguntaTable& quiz) {
     quiz.AnimadorNumerosMultiplicados = row;
     for (std::size_t pass = 0; pass < quiz.SeñalDePrueba.size(); ++pass) {
         SceneObject& marker = kit::box(scene, board, "SenalDePrueba (" + std::to_string(pass) + ")",
-                                       {300 + 50 * static_cast<float>(pass), rowY}, {36, 36});
+                                       {290 + 48 * static_cast<float>(pass), rowY}, {36, 36});
         kit::picture(marker, "formas/circulo.svg", markerOff).setRaycastTarget(false);
         quiz.SeñalDePrueba[pass] = marker;
     }
@@ -166,11 +166,11 @@ void addKeypad(Scene& scene, SceneObject& board, Text& answer, PreguntaTable& qu
 
 // The pencil switches the typing hint; a glow behind it shows that the hint is on.
 void addPencil(Scene& scene, SceneObject& board) {
-    SceneObject& glow = kit::box(scene, board, "SimboloAyuda", {305, sumY}, {136, 136});
+    SceneObject& glow = kit::box(scene, board, "SimboloAyuda", {295, sumY}, {136, 136});
     kit::picture(glow, "formas/circulo.svg", {1.0f, 0.86f, 0.30f, 0.85f}).setRaycastTarget(false);
     glow.setActive(false);
     kit::ButtonParts pencil =
-        kit::button(scene, board, "ButtonLapiz", {305, sumY}, {104, 104}, "botones/lapiz.svg");
+        kit::button(scene, board, "ButtonLapiz", {295, sumY}, {104, 104}, "botones/lapiz.svg");
     NavigationButton::pressable(pencil);
     auto& hint = pencil.object.addComponent<ActivaAyudaTocandoLapis>();
     hint.SimboloAyuda = glow;
@@ -217,10 +217,11 @@ SceneObject& addFinishScreen(Scene& scene, SceneObject& canvas) {
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 180}, {660, 100});
     kit::label(scene, title, "¡Muy bien!", 84, kit::colors::ink);
     PopStars::build(scene, card, {0, 50});
-    SceneObject& total = kit::box(scene, card, "TotalEstrellas", {0, -70}, {420, 70});
-    SceneObject& star = kit::box(scene, total, "Estrella", {-110, 0}, {60, 60});
+    // The stars earned on all the tables so far.
+    SceneObject& total = kit::box(scene, card, "TotalEstrellas", {0, -70}, {240, 70});
+    SceneObject& star = kit::box(scene, total, "Estrella", {-45, 0}, {60, 60});
     kit::picture(star, "premios/estrella.svg").setRaycastTarget(false);
-    SceneObject& count = kit::box(scene, total, "CuentaEstrellas", {40, 0}, {220, 70});
+    SceneObject& count = kit::box(scene, total, "CuentaEstrellas", {35, 0}, {100, 70});
     kit::label(scene, count, "", 50, kit::colors::ink);
     count.addComponent<MuestraEstrellasGanadas>();
 

@@ -22,7 +22,7 @@ void addTitle(Scene& scene, SceneObject& canvas) {
     SceneObject& title = kit::box(scene, canvas, "TituloTablas", {-60, 235}, {560, 96});
     kit::label(scene, title, "Las tablas", 66, kit::colors::sun);
     SceneObject& stars = kit::box(scene, canvas, "EstrellasGanadas", {300, 235}, {200, 90});
-    kit::card(stars, {1, 1, 1, 0.9f}).setRaycastTarget(false);
+    kit::card(stars).setRaycastTarget(false);
     SceneObject& star = kit::box(scene, stars, "Estrella", {-50, 0}, {70, 70});
     kit::picture(star, "premios/estrella.svg").setRaycastTarget(false);
     SceneObject& count = kit::box(scene, stars, "CuentaEstrellas", {40, 0}, {100, 80});

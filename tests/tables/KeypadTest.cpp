@@ -95,6 +95,8 @@ struct VoiceCase {
     bool used;
 };
 
+void PrintTo(const VoiceCase& c, std::ostream* out) { *out << "UseRecordedAudio \"" << c.setting << "\""; }
+
 class TableRecordings : public ::testing::TestWithParam<VoiceCase> {};
 
 TEST_P(TableRecordings, TheRecordingOfTheTablesNumberSpeaksBothNumbersAndOnlyRecordedWordsChange) {

@@ -87,6 +87,10 @@ struct StarCase {
     int after;
 };
 
+void PrintTo(const StarCase& c, std::ostream* out) {
+    *out << (c.before ? std::to_string(*c.before) : std::string("absent")) << " stars before";
+}
+
 class TableFinished : public ::testing::TestWithParam<StarCase> {};
 
 // Twenty right answers: the numbers in order, then 1, 10, 5, 2, 9, 6, 3, 8, 4, 7.
