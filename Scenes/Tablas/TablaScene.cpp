@@ -8,6 +8,7 @@
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Planetas/RoundedPanel.h"
+#include "Scenes/Planetas/StarField.h"
 #include "Scenes/Tablas/TablaColours.h"
 #include "Scenes/Tablas/TablasMenuScene.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
@@ -245,6 +246,7 @@ void TablaScene::addTo(SceneLoader& loader, const BibliotecaDeContenido& course)
 // Drawn in the order built: the parrot, the board, the ways out, the finish screen on top.
 void TablaScene::build(Scene& scene, const BibliotecaDeContenido& course, const TablaDeMultiplicar& table) {
     SceneObject& canvas = SceneFrame::build(scene, course, "CanvasTabla").canvas;
+    StarField::build(scene, scene.createObject("Cielo"), {-12, -5.5f, 24, 11}, 70);
     SceneObject& parrot = PericoFigure::build(scene, canvas, "Perico", parrotAt, parrotHeight);
     PreguntaTable& quiz = addQuiz(scene, canvas, course, table, parrot);
 

@@ -4,10 +4,12 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Planetas/RoundedPanel.h"
+#include "Scenes/Planetas/StarField.h"
 #include "Scenes/Planetas/SteppedStrip.h"
 #include "Scenes/Tablas/TablaColours.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/MateMatica/MuestraEstrellasGanadas.h"
+#include "Scripts/Otros/loadLevel.h"
 #include "platform/ui/Image.h"
 
 using namespace perico;
@@ -55,14 +57,17 @@ void addEntry(Scene& scene, const SteppedStrip::Parts& strip, const TablaDeMulti
     options.level = table.escena();
     options.pushCurrentScene = true;
     options.tint = kit::colors::sun;
-    NavigationButton::add(scene, card, "ButtonTabla" + std::to_string(n), {0, -150}, {300, 96},
-                          "botones/boton.svg", "¡A jugar!", options);
+    SceneObject& play = NavigationButton::add(scene, card, "ButtonTabla" + std::to_string(n), {0, -150},
+                                              {300, 100}, "botones/boton.svg", "¡A jugar!", options)
+                            .sceneObject();
+    play.getComponentInChildren<Text>(true)->setFontSize(46);
 }
 
 } // namespace
 
 void TablasMenuScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasMenuTablas");
+    StarField::build(scene, scene.createObject("Cielo"), {-12, -5.5f, 24, 11}, 70);
     const auto& tables = course.tablas().tablas();
     SteppedStrip::Parts strip =
         SteppedStrip::build(scene, frame.canvas, "ScrollMenuTablas", static_cast<int>(tables.size()), stepKey);

@@ -107,6 +107,10 @@ TEST_P(TableFinished, TwentyRightAnswersAskBothPassesThenStoreThreeStarsAndShowT
         asked.push_back(run.sounding());
         EXPECT_EQ(SaveOpenPlayerData::LeerRegistro(stars).has_value(), c.before.has_value());
         ASSERT_TRUE(run.answerWith(std::to_string(3 * n)));
+        if (question == 20) {
+            EXPECT_FALSE(run.finishScreen().activeSelf()) << "the finish screen waits for the praise";
+            EXPECT_EQ(run.sounding(), "Bien");
+        }
         if (question == 10) {
             EXPECT_TRUE(run.number(4).color() == TableQuiz::resting.toColor()) << "the first pass ends";
             EXPECT_TRUE(run.marker(1).color() == run.marker(0).color()) << "the second marker turns green";
