@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace perico;
 using namespace perico::test;
@@ -112,6 +113,38 @@ TEST_F(TableScenes, DigitsEnterAndBackspaceWorkTheKeysOnlyWhileATouchCould) {
     key(Key::Digit5);
     EXPECT_EQ(answer(), "2") << "keys are off while the parrot praises and asks";
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+struct ScreenRect {
+    Vec2 min, max;
+    bool inside(Vec2 screen) const { return min.x >= 0 && min.y >= 0 && max.x <= screen.x && max.y <= screen.y; }
+    bool overlaps(const ScreenRect& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+
+// Most phones are wider than 16:9: the interface keeps its width and loses height.
+TEST_F(TableScenes, OnATwentyByNineScreenEveryPartIsOnScreenAndTheCornerButtonsClearTheBoard) {
+    test.engine().setScreenSize({2400, 1080});
+    open("TablaDel 10");
+    auto rectOf = [&](const std::string& name) {
+        Vec2 corners[4];
+        object(name).rect().worldCorners(corners);
+        return ScreenRect{corners[0], corners[2]};
+    };
+    const Vec2 screen = test.engine().screenSize();
+    std::vector<std::string> parts{"ButtonIgual", "ButtonBorrador", "ButtonLapiz", "ButtonPerico", "ButtonAtras",
+                                   "BotonAjustes",  "PizarraTabla",   "Perico"};
+    for (int digit = 0; digit < 10; ++digit)
+        parts.push_back("ButtonTeclaNumero (" + std::to_string(digit) + ")");
+    for (int n = 1; n <= 10; ++n)
+        parts.push_back("Numero (" + std::to_string(n) + ")");
+    for (const std::string& part : parts)
+        EXPECT_TRUE(rectOf(part).inside(screen)) << part;
+    for (const char* corner : {"ButtonAtras", "BotonAjustes"}) {
+        EXPECT_FALSE(rectOf(corner).overlaps(rectOf("PizarraTabla"))) << corner;
+        EXPECT_FALSE(rectOf(corner).overlaps(rectOf("ButtonPerico"))) << corner;
+    }
 }
 
 TEST_F(TableScenes, TheMenuShowsTheStarsEarnedAndOpensEachTable) {
