@@ -9,6 +9,7 @@
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
@@ -111,6 +112,9 @@ TEST(TablesFlow, FromWelcomeTheTableOfTwoWithOneMistakeEarnsThreeStarsThatTheMen
     const auto sounds = test::eventValues(test::readEvents(events), "sound", "clip");
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "No"), 1);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Bien"), 20);
+    const auto lastPraise = std::find(sounds.rbegin(), sounds.rend(), "Bien");
+    EXPECT_NE(std::find(sounds.rbegin(), lastPraise, "acierto"), lastPraise)
+        << "the finish screen came up with its fanfare after the last praise";
     EXPECT_TRUE(std::filesystem::exists(finished)) << "the finish screen showed its three stars";
     EXPECT_TRUE(std::filesystem::exists(menu));
     EXPECT_EQ(storedStars(folder.path()), 3);
