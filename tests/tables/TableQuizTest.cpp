@@ -150,13 +150,16 @@ TEST(TableQuiz, TheSecondPassComparesTheSixthAnswerWithTheProductOfSix) {
 
 struct HintCase {
     int table;
-    int number;
+    int counter; // the question: 1 to 10 in the first pass, 12 to 21 in the second
+    int step;    // of its pass
     std::vector<int> keys; // dancing once asked
     std::string typed;     // then typed one by one
     std::vector<std::vector<int>> after; // dancing after each digit typed
 };
 
-void PrintTo(const HintCase& c, std::ostream* out) { *out << c.table << " x " << c.number; }
+void PrintTo(const HintCase& c, std::ostream* out) {
+    *out << "table " << c.table << ", question " << c.counter;
+}
 
 class TypingHint : public ::testing::TestWithParam<HintCase> {};
 
@@ -170,8 +173,9 @@ std::vector<int> dancingKeys(const TableQuiz& run) {
 TEST_P(TypingHint, TheKeysOfTheAnswersFirstTwoDigitsDanceUntilTyped) {
     const HintCase& c = GetParam();
     TableQuiz run(c.table);
-    run.quiz().CambiaSonidoNumeroMultiplicadoDe1a10 = c.number;
-    run.quiz().CambiaComprobadorDeRespuesta = c.number;
+    (c.counter <= 10 ? run.quiz().CambiaSonidoNumeroMultiplicadoDe1a10
+                     : run.quiz().CambiaSonidoNumeroMultiplicadoDesordenadas) = c.step;
+    run.quiz().CambiaComprobadorDeRespuesta = c.counter;
     ASSERT_TRUE(run.press(run.pencilButton()));
     ASSERT_TRUE(run.ask());
     EXPECT_EQ(dancingKeys(run), c.keys);
@@ -186,11 +190,14 @@ TEST_P(TypingHint, TheKeysOfTheAnswersFirstTwoDigitsDanceUntilTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TableQuiz, TypingHint,
-                         ::testing::Values(HintCase{7, 1, {7}, "7", {{}}},
-                                           HintCase{2, 6, {1, 2}, "12", {{2}, {}}},
-                                           HintCase{5, 10, {0, 5}, "50", {{0}, {}}},
-                                           // 100 needs key 0 twice: it dances until the second 0.
-                                           HintCase{10, 10, {0, 1}, "100", {{0}, {0}, {}}}));
+                         ::testing::Values(HintCase{7, 1, 1, {7}, "7", {{}}},
+                                           HintCase{2, 6, 6, {1, 2}, "12", {{2}, {}}},
+                                           HintCase{5, 10, 10, {0, 5}, "50", {{0}, {}}},
+                                           // 100 needs key 0 twice: it dances until the second 0,
+                                           // in either pass (the second asks 10 at its step 2).
+                                           HintCase{10, 10, 10, {0, 1}, "100", {{0}, {0}, {}}},
+                                           HintCase{10, 13, 2, {0, 1}, "100", {{0}, {0}, {}}},
+                                           HintCase{10, 16, 5, {0, 9}, "90", {{0}, {}}}));
 
 TEST(TableQuiz, WithTheHintOffNoKeyDancesAndAWrongAnswerOrAnEraseBringsTheHintBack) {
     TableQuiz run(8);
