@@ -6,6 +6,8 @@
 #include "Scenes/Placeholder/PlaceholderScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
+#include "Scenes/Tablas/TablaScene.h"
+#include "Scenes/Tablas/TablasMenuScene.h"
 #include "Scenes/Welcome/WelcomeScene.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "platform/core/SceneLoader.h"
@@ -19,7 +21,6 @@ namespace {
 // Scenes whose activities come later: their name and the title they show.
 const std::pair<const char*, const char*> placeholders[] = {
     {"Abecedario", "El abecedario"},
-    {"Menu Tablas", "Las tablas de multiplicar"},
     {"MenuJuegos", "Los juegos"},
     {"Ajustes", "Ajustes"},
     {"Store", "Más juegos"},
@@ -44,6 +45,8 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     SistemaSolarScene::addTo(loader, content);
     PlanetMenuScene::addTo(loader, content);
     loader.add(EditorScene::name, [&content](Scene& scene) { EditorScene::build(scene, content); });
+    loader.add(TablasMenuScene::name, [&content](Scene& scene) { TablasMenuScene::build(scene, content); });
+    TablaScene::addTo(loader, content);
 }
 
 std::string SceneCatalog::firstScene() { return InicioScene::name; }

@@ -3,6 +3,7 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
+#include "Scenes/Common/PopStars.h"
 #include "Scenes/Leccion/LessonLayout.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/Contenido/Leccion.h"
@@ -39,27 +40,6 @@ void addReward(SceneObject& screen, FinishScreen::Test test, const std::string& 
     reward.progresoEscribir = test == FinishScreen::Test::Write;
 }
 
-constexpr int starCount = 3;
-
-// One after another each star jumps out a little too big and settles.
-void addStars(Scene& scene, SceneObject& card) {
-    SceneObject& stars = kit::box(scene, card, "Estrellas", {0, 40}, {520, 160});
-    AnimationClip pop;
-    for (int i = 0; i < starCount; ++i) {
-        const std::string name = "Estrella (" + std::to_string(i) + ")";
-        const float lift = i == 1 ? 24 : 0;
-        SceneObject& star = kit::box(scene, stars, name, {(i - 1) * 170.0f, lift}, {140, 140});
-        kit::picture(star, "premios/estrella.svg").setRaycastTarget(false);
-        star.transform().setLocalScale({0, 0, 1});
-        const float start = 0.3f + 0.35f * static_cast<float>(i);
-        pop.tween(name, AnimationTrack::Property::Scale, Vec2{0, 0}, Vec2{0, 0}, 0, start)
-            .tween(name, AnimationTrack::Property::Scale, Vec2{0, 0}, Vec2{1.25f, 1.25f}, start, 0.2f)
-            .tween(name, AnimationTrack::Property::Scale, Vec2{1.25f, 1.25f}, Vec2{1, 1}, start + 0.2f,
-                   0.15f);
-    }
-    stars.addComponent<AnimationController>().addLayer().addState("Aparecen", std::move(pop));
-}
-
 void addCoins(Scene& scene, SceneObject& card, int coins) {
     SceneObject& prize = kit::box(scene, card, "Premio", {0, -80}, {260, 100});
     SceneObject& coin = kit::box(scene, prize, "Moneda", {-55, 0}, {96, 96});
@@ -90,7 +70,7 @@ SceneObject& FinishScreen::build(Scene& scene, SceneObject& parent, Test test, c
     kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 175}, {680, 100});
     kit::label(scene, title, "¡Muy bien!", 84, kit::colors::ink);
-    addStars(scene, card);
+    PopStars::build(scene, card, {0, 40});
     addCoins(scene, card, kind.coins);
 
     NavigationButton::Options back;

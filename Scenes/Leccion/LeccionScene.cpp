@@ -2,12 +2,12 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/OptionsMenu.h"
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Leccion/FinishScreen.h"
 #include "Scenes/Leccion/LessonLayout.h"
 #include "Scenes/Leccion/ListenGroup.h"
-#include "Scenes/Leccion/OptionsMenu.h"
 #include "Scenes/Leccion/OrderGroup.h"
 #include "Scenes/Leccion/WriteGroup.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"

@@ -110,7 +110,7 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
         std::optional<Key> key = keyNamed(action.text);
         Input* input = engine.system<Input>();
         if (!key) {
-            fail(action, "unknown key \"" + action.text + "\" (escape, left, right, up, down, space, enter)");
+            fail(action, "unknown key \"" + action.text + "\" (escape, left, right, up, down, space, enter, backspace, 0 to 9)");
             break;
         }
         if (!input) {

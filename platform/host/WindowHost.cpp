@@ -30,10 +30,17 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Escape;
     case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN: return Key::Enter;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_F11: return Key::F11;
-    default: return std::nullopt;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    default: break;
     }
+    if (code >= SDLK_0 && code <= SDLK_9) return digitKey(code - SDLK_0);
+    // SDL numbers the pad 1 to 9, then 0.
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return digitKey(code - SDLK_KP_1 + 1);
+    if (code == SDLK_KP_0) return Key::Digit0;
+    return std::nullopt;
 }
 
 } // namespace

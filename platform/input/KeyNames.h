@@ -8,7 +8,7 @@
 namespace perico {
 
 // The names input scripts use for keys: "escape" (also "back"), "left", "right",
-// "up", "down", "space", "enter", "f11".
+// "up", "down", "space", "enter", "f11", "backspace" and the digits "0" to "9".
 std::optional<Key> keyNamed(std::string_view name);
 
 } // namespace perico

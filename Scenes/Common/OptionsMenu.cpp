@@ -1,4 +1,4 @@
-#include "Scenes/Leccion/OptionsMenu.h"
+#include "Scenes/Common/OptionsMenu.h"
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
@@ -40,7 +40,7 @@ struct Panel {
 };
 
 Panel buildPanel(Scene& scene, SceneObject& parent, const std::string& lessonMenu,
-                 const std::string& planetPicture) {
+                 const std::string& planetPicture, const std::string& menuCaption) {
     SceneObject& panel = kit::area(scene, parent, "PantallaBotones", {0, 0, 1, 1});
     panel.rect().setAnchoredPosition({0, offScreen});
     kit::panel(panel, kit::colors::shade);
@@ -58,7 +58,7 @@ Panel buildPanel(Scene& scene, SceneObject& parent, const std::string& lessonMen
             NavigationButton::add(scene, card, "ButtonMenuPlaneta", {-140, 0}, {150, 150}, planetPicture, "",
                                   toMenu)
                 .sceneObject(),
-            "Lecciones");
+            menuCaption);
     NavigationButton::Options home;
     home.level = std::string(NombresDeEscenas::WELCOME);
     caption(scene,
@@ -77,8 +77,8 @@ Panel buildPanel(Scene& scene, SceneObject& parent, const std::string& lessonMen
 } // namespace
 
 SceneObject& OptionsMenu::build(Scene& scene, SceneObject& parent, const std::string& lessonMenu,
-                                const std::string& planetPicture) {
-    Panel panel = buildPanel(scene, parent, lessonMenu, planetPicture);
+                                const std::string& planetPicture, const std::string& menuCaption) {
+    Panel panel = buildPanel(scene, parent, lessonMenu, planetPicture, menuCaption);
     SceneObject& corner = kit::area(scene, parent, "EsquinaAjustes", {1, 1, 0, 0});
     kit::ButtonParts parts =
         kit::button(scene, corner, "BotonAjustes", {-80, -70}, {110, 110}, "botones/ajustes.svg");

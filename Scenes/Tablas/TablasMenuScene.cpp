@@ -1,0 +1,78 @@
+#include "Scenes/Tablas/TablasMenuScene.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Planetas/RoundedPanel.h"
+#include "Scenes/Planetas/StarField.h"
+#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Tablas/TablaColours.h"
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/MateMatica/MuestraEstrellasGanadas.h"
+#include "Scripts/Otros/loadLevel.h"
+#include "platform/ui/Image.h"
+
+using namespace perico;
+
+namespace {
+
+// Below the title; with it the card keeps within 288 units of the screen's middle.
+constexpr Vec2 cardSize{640, 430};
+constexpr Vec2 cardOffset{0, -55};
+
+void addTitle(Scene& scene, SceneObject& canvas) {
+    SceneObject& title = kit::box(scene, canvas, "TituloTablas", {-60, 235}, {560, 96});
+    kit::label(scene, title, "Las tablas", 66, kit::colors::sun);
+    SceneObject& stars = kit::box(scene, canvas, "EstrellasGanadas", {300, 235}, {200, 90});
+    kit::card(stars).setRaycastTarget(false);
+    SceneObject& star = kit::box(scene, stars, "Estrella", {-50, 0}, {70, 70});
+    kit::picture(star, "premios/estrella.svg").setRaycastTarget(false);
+    SceneObject& count = kit::box(scene, stars, "CuentaEstrellas", {40, 0}, {100, 80});
+    kit::label(scene, count, "0", 52, kit::colors::ink);
+    count.addComponent<MuestraEstrellasGanadas>();
+}
+
+// Three products of the table, a taste of what the parrot will ask.
+std::string preview(int table) {
+    std::string text;
+    for (int k = 1; k <= 3; ++k)
+        text += std::to_string(table) + " × " + std::to_string(k) + " = " + std::to_string(table * k) + "\n";
+    return text + "…";
+}
+
+void addEntry(Scene& scene, const SteppedStrip::Parts& strip, const TablaDeMultiplicar& table, int step) {
+    const int n = table.numero();
+    SceneObject& card = SteppedStrip::slot(scene, strip, "EntradaTabla (" + std::to_string(n) + ")", step,
+                                           cardSize, cardOffset);
+    RoundedPanel::fill(scene, card, 44, kit::colors::paper);
+    SceneObject& badge = kit::box(scene, card, "NumeroTabla", {-170, 40}, {220, 220});
+    kit::picture(badge, "formas/circulo.svg", TablaColours::of(n)).setRaycastTarget(false);
+    kit::label(scene, badge, std::to_string(n), 130, kit::colors::paper);
+    SceneObject& title = kit::box(scene, card, "TituloTabla", {0, 170}, {560, 70});
+    kit::label(scene, title, "Tabla del " + std::to_string(n), 52, kit::colors::ink);
+    SceneObject& products = kit::box(scene, card, "Ejemplos", {140, 40}, {300, 220});
+    kit::label(scene, products, preview(n), 40, TablaColours::of(n));
+
+    NavigationButton::Options options;
+    options.level = table.escena();
+    options.pushCurrentScene = true;
+    options.tint = kit::colors::sun;
+    SceneObject& play = NavigationButton::add(scene, card, "ButtonTabla" + std::to_string(n), {0, -150},
+                                              {300, 100}, "botones/boton.svg", "¡A jugar!", options)
+                            .sceneObject();
+    play.getComponentInChildren<Text>(true)->setFontSize(46);
+}
+
+} // namespace
+
+void TablasMenuScene::build(Scene& scene, const BibliotecaDeContenido& course) {
+    SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasMenuTablas");
+    StarField::build(scene, scene.createObject("Cielo"), {-12, -5.5f, 24, 11}, 70);
+    const auto& tables = course.tablas().tablas();
+    SteppedStrip::Parts strip =
+        SteppedStrip::build(scene, frame.canvas, "ScrollMenuTablas", static_cast<int>(tables.size()), stepKey);
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        addEntry(scene, strip, tables[i], static_cast<int>(i));
+    addTitle(scene, frame.canvas);
+    NavigationButton::back(scene, frame.canvas);
+}
