@@ -1,5 +1,6 @@
 #include "Scenes/SceneCatalog.h"
 
+#include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/Inicio/InicioScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
@@ -20,7 +21,6 @@ const std::pair<const char*, const char*> placeholders[] = {
     {"Abecedario", "El abecedario"},
     {"Menu Tablas", "Las tablas de multiplicar"},
     {"MenuJuegos", "Los juegos"},
-    {"Ajustes", "Ajustes"},
     {"CrearEditarLecciones", "Graba tus lecciones"},
     {"Store", "Más juegos"},
 };
@@ -43,6 +43,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     LeccionScene::addTo(loader, content);
     SistemaSolarScene::addTo(loader, content);
     PlanetMenuScene::addTo(loader, content);
+    loader.add(AjustesScene::name, [&content](Scene& scene) { AjustesScene::build(scene, content); });
 }
 
 std::string SceneCatalog::firstScene() { return InicioScene::name; }
