@@ -7,6 +7,7 @@
 #include "Scripts/AprenderALeer/BuscadorDeLecciones/CargaScenaElegidaUser.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
 #include "Scripts/Contenido/Planeta.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -50,7 +51,10 @@ SceneObject& LessonRow::build(Scene& scene, SceneObject& parent, const std::stri
     SceneObject& badge = kit::box(scene, row, "Insignia", {left + 48, 0}, {50, 50});
     kit::picture(badge, "formas/circulo.svg").setRaycastTarget(false);
     lessonText(scene, badge, "Silaba", {0, 2}, {50, 50}, lesson.silabas().front(), 24, kit::colors::ink);
-    lessonText(scene, row, "TituloLeccion", {left + 184, 9}, {196, 36}, lesson.titulo(), 26, kit::colors::paper)
+    // The longest titles ("La g con e y con i") take smaller letters to stay on one line.
+    const int titleSize = Utf8::length(lesson.titulo()) > 14 ? 21 : 26;
+    lessonText(scene, row, "TituloLeccion", {left + 184, 9}, {196, 36}, lesson.titulo(), titleSize,
+               kit::colors::paper)
         .setAlignment(Text::Alignment::MiddleLeft);
     SceneObject& planetName = kit::box(scene, row, "Planeta", {left + 184, -16}, {196, 24});
     kit::label(scene, planetName, planet.nombre(), 18, {1, 1, 1, 0.8f}, Text::Style::Normal)
