@@ -9,7 +9,7 @@ using namespace perico::test;
 
 namespace {
 
-using Settings = SettingsTest;
+using Settings = SettingsFixture;
 
 TEST_F(Settings, ACheckBoxStoresItsValueWhenTickedAndNullWhenCleared) {
     Control box;
@@ -107,7 +107,7 @@ TEST_F(Settings, APresetColourButtonStoresItsOwnColourCutToBytesAndMarksTheChoic
 
 // The colour page: its content slides up to show the sliders' panel, opened by
 // the button 1010 and closed by the button 2020, over a settings strip.
-class CustomColourPanel : public SettingsTest {
+class CustomColourPanel : public SettingsFixture {
   protected:
     static constexpr float closedAt = 0;
     static constexpr float openAt = 300;

@@ -10,9 +10,9 @@ namespace perico::test {
 
 // A settings scene built in the test: buttons and check boxes with their check
 // marks, and what each test adds.
-class SettingsTest : public ShellTest {
+class SettingsFixture : public ShellTest {
   protected:
-    SettingsTest() { SliderColor::muestraColorElegidoEnSliders = false; }
+    SettingsFixture() { SliderColor::muestraColorElegidoEnSliders = false; }
 
     struct Control {
         SceneObject* object = nullptr;

@@ -17,7 +17,7 @@ using namespace perico::test;
 namespace {
 
 // The app's settings scene over a fresh run, opened on one of its pages.
-class SettingsScene : public SettingsTest {
+class SettingsScene : public SettingsFixture {
   protected:
     SettingsScene() {
         MueveSilabasDelNivel::noMueveSilabasSiSeMuevenLasLecciones = false;

@@ -47,7 +47,7 @@ struct SliderPanel {
     }
 };
 
-using ColourSliders = SettingsTest;
+using ColourSliders = SettingsFixture;
 
 TEST_F(ColourSliders, StartAtTheStoredColourOrTheDefaultGreyWithoutStoringIt) {
     enum Stored { Nothing, StartUpsMark, AColour };
