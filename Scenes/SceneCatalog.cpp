@@ -1,6 +1,7 @@
 #include "Scenes/SceneCatalog.h"
 
 #include "Scenes/Editor/EditorScene.h"
+#include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/Inicio/InicioScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
@@ -22,7 +23,6 @@ namespace {
 const std::pair<const char*, const char*> placeholders[] = {
     {"Abecedario", "El abecedario"},
     {"MenuJuegos", "Los juegos"},
-    {"Ajustes", "Ajustes"},
     {"Store", "Más juegos"},
 };
 
@@ -47,6 +47,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     loader.add(EditorScene::name, [&content](Scene& scene) { EditorScene::build(scene, content); });
     loader.add(TablasMenuScene::name, [&content](Scene& scene) { TablasMenuScene::build(scene, content); });
     TablaScene::addTo(loader, content);
+    loader.add(AjustesScene::name, [&content](Scene& scene) { AjustesScene::build(scene, content); });
 }
 
 std::string SceneCatalog::firstScene() { return InicioScene::name; }

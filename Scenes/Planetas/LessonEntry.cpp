@@ -5,6 +5,7 @@
 #include "Scenes/Planetas/FloatingSyllables.h"
 #include "Scenes/Planetas/ProgressBar.h"
 #include "Scenes/Planetas/RoundedPanel.h"
+#include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
 #include "Scripts/Contenido/Leccion.h"
 
@@ -45,6 +46,7 @@ void addTitle(Scene& scene, SceneObject& card, const Leccion& lesson) {
     SceneObject& title = kit::box(scene, card, "TituloLeccion", {-130, titleRow}, {400, 64});
     Text& text = kit::label(scene, title, lesson.titulo(), 46);
     text.setAlignment(Text::Alignment::MiddleLeft);
+    text.sceneObject().addComponent<cambiaMayusculasMinusculas>();
 }
 
 // The button opens the lesson scene on this test, pushing the menu on the back stack;

@@ -3,16 +3,17 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Common/SolarOrbits.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/Planetas/ProgressBar.h"
 #include "Scenes/Planetas/StarField.h"
 #include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/SistemaSolar/LessonFinder.h"
+#include "Scenes/SistemaSolar/LessonListPanel.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/render/Picture.h"
-#include "platform/world/SpriteRenderer.h"
 
 #include <algorithm>
 
@@ -27,19 +28,22 @@ constexpr Vec2 slotSize{600, 576};
 constexpr Vec2 planetSize{440, 440};
 
 // The sky slides a thirtieth of the strip's way per step (in world units), so over
-// the whole strip it moves this far; the sun waits at its end, by Mercury.
+// the whole strip it moves this far; the sun stands half way, so that its planets
+// circle behind every step.
 float skyTravel(int steps) {
     return static_cast<float>(steps - 1) * spacing / (static_cast<float>(steps) * 30);
 }
 
-SceneObject& addSky(Scene& scene, int steps) {
+SceneObject& addSky(Scene& scene, const BibliotecaDeContenido& course) {
+    const auto& planets = course.planetas();
+    const float travel = skyTravel(static_cast<int>(planets.size()));
     SceneObject& sky = scene.createObject("ContenedorSistemaSolar");
-    const float travel = skyTravel(steps);
     StarField::build(scene, sky, {-12, -5.5f, travel + 24, 11}, 170);
-    SceneObject& sun = scene.createObject("Sol", &sky);
-    sun.transform().setLocalPosition({travel + 9.5f, 0.5f, 0});
-    sun.transform().setLocalScale({7, 7, 1});
-    sun.addComponent<SpriteRenderer>().setPicture(Picture::asset("planetas/sol.svg"));
+    // The course goes from Neptune inwards; the orbits go outwards from Mercury.
+    std::vector<std::string> pictures;
+    for (auto planet = planets.rbegin(); planet != planets.rend(); ++planet)
+        pictures.push_back(PlanetNames::picture(*planet));
+    SolarOrbits::build(scene, sky, {travel / 2, 0.3f}, 1, pictures);
     return sky;
 }
 
@@ -57,7 +61,8 @@ void addProgress(Scene& scene, SceneObject& slot, const Planeta& planet) {
     progress.indicadorAprendizajeDeColor = {Ref<SceneObject>(bar.fill)};
 }
 
-void addPlanet(Scene& scene, const SteppedStrip::Parts& strip, const Planeta& planet, int step) {
+MostrasListaDeLeccionesEnCadaPlaneta& addPlanet(Scene& scene, const SteppedStrip::Parts& strip,
+                                                const Planeta& planet, int step) {
     const std::string shortName = PlanetNames::shortName(planet);
     SceneObject& slot = SteppedStrip::slot(scene, strip, "Planeta" + shortName, step, slotSize);
     SceneObject& title = kit::box(scene, slot, "NombrePlaneta", {0, -165}, {560, 90});
@@ -69,6 +74,7 @@ void addPlanet(Scene& scene, const SteppedStrip::Parts& strip, const Planeta& pl
     NavigationButton::add(scene, slot, "Button" + shortName, {0, 55}, planetSize,
                           PlanetNames::picture(planet), "", options);
     addProgress(scene, slot, planet);
+    return LessonListPanel::addButton(scene, slot, planet);
 }
 
 } // namespace
@@ -81,12 +87,18 @@ void SistemaSolarScene::build(Scene& scene, const BibliotecaDeContenido& course)
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasSistemaSolar");
     const auto& planets = course.planetas();
     const int steps = static_cast<int>(planets.size());
-    SceneObject& sky = addSky(scene, steps);
+    SceneObject& sky = addSky(scene, course);
 
     SteppedStrip::Parts strip =
         SteppedStrip::build(scene, frame.canvas, "ScrollSistemaSolar", steps, stepKey, spacing);
     strip.mover.contenedorObjetosSistemaSolar = sky;
+    std::vector<MostrasListaDeLeccionesEnCadaPlaneta*> lists;
     for (int i = 0; i < steps; ++i)
-        addPlanet(scene, strip, planets[static_cast<std::size_t>(i)], i);
+        lists.push_back(&addPlanet(scene, strip, planets[static_cast<std::size_t>(i)], i));
+    // The panels come after every planet, so that each is drawn over its neighbours.
+    for (int i = 0; i < steps; ++i)
+        LessonListPanel::addPanel(scene, strip, planets[static_cast<std::size_t>(i)], i,
+                                  *lists[static_cast<std::size_t>(i)]);
     NavigationButton::back(scene, frame.canvas);
+    LessonFinder::build(scene, frame.canvas, course);
 }

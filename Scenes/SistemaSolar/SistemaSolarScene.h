@@ -7,9 +7,10 @@ class SceneLoader;
 class BibliotecaDeContenido;
 
 // "SistemaSolar", the entry to the reading course: a stepped strip of the eight
-// planets, each a big button that opens its lesson menu, with its name and the
-// bar of its lessons' average progress; behind them a sky that slides slowly with
-// the strip, with the sun at its far end; the back button.
+// planets, each a big button that opens its lesson menu, with its name, the bar
+// of its lessons' average progress and the button of its lesson list; behind them
+// a sky that slides slowly with the strip, where small planets circle the sun;
+// the back button and the lesson finder.
 class SistemaSolarScene {
   public:
     static constexpr const char* name = "SistemaSolar";

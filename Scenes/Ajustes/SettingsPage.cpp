@@ -1,0 +1,80 @@
+#include "Scenes/Ajustes/SettingsPage.h"
+
+#include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Planetas/RoundedPanel.h"
+#include "Scripts/Ajustes/ApplyColorManager.h"
+#include "Scripts/Ajustes/SettingAppControl.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+using namespace perico;
+
+namespace {
+
+constexpr Vec2 cardOffset{0, -30};
+constexpr Vec2 optionSize{560, 72};
+const Color optionTint{0.93f, 0.95f, 1, 1};
+
+// The star left of a choice's caption shows while it is the stored one.
+SceneObject& addCheckmark(Scene& scene, SceneObject& face) {
+    SceneObject& mark = kit::box(scene, face, "Checkmark", {-optionSize.x / 2 + 44, 0}, {50, 50});
+    kit::picture(mark, "premios/estrella.svg").setRaycastTarget(false);
+    mark.setActive(false);
+    return mark;
+}
+
+SettingAppControl& addOption(Scene& scene, SceneObject& card, const std::string& key, const SettingsPage::Option& option,
+                             Vec2 position, void (SettingAppControl::*press)()) {
+    kit::ButtonParts parts = kit::button(scene, card, option.name, position, optionSize, "botones/boton.svg", "",
+                                         optionTint);
+    NavigationButton::pressable(parts);
+    SceneObject& caption = kit::box(scene, parts.face, "Leyenda", {30, 0}, {optionSize.x - 140, optionSize.y});
+    kit::label(scene, caption, option.caption, 32, kit::colors::ink, option.style).setRaycastTarget(false);
+    auto& control = parts.object.addComponent<SettingAppControl>();
+    control.checkmarkToggle = addCheckmark(scene, parts.face);
+    control.keyToSave = key;
+    control.dataToSave = option.value;
+    parts.button.addListener(Ref<SettingAppControl>(control), press);
+    return control;
+}
+
+} // namespace
+
+SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name, int step,
+                                 const std::string& heading) {
+    SceneObject& card = SteppedStrip::slot(scene, strip, name, step, cardSize, cardOffset);
+    RoundedPanel::fill(scene, card, 40, kit::colors::paper);
+    SceneObject& band = kit::box(scene, card, "Cabecera", {0, cardSize.y / 2 - 46}, {cardSize.x - 40, 62});
+    kit::card(band).setRaycastTarget(false);
+    auto& colour = band.addComponent<ApplyColorManager>();
+    colour.appDefaultColorDark = true;
+    colour.cambiarcolorImagenUI = true;
+    kit::label(scene, band, heading, 36, kit::colors::paper).setRaycastTarget(false);
+    return card;
+}
+
+std::vector<SettingAppControl*> SettingsPage::radioList(Scene& scene, SceneObject& card, const std::string& key,
+                                                        const std::vector<Option>& options, float top, float spacing) {
+    std::vector<SettingAppControl*> controls;
+    std::vector<Ref<SceneObject>> objects;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        SettingAppControl& control = addOption(scene, card, key, options[i],
+                                               {0, top - spacing * static_cast<float>(i)},
+                                               &SettingAppControl::ToggleListButton);
+        controls.push_back(&control);
+        objects.emplace_back(control.sceneObject());
+    }
+    for (SettingAppControl* control : controls)
+        control->toggleListButtons = objects;
+    return controls;
+}
+
+SettingAppControl& SettingsPage::checkBox(Scene& scene, SceneObject& card, const std::string& key, const Option& option,
+                                          Vec2 position) {
+    return addOption(scene, card, key, option, position, &SettingAppControl::ToggleButton);
+}
+
+void SettingsPage::note(Scene& scene, SceneObject& card, const std::string& text, float y) {
+    SceneObject& box = kit::box(scene, card, "Nota", {0, y}, {cardSize.x - 120, 90});
+    kit::label(scene, box, text, 26, kit::colors::ink, Text::Style::Normal).setRaycastTarget(false);
+}

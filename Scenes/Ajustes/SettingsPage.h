@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Planetas/SteppedStrip.h"
+
+#include <string>
+#include <vector>
+
+class SettingAppControl;
+
+// A page of the settings strip: a white card with its heading in a band of the
+// app's colour, and the choices a parent makes on it, each stored under its key.
+class SettingsPage {
+  public:
+    static constexpr perico::Vec2 cardSize{800, 440};
+
+    struct Option {
+        const char* name;    // the button's object name
+        const char* caption; // what a parent reads
+        const char* value;   // the value it stores
+        perico::Text::Style style = perico::Text::Style::Bold;
+    };
+
+    // The card of page `step`, with its heading.
+    static perico::SceneObject& build(perico::Scene& scene, const SteppedStrip::Parts& strip,
+                                      const std::string& name, int step, const std::string& heading);
+
+    // A radio list of wide buttons one under the other from `top`, each with a star
+    // that marks the stored choice.
+    static std::vector<SettingAppControl*> radioList(perico::Scene& scene, perico::SceneObject& card,
+                                                     const std::string& key, const std::vector<Option>& options,
+                                                     float top, float spacing);
+    // A check box: ticked stores `option.value`, cleared stores "Null".
+    static SettingAppControl& checkBox(perico::Scene& scene, perico::SceneObject& card, const std::string& key,
+                                       const Option& option, perico::Vec2 position);
+    // A note for the parent, in plain letters.
+    static void note(perico::Scene& scene, perico::SceneObject& card, const std::string& text, float y);
+};

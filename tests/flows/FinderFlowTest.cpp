@@ -1,0 +1,88 @@
+#include "Scenes/Planetas/PlanetNames.h"
+#include "Scenes/SceneCatalog.h"
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/services/Platform.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace perico;
+
+namespace {
+
+constexpr const char* device = "Tableta_Prueba";
+// The Neptune menu's tutorial has two steps; done, every menu opens at its stored step.
+constexpr int neptuneTutorialSteps = 2;
+
+// Values stored before the app runs, as a finished tutorial leaves them.
+class StoreOf {
+  public:
+    explicit StoreOf(const std::filesystem::path& dataDir)
+        : platform_(options(dataDir)), scope_(platform_) {}
+
+  private:
+    static PlatformOptions options(const std::filesystem::path& dataDir) {
+        PlatformOptions o;
+        o.dataDir = dataDir;
+        o.deviceIdentity = device;
+        o.echoLog = false;
+        return o;
+    }
+    Platform platform_;
+    PlatformScope scope_;
+};
+
+const Planeta& urano() {
+    return *SceneCatalog::course().planetaDeEscena("Nivel Urano");
+}
+
+// The finder's list, scrolled up slowly by 300 pixels, brings its eighth entry into view.
+std::string findTheNLesson(const std::string& listenButton) {
+    return "+0 wait \"ButtonAceptar\" interactable 15\n"
+           "+0.5 tap \"ButtonAceptar\"\n"
+           "+0 wait \"ButtonAprenderAleer\" interactable 15\n"
+           "+0.3 tap \"ButtonAprenderAleer\"\n"
+           "+0 wait \"ButtonAtras\" interactable 15\n"
+           "+0.3 tap \"ButtonBuscadorLecciones\"\n"
+           "+0.8 drag 860 580 860 280 1.0\n"
+           "+1.5 tap \"EntradaBuscador (8)\"\n"
+           "+0 wait \"" + listenButton + "\" interactable 15\n"
+           "+0.3 tap \"" + listenButton + "\"\n"
+           "+0 wait \"SilabaEscuchar (9)\" active 40\n";
+}
+
+} // namespace
+
+TEST(FinderFlow, TheFindersEntryOfUranosThirdLessonOpensItsMenuOnItAndItsListenButtonPlaysIt) {
+    test::TemporaryFolder folder;
+    {
+        StoreOf store(folder.path());
+        SaveOpenPlayerData::SetInt("AyudaMenuPlanetaNeptuno", neptuneTutorialSteps);
+    }
+    const Leccion& lesson = urano().lecciones().at(2);
+    ASSERT_EQ(lesson.titulo(), "La n");
+    const std::string listenButton = "ButtonEscuchar" + lesson.clave();
+    const auto script = folder.path() / "finder.txt";
+    std::ofstream(script) << findTheNLesson(listenButton);
+    const auto events = folder.path() / "finder.jsonl";
+    auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "3000", "--data-dir",
+                                                 folder.path().string(), "--device", device, "--seed", "7",
+                                                 "--input", script.string(), "--events", events.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    const auto lines = test::readEvents(events);
+    EXPECT_EQ(test::eventValues(lines, "scene", "name"),
+              (std::vector<std::string>{"Inicio", "WELCOME", "SistemaSolar", "Nivel Urano", lesson.escena()}));
+    // The lesson's syllables are heard: the Listen test of the n lesson plays.
+    const auto clips = test::eventValues(lines, "sound", "clip");
+    for (const std::string& syllable : lesson.silabas())
+        EXPECT_NE(std::find(clips.begin(), clips.end(), syllable), clips.end()) << syllable;
+
+    StoreOf store(folder.path());
+    EXPECT_EQ(SaveOpenPlayerData::GetInt(PlanetNames::stepKey(urano())), 2);
+    EXPECT_EQ(SaveOpenPlayerData::GetString("ObjetosPruebasAprenderLeer", ""), "objetosEscuchar");
+}

@@ -1,0 +1,115 @@
+#include "Scenes/Ajustes/AjustesScene.h"
+#include "Scenes/SceneCatalog.h"
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MueveSilabasDelNivel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "platform/world/Camera.h"
+#include "tests/settings/SettingsFixture.h"
+#include "tests/support/LoggedErrors.h"
+
+#include <stdexcept>
+
+using namespace perico;
+using namespace perico::test;
+
+namespace {
+
+// The app's settings scene over a fresh run, opened on one of its pages.
+class SettingsScene : public SettingsFixture {
+  protected:
+    SettingsScene() {
+        MueveSilabasDelNivel::noMueveSilabasSiSeMuevenLasLecciones = false;
+        MueveSilabasDelNivel::numeroDeLeccionEnElMenu = 0;
+        SceneCatalog::addAll(test.engine().sceneLoader());
+    }
+
+    void open(int page = 0) {
+        SO::SetInt(AjustesScene::stepKey, page);
+        SO::SetInt(key(CG::AyudaMenuPlanetaNeptuno.nombre), 1);
+        test.engine().startWith(AjustesScene::name);
+        test.seconds(1);
+    }
+
+    SceneObject& object(const std::string& path) {
+        SceneObject* found = test.engine().find(path);
+        if (!found) throw std::runtime_error("no active object " + path);
+        return *found;
+    }
+
+    Color background() { return object("Main Camera").getComponent<Camera>()->backgroundColor(); }
+    Vec3 orbiting() { return object("PlanetaOrbita (4)").transform().position(); }
+    bool stripLocked() {
+        SceneObject& strip = object("ScrollAjustes");
+        return !strip.getComponent<ScrollView>()->enabled() &&
+               !strip.getComponent<MoveNivelesLeccionesDelPlaneta>()->enabled();
+    }
+};
+
+TEST_F(SettingsScene, APresetColourIsStoredAndSeenAtOnceBehindTheSettings) {
+    open();
+    tap(object("ColorBosque"));
+    EXPECT_EQ(storedColour(), Color32(27, 94, 32, 255));
+    EXPECT_EQ(stored("usuarioCambioColorFondopantalla"), "Si");
+    EXPECT_TRUE(background() == Color32(27, 94, 32, 255).toColor());
+    EXPECT_TRUE(object("MuestraColor").getComponent<Image>()->color() == Color32(27, 94, 32, 255).toColor());
+    tap(object("ColorDeSiempre"));
+    EXPECT_EQ(storedColour(), CG::colorAusente);
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+TEST_F(SettingsScene, MyColourOpensTheSlidersOnTheCurrentColourAndReadyClosesThem) {
+    SO::SetColor32(key(CG::ColorFondoElegido.nombre), {120, 40, 200, 255});
+    open();
+    tap(object("ButtonMiColor"));
+    test.seconds(1.1);
+    EXPECT_TRUE(stripLocked());
+    EXPECT_EQ(object("SliderRojo").getComponent<Slider>()->value(), 120);
+    EXPECT_EQ(object("SliderAzul").getComponent<Slider>()->value(), 200);
+    SceneObject& green = object("SliderVerde");
+    ui().pointerDown(1, centreOf(green));
+    test.frames(1);
+    ui().pointerUp(1, centreOf(green));
+    test.frames(1);
+    EXPECT_EQ(storedColour(), Color32(120, 128, 200, 255)) << "a touch in the slider's middle";
+    EXPECT_TRUE(background() == Color32(120, 128, 200, 255).toColor());
+
+    tap(object("ButtonListoColor"));
+    test.seconds(1.1);
+    EXPECT_FALSE(stripLocked());
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+TEST_F(SettingsScene, TheChoicesOfEveryPageAreStoredAndTheBackgroundChoiceStopsThePlanetsLive) {
+    struct Choice {
+        int page;
+        const char* button;
+        const char* key;
+        const char* value;
+    };
+    const Choice choices[] = {
+        {1, "ButtonMayusculas", "MayusculaOminuscula", "Mayuscula"},
+        {2, "ButtonLetraCursiva", "FontStyle", "Italic"},
+        {3, "ButtonFondoQuieto", "DynamicStaticBackground", "Static"},
+        {4, "ToggleVocesGrabadas", "UseRecordedAudio", "Yes"},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.button);
+        open(c.page);
+        tap(object(c.button));
+        EXPECT_EQ(stored(c.key), c.value);
+        EXPECT_TRUE(object(std::string(c.button) + "/Cara/Checkmark").activeSelf());
+    }
+    test.seconds(0.2);
+    const Vec3 still = orbiting();
+    test.seconds(0.5);
+    EXPECT_EQ(orbiting(), still);
+    open(3);
+    tap(object("ButtonFondoMovimiento"));
+    test.seconds(0.3);
+    EXPECT_NE(orbiting(), still);
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+} // namespace
