@@ -2,6 +2,8 @@
 
 #include "Scenes/Inicio/InicioScene.h"
 #include "Scenes/Juegos/MenuJuegosScene.h"
+#include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
+#include "Scenes/Juegos/Perico/PericoGameScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
@@ -23,8 +25,6 @@ const std::pair<const char*, const char*> placeholders[] = {
     {"Ajustes", "Ajustes"},
     {"CrearEditarLecciones", "Graba tus lecciones"},
     {"Store", "Más juegos"},
-    {"PajaroVoladorGame", "Perico vuela"},
-    {"PericoGame", "Perico corre"},
     {"SnakeGame", "La serpiente"},
     {"XCeroGame", "Equis y cero"},
 };
@@ -41,6 +41,8 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     loader.add(InicioScene::name, [&content](Scene& scene) { InicioScene::build(scene, content); });
     loader.add(WelcomeScene::name, [&content](Scene& scene) { WelcomeScene::build(scene, content); });
     loader.add(MenuJuegosScene::name, [&content](Scene& scene) { MenuJuegosScene::build(scene, content); });
+    loader.add(PajaroVoladorScene::name, [&content](Scene& scene) { PajaroVoladorScene::build(scene, content); });
+    loader.add(PericoGameScene::name, [&content](Scene& scene) { PericoGameScene::build(scene, content); });
     for (const auto& [name, title] : placeholders) {
         std::string heading = title;
         loader.add(name, [&content, heading](Scene& scene) { PlaceholderScene::build(scene, content, heading); });
