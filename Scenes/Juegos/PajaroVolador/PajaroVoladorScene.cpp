@@ -48,12 +48,12 @@ struct Sky {
 // the sky object maps that range from behind the hills to high in the sky.
 Sky addSky(Scene& scene) {
     SceneObject& sky = scene.createObject("Cielo");
-    sky.transform().setLocalPosition({0, -3.6f, 0});
-    sky.transform().setLocalScale({0.6f, 0.6f, 1});
+    sky.transform().setLocalPosition({0, -4.4f, 0});
+    sky.transform().setLocalScale({0.62f, 0.62f, 1});
     SceneObject& glow = worldArt::sprite(scene, &sky, "Atardecer", "juegos/albor.svg", {0, 0}, 22, layer::glow).sceneObject();
     glow.transform().setLocalScale({2.4f, 1, 1});
-    SceneObject& sun = worldArt::sprite(scene, &sky, "Sol", "planetas/sol.svg", {9, 0}, 6, layer::sunMoon).sceneObject();
-    SceneObject& moon = worldArt::sprite(scene, &sky, "Luna", "palabras/luna.svg", {-9, 0}, 5, layer::sunMoon).sceneObject();
+    SceneObject& sun = worldArt::sprite(scene, &sky, "Sol", "planetas/sol.svg", {9, 0}, 5, layer::sunMoon).sceneObject();
+    SceneObject& moon = worldArt::sprite(scene, &sky, "Luna", "palabras/luna.svg", {-9, 0}, 3.6f, layer::sunMoon).sceneObject();
 
     SceneObject& stars = scene.createObject("Estrellas");
     const Vec2 places[] = {{-10, 4.2f}, {-7.5f, 2.6f}, {-5, 4.5f}, {-2.5f, 3.1f}, {0.5f, 4.3f}, {3, 2.4f},

@@ -176,8 +176,9 @@ void PlayerPajaroVolador::GameOverPajaroVolador() {
     if (rg) rg->setBodyType(Tipo::Static);
     perdioUserPajaroVolador = true;
     muestra(pantallaResultadosPajaroVolador, true);
-    std::int32_t record =
-        RecordDeJuego::Actualiza(std::string(ClavesGuardado::RecordPajaroVoladorGame.nombre), contadorPuntosPajaroVolador);
+    const std::string clave(ClavesGuardado::RecordPajaroVoladorGame.nombre);
+    std::int32_t record = RecordDeJuego::Actualiza(clave, contadorPuntosPajaroVolador);
+    RecordDeJuego::Anuncia(clave, contadorPuntosPajaroVolador, record);
     if (textRecordPajaroVolador) textRecordPajaroVolador->setText(std::to_string(record));
     if (textRecientePajaroVolador) textRecientePajaroVolador->setText(std::to_string(contadorPuntosPajaroVolador));
 }

@@ -108,8 +108,11 @@ void PericoControl::terminaElJuego() {
         cuerpo->setVelocity({0, 0});
         cuerpo->setGravityScale(0);
     }
-    std::int32_t record =
-        RecordDeJuego::Actualiza(std::string(ClavesGuardado::PuntajeJuegoPerico.nombre), incrementadorPuntaje);
+    const std::string clave(ClavesGuardado::PuntajeJuegoPerico.nombre);
+    std::int32_t record = RecordDeJuego::Actualiza(clave, incrementadorPuntaje);
+    // This runs at every step of the game over; the events file hears of it once.
+    if (!anunciado_) RecordDeJuego::Anuncia(clave, incrementadorPuntaje, record);
+    anunciado_ = true;
     if (puntajeMaximoGameOver) puntajeMaximoGameOver->setText(std::to_string(record));
     if (PuntajeActualGameOver) PuntajeActualGameOver->setText(std::to_string(incrementadorPuntaje));
     if (screenGameOver) screenGameOver->setActive(true);

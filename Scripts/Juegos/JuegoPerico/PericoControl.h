@@ -59,4 +59,6 @@ class PericoControl : public perico::Behaviour, public perico::ContactHandler {
     bool pisaBloque(const perico::Collision2D& collision) const;
     void muestraPuntaje();
     bool haciaAtras() const { return funcionSonidoAleatoria == 1 || funcionSonidoAleatoria == 3; }
+
+    bool anunciado_ = false;
 };
