@@ -84,10 +84,23 @@ TEST_F(RunnerGame, AnItemScoresFiveAndGoesAndTheNextLandingShowsIt) {
     EXPECT_EQ(shownScore(), "0");
     press();   // start
     test.frames(2);
-    press();   // jump and land again
-    test.seconds(1.5);
-    EXPECT_EQ(shownScore(), std::to_string(PericoControl::incrementadorPuntaje));
-    EXPECT_GE(PericoControl::incrementadorPuntaje, 6);
+    press();   // a jump over the seam to the next piece of ground
+    test.seconds(0.9);
+    EXPECT_EQ(shownScore(), "6");
+}
+
+TEST_F(RunnerGame, TwoFingersNeverStartTheRunNorJump) {
+    Input& input = *test.engine().system<Input>();
+    input.touchBegan(1, {100, 100});
+    input.touchBegan(2, {900, 100});
+    test.frames(2);
+    EXPECT_FALSE(control().corre);
+    input.touchEnded(1, {100, 100});
+    input.touchEnded(2, {900, 100});
+    test.frames(2);
+    input.touchBegan(3, {500, 300});
+    test.frames(1);
+    EXPECT_TRUE(control().corre) << "one finger starts it";
 }
 
 struct SpeedCase {
