@@ -24,7 +24,7 @@ class ResultsScreen {
     };
     struct Panel {
         perico::SceneObject& panel;
-        perico::SceneObject& card;   // 700 x 440 units, centred; free room between y -40 and 120
+        perico::SceneObject& card;   // 700 x 440 units, centred; free room between y -10 and 130
         ControladorInterfazPantallaResultadosJuegos& playAgain;
     };
     struct Parts {
