@@ -12,9 +12,12 @@ namespace {
 // The real runner scene over a fresh run of the app.
 class RunnerGame : public ShellTest {
   protected:
-    RunnerGame() {
+    static constexpr const char* starKey = "EstrellasJuegoPerico";   // the scene's claveEstrellaJuego
+
+    explicit RunnerGame(int storedStars = 0) {
         PericoControl::perdio = 0;
         PericoControl::incrementadorPuntaje = -1;
+        if (storedStars > 0) SO::SetInt(starKey, storedStars);
         SceneCatalog::addAll(test.engine().sceneLoader());
         test.engine().startWith("PericoGame");
         test.seconds(0.5);   // the parrot has landed on the starting ground
@@ -133,6 +136,19 @@ INSTANTIATE_TEST_SUITE_P(Scores, SpeedSteps,
                          ::testing::Values(SpeedCase{"Five", 5, 0}, SpeedCase{"Six", 6, 1},
                                            SpeedCase{"Eleven", 11, 2}, SpeedCase{"Fifteen", 15, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class StarKey : public RunnerGame, public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    StarKey() : RunnerGame(GetParam().first) {}
+};
+
+TEST_P(StarKey, TheStartClearsTheStarCountOnceItHasReachedTwenty) {
+    EXPECT_EQ(control().claveEstrellaJuego, starKey);
+    EXPECT_EQ(SO::GetInt(starKey), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, StarKey,
+                         ::testing::Values(std::pair{19, 19}, std::pair{20, 0}, std::pair{31, 0}));
 
 TEST_F(RunnerGame, TheBackwardMusicModesTurnTheJumpSoundBackwardsToo) {
     float jumpPitch = parrot().getComponent<AudioPlayer>()->pitch();
