@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/render/Surface.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/world/Camera.h"
 #include "tests/support/HeadlessApp.h"
 

@@ -5,7 +5,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/ContactHandler.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 
