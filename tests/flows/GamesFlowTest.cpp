@@ -87,6 +87,9 @@ TEST_P(GamesFlow, TheGamesButtonChargesTenCoinsTheGameIsPlayedTwiceAndItsRecordI
     auto lines = test::readEvents(events);
     EXPECT_EQ(test::eventValues(lines, "scene", "name"),
               (std::vector<std::string>{"Inicio", "WELCOME", "MenuJuegos", game.scene, game.scene}));
+    // The advertising service's own complaint is the only error of a desktop run.
+    for (const std::string& message : test::eventValues(lines, "error", "message"))
+        EXPECT_NE(message.find("interstitial"), std::string::npos) << message;
     std::vector<int> scores;
     for (const auto& line : lines)
         if (line.value("type", "") == "game" && line.value("key", "") == game.recordKey)
