@@ -1,8 +1,11 @@
 #include "Scenes/SceneCatalog.h"
 
-#include "Scenes/Editor/EditorScene.h"
 #include "Scenes/Ajustes/AjustesScene.h"
+#include "Scenes/Editor/EditorScene.h"
 #include "Scenes/Inicio/InicioScene.h"
+#include "Scenes/Juegos/MenuJuegosScene.h"
+#include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
+#include "Scenes/Juegos/Perico/PericoGameScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
@@ -22,8 +25,9 @@ namespace {
 // Scenes whose activities come later: their name and the title they show.
 const std::pair<const char*, const char*> placeholders[] = {
     {"Abecedario", "El abecedario"},
-    {"MenuJuegos", "Los juegos"},
     {"Store", "Más juegos"},
+    {"SnakeGame", "La serpiente"},
+    {"XCeroGame", "Equis y cero"},
 };
 
 } // namespace
@@ -37,6 +41,9 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     const BibliotecaDeContenido& content = course();
     loader.add(InicioScene::name, [&content](Scene& scene) { InicioScene::build(scene, content); });
     loader.add(WelcomeScene::name, [&content](Scene& scene) { WelcomeScene::build(scene, content); });
+    loader.add(MenuJuegosScene::name, [&content](Scene& scene) { MenuJuegosScene::build(scene, content); });
+    loader.add(PajaroVoladorScene::name, [&content](Scene& scene) { PajaroVoladorScene::build(scene, content); });
+    loader.add(PericoGameScene::name, [&content](Scene& scene) { PericoGameScene::build(scene, content); });
     for (const auto& [name, title] : placeholders) {
         std::string heading = title;
         loader.add(name, [&content, heading](Scene& scene) { PlaceholderScene::build(scene, content, heading); });
