@@ -1,6 +1,7 @@
 #include "Scenes/SceneCatalog.h"
 
 #include "Scenes/Inicio/InicioScene.h"
+#include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
@@ -36,6 +37,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     const BibliotecaDeContenido& content = course();
     loader.add(InicioScene::name, [&content](Scene& scene) { InicioScene::build(scene, content); });
     loader.add(WelcomeScene::name, [&content](Scene& scene) { WelcomeScene::build(scene, content); });
+    loader.add(XCeroScene::name, [&content](Scene& scene) { XCeroScene::build(scene, content); });
     for (const auto& [name, title] : placeholders) {
         std::string heading = title;
         loader.add(name, [&content, heading](Scene& scene) { PlaceholderScene::build(scene, content, heading); });

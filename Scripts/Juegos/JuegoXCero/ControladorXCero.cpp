@@ -1,0 +1,118 @@
+#include "Scripts/Juegos/JuegoXCero/ControladorXCero.h"
+
+#include "Scripts/Juegos/JuegoXCero/InteraccionUsuarioXCero.h"
+#include "platform/text/Utf8.h"
+
+namespace {
+
+constexpr float pausaIndicador = 0.5f;
+constexpr float escalaGrande = 1.2f;
+
+struct Linea {
+    std::array<int, 3> cuadros;
+    int cuadroGanador;   // the cell the winner is read from
+};
+
+// Rows, columns, then the two diagonals.
+constexpr std::array<Linea, ControladorXCero::numeroDeLineas> lineas{{
+    {{0, 1, 2}, 1},
+    {{3, 4, 5}, 4},
+    {{6, 7, 8}, 7},
+    {{0, 3, 6}, 3},
+    {{1, 4, 7}, 4},
+    {{2, 5, 8}, 5},
+    {{0, 4, 8}, 4},
+    {{2, 4, 6}, 4},
+}};
+
+std::string textoDe(const perico::Ref<perico::SceneObject>& objeto) {
+    const perico::Text* texto = objeto ? objeto->getComponent<perico::Text>() : nullptr;
+    return texto ? texto->text() : std::string();
+}
+
+} // namespace
+
+ControladorXCero::ControladorXCero() {
+    registerCall("indicaTurnoXoCero", &ControladorXCero::indicaTurnoXoCero);
+}
+
+void ControladorXCero::activa(const perico::Ref<perico::SceneObject>& objeto, bool activo) {
+    if (objeto) objeto->setActive(activo);
+}
+
+void ControladorXCero::start() {
+    // The first start of the run leaves the screen up: the children choose who starts.
+    if (numeroDePartidas > 0) {
+        activa(pantallaGameOver, false);
+        activa(gestosCaraX[0], false);
+        activa(gestosCaraCero[0], false);
+    }
+    ++numeroDePartidas;
+    invoke("indicaTurnoXoCero", pausaIndicador);
+}
+
+void ControladorXCero::indicaTurnoXoCero() {
+    const std::string& siguiente = InteraccionUsuarioXCero::XoCeroElegidoPorusuario;
+    perico::SceneObject* icono = siguiente == "O"   ? iconoIndicadorTurnoCero.get()
+                                 : siguiente == "X" ? iconoIndicadorTurnoX.get()
+                                                    : nullptr;
+    if (icono) {
+        perico::Transform& pose = icono->transform();
+        float escala = pose.localScale().x == escalaGrande ? 1.0f : escalaGrande;
+        pose.setLocalScale({escala, escala, 1});
+    }
+    invoke("indicaTurnoXoCero", pausaIndicador);
+}
+
+void ControladorXCero::update() {
+    if (!ingresoDatoXCero) return;
+    Compruebaresultado();
+    if (tableroLleno() && ganoXoCero.empty()) {
+        activa(gestosCaraX[1], true);
+        activa(gestosCaraCero[1], true);
+        activaPantallaGameOverReseteaJuego();
+    }
+    if (ganoXoCero == "X") {
+        ++numeroVictoriasX;
+        ganoXoCero.clear();
+        muestraCaras(true, false);
+        activaPantallaGameOverReseteaJuego();
+    } else if (ganoXoCero == "Cero") {
+        ++numeroVictoriasCero;
+        ganoXoCero.clear();
+        muestraCaras(false, true);
+        activaPantallaGameOverReseteaJuego();
+    }
+    ingresoDatoXCero = false;
+}
+
+void ControladorXCero::Compruebaresultado() {
+    for (int i = 0; i < numeroDeCuadros; ++i) arrayDatosCuadrosXCero[i] = textoDe(textCuadros[i]);
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        const auto& [a, b, c] = lineas[i].cuadros;
+        const auto& datos = arrayDatosCuadrosXCero;
+        if (datos[a] != datos[b] || datos[b] != datos[c]) continue;
+        ganoXoCero = datos[lineas[i].cuadroGanador] == "X" ? "X" : "Cero";
+        activa(lineasMarcaGanador[i], true);
+        return;
+    }
+}
+
+bool ControladorXCero::tableroLleno() const {
+    for (const std::string& dato : arrayDatosCuadrosXCero)
+        if (perico::Utf8::length(dato) != 1) return false;
+    return true;
+}
+
+void ControladorXCero::muestraCaras(bool ganaX, bool ganaCero) {
+    activa(gestosCaraX[ganaX ? 0 : 1], true);
+    activa(gestosCaraCero[ganaCero ? 0 : 1], true);
+}
+
+void ControladorXCero::activaPantallaGameOverReseteaJuego() {
+    // The first start only showed the choice, so it is not a game played.
+    if (textNumeroDePartidas) textNumeroDePartidas->setText(std::to_string(numeroDePartidas - 1));
+    if (textoVictoriasX) textoVictoriasX->setText(std::to_string(numeroVictoriasX));
+    if (textoVictoriasCero) textoVictoriasCero->setText(std::to_string(numeroVictoriasCero));
+    activa(pantallaGameOver, true);
+}
