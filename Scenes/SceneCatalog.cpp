@@ -1,6 +1,7 @@
 #include "Scenes/SceneCatalog.h"
 
 #include "Scenes/Inicio/InicioScene.h"
+#include "Scenes/Juegos/MenuJuegosScene.h"
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
@@ -20,10 +21,12 @@ namespace {
 const std::pair<const char*, const char*> placeholders[] = {
     {"Abecedario", "El abecedario"},
     {"Menu Tablas", "Las tablas de multiplicar"},
-    {"MenuJuegos", "Los juegos"},
     {"Ajustes", "Ajustes"},
     {"CrearEditarLecciones", "Graba tus lecciones"},
     {"Store", "Más juegos"},
+    {"PajaroVoladorGame", "Perico vuela"},
+    {"PericoGame", "Perico corre"},
+    {"SnakeGame", "La serpiente"},
 };
 
 } // namespace
@@ -37,6 +40,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     const BibliotecaDeContenido& content = course();
     loader.add(InicioScene::name, [&content](Scene& scene) { InicioScene::build(scene, content); });
     loader.add(WelcomeScene::name, [&content](Scene& scene) { WelcomeScene::build(scene, content); });
+    loader.add(MenuJuegosScene::name, [&content](Scene& scene) { MenuJuegosScene::build(scene, content); });
     loader.add(XCeroScene::name, [&content](Scene& scene) { XCeroScene::build(scene, content); });
     for (const auto& [name, title] : placeholders) {
         std::string heading = title;

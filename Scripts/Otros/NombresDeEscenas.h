@@ -19,6 +19,10 @@ struct NombresDeEscenas {
     static constexpr std::string_view Ajustes = "Ajustes";
     static constexpr std::string_view Store = "Store";
     static constexpr std::string_view XCeroGame = "XCeroGame";
+    static constexpr std::string_view MenuJuegos = "MenuJuegos";
+    static constexpr std::string_view PajaroVoladorGame = "PajaroVoladorGame";
+    static constexpr std::string_view PericoGame = "PericoGame";
+    static constexpr std::string_view SnakeGame = "SnakeGame";
     // Not a scene: the target name while the app quits.
     static constexpr std::string_view CloseAppWindowsPC = "CloseAppWindowsPC";
 };

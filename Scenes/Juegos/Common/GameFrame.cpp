@@ -1,0 +1,32 @@
+#include "Scenes/Juegos/Common/GameFrame.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/Overlay.h"
+#include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
+#include "platform/world/Camera.h"
+
+using namespace perico;
+
+GameFrame::Parts GameFrame::build(Scene& scene, const BibliotecaDeContenido& course, Color sky,
+                                  float orthographicSize) {
+    SceneObject& camera = scene.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setLocalPosition({0, 0, -10});
+    Camera& view = camera.addComponent<Camera>();
+    view.setBackgroundColor(sky);
+    view.setOrthographicSize(orthographicSize);
+    Overlay::add(scene, course);
+    SceneObject& canvas = kit::canvas(scene, "CanvasJuego");
+    canvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
+    return {camera, view, canvas};
+}
+
+loadLevel& GameFrame::backButton(Scene& scene, SceneObject& canvas) {
+    SceneObject& corner = kit::area(scene, canvas, "EsquinaAtras", {0, 1, 0, 0});
+    NavigationButton::Options options;
+    options.level = std::string(NombresDeEscenas::MenuJuegos);
+    return NavigationButton::add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "",
+                                 options);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Scene.h"
+
+class BibliotecaDeContenido;
+
+// "MenuJuegos": a card per game, each loading its game directly (the visit was
+// paid for at the games button), the coin balance and the way back home.
+class MenuJuegosScene {
+  public:
+    static constexpr const char* name = "MenuJuegos";
+
+    static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
+};
