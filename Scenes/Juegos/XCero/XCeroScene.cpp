@@ -1,8 +1,9 @@
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 
 #include "Scenes/Common/InterfaceKit.h"
-#include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Juegos/Common/GameFrame.h"
+#include "Scenes/Juegos/Common/GameOptionsMenu.h"
 #include "Scripts/Juegos/JuegoXCero/ControladorXCero.h"
 #include "Scripts/Juegos/JuegoXCero/EligeConQueJugarGuardaResultados.h"
 #include "Scripts/Juegos/JuegoXCero/InteraccionUsuarioXCero.h"
@@ -192,5 +193,6 @@ void XCeroScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     controller.iconoIndicadorTurnoCero = o.turnIcon;
 
     controller.pantallaGameOver = buildGameOver(scene, frame.canvas, controller);
-    NavigationButton::back(scene, frame.canvas);
+    GameFrame::backButton(scene, frame.canvas);
+    GameOptionsMenu::build(scene, frame.canvas);
 }
