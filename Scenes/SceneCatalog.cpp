@@ -2,6 +2,7 @@
 
 #include "Scenes/Inicio/InicioScene.h"
 #include "Scenes/Juegos/MenuJuegosScene.h"
+#include "Scenes/Juegos/Snake/SnakeScene.h"
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
@@ -26,7 +27,6 @@ const std::pair<const char*, const char*> placeholders[] = {
     {"Store", "Más juegos"},
     {"PajaroVoladorGame", "Perico vuela"},
     {"PericoGame", "Perico corre"},
-    {"SnakeGame", "La serpiente"},
 };
 
 } // namespace
@@ -42,6 +42,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     loader.add(WelcomeScene::name, [&content](Scene& scene) { WelcomeScene::build(scene, content); });
     loader.add(MenuJuegosScene::name, [&content](Scene& scene) { MenuJuegosScene::build(scene, content); });
     loader.add(XCeroScene::name, [&content](Scene& scene) { XCeroScene::build(scene, content); });
+    loader.add(SnakeScene::name, [&content](Scene& scene) { SnakeScene::build(scene, content); });
     for (const auto& [name, title] : placeholders) {
         std::string heading = title;
         loader.add(name, [&content, heading](Scene& scene) { PlaceholderScene::build(scene, content, heading); });

@@ -1,6 +1,7 @@
 #include "Scripts/Juegos/JuegoSnake/PlayerSnake.h"
 
 #include "Scripts/Juegos/JuegoSnake/ControladorDeComidaSnake.h"
+#include "Scripts/Juegos/RecordDeJuego.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
@@ -232,14 +233,9 @@ void PlayerSnake::AddBodyPart() {
 }
 
 void PlayerSnake::GuardaMuestraPuntos() {
-    const std::string clave(ClavesGuardado::RecordSnakeGame.nombre);
-    const int guardado = SaveOpenPlayerData::GetInt(clave);
-    if (guardado < contadorComidas) {
-        if (puntosRecord) puntosRecord->setText(std::to_string(contadorComidas));
-        SaveOpenPlayerData::SetInt(clave, contadorComidas);
-    } else if (puntosRecord) {
-        puntosRecord->setText(std::to_string(guardado));
-    }
+    const std::int32_t record =
+        RecordDeJuego::Actualiza(std::string(ClavesGuardado::RecordSnakeGame.nombre), contadorComidas);
+    if (puntosRecord) puntosRecord->setText(std::to_string(record));
     if (puntosRecientes) puntosRecientes->setText(std::to_string(contadorComidas));
 }
 

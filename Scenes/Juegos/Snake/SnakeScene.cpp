@@ -1,0 +1,148 @@
+#include "Scenes/Juegos/Snake/SnakeScene.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/Sounds.h"
+#include "Scenes/Juegos/Common/GameFrame.h"
+#include "Scenes/Juegos/Common/GameOptionsMenu.h"
+#include "Scenes/Juegos/Common/ResultsScreen.h"
+#include "Scenes/Juegos/Common/ScoreBadge.h"
+#include "Scenes/Juegos/Common/WorldArt.h"
+#include "Scripts/Ajustes/ApplyColorManager.h"
+#include "Scripts/Juegos/JuegoSnake/AjustaPosicionParedesSnake.h"
+#include "Scripts/Juegos/JuegoSnake/ControladorDeComidaSnake.h"
+#include "Scripts/Juegos/JuegoSnake/PlayerSnake.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
+#include "platform/world/LineRenderer.h"
+#include "platform/world/SpriteRenderer.h"
+
+#include <array>
+
+using namespace perico;
+
+namespace {
+
+// World units: the camera shows 18 above and below the middle.
+constexpr float halfHeight = 18;
+constexpr float speed = 8;
+constexpr float foodDelay = 2;
+constexpr float partGap = 4;   // where the body settles behind a straight-running head
+constexpr float wallThickness = 2;
+constexpr float wallLength = 200;   // longer than any screen is wide
+
+constexpr Color field{0.55f, 0.80f, 0.42f, 1};
+constexpr Color snakeColour{1.0f, 0.58f, 0.12f, 1};
+constexpr Color wallColour{0.50f, 0.33f, 0.18f, 1};
+
+// Drawing order, back to front.
+enum Order { FruitOrder = 1, LeafOrder, LineOrder, PartOrder, HeadOrder, FaceOrder };
+
+struct Walls {
+    SceneObject* right = nullptr;
+    SceneObject* left = nullptr;
+    SceneObject* top = nullptr;
+    SceneObject* bottom = nullptr;
+};
+
+SceneObject& buildWall(Scene& scene, Camera& camera, const char* name, const char* side, bool upright) {
+    SceneObject& wall = scene.createObject(name);
+    wall.transform().setLocalScale(upright ? Vec3{wallThickness, wallLength, 1} : Vec3{wallLength, wallThickness, 1});
+    SpriteRenderer& drawn = wall.addComponent<SpriteRenderer>();
+    drawn.setColor(wallColour);
+    drawn.setSortingOrder(HeadOrder);
+    wall.addComponent<BoxCollider2D>().setTrigger(true);
+    auto& fit = wall.addComponent<AjustaPosicionParedesSnake>();
+    fit.direccionParedSnake = side;
+    fit.mainCamera = camera;
+    return wall;
+}
+
+Walls buildWalls(Scene& scene, Camera& camera) {
+    Walls walls;
+    walls.top = &buildWall(scene, camera, "ParedSnakeArriba", "Arriba", false);
+    walls.bottom = &buildWall(scene, camera, "ParedSnakeAbajo", "Abajo", false);
+    walls.right = &buildWall(scene, camera, "ParedSnakeDerecha", "Derecha", true);
+    walls.left = &buildWall(scene, camera, "ParedSnakeIzquierda", "Izquierda", true);
+    return walls;
+}
+
+void buildFood(Scene& scene, const char* name, const Walls& walls) {
+    SpriteRenderer& fruit = worldArt::sprite(scene, nullptr, name, "snake/fruta.svg", {0, 0}, 2.4f, FruitOrder);
+    SceneObject& food = fruit.sceneObject();
+    worldArt::sprite(scene, &food, "Hoja", "snake/hoja.svg", {0, 0}, 2.4f, LeafOrder);
+    auto& area = food.addComponent<BoxCollider2D>();
+    area.setTrigger(true);
+    area.setSize({1.8f, 1.8f});
+    kit::sound(food, "toque", 0.5f);
+    auto& colour = food.addComponent<ApplyColorManager>();
+    colour.ColorAleatorio = true;
+    colour.cambiarColorSprite = true;
+    // Bright fruit on the grass.
+    colour.valorMinimoColorAleatorio = 70;
+    colour.valorMaximoColorAleatorio = 255;
+    auto& controller = food.addComponent<ControladorDeComidaSnake>();
+    controller.maxPosX = *walls.right;
+    controller.minPosX = *walls.left;
+    controller.maxPosY = *walls.top;
+    controller.minPosY = *walls.bottom;
+    controller.tiempoEnAparecerComidaSnake = foodDelay;
+}
+
+SceneObject& buildPart(Scene& scene, const std::string& name, Vec2 position) {
+    SpriteRenderer& ball = worldArt::sprite(scene, nullptr, name, "formas/circulo.svg", position, 2, PartOrder);
+    auto& area = ball.sceneObject().addComponent<CircleCollider2D>();
+    area.setTrigger(true);
+    area.setRadius(0.8f);
+    return ball.sceneObject();
+}
+
+PlayerSnake& buildSnake(Scene& scene) {
+    SpriteRenderer& headBall =
+        worldArt::sprite(scene, nullptr, "SnakeCabeza", "formas/circulo.svg", {0, 0}, 2.8f, HeadOrder, snakeColour);
+    SceneObject& head = headBall.sceneObject();
+    worldArt::sprite(scene, &head, "Cara", "snake/ojos.svg", {0, 0.1f}, 2.2f, FaceOrder);
+    auto& area = head.addComponent<CircleCollider2D>();
+    area.setTrigger(true);
+    area.setRadius(1.1f);
+    LineRenderer& line = head.addComponent<LineRenderer>();
+    line.setWidth(1.6f);
+    line.setSortingOrder(LineOrder);
+    head.addComponent<AudioPlayer>();
+
+    auto& snake = head.addComponent<PlayerSnake>();
+    snake.speed = speed;
+    snake.bodyParts.emplace_back(head);
+    for (int i = 1; i <= 2; ++i)
+        snake.bodyParts.emplace_back(
+            buildPart(scene, "SnakeCuerpo (" + std::to_string(i) + ")", {-partGap * static_cast<float>(i), 0}));
+    SceneObject& prefab = buildPart(scene, "SnakePart", {0, -100});
+    prefab.setActive(false);
+    snake.bodyPrefab = prefab;
+    snake.sonidoLoseAndEatSnake = {Sounds::effect("error"), Sounds::effect("moneda")};
+    return snake;
+}
+
+} // namespace
+
+void SnakeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
+    GameFrame::Parts frame = GameFrame::build(scene, course, field, halfHeight);
+    Walls walls = buildWalls(scene, frame.view);
+    for (const char* name : {"ComidaSnakeUno", "ComidaSnakeDos", "ComidaSnakeTres"}) buildFood(scene, name, walls);
+    PlayerSnake& snake = buildSnake(scene);
+
+    snake.marcadorComidas = ScoreBadge::build(scene, frame.canvas, "MarcadorComidas", "palabras/manzana.svg");
+    ResultsScreen::Options results;
+    results.gameScene = name;
+    ResultsScreen::Parts screen = ResultsScreen::build(scene, frame.canvas, results);
+    // The texts' names are the stored keys they show when the game starts.
+    screen.record.sceneObject().setName("RecordSnakeGame");
+    screen.score.sceneObject().setName("PuntosSnakeGame");
+    snake.puntosRecord = screen.record;
+    snake.puntosRecientes = screen.score;
+    snake.canvasInterfazSnake = screen.panel;
+    GameFrame::backButton(scene, frame.canvas);
+    GameOptionsMenu::build(scene, frame.canvas);
+}
