@@ -148,7 +148,7 @@ TEST_F(XCeroGame, ATakenCellIgnoresTouches) {
     EXPECT_EQ(cellText(0), "O");
 }
 
-TEST_F(XCeroGame, TheChosenStarterMovesFirstAndOnlyTheirIconPulses) {
+TEST_F(XCeroGame, TheChosenStarterMovesFirstAndOnlyThePlayerToMovePulses) {
     choose("ButtonCero");
     auto scaleOf = [this](const std::string& icon) { return object(icon).transform().localScale().x; };
     std::vector<float> pulsesO, pulsesX;
@@ -160,9 +160,15 @@ TEST_F(XCeroGame, TheChosenStarterMovesFirstAndOnlyTheirIconPulses) {
     }
     EXPECT_EQ(pulsesO, (std::vector<float>{1.2f, 1, 1.2f, 1}));
     EXPECT_EQ(pulsesX, (std::vector<float>{1, 1, 1, 1}));
+    // O moves while its icon is grown: at the next beat X's icon grows and O's rests.
+    test.seconds(0.5);
+    ASSERT_FLOAT_EQ(scaleOf("IconoTurnoCero"), 1.2f);
     play({8});
     EXPECT_EQ(cellText(8), "O");
     EXPECT_EQ(InteraccionUsuarioXCero::XoCeroElegidoPorusuario, "X");
+    test.seconds(0.5);
+    EXPECT_FLOAT_EQ(scaleOf("IconoTurnoX"), 1.2f);
+    EXPECT_FLOAT_EQ(scaleOf("IconoTurnoCero"), 1);
 }
 
 // The tallies are class-wide: each reload keeps them and counts one more game.

@@ -38,7 +38,7 @@ constexpr Color snakeColour{1.0f, 0.58f, 0.12f, 1};
 constexpr Color wallColour{0.50f, 0.33f, 0.18f, 1};
 
 // Drawing order, back to front.
-enum Order { FruitOrder = 1, LeafOrder, LineOrder, PartOrder, HeadOrder, FaceOrder };
+enum Order { FlowerOrder = 0, FruitOrder, LeafOrder, LineOrder, PartOrder, HeadOrder, FaceOrder };
 
 struct Walls {
     SceneObject* right = nullptr;
@@ -99,6 +99,22 @@ SceneObject& buildPart(Scene& scene, const std::string& name, Vec2 position) {
     return ball.sceneObject();
 }
 
+// Flowers on the grass, behind everything that plays.
+void buildMeadow(Scene& scene) {
+    struct Flower {
+        const char* picture;
+        Vec2 at;
+    };
+    const Flower flowers[] = {
+        {"palabras/flor.svg", {-24, 9}},     {"palabras/girasol.svg", {-14, -13}}, {"palabras/flor.svg", {-6, 12}},
+        {"palabras/flor.svg", {9, -10}},     {"palabras/girasol.svg", {20, 11}},   {"palabras/flor.svg", {26, -4}},
+        {"palabras/flor.svg", {-28, -6}},    {"palabras/flor.svg", {4, 5}},        {"palabras/girasol.svg", {-36, 2}},
+        {"palabras/girasol.svg", {35, -12}},
+    };
+    for (const Flower& flower : flowers)
+        worldArt::sprite(scene, nullptr, "Flor", flower.picture, flower.at, 1.8f, FlowerOrder, {1, 1, 1, 0.8f});
+}
+
 PlayerSnake& buildSnake(Scene& scene) {
     SpriteRenderer& headBall =
         worldArt::sprite(scene, nullptr, "SnakeCabeza", "formas/circulo.svg", {0, 0}, 2.8f, HeadOrder, snakeColour);
@@ -129,6 +145,7 @@ PlayerSnake& buildSnake(Scene& scene) {
 
 void SnakeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     GameFrame::Parts frame = GameFrame::build(scene, course, field, halfHeight);
+    buildMeadow(scene);
     Walls walls = buildWalls(scene, frame.view);
     for (const char* name : {"ComidaSnakeUno", "ComidaSnakeDos", "ComidaSnakeTres"}) buildFood(scene, name, walls);
     PlayerSnake& snake = buildSnake(scene);

@@ -53,13 +53,14 @@ void ControladorXCero::start() {
 
 void ControladorXCero::indicaTurnoXoCero() {
     const std::string& siguiente = InteraccionUsuarioXCero::XoCeroElegidoPorusuario;
-    perico::SceneObject* icono = siguiente == "O"   ? iconoIndicadorTurnoCero.get()
-                                 : siguiente == "X" ? iconoIndicadorTurnoX.get()
-                                                    : nullptr;
-    if (icono) {
-        perico::Transform& pose = icono->transform();
-        float escala = pose.localScale().x == escalaGrande ? 1.0f : escalaGrande;
-        pose.setLocalScale({escala, escala, 1});
+    const bool tocaCero = siguiente == "O";
+    if (tocaCero || siguiente == "X") {
+        perico::Transform& pulsa = (tocaCero ? iconoIndicadorTurnoCero : iconoIndicadorTurnoX)->transform();
+        const float escala = pulsa.localScale().x == escalaGrande ? 1.0f : escalaGrande;
+        pulsa.setLocalScale({escala, escala, 1});
+        // The icon of the player who just moved may have been left grown: it rests,
+        // so that only the player to move is pointed at.
+        (tocaCero ? iconoIndicadorTurnoX : iconoIndicadorTurnoCero)->transform().setLocalScale({1, 1, 1});
     }
     invoke("indicaTurnoXoCero", pausaIndicador);
 }
