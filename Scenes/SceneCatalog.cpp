@@ -2,6 +2,8 @@
 
 #include "Scenes/Inicio/InicioScene.h"
 #include "Scenes/Juegos/MenuJuegosScene.h"
+#include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
+#include "Scenes/Juegos/Perico/PericoGameScene.h"
 #include "Scenes/Juegos/Snake/SnakeScene.h"
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
@@ -25,8 +27,6 @@ const std::pair<const char*, const char*> placeholders[] = {
     {"Ajustes", "Ajustes"},
     {"CrearEditarLecciones", "Graba tus lecciones"},
     {"Store", "Más juegos"},
-    {"PajaroVoladorGame", "Perico vuela"},
-    {"PericoGame", "Perico corre"},
 };
 
 } // namespace
@@ -41,6 +41,8 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     loader.add(InicioScene::name, [&content](Scene& scene) { InicioScene::build(scene, content); });
     loader.add(WelcomeScene::name, [&content](Scene& scene) { WelcomeScene::build(scene, content); });
     loader.add(MenuJuegosScene::name, [&content](Scene& scene) { MenuJuegosScene::build(scene, content); });
+    loader.add(PajaroVoladorScene::name, [&content](Scene& scene) { PajaroVoladorScene::build(scene, content); });
+    loader.add(PericoGameScene::name, [&content](Scene& scene) { PericoGameScene::build(scene, content); });
     loader.add(XCeroScene::name, [&content](Scene& scene) { XCeroScene::build(scene, content); });
     loader.add(SnakeScene::name, [&content](Scene& scene) { SnakeScene::build(scene, content); });
     for (const auto& [name, title] : placeholders) {

@@ -14,7 +14,7 @@ using namespace perico;
 namespace {
 
 void caption(Scene& scene, SceneObject& button, const std::string& text) {
-    SceneObject& below = kit::box(scene, button, "Leyenda", {0, -82}, {220, 44});
+    SceneObject& below = kit::box(scene, button, "Leyenda", {0, -78}, {220, 40});
     kit::label(scene, below, text, 30, kit::colors::ink);
 }
 
@@ -40,7 +40,7 @@ ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 170}, {640, 80});
     kit::label(scene, title, options.title, 54, kit::colors::ink);
 
-    kit::ButtonParts again = kit::button(scene, card, "ButtonJugarOtraVez", {-130, -130}, {120, 120},
+    kit::ButtonParts again = kit::button(scene, card, "ButtonJugarOtraVez", {-130, -105}, {120, 120},
                                          "botones/jugar.svg");
     NavigationButton::pressable(again);
     auto& controller = again.object.addComponent<ControladorInterfazPantallaResultadosJuegos>();
@@ -52,7 +52,7 @@ ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas
 
     NavigationButton::Options menu;
     menu.level = std::string(NombresDeEscenas::MenuJuegos);
-    SceneObject& toMenu = NavigationButton::add(scene, card, "ButtonMenuJuegos", {130, -130}, {120, 120},
+    SceneObject& toMenu = NavigationButton::add(scene, card, "ButtonMenuJuegos", {130, -105}, {120, 120},
                                                 "botones/juegos.svg", "", menu)
                               .sceneObject();
     caption(scene, toMenu, "Juegos");
@@ -61,7 +61,7 @@ ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas
 
 ResultsScreen::Parts ResultsScreen::build(Scene& scene, SceneObject& canvas, const Options& options) {
     Panel screen = buildPanel(scene, canvas, options);
-    Text& score = row(scene, screen.card, "FilaPuntos", 80, "premios/estrella.svg", "Puntos");
-    Text& record = row(scene, screen.card, "FilaRecord", 0, "juegos/trofeo.svg", "Récord");
+    Text& score = row(scene, screen.card, "FilaPuntos", 90, "premios/estrella.svg", "Puntos");
+    Text& record = row(scene, screen.card, "FilaRecord", 15, "juegos/trofeo.svg", "Récord");
     return {screen.panel, score, record, screen.playAgain};
 }

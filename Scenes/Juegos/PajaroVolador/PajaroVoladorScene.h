@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/Scene.h"
+
+class BibliotecaDeContenido;
+
+// "PajaroVoladorGame": the parrot flies between columns over green or snowy
+// hills under the sky of the hour, eats fruit against hunger, and scores a point
+// for each gap it passes.
+class PajaroVoladorScene {
+  public:
+    static constexpr const char* name = "PajaroVoladorGame";
+
+    static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
+};

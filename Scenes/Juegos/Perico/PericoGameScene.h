@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Scene.h"
+
+class BibliotecaDeContenido;
+
+// "PericoGame": the parrot runs to the right over coloured blocks that appear
+// ahead of it, jumps from block to block, collects stars and must not fall.
+class PericoGameScene {
+  public:
+    static constexpr const char* name = "PericoGame";
+
+    static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
+};

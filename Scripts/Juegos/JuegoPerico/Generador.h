@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/math/Color.h"
+
+#include <vector>
+
+// Creates copies of its templates (blocks, or items when the first template is
+// named "Item") at its own place, at random intervals, while the runner plays.
+class Generador : public perico::Behaviour {
+  public:
+    // The block colours; a generator draws one when it is created.
+    static const perico::Color32 colores[18];
+
+    std::vector<perico::Ref<perico::SceneObject>> bloques;
+    float minTime = 1;
+    float maxTime = 2;
+    perico::Color32 colorBloques;
+    int numeroAleatorio = 0;
+
+    Generador();
+
+    void awake() override;
+    void start() override;
+
+    void GeneraBloques();
+
+  private:
+    bool creaItems() const;
+};
