@@ -7,6 +7,7 @@
 #include "platform/world/LineRenderer.h"
 #include "platform/world/SpriteRenderer.h"
 #include "tests/shell/ShellTest.h"
+#include "tests/support/ButtonReach.h"
 #include "tests/support/LoggedErrors.h"
 
 #include <cmath>
@@ -326,6 +327,17 @@ TEST_F(SnakeGame, TheHeadOnItsOwnBodyEndsTheGameFromFourParts) {
         touchHeadWith(*snake().bodyParts.at(c.touched));
         EXPECT_EQ(PlayerSnake::perdioUser, c.over) << c.what;
         EXPECT_EQ(panelShown(), c.over) << c.what;
+    }
+}
+
+TEST_F(SnakeGame, EveryButtonCanBePressedWhilePlayingAndAtTheResultsOnEachScreenShape) {
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        open(screen);
+        EXPECT_EQ(unreachableButtons(test.engine()), std::vector<std::string>{});
+        touchHeadWith(object("ParedSnakeArriba"));
+        ASSERT_TRUE(panelShown());
+        EXPECT_EQ(unreachableButtons(test.engine()), std::vector<std::string>{});
     }
 }
 

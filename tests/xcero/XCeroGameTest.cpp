@@ -4,6 +4,7 @@
 #include "Scripts/Juegos/JuegoXCero/InteraccionUsuarioXCero.h"
 #include "tests/shell/ShellTest.h"
 #include "platform/text/Utf8.h"
+#include "tests/support/ButtonReach.h"
 #include "tests/support/LoggedErrors.h"
 
 #include <stdexcept>
@@ -184,6 +185,24 @@ TEST_F(XCeroGame, TalliesSurviveTheReloadsBetweenGames) {
     EXPECT_EQ(tally("VictoriasCero"), "1");
     EXPECT_EQ(tally("Partidas"), "2");
     EXPECT_EQ(markedLines(), std::vector<int>{2});
+}
+
+// ---- layout ----
+
+TEST_F(XCeroGame, EveryButtonCanBePressedOn16By9And4By3And20By9Screens) {
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        Controlador::numeroDePartidas = 0;
+        test.engine().setScreenSize(screen);
+        test.engine().startWith(XCeroScene::name);
+        test.seconds(1.5);
+        std::vector<std::string> choice;
+        for (const std::string& problem : unreachableButtons(test.engine()))
+            if (!problem.starts_with("Cuadro")) choice.push_back(problem);   // the screen covers the board
+        EXPECT_EQ(choice, std::vector<std::string>{});
+        choose("ButtonX");
+        EXPECT_EQ(unreachableButtons(test.engine()), std::vector<std::string>{});
+    }
 }
 
 } // namespace
