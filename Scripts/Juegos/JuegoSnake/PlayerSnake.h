@@ -14,7 +14,6 @@
 
 namespace perico {
 class LineRenderer;
-class SpriteRenderer;
 class AudioPlayer;
 struct Touch;
 } // namespace perico
