@@ -24,7 +24,7 @@ namespace {
 constexpr float cell = 146;
 constexpr float step = 156;   // from one cell's centre to the next
 constexpr float boardSide = 3 * step + 14;
-constexpr Vec2 boardCentre{0, -28};
+constexpr Vec2 boardCentre{0, -36};
 
 constexpr Color colourX{0.94f, 0.33f, 0.31f, 1};
 constexpr Color colourO{0.26f, 0.65f, 0.96f, 1};
@@ -154,11 +154,11 @@ void addPopIn(SceneObject& screen) {
 SceneObject& buildGameOver(Scene& scene, SceneObject& canvas, ControladorXCero& controller) {
     SceneObject& screen = kit::box(scene, canvas, "PantallaGameOver", boardCentre, {boardSide, boardSide});
     kit::panel(screen, Color::clear());
-    SceneObject& card = kit::box(scene, screen, "Tarjeta", {0, 0}, {660, boardSide + 70});
+    SceneObject& card = kit::box(scene, screen, "Tarjeta", {0, 0}, {660, 560});
     kit::card(card);
     card.transform().setLocalScale({0, 0, 1});
     addPopIn(screen);
-    SceneObject& title = kit::box(scene, card, "Titulo", {0, 200}, {600, 80});
+    SceneObject& title = kit::box(scene, card, "Titulo", {0, 205}, {600, 80});
     kit::label(scene, title, "¿Quién empieza?", 52, kit::colors::ink);
     SceneObject& row = kit::box(scene, card, "Marcador", {0, 40}, {600, 170});
     controller.textoVictoriasX = buildTally(scene, row, "VictoriasX", -200, playerX.mark, "gana X");
@@ -173,8 +173,8 @@ SceneObject& buildGameOver(Scene& scene, SceneObject& canvas, ControladorXCero& 
 
 void XCeroScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasXCero");
-    SceneObject& heading = kit::box(scene, frame.canvas, "Titulo", {0, 246}, {700, 70});
-    kit::label(scene, heading, "Tres en raya", 54, kit::colors::paper);
+    SceneObject& heading = kit::box(scene, frame.canvas, "Titulo", {0, 258}, {700, 60});
+    kit::label(scene, heading, "Tres en raya", 48, kit::colors::paper);
 
     SceneObject& controllerObject = scene.createInterfaceObject("ControladorXCero", &frame.canvas);
     auto& controller = controllerObject.addComponent<ControladorXCero>();
