@@ -11,9 +11,11 @@
 #include "Scripts/Juegos/JuegoSnake/AjustaPosicionParedesSnake.h"
 #include "Scripts/Juegos/JuegoSnake/ControladorDeComidaSnake.h"
 #include "Scripts/Juegos/JuegoSnake/PlayerSnake.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/LineRenderer.h"
@@ -141,6 +143,20 @@ PlayerSnake& buildSnake(Scene& scene) {
     return snake;
 }
 
+// How to play, at the bottom: it goes away by itself after a few seconds.
+void buildHint(Scene& scene, SceneObject& canvas) {
+    constexpr float shown = 5;
+    SceneObject& bottom = kit::area(scene, canvas, "AbajoCentro", {0.5f, 0, 0, 0});
+    SceneObject& hint = kit::box(scene, bottom, "Pista", {0, 70}, {760, 80});
+    kit::card(hint, {1, 1, 1, 0.9f}).setRaycastTarget(false);
+    kit::label(scene, hint, "Toca a un lado de la pantalla para girar", 36, kit::colors::ink, Text::Style::Normal);
+    AnimationClip away;
+    away.tween("", AnimationTrack::Property::Scale, Vec2{1, 1}, Vec2{1, 1}, 0, shown)
+        .tween("", AnimationTrack::Property::Scale, Vec2{1, 1}, Vec2{1.08f, 1.08f}, shown, 0.15f)
+        .tween("", AnimationTrack::Property::Scale, Vec2{1.08f, 1.08f}, Vec2{0, 0}, shown + 0.15f, 0.25f);
+    hint.addComponent<AnimationController>().addLayer().addState("SeVa", std::move(away));
+}
+
 } // namespace
 
 void SnakeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
@@ -150,6 +166,7 @@ void SnakeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     for (const char* name : {"ComidaSnakeUno", "ComidaSnakeDos", "ComidaSnakeTres"}) buildFood(scene, name, walls);
     PlayerSnake& snake = buildSnake(scene);
 
+    buildHint(scene, frame.canvas);
     snake.marcadorComidas = ScoreBadge::build(scene, frame.canvas, "MarcadorComidas", "palabras/manzana.svg");
     ResultsScreen::Options results;
     results.gameScene = name;
