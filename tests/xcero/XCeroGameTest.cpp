@@ -187,6 +187,15 @@ TEST_F(XCeroGame, TalliesSurviveTheReloadsBetweenGames) {
     EXPECT_EQ(markedLines(), std::vector<int>{2});
 }
 
+TEST_F(XCeroGame, LeavingTheChoiceUnansweredAsksAgainOnTheNextEntry) {
+    test.engine().startWith(XCeroScene::name);   // back in without choosing
+    test.frames(1);
+    EXPECT_TRUE(active("PantallaGameOver")) << "no board without a player to move";
+    choose("ButtonX");
+    play({0, 3, 1, 4, 2});
+    EXPECT_EQ(tally("Partidas"), "1");
+}
+
 // ---- layout ----
 
 TEST_F(XCeroGame, EveryButtonCanBePressedOn16By9And4By3And20By9Screens) {

@@ -41,13 +41,17 @@ void ControladorXCero::activa(const perico::Ref<perico::SceneObject>& objeto, bo
 }
 
 void ControladorXCero::start() {
-    // The first start of the run leaves the screen up: the children choose who starts.
-    if (numeroDePartidas > 0) {
+    // Until someone has been chosen to start (the first entry of the run, or a
+    // later one after leaving the choice unanswered) the screen stays up for the
+    // choice, and such an entry is not a game: a board with no player to move
+    // would only go dead under the children's fingers.
+    const bool hayQuienEmpiece = !InteraccionUsuarioXCero::XoCeroElegidoPorusuario.empty();
+    if (numeroDePartidas > 0 && hayQuienEmpiece) {
         activa(pantallaGameOver, false);
         activa(gestosCaraX[0], false);
         activa(gestosCaraCero[0], false);
     }
-    ++numeroDePartidas;
+    if (numeroDePartidas == 0 || hayQuienEmpiece) ++numeroDePartidas;
     invoke("indicaTurnoXoCero", pausaIndicador);
 }
 
