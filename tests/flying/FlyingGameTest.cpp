@@ -118,23 +118,35 @@ TEST_F(FlyingGame, TheCountdownShowsOneTwoThreeAndTheGameStartsAfterItWithTheBod
     EXPECT_EQ(body().bodyType(), RigidBody2D::BodyType::Dynamic);
 }
 
-TEST_F(FlyingGame, AFlapGivesOneAndAFifthOfTheForceAndHoldingKeepsTheForceAfterATenth) {
+class Flap : public FlyingGame, public ::testing::WithParamInterface<bool> {
+  protected:
+    // The up arrow, or one finger.
+    void down() { GetParam() ? input().touchBegan(1, {640, 360}) : input().pressKey(Key::UpArrow); }
+    void up() { GetParam() ? input().touchEnded(1, {640, 360}) : input().releaseKey(Key::UpArrow); }
+};
+
+TEST_P(Flap, GivesOneAndAFifthOfTheForceAndHoldingKeepsTheForceOnlyAfterATenth) {
     openAndStart();
     const float force = player().fuerzaSalto;
-    input().pressKey(Key::UpArrow);
+    down();
     test.frames(1);
     EXPECT_NEAR(body().velocity().y, force * 1.2f, 0.4f);
     EXPECT_FLOAT_EQ(object("AlaDerecha").transform().localRotation(), -90);
     EXPECT_FLOAT_EQ(object("AlaIzquierda").transform().localRotation(), 90);
+    test.frames(5);   // held, but within the tenth of a second: gravity works
+    EXPECT_LT(body().velocity().y, force - 0.1f);
     test.seconds(0.3);   // held past the tenth of a second
     EXPECT_NEAR(body().velocity().y, force, 0.4f);
-    input().releaseKey(Key::UpArrow);
+    up();
     test.frames(1);
     EXPECT_FLOAT_EQ(object("AlaDerecha").transform().localRotation(), 0);
     EXPECT_FLOAT_EQ(player().planearPajaro, 0);
     test.seconds(0.5);
     EXPECT_LT(body().velocity().y, 0) << "released, it falls";
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyAndTouch, Flap, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Touch" : "Key"); });
 
 TEST_F(FlyingGame, TwoFingersAreIgnored) {
     openAndStart();

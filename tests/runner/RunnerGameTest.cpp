@@ -84,10 +84,23 @@ TEST_F(RunnerGame, AnItemScoresFiveAndGoesAndTheNextLandingShowsIt) {
     EXPECT_EQ(shownScore(), "0");
     press();   // start
     test.frames(2);
-    press();   // jump and land again
-    test.seconds(1.5);
-    EXPECT_EQ(shownScore(), std::to_string(PericoControl::incrementadorPuntaje));
-    EXPECT_GE(PericoControl::incrementadorPuntaje, 6);
+    press();   // a jump over the seam to the next piece of ground
+    test.seconds(0.9);
+    EXPECT_EQ(shownScore(), "6");
+}
+
+TEST_F(RunnerGame, TwoFingersNeverStartTheRunNorJump) {
+    Input& input = *test.engine().system<Input>();
+    input.touchBegan(1, {100, 100});
+    input.touchBegan(2, {900, 100});
+    test.frames(2);
+    EXPECT_FALSE(control().corre);
+    input.touchEnded(1, {100, 100});
+    input.touchEnded(2, {900, 100});
+    test.frames(2);
+    input.touchBegan(3, {500, 300});
+    test.frames(1);
+    EXPECT_TRUE(control().corre) << "one finger starts it";
 }
 
 struct SpeedCase {
@@ -179,8 +192,31 @@ TEST_F(RunnerGame, WhileTheMenuIsOpenNothingJumpsOrStartsAndClosingItResumes) {
     test.frames(2);
     EXPECT_FALSE(control().juegoEnPausa);
     EXPECT_FLOAT_EQ(body().gravityScale(), PericoControl::gravedad);
+    float waiting = parrot().transform().position().x;
+    test.seconds(2);
+    EXPECT_NEAR(parrot().transform().position().x, waiting, 0.01f) << "it waits for the first press";
     press();
     EXPECT_TRUE(control().corre);
+}
+
+TEST_F(RunnerGame, APauseMidRunFreezesTheParrotAndResumesItsSpeedAndFall) {
+    press();
+    test.frames(2);
+    press();   // a jump
+    test.frames(5);
+    auto& menu = *object("BotonAjustes").getComponent<ApareceDesapareceAjustesPlanetas>();
+    menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    test.frames(1);
+    float rising = control().velocidadYPausaPericoRun;
+    EXPECT_GT(rising, 0);
+    Vec3 frozen = parrot().transform().position();
+    test.seconds(1);
+    EXPECT_NEAR(parrot().transform().position().x, frozen.x, 1e-3f);
+    EXPECT_NEAR(parrot().transform().position().y, frozen.y, 1e-3f);
+    menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    test.frames(1);
+    EXPECT_NEAR(body().velocity().x, control().velox, 1e-3f);
+    EXPECT_GT(parrot().transform().position().y, frozen.y - 0.01f);
 }
 
 } // namespace

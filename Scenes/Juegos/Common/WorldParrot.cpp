@@ -1,6 +1,7 @@
 #include "Scenes/Juegos/Common/WorldParrot.h"
 
 #include "Scenes/Juegos/Common/WorldArt.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/world/SpriteRenderer.h"
 
 using namespace perico;
@@ -42,4 +43,14 @@ WorldParrot::Parts WorldParrot::build(Scene& scene, SceneObject* parent, const s
     worldArt::sprite(scene, &head, "PicoAbajo", "perico/pico-abajo.svg", {}, height, order + 4);
     worldArt::sprite(scene, &head, "Pico", "perico/pico.svg", {}, height, order + 5);
     return {root, right, left};
+}
+
+void WorldParrot::flapForever(SceneObject& root) {
+    constexpr float half = 0.14f;
+    AnimationClip flap(AnimationClip::Wrap::Loop);
+    flap.tween("AlaDerecha", AnimationTrack::Property::Rotation, 0.0f, -55.0f, 0, half)
+        .tween("AlaDerecha", AnimationTrack::Property::Rotation, -55.0f, 0.0f, half, half);
+    flap.tween("AlaIzquierda", AnimationTrack::Property::Rotation, 0.0f, 55.0f, 0, half)
+        .tween("AlaIzquierda", AnimationTrack::Property::Rotation, 55.0f, 0.0f, half, half);
+    root.addComponent<AnimationController>().addLayer().addState("Aletea", std::move(flap));
 }

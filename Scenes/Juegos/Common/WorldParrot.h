@@ -16,4 +16,6 @@ class WorldParrot {
     // drawn from sorting order `order` up.
     static Parts build(perico::Scene& scene, perico::SceneObject* parent, const std::string& name,
                        perico::Vec2 position, float height, int order);
+    // Flaps the wings without end, for a parrot whose wings no game drives.
+    static void flapForever(perico::SceneObject& root);
 };

@@ -135,6 +135,7 @@ void PericoGameScene::build(Scene& scene, const BibliotecaDeContenido& course) {
 
     WorldParrot::Parts bird = WorldParrot::build(scene, nullptr, "Perico", {-1.5f, groundY + 1.2f}, 1.6f, layer::parrot);
     SceneObject& parrot = bird.root;
+    WorldParrot::flapForever(parrot);
     parrot.setTag("Player");
     auto& body = parrot.addComponent<RigidBody2D>();
     body.setGravityScale(PericoControl::gravedad);

@@ -58,7 +58,8 @@ void PericoControl::sigueLaPausa() {
     const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
     if (pausa == SenalesCompartidas::NoPausa) {
         cuerpo->setGravityScale(gravedad);
-        cuerpo->setVelocity({velox, velocidadYPausaPericoRun});
+        // Before the first touch the parrot waits: a closed menu must not send it running.
+        cuerpo->setVelocity({corre ? velox : 0.0f, velocidadYPausaPericoRun});
         juegoEnPausa = false;
     } else if (pausa == SenalesCompartidas::Pausa) {
         velocidadYPausaPericoRun = cuerpo->velocity().y;

@@ -1,0 +1,64 @@
+#include "Scenes/SceneCatalog.h"
+#include "tests/shell/ShellTest.h"
+
+using namespace perico;
+using namespace perico::test;
+
+namespace {
+
+// The games menu of the app, opened as the games button opens it.
+class GamesMenu : public ShellTest {
+  protected:
+    GamesMenu() { SceneCatalog::addAll(test.engine().sceneLoader()); }
+
+    void open(const std::string& coins) {
+        SO::SetEncryptedString(key(CG::SavedCoins.nombre), coins);
+        test.engine().startWith("MenuJuegos");
+        test.frames(2);
+    }
+    SceneObject& object(const std::string& path) {
+        SceneObject* found = test.engine().find(path);
+        if (!found) throw std::runtime_error("no active object " + path);
+        return *found;
+    }
+};
+
+struct Card {
+    const char* button;
+    const char* scene;
+};
+
+std::ostream& operator<<(std::ostream& out, const Card& card) { return out << card.button; }
+
+class GameCards : public GamesMenu, public ::testing::WithParamInterface<Card> {};
+
+// The 10 coins paid at the games button buy the visit: with nothing left, every
+// card still opens its game, and opening it costs nothing more.
+TEST_P(GameCards, WithNoCoinsLeftEachCardStillOpensItsGameWithoutACharge) {
+    const Card& card = GetParam();
+    open("0");
+    EXPECT_EQ(object("ContadorMonedas/TextMonedas/Texto").getComponent<Text>()->text(), "0");
+    SceneObject& button = object(card.button);
+    ASSERT_TRUE(button.getComponent<Button>()->interactable());
+    tap(button);
+    test.seconds(2.1);
+    EXPECT_EQ(test.engine().activeSceneName(), card.scene);
+    EXPECT_EQ(SO::GetDecryptedString(key(CG::SavedCoins.nombre), ""), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Four, GameCards,
+                         ::testing::Values(Card{"ButtonPajaroVolador", "PajaroVoladorGame"},
+                                           Card{"ButtonPericoCorre", "PericoGame"}, Card{"ButtonSnake", "SnakeGame"},
+                                           Card{"ButtonXCero", "XCeroGame"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(GamesMenu, TheCounterShowsTheBalanceAndTheBackButtonGoesHome) {
+    SO::SetStringArray(key(CG::NameNivelGuardado.nombre), {std::string("WELCOME")});
+    open("7");
+    EXPECT_EQ(object("ContadorMonedas/TextMonedas/Texto").getComponent<Text>()->text(), "7");
+    tap(object("ButtonAtras"));
+    test.seconds(2.1);
+    EXPECT_EQ(test.engine().activeSceneName(), "WELCOME");
+}
+
+} // namespace
