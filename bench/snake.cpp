@@ -25,7 +25,8 @@ void grow(PlayerSnake& snake, int parts) {
         snake.AddBodyPart();
         const float turn = 0.35f * static_cast<float>(snake.bodyParts.size());
         const float radius = 4 + 0.25f * static_cast<float>(snake.bodyParts.size());
-        snake.bodyParts.back()->transform().setPosition({radius * std::cos(turn), radius * std::sin(turn), 0});
+        snake.bodyParts.back()->transform().setPosition(
+            {radius * std::cos(turn), radius * std::sin(turn), 0});
     }
 }
 
@@ -35,7 +36,8 @@ void BM_SnakeFrame(benchmark::State& state) {
     app.engine().startWith("SnakeGame");
     app.host().frame();
     grow(*app.engine().find("SnakeCabeza")->getComponent<PlayerSnake>(), static_cast<int>(state.range(0)));
-    for (int i = 0; i < 30; ++i) app.host().frame();
+    for (int i = 0; i < 30; ++i)
+        app.host().frame();
     app.host().render();
     for (auto _ : state) {
         app.host().frame();
@@ -47,7 +49,12 @@ void BM_SnakeFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SnakeFrame)->Arg(3)->Arg(60)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SnakeFrame)
+    ->Arg(3)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

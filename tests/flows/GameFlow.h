@@ -23,8 +23,11 @@ class GameFlow {
                "+0.5 tap \"ButtonAceptar\"\n"
                "+0 wait \"ButtonJuegos\" interactable 15\n"
                "+0.3 tap \"ButtonJuegos\"\n"
-               "+0 wait \"" + gameButton + "\" interactable 15\n"
-               "+0.3 tap \"" + gameButton + "\"\n";
+               "+0 wait \"" +
+               gameButton +
+               "\" interactable 15\n"
+               "+0.3 tap \"" +
+               gameButton + "\"\n";
     }
 
     void storeCoins(int coins) {
@@ -46,10 +49,19 @@ class GameFlow {
         std::filesystem::path file = folder_.path() / (name + ".txt");
         std::ofstream(file) << script;
         events_ = folder_.path() / (name + ".jsonl");
-        std::vector<std::string> arguments{"--headless", "--frames",  std::to_string(frames),
-                                           "--data-dir", folder_.path().string(), "--device", device,
-                                           "--seed",     "7",       "--input",   file.string(),
-                                           "--events",   events_.string()};
+        std::vector<std::string> arguments{"--headless",
+                                           "--frames",
+                                           std::to_string(frames),
+                                           "--data-dir",
+                                           folder_.path().string(),
+                                           "--device",
+                                           device,
+                                           "--seed",
+                                           "7",
+                                           "--input",
+                                           file.string(),
+                                           "--events",
+                                           events_.string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return AppRun::run(PERICO_BINARY, arguments);
     }

@@ -24,6 +24,7 @@ TEST(SnakeFlow, ByKeysTheSnakeEatsAFruitHitsTheTopWallAndTheRecordOutlivesAGameW
                                "+0 wait \"RecordSnakeGame\" text \"1\" 1\n";
     auto run = flow.run("snake", script, 1800);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(flow.scenes(), (std::vector<std::string>{"Inicio", "WELCOME", "MenuJuegos", "SnakeGame", "SnakeGame"}));
+    EXPECT_EQ(flow.scenes(),
+              (std::vector<std::string>{"Inicio", "WELCOME", "MenuJuegos", "SnakeGame", "SnakeGame"}));
     EXPECT_EQ(flow.storedInt("RecordSnakeGame"), 1);
 }

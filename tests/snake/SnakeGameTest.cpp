@@ -22,7 +22,7 @@ constexpr float sceneSpeed = 8;
 constexpr float fieldHalfHeight = 18;
 const std::string recordKey = "RecordSnakeGame";
 
-// The snake scene of the app over a fresh app 
+// The snake scene of the app over a fresh app
 class SnakeGame : public ShellTest {
   protected:
     SnakeGame() {
@@ -79,11 +79,11 @@ TEST_F(SnakeGame, TurnsAQuarterClockwiseOnRightAndCounterClockwiseOnLeft) {
         std::string to;
     };
     const Case cases[] = {
-        {"", Key::RightArrow, "Derecha"},          {"", Key::LeftArrow, "Izquierda"},
-        {"Derecha", Key::RightArrow, "Abajo"},     {"Derecha", Key::LeftArrow, "Arriba"},
-        {"Abajo", Key::RightArrow, "Izquierda"},   {"Abajo", Key::LeftArrow, "Derecha"},
-        {"Izquierda", Key::RightArrow, "Arriba"},  {"Izquierda", Key::LeftArrow, "Abajo"},
-        {"Arriba", Key::RightArrow, "Derecha"},    {"Arriba", Key::LeftArrow, "Izquierda"},
+        {"", Key::RightArrow, "Derecha"},         {"", Key::LeftArrow, "Izquierda"},
+        {"Derecha", Key::RightArrow, "Abajo"},    {"Derecha", Key::LeftArrow, "Arriba"},
+        {"Abajo", Key::RightArrow, "Izquierda"},  {"Abajo", Key::LeftArrow, "Derecha"},
+        {"Izquierda", Key::RightArrow, "Arriba"}, {"Izquierda", Key::LeftArrow, "Abajo"},
+        {"Arriba", Key::RightArrow, "Derecha"},   {"Arriba", Key::LeftArrow, "Izquierda"},
     };
     open();
     for (const Case& c : cases) {
@@ -107,10 +107,12 @@ TEST_F(SnakeGame, ATouchTurnsByTheHalfOfTheScreenItLandsOn) {
     };
     for (const Case& c : cases) {
         open();
-        for (std::size_t i = 0; i < c.fingers.size(); ++i) input().touchBegan(static_cast<std::int64_t>(i), c.fingers[i]);
+        for (std::size_t i = 0; i < c.fingers.size(); ++i)
+            input().touchBegan(static_cast<std::int64_t>(i), c.fingers[i]);
         test.frames(1);
         EXPECT_EQ(snake().dirMove, c.heading) << c.what;
-        for (std::size_t i = 0; i < c.fingers.size(); ++i) input().touchEnded(static_cast<std::int64_t>(i), c.fingers[i]);
+        for (std::size_t i = 0; i < c.fingers.size(); ++i)
+            input().touchEnded(static_cast<std::int64_t>(i), c.fingers[i]);
         test.frames(1);
     }
 }
@@ -151,8 +153,10 @@ TEST_F(SnakeGame, HoldingDoublesTheSpeedAfterATenthOfASecondAndLettingGoRestores
         SCOPED_TRACE(byTouch ? "touch" : "key");
         open();
         const Vec2 finger{1000, 300};
-        if (byTouch) input().touchBegan(1, finger);
-        else input().pressKey(Key::RightArrow);
+        if (byTouch)
+            input().touchBegan(1, finger);
+        else
+            input().pressKey(Key::RightArrow);
         test.frames(1);
         ASSERT_EQ(snake().dirMove, "Derecha");
         test.seconds(0.08);
@@ -160,8 +164,10 @@ TEST_F(SnakeGame, HoldingDoublesTheSpeedAfterATenthOfASecondAndLettingGoRestores
         test.seconds(0.05);
         EXPECT_FLOAT_EQ(snake().speed, 2 * sceneSpeed);
         EXPECT_FLOAT_EQ(snake().speedBodySnake, 2 * sceneSpeed * 0.25f);
-        if (byTouch) input().touchEnded(1, finger);
-        else input().releaseKey(Key::RightArrow);
+        if (byTouch)
+            input().touchEnded(1, finger);
+        else
+            input().releaseKey(Key::RightArrow);
         test.frames(1);
         EXPECT_FLOAT_EQ(snake().speed, sceneSpeed);
         EXPECT_FLOAT_EQ(snake().speedBodySnake, sceneSpeed * 0.25f);
@@ -201,12 +207,14 @@ TEST_F(SnakeGame, EatingAddsAPartAndAPointAndTheFruitComesBackOnTheGridAfterItsD
     ASSERT_EQ(snake().bodyParts.size(), 4u);
     EXPECT_EQ(snake().bodyParts.back()->name(), "SnakePart(Clone)");
     EXPECT_EQ(object("SnakeCabeza").getComponent<LineRenderer>()->positionCount(), 4);
-    for (auto* drawn : fruit.getComponentsInChildren<SpriteRenderer>(true)) EXPECT_FALSE(drawn->enabled());
+    for (auto* drawn : fruit.getComponentsInChildren<SpriteRenderer>(true))
+        EXPECT_FALSE(drawn->enabled());
     EXPECT_FALSE(fruit.getComponent<BoxCollider2D>()->enabled());
     EXPECT_EQ(ControladorDeComidaSnake::nombreComidaSnake, " ");
 
     test.seconds(food.tiempoEnAparecerComidaSnake);
-    for (auto* drawn : fruit.getComponentsInChildren<SpriteRenderer>(true)) EXPECT_TRUE(drawn->enabled());
+    for (auto* drawn : fruit.getComponentsInChildren<SpriteRenderer>(true))
+        EXPECT_TRUE(drawn->enabled());
     EXPECT_TRUE(fruit.getComponent<BoxCollider2D>()->enabled());
     const Vec3 back = fruit.transform().position();
     EXPECT_EQ(back.x, std::round(back.x));
@@ -225,10 +233,10 @@ TEST_F(SnakeGame, EatingAddsAPartAndAPointAndTheFruitComesBackOnTheGridAfterItsD
 TEST_F(SnakeGame, TheBodyIsStripedInRunsOfTheFruitsColours) {
     struct Case {
         int stripe;
-        std::vector<int> partColours;   // of the parts added, by the fruit eaten (0 the head's colour)
+        std::vector<int> partColours; // of the parts added, by the fruit eaten (0 the head's colour)
     };
     const Case cases[] = {
-        {3, {1, 1, 1, 4, 4}},   // the snake starts with 3 parts: the first fruit begins a run
+        {3, {1, 1, 1, 4, 4}}, // the snake starts with 3 parts: the first fruit begins a run
         {5, {0, 0, 3, 3, 3}},
     };
     const Color fruits[] = {{}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
@@ -245,7 +253,8 @@ TEST_F(SnakeGame, TheBodyIsStripedInRunsOfTheFruitsColours) {
         }
         for (std::size_t i = 0; i < c.partColours.size(); ++i) {
             const Color expected = c.partColours[i] == 0 ? headColour : fruits[c.partColours[i]];
-            EXPECT_EQ(player.bodyParts[3 + i]->getComponent<SpriteRenderer>()->color(), expected) << "part " << 3 + i;
+            EXPECT_EQ(player.bodyParts[3 + i]->getComponent<SpriteRenderer>()->color(), expected)
+                << "part " << 3 + i;
         }
     }
 }
@@ -255,13 +264,13 @@ TEST_F(SnakeGame, TheBodyIsStripedInRunsOfTheFruitsColours) {
 TEST_F(SnakeGame, TheWallsStandOnTheScreensEdgesAndTheFruitKeepsInsideThem) {
     struct Case {
         Vec2 screen;
-        float halfWidth;   // world units: the field is 36 units high
+        float halfWidth; // world units: the field is 36 units high
         int columns;
     };
     const Case cases[] = {
-        {{1280, 720}, 32, 53},   // 16:9
-        {{1024, 768}, 24, 37},   // 4:3
-        {{2400, 1080}, 40, 69},  // 20:9
+        {{1280, 720}, 32, 53},  // 16:9
+        {{1024, 768}, 24, 37},  // 4:3
+        {{2400, 1080}, 40, 69}, // 20:9
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
@@ -308,22 +317,21 @@ TEST_F(SnakeGame, RunningIntoAWallEndsTheGameWithTheResults) {
 TEST_F(SnakeGame, TheHeadOnItsOwnBodyEndsTheGameFromFourParts) {
     struct Case {
         const char* what;
-        std::size_t fromScene;   // parts of the scene kept, the head first
-        int grown;               // parts added from the template
-        std::size_t touched;     // index in the body
+        std::size_t fromScene; // parts of the scene kept, the head first
+        int grown;             // parts added from the template
+        std::size_t touched;   // index in the body
         bool over;
     };
     const Case cases[] = {
-        {"three parts, a grown part", 1, 2, 2, false},
-        {"three parts, a part of the scene", 3, 0, 2, false},
-        {"four parts, a grown part", 3, 1, 3, true},
-        {"five parts, a part of the scene", 3, 2, 1, false},
+        {"three parts, a grown part", 1, 2, 2, false}, {"three parts, a part of the scene", 3, 0, 2, false},
+        {"four parts, a grown part", 3, 1, 3, true},   {"five parts, a part of the scene", 3, 2, 1, false},
         {"five parts, a grown part", 3, 2, 4, true},
     };
     for (const Case& c : cases) {
         open();
         snake().bodyParts.resize(c.fromScene);
-        for (int i = 0; i < c.grown; ++i) snake().AddBodyPart();
+        for (int i = 0; i < c.grown; ++i)
+            snake().AddBodyPart();
         touchHeadWith(*snake().bodyParts.at(c.touched));
         EXPECT_EQ(PlayerSnake::perdioUser, c.over) << c.what;
         EXPECT_EQ(panelShown(), c.over) << c.what;
@@ -350,7 +358,8 @@ TEST_F(SnakeGame, TheRecordIsStoredOnlyWhenBeaten) {
         SCOPED_TRACE(std::to_string(c.stored) + " stored, " + std::to_string(c.score) + " scored");
         SO::SetInt(recordKey, c.stored);
         open();
-        EXPECT_EQ(snake().puntosRecord->text(), std::to_string(c.stored)) << "the record shows from the start";
+        EXPECT_EQ(snake().puntosRecord->text(), std::to_string(c.stored))
+            << "the record shows from the start";
         snake().contadorComidas = c.score;
         touchHeadWith(object("ParedSnakeAbajo"));
         ASSERT_TRUE(PlayerSnake::perdioUser);

@@ -25,7 +25,8 @@ std::vector<std::string> unreachableButtons(const Engine& engine) {
             }
             const SceneObject* hit = ui ? ui->raycast(centre) : nullptr;
             if (!hit || (hit != &object && !hit->isChildOf(object)))
-                found.push_back(object.name() + " is covered by " + (hit ? hit->name() : std::string("nothing")));
+                found.push_back(object.name() + " is covered by " +
+                                (hit ? hit->name() : std::string("nothing")));
             return true;
         });
     });

@@ -2,8 +2,8 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Juegos/JuegoXCero/ControladorXCero.h"
 #include "Scripts/Juegos/JuegoXCero/InteraccionUsuarioXCero.h"
-#include "tests/shell/ShellTest.h"
 #include "platform/text/Utf8.h"
+#include "tests/shell/ShellTest.h"
 #include "tests/support/ButtonReach.h"
 #include "tests/support/LoggedErrors.h"
 
@@ -41,7 +41,8 @@ class XCeroGame : public ShellTest {
     std::string cellText(int cell) { return object(cellName(cell)).getComponentInChildren<Text>()->text(); }
     bool active(const std::string& path) {
         auto found = test.engine().findAll(path, true);
-        if (found.size() != 1) throw std::runtime_error(path + " names " + std::to_string(found.size()) + " objects");
+        if (found.size() != 1)
+            throw std::runtime_error(path + " names " + std::to_string(found.size()) + " objects");
         return found.front()->activeInHierarchy();
     }
     std::string tally(const std::string& column) {
@@ -50,14 +51,15 @@ class XCeroGame : public ShellTest {
 
     // The children choose who starts on the game-over screen; the scene reloads.
     void choose(const std::string& starter) {
-        test.seconds(1.5);   // the screen's card pops in
+        test.seconds(1.5); // the screen's card pops in
         tap(object(starter));
         test.frames(2);
         ASSERT_EQ(test.engine().activeSceneName(), XCeroScene::name);
         ASSERT_FALSE(active("PantallaGameOver"));
     }
     void play(const std::vector<int>& cells) {
-        for (int cell : cells) tap(object(cellName(cell)));
+        for (int cell : cells)
+            tap(object(cellName(cell)));
         test.frames(1);
     }
     std::vector<int> markedLines() {
@@ -74,7 +76,8 @@ TEST_F(XCeroGame, TheFirstEntryOfTheRunAsksWhoStartsWithTheWinningFacesShown) {
     EXPECT_TRUE(active("CaraGanaCero"));
     EXPECT_EQ(Controlador::numeroDePartidas, 1);
     // Untouched cells neither make a line nor fill the board.
-    for (int cell = 0; cell < Controlador::numeroDeCuadros; ++cell) EXPECT_NE(Utf8::length(cellText(cell)), 1u);
+    for (int cell = 0; cell < Controlador::numeroDeCuadros; ++cell)
+        EXPECT_NE(Utf8::length(cellText(cell)), 1u);
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
 }
 
@@ -82,22 +85,26 @@ TEST_F(XCeroGame, TheFirstEntryOfTheRunAsksWhoStartsWithTheWinningFacesShown) {
 
 struct Game {
     std::string name;
-    std::string starter;            // "ButtonX" or "ButtonCero"
-    std::vector<int> moves;         // cells, the starter first, then turn about
-    int markedLine;                 // noLine for a draw
+    std::string starter;    // "ButtonX" or "ButtonCero"
+    std::vector<int> moves; // cells, the starter first, then turn about
+    int markedLine;         // noLine for a draw
     int winsX, winsO;
 };
 
-void PrintTo(const Game& game, std::ostream* out) { *out << game.name; }
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.name;
+}
 
 std::vector<Game> games() {
-    const int lines[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
+    const int lines[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
+                             {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
     std::vector<Game> all;
     // Each line, won by either player: the starter takes the line, the other two cells outside it.
     for (int line = 0; line < 8; ++line) {
         std::vector<int> others;
         for (int cell = 0; cell < 9 && others.size() < 2; ++cell)
-            if (cell != lines[line][0] && cell != lines[line][1] && cell != lines[line][2]) others.push_back(cell);
+            if (cell != lines[line][0] && cell != lines[line][1] && cell != lines[line][2])
+                others.push_back(cell);
         std::vector<int> moves{lines[line][0], others[0], lines[line][1], others[1], lines[line][2]};
         all.push_back({"LineWonByX" + std::to_string(line), "ButtonX", moves, line, 1, 0});
         all.push_back({"LineWonByO" + std::to_string(line), "ButtonCero", moves, line, 0, 1});
@@ -105,7 +112,8 @@ std::vector<Game> games() {
     // X O X / X O O / O X X: nine moves, no line.
     all.push_back({"FullBoardWithoutALineIsADraw", "ButtonX", {0, 1, 2, 4, 3, 5, 7, 6, 8}, noLine, 0, 0});
     // The ninth move closes column 0: a win, not a draw.
-    all.push_back({"LastMoveOfAFullBoardThatMakesALineWins", "ButtonX", {0, 1, 2, 4, 3, 5, 7, 8, 6}, 3, 1, 0});
+    all.push_back(
+        {"LastMoveOfAFullBoardThatMakesALineWins", "ButtonX", {0, 1, 2, 4, 3, 5, 7, 8, 6}, 3, 1, 0});
     // The last move closes row 0 and column 0 at once: only the first in the table is marked.
     all.push_back({"TwoLinesAtOnceMarkOnlyTheFirst", "ButtonX", {1, 4, 2, 5, 3, 8, 6, 7, 0}, 0, 1, 0});
     return all;
@@ -118,7 +126,8 @@ TEST_P(EveryGame, EndsWithItsLineMarkedItsFacesAndTheTallies) {
     choose(game.starter);
     play(game.moves);
 
-    EXPECT_EQ(markedLines(), game.markedLine == noLine ? std::vector<int>{} : std::vector<int>{game.markedLine});
+    EXPECT_EQ(markedLines(),
+              game.markedLine == noLine ? std::vector<int>{} : std::vector<int>{game.markedLine});
     EXPECT_EQ(Controlador::numeroVictoriasX, game.winsX);
     EXPECT_EQ(Controlador::numeroVictoriasCero, game.winsO);
     EXPECT_TRUE(active("PantallaGameOver"));
@@ -153,7 +162,7 @@ TEST_F(XCeroGame, TheChosenStarterMovesFirstAndOnlyThePlayerToMovePulses) {
     choose("ButtonCero");
     auto scaleOf = [this](const std::string& icon) { return object(icon).transform().localScale().x; };
     std::vector<float> pulsesO, pulsesX;
-    test.seconds(0.25);   // between two beats
+    test.seconds(0.25); // between two beats
     for (int beat = 0; beat < 4; ++beat) {
         test.seconds(0.5);
         pulsesO.push_back(scaleOf("IconoTurnoCero"));
@@ -175,11 +184,11 @@ TEST_F(XCeroGame, TheChosenStarterMovesFirstAndOnlyThePlayerToMovePulses) {
 // The tallies are class-wide: each reload keeps them and counts one more game.
 TEST_F(XCeroGame, TalliesSurviveTheReloadsBetweenGames) {
     choose("ButtonX");
-    play({0, 3, 1, 4, 2});   // X takes row 0
+    play({0, 3, 1, 4, 2}); // X takes row 0
     choose("ButtonCero");
     EXPECT_FALSE(active("CaraGanaX")) << "a new game hides the winning faces";
     EXPECT_FALSE(active("CaraGanaCero"));
-    play({6, 0, 7, 1, 8});   // O takes row 2
+    play({6, 0, 7, 1, 8}); // O takes row 2
     EXPECT_TRUE(active("PantallaGameOver"));
     EXPECT_EQ(tally("VictoriasX"), "1");
     EXPECT_EQ(tally("VictoriasCero"), "1");
@@ -188,7 +197,7 @@ TEST_F(XCeroGame, TalliesSurviveTheReloadsBetweenGames) {
 }
 
 TEST_F(XCeroGame, LeavingTheChoiceUnansweredAsksAgainOnTheNextEntry) {
-    test.engine().startWith(XCeroScene::name);   // back in without choosing
+    test.engine().startWith(XCeroScene::name); // back in without choosing
     test.frames(1);
     EXPECT_TRUE(active("PantallaGameOver")) << "no board without a player to move";
     choose("ButtonX");
@@ -207,7 +216,7 @@ TEST_F(XCeroGame, EveryButtonCanBePressedOn16By9And4By3And20By9Screens) {
         test.seconds(1.5);
         std::vector<std::string> choice;
         for (const std::string& problem : unreachableButtons(test.engine()))
-            if (!problem.starts_with("Cuadro")) choice.push_back(problem);   // the screen covers the board
+            if (!problem.starts_with("Cuadro")) choice.push_back(problem); // the screen covers the board
         EXPECT_EQ(choice, std::vector<std::string>{});
         choose("ButtonX");
         EXPECT_EQ(unreachableButtons(test.engine()), std::vector<std::string>{});

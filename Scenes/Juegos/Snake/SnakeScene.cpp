@@ -31,9 +31,9 @@ namespace {
 constexpr float halfHeight = 18;
 constexpr float speed = 8;
 constexpr float foodDelay = 2;
-constexpr float partGap = 4;   // where the body settles behind a straight-running head
+constexpr float partGap = 4; // where the body settles behind a straight-running head
 constexpr float wallThickness = 2;
-constexpr float wallLength = 200;   // longer than any screen is wide
+constexpr float wallLength = 200; // longer than any screen is wide
 
 constexpr Color field{0.55f, 0.80f, 0.42f, 1};
 constexpr Color snakeColour{1.0f, 0.58f, 0.12f, 1};
@@ -51,7 +51,8 @@ struct Walls {
 
 SceneObject& buildWall(Scene& scene, Camera& camera, const char* name, const char* side, bool upright) {
     SceneObject& wall = scene.createObject(name);
-    wall.transform().setLocalScale(upright ? Vec3{wallThickness, wallLength, 1} : Vec3{wallLength, wallThickness, 1});
+    wall.transform().setLocalScale(upright ? Vec3{wallThickness, wallLength, 1}
+                                           : Vec3{wallLength, wallThickness, 1});
     SpriteRenderer& drawn = wall.addComponent<SpriteRenderer>();
     drawn.setColor(wallColour);
     drawn.setSortingOrder(HeadOrder);
@@ -72,7 +73,8 @@ Walls buildWalls(Scene& scene, Camera& camera) {
 }
 
 void buildFood(Scene& scene, const char* name, const Walls& walls) {
-    SpriteRenderer& fruit = worldArt::sprite(scene, nullptr, name, "snake/fruta.svg", {0, 0}, 2.4f, FruitOrder);
+    SpriteRenderer& fruit =
+        worldArt::sprite(scene, nullptr, name, "snake/fruta.svg", {0, 0}, 2.4f, FruitOrder);
     SceneObject& food = fruit.sceneObject();
     worldArt::sprite(scene, &food, "Hoja", "snake/hoja.svg", {0, 0}, 2.4f, LeafOrder);
     auto& area = food.addComponent<BoxCollider2D>();
@@ -94,7 +96,8 @@ void buildFood(Scene& scene, const char* name, const Walls& walls) {
 }
 
 SceneObject& buildPart(Scene& scene, const std::string& name, Vec2 position) {
-    SpriteRenderer& ball = worldArt::sprite(scene, nullptr, name, "formas/circulo.svg", position, 2, PartOrder);
+    SpriteRenderer& ball =
+        worldArt::sprite(scene, nullptr, name, "formas/circulo.svg", position, 2, PartOrder);
     auto& area = ball.sceneObject().addComponent<CircleCollider2D>();
     area.setTrigger(true);
     area.setRadius(0.8f);
@@ -108,18 +111,20 @@ void buildMeadow(Scene& scene) {
         Vec2 at;
     };
     const Flower flowers[] = {
-        {"palabras/flor.svg", {-24, 9}},     {"palabras/girasol.svg", {-14, -13}}, {"palabras/flor.svg", {-6, 12}},
-        {"palabras/flor.svg", {9, -10}},     {"palabras/girasol.svg", {20, 11}},   {"palabras/flor.svg", {26, -4}},
-        {"palabras/flor.svg", {-28, -6}},    {"palabras/flor.svg", {4, 5}},        {"palabras/girasol.svg", {-36, 2}},
-        {"palabras/girasol.svg", {35, -12}},
+        {"palabras/flor.svg", {-24, 9}},    {"palabras/girasol.svg", {-14, -13}},
+        {"palabras/flor.svg", {-6, 12}},    {"palabras/flor.svg", {9, -10}},
+        {"palabras/girasol.svg", {20, 11}}, {"palabras/flor.svg", {26, -4}},
+        {"palabras/flor.svg", {-28, -6}},   {"palabras/flor.svg", {4, 5}},
+        {"palabras/girasol.svg", {-36, 2}}, {"palabras/girasol.svg", {35, -12}},
     };
     for (const Flower& flower : flowers)
-        worldArt::sprite(scene, nullptr, "Flor", flower.picture, flower.at, 1.8f, FlowerOrder, {1, 1, 1, 0.8f});
+        worldArt::sprite(scene, nullptr, "Flor", flower.picture, flower.at, 1.8f, FlowerOrder,
+                         {1, 1, 1, 0.8f});
 }
 
 PlayerSnake& buildSnake(Scene& scene) {
-    SpriteRenderer& headBall =
-        worldArt::sprite(scene, nullptr, "SnakeCabeza", "formas/circulo.svg", {0, 0}, 2.8f, HeadOrder, snakeColour);
+    SpriteRenderer& headBall = worldArt::sprite(scene, nullptr, "SnakeCabeza", "formas/circulo.svg", {0, 0},
+                                                2.8f, HeadOrder, snakeColour);
     SceneObject& head = headBall.sceneObject();
     worldArt::sprite(scene, &head, "Cara", "snake/ojos.svg", {0, 0.1f}, 2.2f, FaceOrder);
     auto& area = head.addComponent<CircleCollider2D>();
@@ -134,8 +139,8 @@ PlayerSnake& buildSnake(Scene& scene) {
     snake.speed = speed;
     snake.bodyParts.emplace_back(head);
     for (int i = 1; i <= 2; ++i)
-        snake.bodyParts.emplace_back(
-            buildPart(scene, "SnakeCuerpo (" + std::to_string(i) + ")", {-partGap * static_cast<float>(i), 0}));
+        snake.bodyParts.emplace_back(buildPart(scene, "SnakeCuerpo (" + std::to_string(i) + ")",
+                                               {-partGap * static_cast<float>(i), 0}));
     SceneObject& prefab = buildPart(scene, "SnakePart", {0, -100});
     prefab.setActive(false);
     snake.bodyPrefab = prefab;
@@ -149,7 +154,8 @@ void buildHint(Scene& scene, SceneObject& canvas) {
     SceneObject& bottom = kit::area(scene, canvas, "AbajoCentro", {0.5f, 0, 0, 0});
     SceneObject& hint = kit::box(scene, bottom, "Pista", {0, 70}, {760, 80});
     kit::card(hint, {1, 1, 1, 0.9f}).setRaycastTarget(false);
-    kit::label(scene, hint, "Toca a un lado de la pantalla para girar", 36, kit::colors::ink, Text::Style::Normal);
+    kit::label(scene, hint, "Toca a un lado de la pantalla para girar", 36, kit::colors::ink,
+               Text::Style::Normal);
     AnimationClip away;
     away.tween("", AnimationTrack::Property::Scale, Vec2{1, 1}, Vec2{1, 1}, 0, shown)
         .tween("", AnimationTrack::Property::Scale, Vec2{1, 1}, Vec2{1.08f, 1.08f}, shown, 0.15f)
@@ -163,7 +169,8 @@ void SnakeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     GameFrame::Parts frame = GameFrame::build(scene, course, field, halfHeight);
     buildMeadow(scene);
     Walls walls = buildWalls(scene, frame.view);
-    for (const char* name : {"ComidaSnakeUno", "ComidaSnakeDos", "ComidaSnakeTres"}) buildFood(scene, name, walls);
+    for (const char* name : {"ComidaSnakeUno", "ComidaSnakeDos", "ComidaSnakeTres"})
+        buildFood(scene, name, walls);
     PlayerSnake& snake = buildSnake(scene);
 
     buildHint(scene, frame.canvas);

@@ -14,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-#include <array>
 #include <cmath>
 
 using namespace perico;
@@ -22,7 +21,7 @@ using namespace perico;
 namespace {
 
 constexpr float cell = 146;
-constexpr float step = 156;   // from one cell's centre to the next
+constexpr float step = 156; // from one cell's centre to the next
 constexpr float boardSide = 3 * step + 14;
 constexpr Vec2 boardCentre{0, -36};
 
@@ -32,10 +31,10 @@ constexpr Color cellColour{1.0f, 0.97f, 0.86f, 1};
 constexpr Color markInk{0.36f, 0.20f, 0.55f, 1};
 
 struct Player {
-    const char* letter;   // "X" or "Cero", as the object names say it
+    const char* letter; // "X" or "Cero", as the object names say it
     Color colour;
     const char* mark;
-    float side;   // -1 left, +1 right
+    float side; // -1 left, +1 right
 };
 
 const Player playerX{"X", colourX, "xcero/marca-x.svg", -1};
@@ -52,7 +51,8 @@ SceneObject& buildCell(Scene& scene, SceneObject& board, int index) {
     SceneObject& object =
         kit::box(scene, board, "Cuadro (" + std::to_string(index) + ")", cellCentre(index), {cell, cell});
     Image& face = kit::card(object, cellColour);
-    Text& text = kit::label(scene, object, std::string(static_cast<std::size_t>(index) + 2, ' '), 112, markInk);
+    Text& text =
+        kit::label(scene, object, std::string(static_cast<std::size_t>(index) + 2, ' '), 112, markInk);
     Button& button = object.addComponent<Button>();
     button.targetGraphic() = face;
     auto& cellBehaviour = object.addComponent<InteraccionUsuarioXCero>();
@@ -99,7 +99,8 @@ struct Side {
 
 Side buildPlayer(Scene& scene, SceneObject& canvas, const Player& player) {
     const std::string who = player.letter;
-    SceneObject& stand = kit::box(scene, canvas, std::string("Jugador") + who, {player.side * 468, -40}, {280, 400});
+    SceneObject& stand =
+        kit::box(scene, canvas, std::string("Jugador") + who, {player.side * 468, -40}, {280, 400});
     kit::card(stand, {1, 1, 1, 0.92f});
     SceneObject& face = kit::box(scene, stand, std::string("Cara") + who, {0, 70}, {210, 210});
     kit::picture(face, "xcero/cara.svg", player.colour).setRaycastTarget(false);
@@ -128,7 +129,8 @@ Text& buildTally(Scene& scene, SceneObject& row, const std::string& name, float 
 }
 
 void buildStarter(Scene& scene, SceneObject& card, const char* name, float x, const Player& player) {
-    kit::ButtonParts parts = kit::button(scene, card, name, {x, -160}, {270, 112}, "botones/boton.svg", "", player.colour);
+    kit::ButtonParts parts =
+        kit::button(scene, card, name, {x, -160}, {270, 112}, "botones/boton.svg", "", player.colour);
     parts.object.addComponent<PressButtonEffect>().childButton = parts.face;
     SceneObject& icon = kit::box(scene, parts.face, "Icono", {-82, 2}, {80, 80});
     kit::picture(icon, player.mark).setRaycastTarget(false);
@@ -145,7 +147,8 @@ void addPopIn(SceneObject& screen) {
     AnimationClip pop;
     pop.tween("Tarjeta", AnimationTrack::Property::Scale, Vec2{0, 0}, Vec2{0, 0}, 0, wait)
         .tween("Tarjeta", AnimationTrack::Property::Scale, Vec2{0, 0}, Vec2{1.06f, 1.06f}, wait, 0.25f)
-        .tween("Tarjeta", AnimationTrack::Property::Scale, Vec2{1.06f, 1.06f}, Vec2{1, 1}, wait + 0.25f, 0.12f);
+        .tween("Tarjeta", AnimationTrack::Property::Scale, Vec2{1.06f, 1.06f}, Vec2{1, 1}, wait + 0.25f,
+               0.12f);
     screen.addComponent<AnimationController>().addLayer().addState("Aparece", std::move(pop));
 }
 
@@ -163,7 +166,8 @@ SceneObject& buildGameOver(Scene& scene, SceneObject& canvas, ControladorXCero& 
     SceneObject& row = kit::box(scene, card, "Marcador", {0, 40}, {600, 170});
     controller.textoVictoriasX = buildTally(scene, row, "VictoriasX", -200, playerX.mark, "gana X");
     controller.textoVictoriasCero = buildTally(scene, row, "VictoriasCero", 0, playerO.mark, "gana O");
-    controller.textNumeroDePartidas = buildTally(scene, row, "Partidas", 200, "premios/estrella.svg", "partidas");
+    controller.textNumeroDePartidas =
+        buildTally(scene, row, "Partidas", 200, "premios/estrella.svg", "partidas");
     buildStarter(scene, card, "ButtonX", -150, playerX);
     buildStarter(scene, card, "ButtonCero", 150, playerO);
     return screen;
@@ -181,7 +185,8 @@ void XCeroScene::build(Scene& scene, const BibliotecaDeContenido& course) {
 
     SceneObject& board = kit::box(scene, frame.canvas, "Tablero", boardCentre, {boardSide, boardSide});
     kit::card(board, {1.0f, 0.72f, 0.30f, 1});
-    for (int i = 0; i < ControladorXCero::numeroDeCuadros; ++i) controller.textCuadros[i] = buildCell(scene, board, i);
+    for (int i = 0; i < ControladorXCero::numeroDeCuadros; ++i)
+        controller.textCuadros[i] = buildCell(scene, board, i);
     for (int i = 0; i < ControladorXCero::numeroDeLineas; ++i)
         controller.lineasMarcaGanador[i] = buildLineMark(scene, board, i);
 

@@ -9,10 +9,15 @@ void AjustaPosicionParedesSnake::awake() {
     const perico::Vec3 esquina = mainCamera->screenToWorldPoint({pantalla.x, pantalla.y, 0});
     perico::Transform& pared = transform();
     perico::Vec3 posicion = pared.localPosition();
-    if (direccionParedSnake == "Derecha") posicion.x = esquina.x;
-    else if (direccionParedSnake == "Izquierda") posicion.x = -esquina.x;
-    else if (direccionParedSnake == "Arriba") posicion.y = esquina.y;
-    else if (direccionParedSnake == "Abajo") posicion.y = -esquina.y;
-    else return;
+    if (direccionParedSnake == "Derecha")
+        posicion.x = esquina.x;
+    else if (direccionParedSnake == "Izquierda")
+        posicion.x = -esquina.x;
+    else if (direccionParedSnake == "Arriba")
+        posicion.y = esquina.y;
+    else if (direccionParedSnake == "Abajo")
+        posicion.y = -esquina.y;
+    else
+        return;
     pared.setLocalPosition(posicion);
 }

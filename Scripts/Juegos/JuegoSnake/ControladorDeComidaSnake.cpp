@@ -31,7 +31,8 @@ ControladorDeComidaSnake::ControladorDeComidaSnake() {
 
 std::vector<float> ControladorDeComidaSnake::celdas(float primera, int cuantas) {
     std::vector<float> posiciones;
-    for (int i = 0; i < cuantas; ++i) posiciones.push_back(primera + static_cast<float>(i));
+    for (int i = 0; i < cuantas; ++i)
+        posiciones.push_back(primera + static_cast<float>(i));
     return posiciones;
 }
 
@@ -49,7 +50,7 @@ void ControladorDeComidaSnake::update() {
     if (nombreComidaSnake != objectName()) return;
     muestra(false);
     invoke("ApareceComida", tiempoEnAparecerComidaSnake);
-    nombreComidaSnake.assign(1, ' ');   // handled
+    nombreComidaSnake.assign(1, ' '); // handled
 }
 
 void ControladorDeComidaSnake::ApareceComida() {

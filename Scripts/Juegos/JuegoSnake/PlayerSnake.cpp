@@ -117,8 +117,10 @@ void PlayerSnake::update() {
 
 void PlayerSnake::sigueLaPausa() {
     const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
-    if (pausa == SenalesCompartidas::NoPausa) pausaSnake = false;
-    else if (pausa == SenalesCompartidas::Pausa) pausaSnake = true;
+    if (pausa == SenalesCompartidas::NoPausa)
+        pausaSnake = false;
+    else if (pausa == SenalesCompartidas::Pausa)
+        pausaSnake = true;
 }
 
 // A finger that lands on a button (the pause or the back button) presses the
@@ -202,7 +204,8 @@ void PlayerSnake::onTriggerEnter2D(perico::Collider2D& other) {
         sonido(sonidoCome);
         ControladorDeComidaSnake::nombreComidaSnake = nombre;
         const std::size_t n = bodyParts.size();
-        if (cantidadpartesColorDiferente > 0 && n % static_cast<std::size_t>(cantidadpartesColorDiferente) == 0)
+        if (cantidadpartesColorDiferente > 0 &&
+            n % static_cast<std::size_t>(cantidadpartesColorDiferente) == 0)
             colorPartesSnake = colorDe(other.sceneObject());
         ++contadorComidas;
         if (marcadorComidas) marcadorComidas->setText(std::to_string(contadorComidas));
@@ -225,7 +228,8 @@ void PlayerSnake::AddBodyPart() {
     parte.transform().setPosition(ultima.position());
     parte.transform().setRotation(ultima.rotation());
     parte.setActive(true);
-    pinta(parte, n < static_cast<std::size_t>(cantidadpartesColorDiferente) ? colorDeLaCabeza() : colorPartesSnake);
+    pinta(parte,
+          n < static_cast<std::size_t>(cantidadpartesColorDiferente) ? colorDeLaCabeza() : colorPartesSnake);
     bodyParts.emplace_back(parte);
     if (!linea_) return;
     linea_->setPositionCount(static_cast<int>(bodyParts.size()));

@@ -10,7 +10,7 @@ constexpr float escalaGrande = 1.2f;
 
 struct Linea {
     std::array<int, 3> cuadros;
-    int cuadroGanador;   // the cell the winner is read from
+    int cuadroGanador; // the cell the winner is read from
 };
 
 // Rows, columns, then the two diagonals.
@@ -92,7 +92,8 @@ void ControladorXCero::update() {
 }
 
 void ControladorXCero::Compruebaresultado() {
-    for (int i = 0; i < numeroDeCuadros; ++i) arrayDatosCuadrosXCero[i] = textoDe(textCuadros[i]);
+    for (int i = 0; i < numeroDeCuadros; ++i)
+        arrayDatosCuadrosXCero[i] = textoDe(textCuadros[i]);
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         const auto& [a, b, c] = lineas[i].cuadros;
         const auto& datos = arrayDatosCuadrosXCero;

@@ -6,8 +6,10 @@
 
 void EligeConQueJugarGuardaResultados::quienJuegaPrimeroXoCero() {
     const std::string& boton = objectName();
-    if (boton == "ButtonX") InteraccionUsuarioXCero::XoCeroElegidoPorusuario = "X";
-    else if (boton == "ButtonCero") InteraccionUsuarioXCero::XoCeroElegidoPorusuario = "O";
+    if (boton == "ButtonX")
+        InteraccionUsuarioXCero::XoCeroElegidoPorusuario = "X";
+    else if (boton == "ButtonCero")
+        InteraccionUsuarioXCero::XoCeroElegidoPorusuario = "O";
     // Straight to the game: between games there is no scene-load cover.
     engine().loadScene(std::string(NombresDeEscenas::XCeroGame));
 }

@@ -15,7 +15,7 @@ namespace {
 
 // Counts to 3 on a label, one a second, and notes when the space key first goes down.
 class Counter : public Behaviour {
-public:
+  public:
     Counter() { registerCall("Next", &Counter::Next); }
     void start() override { invoke("Next", 1); }
     void update() override {
@@ -35,7 +35,7 @@ public:
 TEST(ScriptWait, AWaitForATextHoldsTheScriptUntilTheTextReadsSo) {
     struct Case {
         const char* script;
-        std::optional<double> spaceAfter;   // when the key after the wait went down
+        std::optional<double> spaceAfter; // when the key after the wait went down
         const char* failure;
     };
     const Case cases[] = {
