@@ -6,6 +6,8 @@
 #include "Scenes/Juegos/MenuJuegosScene.h"
 #include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
 #include "Scenes/Juegos/Perico/PericoGameScene.h"
+#include "Scenes/Juegos/Snake/SnakeScene.h"
+#include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
@@ -26,8 +28,6 @@ namespace {
 const std::pair<const char*, const char*> placeholders[] = {
     {"Abecedario", "El abecedario"},
     {"Store", "Más juegos"},
-    {"SnakeGame", "La serpiente"},
-    {"XCeroGame", "Equis y cero"},
 };
 
 } // namespace
@@ -44,6 +44,8 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     loader.add(MenuJuegosScene::name, [&content](Scene& scene) { MenuJuegosScene::build(scene, content); });
     loader.add(PajaroVoladorScene::name, [&content](Scene& scene) { PajaroVoladorScene::build(scene, content); });
     loader.add(PericoGameScene::name, [&content](Scene& scene) { PericoGameScene::build(scene, content); });
+    loader.add(XCeroScene::name, [&content](Scene& scene) { XCeroScene::build(scene, content); });
+    loader.add(SnakeScene::name, [&content](Scene& scene) { SnakeScene::build(scene, content); });
     for (const auto& [name, title] : placeholders) {
         std::string heading = title;
         loader.add(name, [&content, heading](Scene& scene) { PlaceholderScene::build(scene, content, heading); });

@@ -94,7 +94,9 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         std::string condition = reader.word();
         if (condition == "active") action.condition = InputAction::Condition::Active;
         else if (condition == "interactable") action.condition = InputAction::Condition::Interactable;
-        else reader.fail("a wait is for \"active\" or \"interactable\", not \"" + condition + "\"");
+        else if (condition == "text") action.condition = InputAction::Condition::Text;
+        else reader.fail("a wait is for \"active\", \"interactable\" or \"text\", not \"" + condition + "\"");
+        if (action.condition == InputAction::Condition::Text) action.text = reader.word();
         action.duration = reader.number();
     } else {
         reader.fail("unknown action \"" + verb + "\" (tap, drag, key, screenshot, wait)");

@@ -17,13 +17,15 @@ namespace perico {
 //   9.0 screenshot shots/lesson.png        a picture of the frame
 //   +0 wait "Carita" active 20             wait until active (or "interactable") for a whole
 //                                          frame, for up to 20 s
+//   +0 wait "Puntos" text "3" 5            wait until the object's text (its own or its
+//                                          first child's) reads exactly "3"
 // A time is seconds from the script's start, or "+T" seconds after the previous
 // action; after a wait, later times count from the moment the wait ended.
 // Objects are named by name or by a path of names ("Entrada (2)/Title").
 // Lines that are empty or start with # are skipped.
 struct InputAction {
     enum class Kind { Tap, Drag, Key, Screenshot, Wait };
-    enum class Condition { Active, Interactable };
+    enum class Condition { Active, Interactable, Text };
 
     Kind kind = Kind::Tap;
     double time = 0;
@@ -32,7 +34,7 @@ struct InputAction {
     std::optional<std::string> target;   // drag end object
     Vec2 point, endPoint;                // positions, when not by name
     double duration = 0;                 // drag length, wait limit
-    std::string text;                    // key name or screenshot path
+    std::string text;                    // key name, screenshot path or awaited text
     Condition condition = Condition::Active;
     int line = 0;
 };

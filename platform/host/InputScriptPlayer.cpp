@@ -7,6 +7,7 @@
 #include "platform/input/KeyNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/world/Camera.h"
 
@@ -16,6 +17,16 @@
 namespace perico {
 
 namespace {
+
+std::string awaited(const InputAction& action) {
+    switch (action.condition) {
+    case InputAction::Condition::Active: return "be active";
+    case InputAction::Condition::Interactable: return "be interactable";
+    case InputAction::Condition::Text: return "show \"" + action.text + "\"";
+    }
+    return {};
+}
+
 constexpr double tapLength = 0.1;   // seconds between press and release of a tap
 constexpr int scriptPointer = 1;
 constexpr double tolerance = 1e-7;
@@ -62,6 +73,11 @@ bool InputScriptPlayer::conditionHolds(Engine& engine, const InputAction& action
     for (SceneObject* object : engine.findAll(*action.object, true)) {
         if (!object->activeInHierarchy()) continue;
         if (action.condition == InputAction::Condition::Active) return true;
+        if (action.condition == InputAction::Condition::Text) {
+            const Text* text = object->getComponentInChildren<Text>();
+            if (text && text->text() == action.text) return true;
+            continue;
+        }
         Button* button = object->getComponent<Button>();
         if (button && button->isActiveAndEnabled() && button->interactable()) return true;
     }
@@ -136,8 +152,7 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
         }
         if (now - *waitingSince_ > action.duration + tolerance)
             fail(action, "waited " + std::to_string(static_cast<int>(action.duration)) + " s for \"" + *action.object +
-                             "\" to be " +
-                             (action.condition == InputAction::Condition::Active ? "active" : "interactable"));
+                             "\" to " + awaited(action));
         return false;
     }
     return true;

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace perico {
+class Scene;
+}
+class BibliotecaDeContenido;
+
+// The snake game: a field fenced by four walls at the screen's edges, the snake
+// waiting in the middle for its first turn, three pieces of fruit on the grid,
+// the running score, the results with the record and the options menu.
+class SnakeScene {
+  public:
+    static constexpr const char* name = "SnakeGame";
+
+    static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace perico {
+class Scene;
+}
+class BibliotecaDeContenido;
+
+// Noughts and crosses for two children on one device: the board of nine cells
+// in the middle, each player's face and turn icon at the sides, and the
+// game-over screen with the tallies and the choice of who starts.
+class XCeroScene {
+  public:
+    static constexpr const char* name = "XCeroGame";
+
+    static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
+};

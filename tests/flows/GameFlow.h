@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/services/Platform.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace perico::test {
+
+// Whole-app runs of a game over one data folder: the coins to open the games
+// menu are stored first, the run follows a script, and the store is read after.
+class GameFlow {
+  public:
+    static constexpr const char* device = "Tableta_Prueba";
+
+    // The welcome screen of a first run, through the privacy notice, to a game of the games menu.
+    static std::string fromWelcomeTo(const std::string& gameButton) {
+        return "+0 wait \"ButtonAceptar\" interactable 15\n"
+               "+0.5 tap \"ButtonAceptar\"\n"
+               "+0 wait \"ButtonJuegos\" interactable 15\n"
+               "+0.3 tap \"ButtonJuegos\"\n"
+               "+0 wait \"" +
+               gameButton +
+               "\" interactable 15\n"
+               "+0.3 tap \"" +
+               gameButton + "\"\n";
+    }
+
+    void storeCoins(int coins) {
+        Store store(*this);
+        SaveOpenPlayerData::SetEncryptedString("SavedCoins", std::to_string(coins));
+    }
+    int storedInt(const std::string& key) {
+        Store store(*this);
+        return SaveOpenPlayerData::GetInt(key);
+    }
+    std::string storedCoins() {
+        Store store(*this);
+        return SaveOpenPlayerData::GetDecryptedString("SavedCoins", "0");
+    }
+
+    // Runs the app headless with --seed 7 over the script; more flags may follow.
+    AppRun run(const std::string& name, const std::string& script, int frames,
+               const std::vector<std::string>& more = {}) {
+        std::filesystem::path file = folder_.path() / (name + ".txt");
+        std::ofstream(file) << script;
+        events_ = folder_.path() / (name + ".jsonl");
+        std::vector<std::string> arguments{"--headless",
+                                           "--frames",
+                                           std::to_string(frames),
+                                           "--data-dir",
+                                           folder_.path().string(),
+                                           "--device",
+                                           device,
+                                           "--seed",
+                                           "7",
+                                           "--input",
+                                           file.string(),
+                                           "--events",
+                                           events_.string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return AppRun::run(PERICO_BINARY, arguments);
+    }
+    // The scenes the last run loaded, in order.
+    std::vector<std::string> scenes() const { return eventValues(readEvents(events_), "scene", "name"); }
+
+  private:
+    // The store of the folder, as the app sees it on this device.
+    struct Store {
+        explicit Store(GameFlow& flow) : platform(options(flow)), scope(platform) {}
+        static PlatformOptions options(GameFlow& flow) {
+            PlatformOptions options;
+            options.dataDir = flow.folder_.path();
+            options.deviceIdentity = device;
+            options.echoLog = false;
+            return options;
+        }
+        Platform platform;
+        PlatformScope scope;
+    };
+
+    TemporaryFolder folder_;
+    std::filesystem::path events_;
+};
+
+} // namespace perico::test
