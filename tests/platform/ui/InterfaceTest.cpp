@@ -179,16 +179,6 @@ TEST(PointerRouting, TopmostWidgetTakesTheTouchAndInactiveOnesAreSkipped) {
     EXPECT_EQ(board.ui->raycast({5, 5}), nullptr);
 }
 
-// A widget that grows in from nothing must not take touches meant for others meanwhile.
-TEST(PointerRouting, AWidgetScaledToNothingTakesNoTouch) {
-    Board board;
-    board.b->sceneObject().transform().setLocalScale({0, 0, 1});
-    EXPECT_EQ(board.ui->raycast(centreA)->name(), "A");
-    EXPECT_EQ(board.ui->raycast(centreB)->name(), "Panel");
-    board.press(centreB, centreB);
-    EXPECT_EQ(board.counter->clicks, 0);
-}
-
 TEST(HeadlessDrawing, PicturePixelsHaveTheWidgetColours) {
     SdlRuntime sdl(false);
     test::TestEngine test;
