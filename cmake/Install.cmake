@@ -20,7 +20,7 @@ set(perico_packaging ${CMAKE_SOURCE_DIR}/packaging)
 set(perico_staged ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS perico perico-store RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/Assets/content ${CMAKE_SOURCE_DIR}/Assets/art
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/Assets/content ${CMAKE_SOURCE_DIR}/Assets/art ${CMAKE_SOURCE_DIR}/Assets/privacidad
         DESTINATION ${perico_share} PATTERN "README.md" EXCLUDE)
 install(DIRECTORY ${perico_generated_assets}/voices ${perico_generated_assets}/sounds
         DESTINATION ${perico_share} PATTERN ".made.json" EXCLUDE)

@@ -23,6 +23,8 @@ inline constexpr perico::Vec2 referenceResolution{1280, 720};
 namespace colors {
 inline constexpr perico::Color sky{0.36f, 0.70f, 0.95f, 1};
 inline constexpr perico::Color night{0.10f, 0.12f, 0.30f, 1};
+// A deeper sky that white and sun-yellow text stay readable on.
+inline constexpr perico::Color deepSky{0.08f, 0.40f, 0.75f, 1};
 inline constexpr perico::Color grass{0.40f, 0.75f, 0.35f, 1};
 inline constexpr perico::Color sun{1.0f, 0.78f, 0.10f, 1};
 inline constexpr perico::Color ink{0.22f, 0.15f, 0.08f, 1};

@@ -1,6 +1,7 @@
 #include "Scenes/Common/NavigationButton.h"
 
 #include "Scripts/Otros/PressButtonEffect.h"
+#include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -29,10 +30,12 @@ loadLevel& NavigationButton::add(Scene& scene, SceneObject& parent, const std::s
     return navigation;
 }
 
-loadLevel& NavigationButton::back(Scene& scene, SceneObject& parent) {
+loadLevel& NavigationButton::back(Scene& scene, SceneObject& parent, bool backKey) {
     SceneObject& corner = kit::area(scene, parent, "EsquinaAtras", {0, 1, 0, 0});
     Options options;
     options.level = "WELCOME";
     options.goBack = true;
-    return add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "", options);
+    loadLevel& navigation = add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "", options);
+    if (backKey) navigation.sceneObject().addComponent<TeclaAtras>();
+    return navigation;
 }

@@ -21,8 +21,9 @@ public:
     static loadLevel& add(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
                           perico::Vec2 position, perico::Vec2 size, const std::string& faceAsset,
                           const std::string& caption, const Options& options);
-    // The round back button of the menus, top left.
-    static loadLevel& back(perico::Scene& scene, perico::SceneObject& parent);
+    // The round back button of the menus, top left. The device's back key presses it,
+    // unless the scene gives that key to something else (a lesson's options menu).
+    static loadLevel& back(perico::Scene& scene, perico::SceneObject& parent, bool backKey = true);
     // Gives a kit button the pressed look and the press sound.
     static void pressable(kit::ButtonParts& parts);
 };

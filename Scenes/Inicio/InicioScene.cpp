@@ -60,7 +60,7 @@ void InicioScene::build(Scene& scene, const BibliotecaDeContenido& course) {
 
     // Above the overlay: the message it slides in waits under the loading screen.
     SceneObject& canvas = kit::canvas(scene, "CanvasInicio", 200);
-    kit::panel(kit::area(scene, canvas, "Fondo", {0, 0, 1, 1}), kit::colors::sky);
+    kit::panel(kit::area(scene, canvas, "Fondo", {0, 0, 1, 1}), kit::colors::deepSky);
     addLogo(scene, canvas);
     LoadingScreen loading = addLoadingScreen(scene, canvas);
 

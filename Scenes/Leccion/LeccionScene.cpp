@@ -72,7 +72,7 @@ void LeccionScene::build(Scene& scene, const BibliotecaDeContenido& course, cons
     SceneObject& write = WriteGroup::build(scene, canvas);
 
     const std::string& menu = planet.escena();
-    NavigationButton::back(scene, canvas).level = menu;
+    NavigationButton::back(scene, canvas, false).level = menu;   // the back key opens the options menu
     SceneObject& settings = OptionsMenu::build(scene, canvas, menu, planetPicture(planet));
 
     const Tests screens{FinishScreen::build(scene, canvas, FinishScreen::Test::Listen, lesson, menu),

@@ -7,6 +7,7 @@
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/Planetas/StarField.h"
 #include "Scenes/Planetas/SteppedStrip.h"
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/AvisoInclinacionConRaton.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/ui/Image.h"
@@ -21,6 +22,14 @@ void addTitle(Scene& scene, SceneObject& canvas, const Planeta& planet) {
     kit::picture(icon, PlanetNames::picture(planet)).setRaycastTarget(false);
     SceneObject& name = kit::box(scene, title, "NombrePlaneta", {50, 0}, {380, 96});
     kit::label(scene, name, planet.nombre(), 66, kit::colors::sun).setAlignment(Text::Alignment::MiddleLeft);
+}
+
+void addTiltHint(Scene& scene, SceneObject& canvas) {
+    SceneObject& hint = kit::box(scene, canvas, "AvisoInclinacion", {0, -262}, {760, 50});
+    kit::panel(hint, kit::colors::shade).setRaycastTarget(false);
+    kit::label(scene, hint, "Mueve el ratón o usa las flechas para mover las sílabas", 28, kit::colors::paper,
+               Text::Style::Normal);
+    hint.addComponent<AvisoInclinacionConRaton>();
 }
 
 } // namespace
@@ -41,5 +50,6 @@ void PlanetMenuScene::build(Scene& scene, const BibliotecaDeContenido& course, c
     for (std::size_t i = 0; i < lessons.size(); ++i)
         LessonEntry::build(scene, strip, lessons[i], static_cast<int>(i));
     addTitle(scene, frame.canvas, planet);
+    addTiltHint(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }

@@ -10,6 +10,7 @@
 #include "Scripts/Otros/CoinsAndEditContentTicketsManager.h"
 #include "Scripts/Otros/ShowMoreAppsAndGames.h"
 #include "Scripts/Otros/ShowPoliticasDePrivacidad.h"
+#include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -203,6 +204,13 @@ void addCorners(Scene& scene, SceneObject& canvas) {
     NavigationButton::pressable(quit);
     auto& quitLevel = quit.object.addComponent<loadLevel>();
     quit.button.addListener(Ref<loadLevel>(quitLevel), &loadLevel::CloseAppWindowsPC);
+    // The back key quits too, but only when pressed twice: a child's stray key never does.
+    SceneObject& hint = kit::box(scene, topLeft, "AvisoSalir", {330, -70}, {420, 70});
+    kit::panel(hint, kit::colors::shade);
+    kit::label(scene, hint, "Pulsa otra vez para salir", 32, kit::colors::paper, Text::Style::Normal);
+    auto& backKey = quit.object.addComponent<TeclaAtras>();
+    backKey.pulsacionesNecesarias = 2;
+    backKey.aviso = hint;
 
     SceneObject& bottomRight = kit::area(scene, canvas, "EsquinaMasApps", {1, 0, 0, 0});
     kit::ButtonParts more =

@@ -6,6 +6,12 @@
 using perico::Platform;
 
 void MyAdsManager::awake() {
+    if (std::optional<std::string> motivo = Platform::current().advertising().unavailable()) {
+        // Said once, to the log file and the events file: a desktop has no network to ask.
+        Platform::current().log().quietly(perico::Log::Level::Error,
+                                          "interstitial ad failed to load an ad with error : " + *motivo);
+        return;
+    }
     // An audience of children: child-directed, under the age of consent, general audiences only.
     perico::AdRequestSettings ajustes{true, true, "G"};
     perico::Ref<MyAdsManager> yo(this);
@@ -42,6 +48,7 @@ void MyAdsManager::alCargarAnuncio(std::shared_ptr<perico::InterstitialAd> anunc
 }
 
 void MyAdsManager::ShowInterstitialAd() {
+    if (Platform::current().advertising().unavailable()) return;
     if (_interstitialAd && _interstitialAd->canShow()) {
         Platform::current().log().info("Showing interstitial ad.");
         _interstitialAd->show();

@@ -1,7 +1,13 @@
 #include "Scripts/Otros/ShowMoreAppsAndGames.h"
 
 #include "Scripts/Otros/ConfiguracionServicios.h"
+#include "platform/core/SceneObject.h"
 #include "platform/services/Platform.h"
+
+// With no page to open the button would be a dead end.
+void ShowMoreAppsAndGames::awake() {
+    if (ConfiguracionServicios::direccionPaginaDesarrollador.empty()) sceneObject().setActive(false);
+}
 
 void ShowMoreAppsAndGames::LoadMoreAppsAndGames() {
     perico::Platform::current().browser().open(

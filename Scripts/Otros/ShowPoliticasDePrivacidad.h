@@ -11,7 +11,7 @@
 class ShowPoliticasDePrivacidad : public perico::Behaviour {
   public:
     perico::Ref<perico::SceneObject> canvasPoliticaPrivacidad;
-    std::string url{ConfiguracionServicios::direccionPoliticaPrivacidad};
+    std::string url = ConfiguracionServicios::direccionPoliticaPrivacidad();
 
     void onEnable() override;
 

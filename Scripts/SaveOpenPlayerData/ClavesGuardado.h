@@ -57,6 +57,8 @@ struct ClavesGuardado {
     static inline const Clave<int> AyudaMenuPlanetaNeptuno{"AyudaMenuPlanetaNeptuno", 0};
     static inline const Clave<int> AyudaWelcome{"AyudaWelcome", 0};
     static inline const Clave<int> PosLessonToEdit{"PosLessonToEdit", 0};
+    // The planet menu's hint that the mouse tilts the syllables was shown once.
+    static inline const Clave<bool> AvisoInclinacionConRaton{"AvisoInclinacionConRaton", false};
     // Progress 0 to 100 of one test ("Listen", "Order", "Write") of one lesson; absent 0.
     static std::string Progreso(std::string_view claveLeccion, std::string_view prueba) {
         return "Progress" + std::string(claveLeccion) + std::string(prueba);

@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace perico {
@@ -12,16 +13,19 @@ void Input::releaseAll() {
 
 Vec3 Input::tilt() const {
     if (hasTiltSensor_) return tilt_;
-    auto axis = [this](Key negative, Key positive) {
-        return (keyHeld(positive) ? 1.0f : 0.0f) - (keyHeld(negative) ? 1.0f : 0.0f);
+    auto axis = [this](Key negative, Key positive, float motion) {
+        float keys = (keyHeld(positive) ? 1.0f : 0.0f) - (keyHeld(negative) ? 1.0f : 0.0f);
+        return std::clamp(keys + motion / mouseTiltPixels, -1.0f, 1.0f);
     };
-    return {axis(Key::LeftArrow, Key::RightArrow), axis(Key::DownArrow, Key::UpArrow), 0};
+    return {axis(Key::LeftArrow, Key::RightArrow, mouseMotion_.x), axis(Key::DownArrow, Key::UpArrow, mouseMotion_.y),
+            0};
 }
 
 void Input::beginFrame() {
     keys_.beginFrame();
     buttons_.beginFrame();
     touches_.beginFrame();
+    mouseMotion_ = pendingMouse_ - mouse_;
     mouse_ = pendingMouse_;
     scroll_ = std::exchange(pendingScroll_, Vec2{});
     tilt_ = pendingTilt_;

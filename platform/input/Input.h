@@ -57,8 +57,10 @@ public:
 
     bool hasTiltSensor() const { return hasTiltSensor_; }
     // The sensor's reading; without a sensor the arrow keys held tilt the device
-    // (left gives (-1, 0, 0), up gives (0, 1, 0)).
+    // (left gives (-1, 0, 0), up gives (0, 1, 0)), and so does the mouse moving: a
+    // move of `mouseTiltPixels` or more in a frame tilts fully its way.
     Vec3 tilt() const;
+    static constexpr float mouseTiltPixels = 24;
 
     // Takes in what the hosts fed since the last frame.
     void beginFrame();
@@ -73,6 +75,7 @@ private:
     TouchTracker touches_;
     Vec2 pendingMouse_;
     Vec2 mouse_;
+    Vec2 mouseMotion_;   // since the last frame
     Vec2 pendingScroll_;
     Vec2 scroll_;
     bool hasTiltSensor_ = false;

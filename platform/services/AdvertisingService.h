@@ -20,6 +20,10 @@ public:
 
     virtual ~AdvertisingService() = default;
 
+    // Why there is no advertising network at all on this platform, where there is
+    // none: then every load would only fail, and there is nothing to ask for.
+    virtual std::optional<std::string> unavailable() const { return std::nullopt; }
+
     virtual void start(Started started) = 0;
     virtual void setRequestSettings(const AdRequestSettings& settings) = 0;
     virtual void loadInterstitial(const std::string& adUnitId, Loaded loaded) = 0;

@@ -15,8 +15,16 @@ const char* prefix(Log::Level level) {
 }
 } // namespace
 
-void Log::write(Level level, std::string_view text) {
-    if (echo_) std::cerr << "perico " << prefix(level) << ": " << text << '\n';
+void Log::setFile(const std::filesystem::path& file) {
+    std::error_code error;
+    bool tooLong = std::filesystem::file_size(file, error) > maxBytes && !error;
+    file_.close();
+    file_.open(file, tooLong ? std::ios::trunc : std::ios::app);
+}
+
+void Log::write(Level level, std::string_view text, bool echo) {
+    if (echo) std::cerr << "perico " << prefix(level) << ": " << text << '\n';
+    if (file_.is_open()) file_ << prefix(level) << ": " << text << std::endl;
     history_.push_back({level, std::string(text)});
     if (history_.size() > historyLimit) history_.pop_front();
     if (level == Level::Error && errorListener_) errorListener_(text);

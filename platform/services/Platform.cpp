@@ -18,6 +18,7 @@ Platform::Platform(const PlatformOptions& options)
                                              : std::make_unique<Device>(options.deviceIdentity)),
       random_(options.seed ? Random(*options.seed) : Random()), headless_(options.headless) {
     log_.setEcho(options.echoLog);
+    log_.setFile(dataFolder_->path() / logFileName);
     if (!options.eventsFile.empty()) events_.open(options.eventsFile);
     log_.setErrorListener([this](std::string_view text) { events_.emit("error", {{"message", text}}); });
     preferences_ = std::make_unique<PreferenceStore>(dataFolder_->path() / PreferenceStore::fileName, log_);

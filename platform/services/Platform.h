@@ -44,6 +44,8 @@ public:
 
     static Platform& current();
     static bool isInstalled() { return current_ != nullptr; }
+    // The log file in the data folder.
+    static constexpr const char* logFileName = "perico.log";
 
     Clock& clock() { return clock_; }
     Log& log() { return log_; }

@@ -10,6 +10,7 @@ class UnavailableAdvertising : public AdvertisingService {
 public:
     static constexpr const char* reason = "no advertising network is available on this platform";
 
+    std::optional<std::string> unavailable() const override { return std::string(reason); }
     void start(Started started) override;
     // There is no network to hand them to.
     void setRequestSettings(const AdRequestSettings&) override {}

@@ -353,10 +353,11 @@ TEST_F(Overlay, EveryTextShownIsAnEventsLine) {
               (std::vector<std::string>{recommendation, recommendation, farewell}));
 }
 
-TEST_F(Overlay, OpeningTheSettingsAsksForTheAdAndWithoutAnAdOnlyLogs) {
+TEST_F(Overlay, OpeningTheSettingsWithoutAnAdvertisingNetworkShowsTheMessageAndAsksNothing) {
     startWithOverlay();
     requestLoad("Ajustes");
-    EXPECT_EQ(test.platform().log().count("Interstitial ad is not ready yet."), 1);
+    EXPECT_EQ(test.platform().log().count("Interstitial ad is not ready yet."), 0);
+    EXPECT_EQ(test.platform().log().count("interstitial ad failed to load an ad"), 1);
     EXPECT_EQ(parts.text->text(), recommendation);
     EXPECT_EQ(storedType(), "Ajustes");
 }

@@ -37,14 +37,14 @@ class Advertising : public ShellTest {
     }
 };
 
-TEST_F(Advertising, WithoutAnAdvertisingNetworkTheLoadFailsAndAShowOnlyLogs) {
+// A desktop has no advertising network: the failure is said once, and a show asks nothing.
+TEST_F(Advertising, WithoutAnAdvertisingNetworkOneLineSaysSoAndAShowDoesNothing) {
     MyAdsManager& ads = build();
     ads.ShowInterstitialAd();
+    ads.ShowInterstitialAd();
     EXPECT_EQ(logLines(), (std::vector<std::string>{
-                              "info: Loading the interstitial ad.",
                               "error: interstitial ad failed to load an ad with error : " +
                                   std::string(UnavailableAdvertising::reason),
-                              "error: Interstitial ad is not ready yet.",
                           }));
     EXPECT_FALSE(ads._interstitialAd);
 }
@@ -160,18 +160,26 @@ TEST_F(PrivacyNotice, TheLinkOpensThePolicyPage) {
     build();
     policy->LinkPoliticaPrivacidad();
     EXPECT_EQ(events("url", "address"),
-              (std::vector<std::string>{std::string(ConfiguracionServicios::direccionPoliticaPrivacidad)}));
+              (std::vector<std::string>{ConfiguracionServicios::direccionPoliticaPrivacidad()}));
 }
 
-TEST_F(PrivacyNotice, MoreAppsOpensTheDevelopersPage) {
-    recordEvents();
-    ShowMoreAppsAndGames* more = nullptr;
+// The policy is a page shipped with the app, opened as a local file.
+TEST(PrivacyPolicy, IsALocalPageThatExists) {
+    const std::string address = ConfiguracionServicios::direccionPoliticaPrivacidad();
+    ASSERT_EQ(address.rfind("file:///", 0), 0u) << address;
+    EXPECT_TRUE(std::filesystem::is_regular_file(address.substr(std::string("file://").size()))) << address;
+}
+
+// No developer page is configured: the button hides instead of opening nothing.
+TEST_F(PrivacyNotice, MoreAppsHidesWhileNoPageIsConfigured) {
+    ASSERT_TRUE(ConfiguracionServicios::direccionPaginaDesarrollador.empty());
+    SceneObject* button = nullptr;
     test.start("WELCOME", [&](Scene& scene) {
-        more = &scene.createObject("MasApps").addComponent<ShowMoreAppsAndGames>();
+        button = &scene.createObject("MasApps");
+        button->addComponent<ShowMoreAppsAndGames>();
     });
-    more->LoadMoreAppsAndGames();
-    EXPECT_EQ(events("url", "address"),
-              (std::vector<std::string>{std::string(ConfiguracionServicios::direccionPaginaDesarrollador)}));
+    test.frames(1);
+    EXPECT_FALSE(button->activeSelf());
 }
 
 TEST(DesktopServices, AHeadlessPlatformRecordsAddressesAndHasNoAdsOrReviews) {

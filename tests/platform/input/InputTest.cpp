@@ -224,6 +224,29 @@ INSTANTIATE_TEST_SUITE_P(Input, TiltFromArrows,
                                          TiltCase{{Key::LeftArrow, Key::RightArrow}, {0, 0, 0}},
                                          TiltCase{{Key::Space}, {0, 0, 0}}));
 
+// Without a sensor the mouse tilts by how far it moved since the last frame, and
+// stops tilting when it stops; the arrows add to it, within -1..1.
+TEST(Input, MouseMotionTiltsLikeTheArrowsWhenThereIsNoSensor) {
+    Input input;
+    input.moveMouse({100, 100});
+    input.beginFrame();
+    input.moveMouse({100 + Input::mouseTiltPixels / 2, 100 - Input::mouseTiltPixels * 3});
+    input.beginFrame();
+    EXPECT_EQ(input.tilt(), (Vec3{0.5f, -1, 0}));
+    input.beginFrame();
+    EXPECT_EQ(input.tilt(), (Vec3{0, 0, 0})) << "a mouse at rest does not tilt";
+    input.pressKey(Key::RightArrow);
+    input.moveMouse({100 + Input::mouseTiltPixels, 100});
+    input.beginFrame();
+    EXPECT_EQ(input.tilt().x, 1) << "arrow and mouse together stay within a full tilt";
+
+    Input sensor;
+    sensor.setTiltSensor(true);
+    sensor.moveMouse({500, 0});
+    sensor.beginFrame();
+    EXPECT_EQ(sensor.tilt(), (Vec3{0, 0, 0})) << "a real sensor is not overridden by the mouse";
+}
+
 TEST(Input, SensorReadingWinsOverTheArrows) {
     Input input;
     input.setTiltSensor(true);
