@@ -1,25 +1,23 @@
 #pragma once
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactHandler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/Text.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace perico {
-class AudioPlayer;
-class Button;
-class Collider2D;
-class Image;
-class Text;
-} // namespace perico
 
 // One syllable tile of the Write test's words stage. The tiles come up one at a
 // time; the child drags each onto its slot in the two words. A slot shows its

@@ -4,12 +4,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 
 #include <cstdint>
 
-namespace perico {
-class Button;
-}
 
 // The eraser of a sentence stage of the Write test. Before the sentence is
 // complete it slides the help box (the sentence as it is written) out for 3 s;

@@ -2,10 +2,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
-namespace perico {
-class Text;
-}
 
 // A button that adds its own text to a sentence being made: right at the start
 // when the sentence is empty, otherwise after one space.

@@ -2,18 +2,16 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace perico {
-class AudioPlayer;
-class Button;
-class Text;
-} // namespace perico
 
 // A word formed in the Write test's words stage, a button that says itself: the
 // syllables one after the other on two alternating players (the next one starts a

@@ -4,10 +4,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 
-namespace perico {
-class Button;
-}
 
 // The "next" button between the stages of the Write test. It pops in when it
 // appears; pressed, it slides the finished stage down out of view and the next

@@ -2,20 +2,18 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace perico {
-class AudioPlayer;
-class Button;
-class Text;
-} // namespace perico
 
 // The parrot of a sentence stage of the Write test, on the parrot's button.
 // Touched, it says "escribe" and dictates the sentence, syllable by syllable on two

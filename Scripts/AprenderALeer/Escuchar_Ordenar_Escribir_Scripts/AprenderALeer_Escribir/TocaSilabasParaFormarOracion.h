@@ -2,13 +2,18 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactHandler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,13 +21,6 @@
 #include <string_view>
 #include <vector>
 
-namespace perico {
-class AudioPlayer;
-class Button;
-class Collider2D;
-class Image;
-class Text;
-} // namespace perico
 
 // One syllable tile of a sentence stage of the Write test. Once the parrot has
 // dictated, the child drags the tiles into the sentence box in order: the next
