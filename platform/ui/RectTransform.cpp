@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
 namespace perico {
 
 std::unique_ptr<Transform> RectTransform::clone(SceneObject& owner) const {
@@ -48,8 +50,10 @@ void RectTransform::worldCorners(Vec2 corners[4]) const {
 }
 
 bool RectTransform::containsWorldPoint(Vec2 world) const {
-    Affine2D inverse = worldMatrix().inverse();
-    return rect().contains(inverse.apply(world));
+    const Affine2D matrix = worldMatrix();
+    // Scaled to nothing it covers no point (its inverse would map every point to its pivot).
+    if (std::abs(matrix.determinant()) < 1e-12f) return false;
+    return rect().contains(matrix.inverse().apply(world));
 }
 
 } // namespace perico

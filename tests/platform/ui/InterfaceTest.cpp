@@ -176,6 +176,13 @@ TEST(PointerRouting, TopmostWidgetTakesTheTouchAndInactiveOnesAreSkipped) {
     EXPECT_EQ(board.ui->raycast({5, 5}), nullptr);
 }
 
+TEST(PointerRouting, AWidgetScaledToNothingTakesNoTouchAnywhere) {
+    Board board;
+    board.a->sceneObject().transform().setLocalScale({0, 0, 1});
+    EXPECT_EQ(board.ui->raycast(centreA)->name(), "Panel");
+    EXPECT_EQ(board.ui->raycast(centreB)->name(), "B") << "nor on another widget's place";
+}
+
 TEST(HeadlessDrawing, PicturePixelsHaveTheWidgetColours) {
     SdlRuntime sdl(false);
     test::TestEngine test;
