@@ -140,6 +140,16 @@ TEST(LessonScenes, OnATwentyByNineScreenEveryCardSlotAndButtonIsOnScreen) {
         expectOnScreen(run, "Casilla", 10);
         expectOnScreen(run, "SilabaOrdenar (0)", 1);
     }
+    {
+        LessonRun run;
+        run.test.engine().setScreenSize({2400, 1080});
+        run.open("LeccionMaMeMiMoMu", InterruptorDECamaras::objetosEscribir);
+        run.test.seconds(1);
+        for (std::size_t k = 1; k <= 4; ++k)
+            expectOnScreen(run, "CasillaFormarPalabra (" + std::to_string(k) + ")", 1);
+        expectOnScreen(run, "ImageSilabaArrastrarFormarPalabra (1)", 1);
+        expectOnScreen(run, "InstruccionFormarPalabras", 1);
+    }
     LessonRun run;
     run.test.engine().setScreenSize({2400, 1080});
     run.open("LeccionMaMeMiMoMu", InterruptorDECamaras::objetosEscuchar);
