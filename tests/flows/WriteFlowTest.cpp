@@ -146,7 +146,7 @@ using Names = std::vector<std::string>;
 
 } // namespace
 
-// Part of the course's score table: two mistakes leave 96, and the Write test adds 3 coins.
+// By the score table two mistakes leave 96, and the Write test adds 3 coins.
 TEST(WriteFlow, FromWelcomeTheMLessonsWriteTestWithTwoWrongTilesStoresNinetySixAndThreeCoins) {
     test::TemporaryFolder folder;
     const auto shot = folder.path() / "write-finished.png";
