@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Scenes/Leccion/LessonLayout.h"
 #include "platform/math/Vec2.h"
 
 // Where the parts of the Write test's stages stand, in interface units from the

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 
 #include <array>
+#include <stdexcept>
 
 using Palabra = DiceNameAtocarPalabraFormada;
 
