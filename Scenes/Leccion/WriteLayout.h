@@ -11,14 +11,14 @@ namespace writeLayout {
 // Words: the two words' slots on two rows, the tiles coming up between them. From
 // the tiles' home every slot lies on a straight path that passes no other slot's
 // trigger, so only a wrong aim costs a mistake.
-inline constexpr float wordsCentreX = 60;
+inline constexpr float wordsCentreX = 100;
 inline constexpr float wordRowY = 140; // word 1 above the home, word 2 as far below
 inline constexpr float wordSlotSpacing = 120;
 inline constexpr float wordCard = 100;
 inline constexpr perico::Vec2 tileHome{wordsCentreX, 0};
 // Each formed word shows beside the home, on the side of its row's start.
 inline constexpr float formedWordOffset = 270;
-inline constexpr perico::Vec2 formedWordSize{230, 90};
+inline constexpr perico::Vec2 formedWordSize{270, 90};
 // Tiles and slots meet when their centres come this close on both axes.
 inline constexpr float wordTrigger = 40;
 

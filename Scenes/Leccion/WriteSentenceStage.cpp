@@ -5,6 +5,7 @@
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/Instruction.h"
 #include "Scenes/Leccion/LessonLayout.h"
+#include "Scenes/Leccion/OneLineText.h"
 #include "Scenes/Leccion/SyllableCard.h"
 #include "Scenes/Leccion/WriteLayout.h"
 #include "Scenes/Leccion/WriteNextButton.h"
@@ -103,22 +104,22 @@ SceneObject& addHelp(Scene& scene, SceneObject& stage, const OracionConSilabas& 
     return help;
 }
 
-SceneObject& addBox(Scene& scene, SceneObject& stage, std::size_t sentence) {
+SceneObject& addBox(Scene& scene, SceneObject& stage, std::size_t sentence, const std::string& text) {
     SceneObject& box = kit::box(scene, stage,
                                 std::string(sentence == 0 ? Ficha::cajaOracionUno : Ficha::cajaOracionDos),
                                 writeLayout::sentenceBox, writeLayout::sentenceBoxSize);
     RoundedPanel::fill(scene, box, 36, kit::colors::paper);
-    kit::label(scene, box, "", 56, kit::colors::ink);
+    kit::label(scene, box, "", OneLineText::fontSize(text, writeLayout::sentenceBoxSize.x - 40, 56), kit::colors::ink);
     addTrigger(box, writeLayout::sentenceBoxSize);
     return box;
 }
 
-Text& addWrittenSentence(Scene& scene, SceneObject& stage) {
+Text& addWrittenSentence(Scene& scene, SceneObject& stage, const std::string& sentence) {
     SceneObject& line = kit::box(scene, stage, "TextoOracionTerminada",
                                  {writeLayout::sentenceBox.x, writeLayout::writtenSentenceY},
                                  {writeLayout::sentenceBoxSize.x, 56});
     Text& text = line.addComponent<Text>();
-    text.setFontSize(46);
+    text.setFontSize(OneLineText::fontSize(sentence, writeLayout::sentenceBoxSize.x, 46));
     text.setColor(kit::colors::sun);
     text.setStyle(Text::Style::Bold);
     return text;
@@ -197,8 +198,8 @@ WriteSentenceStage::Parts WriteSentenceStage::build(Scene& scene, SceneObject& g
     dictation(parrot, content);
 
     SceneObject& help = addHelp(scene, stage, content);
-    addBox(scene, stage, sentence);
-    Text& written = addWrittenSentence(scene, stage);
+    addBox(scene, stage, sentence, content.texto());
+    Text& written = addWrittenSentence(scene, stage, content.texto());
     parrot.textoOracionTerminada = written;
     addEraser(scene, stage, help, parrot, written);
     MoveCamFromFormarPalabraAFormarOracion& next =

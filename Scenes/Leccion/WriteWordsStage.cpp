@@ -3,6 +3,7 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/Instruction.h"
+#include "Scenes/Leccion/OneLineText.h"
 #include "Scenes/Leccion/SyllableCard.h"
 #include "Scenes/Leccion/WriteLayout.h"
 #include "Scenes/Leccion/WriteNextButton.h"
@@ -45,10 +46,13 @@ SceneObject& addFormedWord(Scene& scene, SceneObject& stage, std::size_t w, cons
         kit::button(scene, stage, indexed("PalabraFormada", w + 1),
                     writeLayout::tileHome + Vec2{side * writeLayout::formedWordOffset, 0},
                     writeLayout::formedWordSize, "botones/boton.svg");
-    SceneObject& label = kit::area(scene, parts.face, "Palabra", {0.05f, 0, 0.7f, 1});
-    Text& text = kit::label(scene, label, word.texto(), 50, kit::colors::paper);
+    SceneObject& label = kit::area(scene, parts.face, "Palabra", {0.05f, 0, 0.9f, 1});
+    const int size = OneLineText::fontSize(word.texto(), 0.9f * writeLayout::formedWordSize.x, 52);
+    Text& text = kit::label(scene, label, word.texto(), size, kit::colors::paper);
     text.sceneObject().addComponent<cambiaMayusculasMinusculas>();
-    SceneObject& speaker = kit::box(scene, parts.face, "Altavoz", {72, 0}, {56, 56});
+    // A badge on its corner: touching the word makes it speak.
+    const Vec2 corner = writeLayout::formedWordSize / 2;
+    SceneObject& speaker = kit::box(scene, parts.face, "Altavoz", corner - Vec2{12, 8}, {50, 50});
     kit::picture(speaker, "botones/escuchar.svg").setRaycastTarget(false);
     parts.object.addComponent<PressButtonEffect>().childButton = parts.face;
 
