@@ -69,7 +69,7 @@ void LeccionScene::build(Scene& scene, const BibliotecaDeContenido& course, cons
         PericoFigure::build(scene, canvas, "Perico", lessonLayout::parrot, lessonLayout::parrotHeight);
     ListenGroup::Parts listen = ListenGroup::build(scene, canvas, lesson, parrot);
     OrderGroup::Parts order = OrderGroup::build(scene, canvas, lesson, parrot);
-    SceneObject& write = WriteGroup::build(scene, canvas);
+    WriteGroup::Parts write = WriteGroup::build(scene, canvas, lesson, parrot);
 
     const std::string& menu = planet.escena();
     NavigationButton::back(scene, canvas, false).level = menu;   // the back key opens the options menu
@@ -77,10 +77,12 @@ void LeccionScene::build(Scene& scene, const BibliotecaDeContenido& course, cons
 
     const Tests screens{FinishScreen::build(scene, canvas, FinishScreen::Test::Listen, lesson, menu),
                         FinishScreen::build(scene, canvas, FinishScreen::Test::Order, lesson, menu),
-                        FinishScreen::build(scene, canvas, FinishScreen::Test::Write, lesson, menu)};
+                        FinishScreen::build(scene, WriteGroup::finishScreenParent(scene, canvas),
+                                            FinishScreen::Test::Write, lesson, menu)};
     listen.test.pantallaTerminaPrueba = screens.listen;
     listen.test.BotonAjustes = settings;
     order.question.PantallaTerminoTestAprende = screens.order;
     order.question.BotonAjustePalnetAprende = settings;
-    addSwitch(scene, {listen.group, order.group, write}, screens);
+    write.connect(settings, screens.write);
+    addSwitch(scene, {listen.group, order.group, write.group}, screens);
 }

@@ -1,28 +1,51 @@
 #include "Scenes/Leccion/WriteGroup.h"
 
 #include "Scenes/Common/InterfaceKit.h"
-#include "Scenes/Leccion/Instruction.h"
-#include "Scenes/Leccion/LessonLayout.h"
+#include "Scenes/Leccion/WriteSentenceStage.h"
+#include "Scenes/Leccion/WriteWordsStage.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/MoveCamFromFormarPalabraAFormarOracion.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
-#include "platform/ui/Image.h"
+#include "Scripts/Contenido/Leccion.h"
+#include "platform/ui/RectTransform.h"
 
 #include <string>
 
 using namespace perico;
+using Siguiente = MoveCamFromFormarPalabraAFormarOracion;
 
-SceneObject& WriteGroup::build(Scene& scene, SceneObject& parent) {
+bool WriteGroup::hasStages(const Leccion& lesson) {
+    return lesson.tieneEscribir() && lesson.palabras().size() == 2 && lesson.oraciones().size() == 2;
+}
+
+WriteGroup::Parts WriteGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson, SceneObject& parrot) {
     SceneObject& group =
         kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscribir), {0, 0, 1, 1});
-    Instruction::atTop(scene, group, "InstruccionEscribir", "Escribe");
-
-    SceneObject& card = kit::box(scene, group, "MuyPronto", lessonLayout::activity, {640, 420});
-    kit::card(card);
-    SceneObject& pencil = kit::box(scene, card, "Lapiz", {0, 80}, {150, 150});
-    kit::picture(pencil, "botones/lapiz.svg").setRaycastTarget(false);
-    SceneObject& soon = kit::box(scene, card, "Aviso", {0, -70}, {600, 100});
-    kit::label(scene, soon, "¡Muy pronto!", 72, kit::colors::ink);
-    SceneObject& note = kit::box(scene, card, "Nota", {0, -145}, {600, 60});
-    kit::label(scene, note, "Aquí escribirás palabras", 36, kit::colors::ink, Text::Style::Normal);
+    Parts parts{group, {}, nullptr};
+    if (hasStages(lesson)) {
+        WriteWordsStage::Parts words = WriteWordsStage::build(scene, group, lesson);
+        WriteSentenceStage::Parts first = WriteSentenceStage::build(scene, group, lesson, 0, parrot);
+        WriteSentenceStage::Parts second = WriteSentenceStage::build(scene, group, lesson, 1, parrot);
+        words.next.ObjetosPruebaAnteriorEscribir = words.stage;
+        words.next.ObjetosPruebaSiguienteEscribir = first.stage;
+        first.next.ObjetosPruebaAnteriorEscribir = first.stage;
+        first.next.ObjetosPruebaSiguienteEscribir = second.stage;
+        second.next.ObjetosPruebaAnteriorEscribir = second.stage;
+        parts.parrots = {&first.parrot, &second.parrot};
+        parts.end = &second.next;
+    }
     group.setActive(false);
-    return group;
+    return parts;
+}
+
+void WriteGroup::Parts::connect(SceneObject& settings, SceneObject& finishScreen) const {
+    for (PericoDiceOracionHaEscribir* parrot : parrots)
+        parrot->botonAjustesPlanet = settings;
+    if (end) end->ObjetosPruebaSiguienteEscribir = finishScreen;
+}
+
+SceneObject& WriteGroup::finishScreenParent(Scene& scene, SceneObject& parent) {
+    SceneObject& holder = kit::area(scene, parent, "PantallaFinalEscribir", {0, 0, 1, 1});
+    holder.rect().setAnchoredPosition({0, -Siguiente::alturaDeEspera});
+    return holder;
 }

@@ -4,6 +4,7 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Planetas/FloatingSyllables.h"
 #include "Scenes/Planetas/ProgressBar.h"
+#include "Scenes/Leccion/WriteGroup.h"
 #include "Scenes/Planetas/RoundedPanel.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
@@ -63,14 +64,16 @@ Ref<SceneObject> addTest(Scene& scene, SceneObject& card, const Leccion& lesson,
         .fill;
 }
 
-// The progress shows Listen, Order, Write and the total, in this order; a vowels
-// lesson has no Write test, so neither its button nor a bar for it.
+// The progress shows Listen, Order, Write and the total, in this order; a lesson
+// without words and sentences (the vowels) has no Write test, so neither its button
+// nor a bar for it.
 void addTests(Scene& scene, SceneObject& card, const Leccion& lesson) {
+    const bool writes = WriteGroup::hasStages(lesson);
     std::vector<const Test*> tests{&listenTest, &orderTest};
-    if (lesson.tieneEscribir()) tests.push_back(&writeTest);
+    if (writes) tests.push_back(&writeTest);
     auto& progress = card.addComponent<MuestraAprendizajeYhabilitaNuevosNiveles>();
     progress.claveObtieneProgresoLeccion = lesson.clave();
-    progress.sonVocales = !lesson.tieneEscribir();
+    progress.sonVocales = !writes;
     progress.indicadorAprendizajeDeColor.resize(4);
     const float first = -buttonSpacing * static_cast<float>(tests.size() - 1) / 2;
     for (std::size_t i = 0; i < tests.size(); ++i)

@@ -1,3 +1,4 @@
+#include "Scenes/Leccion/WriteGroup.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
@@ -44,8 +45,27 @@ void orderShowsItsFirstCardAndTenFreeSlots(LessonRun& run, const Leccion& lesson
     EXPECT_EQ(run.find("Carita"), nullptr) << "the touch stage waits for the ten cards";
 }
 
-void writeSaysItIsComing(LessonRun& run, const Leccion&) {
-    EXPECT_NE(run.find("MuyPronto"), nullptr);
+// The first tile has grown in over free word slots; the sentences wait out of view.
+void writeShowsItsFirstTileAndFreeSlots(LessonRun& run, const Leccion& lesson) {
+    if (!WriteGroup::hasStages(lesson)) {
+        EXPECT_EQ(run.find("FormarPalabras"), nullptr) << "a lesson without words has no stages";
+        return;
+    }
+    SceneObject* first = run.find("ImageSilabaArrastrarFormarPalabra (1)");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(textOf(*first), lesson.palabras()[0].silabas()[0].texto());
+    EXPECT_FLOAT_EQ(first->transform().localScale().x, 1) << "grown in";
+    EXPECT_EQ(run.find("ImageSilabaArrastrarFormarPalabra (2)"), nullptr);
+    std::size_t k = 1;
+    for (const PalabraConSilabas& word : lesson.palabras())
+        for (const SilabaConVoz& syllable : word.silabas()) {
+            SceneObject* slot = run.find("CasillaFormarPalabra (" + std::to_string(k++) + ")");
+            ASSERT_NE(slot, nullptr) << k - 1;
+            EXPECT_EQ(textOf(*slot), syllable.texto());
+            EXPECT_EQ(slot->getComponent<Image>()->color(), Color::white()) << "slot " << k - 1 << " is free";
+        }
+    EXPECT_EQ(run.find("FormarOracionUno"), nullptr) << "the sentences wait for the words";
+    EXPECT_EQ(run.find("FormarOracionDos"), nullptr);
 }
 
 struct GroupCase {
@@ -57,7 +77,7 @@ struct GroupCase {
 const GroupCase groupCases[] = {
     {InterruptorDECamaras::objetosEscuchar, "ScreenFinishEscuchar", listenShowsItsFirstCard},
     {InterruptorDECamaras::objetosOrdenar, "ScreenFinishOrdenar", orderShowsItsFirstCardAndTenFreeSlots},
-    {InterruptorDECamaras::objetosEscribir, "ScreenFinishEscribir", writeSaysItIsComing},
+    {InterruptorDECamaras::objetosEscribir, "ScreenFinishEscribir", writeShowsItsFirstTileAndFreeSlots},
 };
 
 // Past the parrot's first question and the first Listen card, before the second.
@@ -119,6 +139,16 @@ TEST(LessonScenes, OnATwentyByNineScreenEveryCardSlotAndButtonIsOnScreen) {
         run.test.seconds(1);
         expectOnScreen(run, "Casilla", 10);
         expectOnScreen(run, "SilabaOrdenar (0)", 1);
+    }
+    {
+        LessonRun run;
+        run.test.engine().setScreenSize({2400, 1080});
+        run.open("LeccionMaMeMiMoMu", InterruptorDECamaras::objetosEscribir);
+        run.test.seconds(1);
+        for (std::size_t k = 1; k <= 4; ++k)
+            expectOnScreen(run, "CasillaFormarPalabra (" + std::to_string(k) + ")", 1);
+        expectOnScreen(run, "ImageSilabaArrastrarFormarPalabra (1)", 1);
+        expectOnScreen(run, "InstruccionFormarPalabras", 1);
     }
     LessonRun run;
     run.test.engine().setScreenSize({2400, 1080});

@@ -1,0 +1,73 @@
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/BorradorAyudaOracionCorrectaScript.h"
+
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/AyudasEscribir.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using Borrador = BorradorAyudaOracionCorrectaScript;
+using Perico = PericoDiceOracionHaEscribir;
+
+Borrador::BorradorAyudaOracionCorrectaScript() {
+    registerCall("desactivaAyuda", &Borrador::desactivaAyuda);
+}
+
+void Borrador::awake() {
+    boton_ = ParteDeEscena::Requerida(sceneObject().getComponent<perico::Button>(), sceneObject(), "button");
+    r = AyudasEscribir::ComponenteAlAzar();
+    g = AyudasEscribir::ComponenteAlAzar();
+    b = AyudasEscribir::ComponenteAlAzar();
+}
+
+void Borrador::onEnable() {
+    if (habilitado_) return;
+    habilitado_ = true;
+    boton_->setInteractable(false);
+    perico::SceneObject& ayuda = contenedorAyuda.require();
+    ParteDeEscena::Requerida(ayuda.getComponent<perico::Image>(), ayuda, "image")
+        .setColor(AyudasEscribir::ColorDe(r, g, b));
+}
+
+void Borrador::update() {
+    if (Perico::tocoPericoEscribeOracion) BotonSegunPausa::Aplicar(*boton_);
+    if (Perico::cambiaColoresSilabasOracionCompleta == 1) {
+        terminoOracion = true;
+        contenedorAyuda->setActive(false);
+        if (perico)
+            if (auto* boton = perico->getComponent<perico::Button>()) boton->setInteractable(false);
+    }
+    if (animar) {
+        time += 3 * deltaTime();
+        perico::RectTransform& rect = contenedorAyuda->rect();
+        rect.setAnchoredPosition({rect.anchoredPosition().x, animCurvaMuestraAyuda.evaluate(time)});
+    }
+}
+
+void Borrador::TocaBorradorMuestraAyudaOracion() {
+    if (!terminoOracion) {
+        boton_->setInteractable(false);
+        MueveAyuda(ayudaOculta, ayudaVisible);
+        invoke("desactivaAyuda", segundosDeAyuda);
+        return;
+    }
+    Perico::cambiaColoresSilabasOracionCompleta = 1;
+    if (oracionTerminada)
+        if (auto* texto = oracionTerminada->getComponent<perico::Text>()) texto->setText("");
+    if (perico) ParteDeEscena::Requerida(perico->getComponent<Perico>(), *perico, "parrot behaviour").PlayOracionCompletada();
+    boton_->setInteractable(false);
+}
+
+void Borrador::desactivaAyuda() {
+    boton_->setInteractable(true);
+    MueveAyuda(ayudaVisible, ayudaOculta);
+}
+
+void Borrador::MueveAyuda(float desde, float hasta) {
+    animCurvaMuestraAyuda = perico::Curve::easeInOut(0, desde, 1, hasta);
+    animar = true;
+    time = 0;
+}

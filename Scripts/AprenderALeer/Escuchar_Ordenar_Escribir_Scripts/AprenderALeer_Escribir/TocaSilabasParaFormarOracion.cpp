@@ -1,0 +1,249 @@
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/TocaSilabasParaFormarOracion.h"
+
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/AyudasEscribir.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
+#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/SenalesCompartidas.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/math/Lerp.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using perico::PointerEventType;
+using Ficha = TocaSilabasParaFormarOracion;
+using Perico = PericoDiceOracionHaEscribir;
+
+namespace {
+
+perico::Text& TextoDe(const perico::SceneObject& objeto) {
+    return ParteDeEscena::Requerida(objeto.getComponentInChildren<perico::Text>(true), objeto, "child text");
+}
+
+} // namespace
+
+Ficha::TocaSilabasParaFormarOracion() {
+    registerCall("completoOracion", &Ficha::completoOracion);
+    registerCall("desactivaAnimacionpericoNo", &Ficha::desactivaAnimacionpericoNo);
+    registerCall("desactivaSilabaArrastrada", &Ficha::desactivaSilabaArrastrada);
+}
+
+void Ficha::awake() {
+    const perico::SceneObject& ficha = sceneObject();
+    fondo_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Image>(), ficha, "background image");
+    texto_ = TextoDe(ficha);
+    voz_ = VozDe(ficha);
+    area_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Collider2D>(), ficha, "trigger area");
+    boton_ = ficha.getComponent<perico::Button>();
+
+    r = AyudasEscribir::ComponenteAlAzar();
+    g = AyudasEscribir::ComponenteAlAzar();
+    b = AyudasEscribir::ComponenteAlAzar();
+    fondo_->setColor(AyudasEscribir::ColorDe(r, g, b));
+    texto_->setColor(perico::Color::white());
+    AyudasEscribir::AplicaCaso(OrdenSilabasCorrectas);
+    AyudasEscribir::AplicaCaso(espacioEntrePalabrasCorrectasOracion);
+    CustomAudioCreatedByUser();
+}
+
+void Ficha::onEnable() {
+    if (habilitado_) return;
+    habilitado_ = true;
+    posInicialSilaba = sceneObject().rect().anchoredPosition();
+    permiteArrastrarSilaba = false;
+    BuscaEreYerre();
+}
+
+void Ficha::update() {
+    if (animar) Anima();
+    if (Perico::tocoPericoEscribeOracion) SiguePausa();
+}
+
+bool Ficha::handlesPointer(PointerEventType type) const {
+    return type == PointerEventType::DragStart || type == PointerEventType::Drag ||
+           type == PointerEventType::DragEnd;
+}
+
+void Ficha::onPointer(PointerEventType type, const perico::PointerEvent& event) {
+    switch (type) {
+    case PointerEventType::DragStart:
+        OnBeginDrag();
+        break;
+    case PointerEventType::Drag:
+        OnDrag(event);
+        break;
+    case PointerEventType::DragEnd:
+        OnEndDrag();
+        break;
+    default:
+        break;
+    }
+}
+
+void Ficha::onTriggerEnter2D(perico::Collider2D& other) {
+    perico::SceneObject& caja = other.sceneObject();
+    if (caja.name() != cajaOracionUno && caja.name() != cajaOracionDos) return;
+    const std::string* esperada = SilabaEsperada();
+    const bool ultima = esperada && OrdenSilabasCorrectas.size() == interruptorCompruebaRespuesta + 1u;
+    if (ultima) {
+        // Another tile than the last syllable changes nothing.
+        if (!EsLaEsperada()) return;
+        empiezaArrastrar = true;
+        area_->setEnabled(false);
+        permiteArrastrarSilaba = false;
+        AgregaACaja(caja);
+        interruptorCompruebaRespuesta = oracionCompleta;
+        Perico::cambiaColoresSilabasOracionCompleta = 1;
+        desactivaSilabaCorrecta();
+        if (perico)
+            if (auto* boton = perico->getComponent<perico::Button>()) boton->setInteractable(false);
+        invoke("completoOracion", LargoDeVoz());
+    } else if (EsLaEsperada()) {
+        area_->setEnabled(false);
+        empiezaArrastrar = true;
+        permiteArrastrarSilaba = false;
+        AgregaACaja(caja);
+        perico::Text& oracion = TextoDe(caja);
+        const std::size_t i = interruptorCompruebaRespuesta;
+        if (i < espacioEntrePalabrasCorrectasOracion.size() &&
+            oracion.text() == espacioEntrePalabrasCorrectasOracion[i])
+            oracion.setText(oracion.text() + " ");
+        ++interruptorCompruebaRespuesta;
+        desactivaSilabaCorrecta();
+    } else {
+        ++ControlDeAprendizaje::mistakesCounter;
+        empiezaArrastrar = false;
+        AnimateObject();
+        Perico::activaAnimacionPerico = Perico::pedirNiega;
+        invoke("desactivaAnimacionpericoNo", LargoDeVoz());
+    }
+}
+
+void Ficha::AnimateObject() {
+    animar = true;
+    time = 0;
+}
+
+void Ficha::CustomAudioCreatedByUser() {
+    if (!VocesGrabadas::UsarGrabaciones()) return;
+    syllableFolder = ClavesGuardado::carpetaSilabas;
+    VocesGrabadas::Reemplazar(*voz_, syllableFolder, VocesGrabadas::QuitarAcentos(texto_->text()));
+}
+
+// The partner holds the strong sound when the second character of its clip's name is r
+// (rra against ra).
+void Ficha::BuscaEreYerre() {
+    if (!ereYerreIgualEnTexto) return;
+    const auto& propio = voz_->clip();
+    const auto& deLaPareja = VozDe(*ereYerreIgualEnTexto).clip();
+    const bool parejaFuerte = deLaPareja && deLaPareja->name().size() > 1 && deLaPareja->name()[1] == 'r';
+    ere = parejaFuerte ? propio : deLaPareja;
+    erre = parejaFuerte ? deLaPareja : propio;
+}
+
+void Ficha::Anima() {
+    if (!empiezaArrastrar) {
+        time += 3 * deltaTime();
+        perico::RectTransform& rect = sceneObject().rect();
+        rect.setAnchoredPosition(perico::Lerp::clamped(rect.anchoredPosition(), posInicialSilaba, time));
+    } else if (silabaCorrectaColocada) {
+        time += 3 * deltaTime();
+        const float escala = 1 - perico::Lerp::clamp01(time);
+        transform().setLocalScale({escala, escala, escala});
+    }
+    if (time >= 1) animar = false;
+}
+
+void Ficha::SiguePausa() {
+    const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
+    if (pausa == SenalesCompartidas::NoPausa)
+        permiteArrastrarSilaba = true;
+    else if (pausa == SenalesCompartidas::Pausa)
+        permiteArrastrarSilaba = false;
+    if (boton_) BotonSegunPausa::Aplicar(*boton_);
+}
+
+void Ficha::OnBeginDrag() {
+    if (!permiteArrastrarSilaba) return;
+    EligeEreOerre();
+    if (EsLaEsperada()) voz_->play();
+    sceneObject().setAsLastSibling();
+    empiezaArrastrar = true;
+}
+
+// The first sound while no more syllables are placed than numeroElementoEspacioEntrepalabras,
+// the other one after; both tiles of the pair take it.
+void Ficha::EligeEreOerre() {
+    if (!ereYerreIgualEnTexto) return;
+    const bool primero = numeroElementoEspacioEntrepalabras >= interruptorCompruebaRespuesta;
+    std::shared_ptr<const perico::AudioClip> elegido;
+    if (silabaAusarprimeroEreOerre == "r")
+        elegido = primero ? ere : erre;
+    else if (silabaAusarprimeroEreOerre == "rr")
+        elegido = primero ? erre : ere;
+    else
+        return;
+    VozDe(*ereYerreIgualEnTexto).setClip(elegido);
+    voz_->setClip(elegido);
+}
+
+void Ficha::OnDrag(const perico::PointerEvent& event) {
+    if (!permiteArrastrarSilaba || !empiezaArrastrar) return;
+    AyudasEscribir::SigueAlPuntero(transform(), event);
+}
+
+void Ficha::OnEndDrag() {
+    if (silabaCorrectaColocada || !permiteArrastrarSilaba) return;
+    empiezaArrastrar = false;
+    AnimateObject();
+}
+
+void Ficha::AgregaACaja(perico::SceneObject& caja) {
+    perico::Text& oracion = TextoDe(caja);
+    oracion.setText(oracion.text() + texto_->text());
+}
+
+void Ficha::desactivaSilabaCorrecta() {
+    silabaCorrectaColocada = true;
+    AnimateObject();
+    Perico::activaAnimacionPerico = Perico::pedirAsiente;
+    invoke("desactivaSilabaArrastrada", LargoDeVoz());
+}
+
+void Ficha::desactivaSilabaArrastrada() {
+    if (interruptorCompruebaRespuesta != oracionCompleta) Perico::activaAnimacionPerico = Perico::pedirQuieto;
+    sceneObject().setActive(false);
+}
+
+void Ficha::completoOracion() {
+    if (!perico) return;
+    ParteDeEscena::Requerida(perico->getComponent<Perico>(), *perico, "parrot behaviour").PlayOracionCompletada();
+}
+
+void Ficha::desactivaAnimacionpericoNo() {
+    Perico::activaAnimacionPerico = Perico::pedirQuieto;
+}
+
+const std::string* Ficha::SilabaEsperada() const {
+    const std::size_t i = interruptorCompruebaRespuesta;
+    return i < OrdenSilabasCorrectas.size() ? &OrdenSilabasCorrectas[i] : nullptr;
+}
+
+bool Ficha::EsLaEsperada() const {
+    const std::string* esperada = SilabaEsperada();
+    return esperada && *esperada == texto_->text();
+}
+
+float Ficha::LargoDeVoz() const {
+    return AyudasEscribir::Largo(voz_->clip());
+}
+
+perico::AudioPlayer& Ficha::VozDe(const perico::SceneObject& ficha) const {
+    return ParteDeEscena::Requerida(ficha.getComponent<perico::AudioPlayer>(), ficha, "audio player");
+}
