@@ -1,5 +1,6 @@
 #include "Scenes/SceneCatalog.h"
 
+#include "Scenes/Abecedario/AbecedarioScene.h"
 #include "Scenes/Inicio/InicioScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Placeholder/PlaceholderScene.h"
@@ -17,7 +18,6 @@ namespace {
 
 // Scenes whose activities come later: their name and the title they show.
 const std::pair<const char*, const char*> placeholders[] = {
-    {"Abecedario", "El abecedario"},
     {"Menu Tablas", "Las tablas de multiplicar"},
     {"MenuJuegos", "Los juegos"},
     {"Ajustes", "Ajustes"},
@@ -43,6 +43,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     LeccionScene::addTo(loader, content);
     SistemaSolarScene::addTo(loader, content);
     PlanetMenuScene::addTo(loader, content);
+    AbecedarioScene::addTo(loader, content);
 }
 
 std::string SceneCatalog::firstScene() { return InicioScene::name; }

@@ -1,0 +1,73 @@
+#include "platform/render/RoundLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace perico {
+
+namespace {
+
+class Builder {
+public:
+    explicit Builder(RoundLine& line) : line_(line) {}
+
+    int add(Vec2 point, const Color& color) {
+        line_.points.push_back(point);
+        line_.colors.push_back(color);
+        return static_cast<int>(line_.points.size()) - 1;
+    }
+    void triangle(int a, int b, int c) { line_.indices.insert(line_.indices.end(), {a, b, c}); }
+
+    void disc(Vec2 centre, float radius, const Color& color, float pixelsPerSide) {
+        if (radius <= 0) return;
+        float circumference = 2 * std::numbers::pi_v<float> * radius;
+        int sides = std::clamp(static_cast<int>(std::ceil(circumference / pixelsPerSide)), 8, 96);
+        int middle = add(centre, color);
+        int first = static_cast<int>(line_.points.size());
+        for (int i = 0; i < sides; ++i) {
+            float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
+            add(centre + Vec2{std::cos(angle), std::sin(angle)} * radius, color);
+        }
+        for (int i = 0; i < sides; ++i) triangle(middle, first + i, first + (i + 1) % sides);
+    }
+
+    void segment(Vec2 a, Vec2 b, float widthA, float widthB, const Color& colorA, const Color& colorB) {
+        float length = Vec2::distance(a, b);
+        if (length <= 0) return;
+        Vec2 across{-(b.y - a.y) / length, (b.x - a.x) / length};
+        int p = add(a - across * (widthA / 2), colorA);
+        int q = add(a + across * (widthA / 2), colorA);
+        int r = add(b + across * (widthB / 2), colorB);
+        int s = add(b - across * (widthB / 2), colorB);
+        triangle(p, q, r);
+        triangle(p, r, s);
+    }
+
+private:
+    RoundLine& line_;
+};
+
+} // namespace
+
+RoundLine RoundLine::build(const std::vector<Vec2>& path, float startWidth, float endWidth, const Color& start,
+                           const Color& end, float pixelsPerSide) {
+    RoundLine line;
+    if (path.empty()) return line;
+    std::vector<float> run(path.size(), 0);
+    for (std::size_t i = 1; i < path.size(); ++i) run[i] = run[i - 1] + Vec2::distance(path[i - 1], path[i]);
+    float total = run.back();
+    auto along = [&](std::size_t i) { return total > 0 ? run[i] / total : 0.0f; };
+    auto width = [&](std::size_t i) { return startWidth + (endWidth - startWidth) * along(i); };
+    auto color = [&](std::size_t i) { return Color::lerp(start, end, along(i)); };
+
+    Builder builder(line);
+    // A disc on every point makes the ends and every joint round, whatever the turn.
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i > 0) builder.segment(path[i - 1], path[i], width(i - 1), width(i), color(i - 1), color(i));
+        builder.disc(path[i], width(i) / 2, color(i), pixelsPerSide);
+    }
+    return line;
+}
+
+} // namespace perico
