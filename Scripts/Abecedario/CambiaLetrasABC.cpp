@@ -65,9 +65,10 @@ void CambiaLetrasABC::Reproduce(int indice) {
     if (indice < 0 || indice >= static_cast<int>(audioClipLetras.size())) return;
     const auto& clip = audioClipLetras[static_cast<std::size_t>(indice)];
     perico::AudioPlayer* reproductor = sceneObject().getComponent<perico::AudioPlayer>();
-    if (!clip || !reproductor) return;
+    if (!reproductor) return;
+    // An empty entry is silence: the letter before stops too.
     reproductor->setClip(clip);
-    reproductor->play();
+    if (clip) reproductor->play();
 }
 
 void CambiaLetrasABC::CambiaLetra(int n) {
