@@ -8,6 +8,18 @@ namespace perico {
 
 namespace {
 
+// Below this turn (radians) a joint is closed by a flat corner, which lies within a
+// fraction of a pixel of the round one and costs two triangles instead of a disc.
+constexpr float roundTurn = 0.35f;
+
+float turnOf(Vec2 before, Vec2 at, Vec2 after) {
+    Vec2 a = at - before, b = after - at;
+    float la = a.length(), lb = b.length();
+    if (la <= 0 || lb <= 0) return 0;
+    float cosine = std::clamp((a.x * b.x + a.y * b.y) / (la * lb), -1.0f, 1.0f);
+    return std::acos(cosine);
+}
+
 class Builder {
 public:
     explicit Builder(RoundLine& line) : line_(line) {}
@@ -30,6 +42,20 @@ public:
             add(centre + Vec2{std::cos(angle), std::sin(angle)} * radius, color);
         }
         for (int i = 0; i < sides; ++i) triangle(middle, first + i, first + (i + 1) % sides);
+    }
+
+    // Fills the wedges that two segments leave open at a shallow joint, on both sides.
+    void bevel(Vec2 before, Vec2 at, Vec2 after, float radius, const Color& color) {
+        auto across = [](Vec2 from, Vec2 to) {
+            float length = Vec2::distance(from, to);
+            return length > 0 ? Vec2{-(to.y - from.y) / length, (to.x - from.x) / length} : Vec2{};
+        };
+        Vec2 first = across(before, at) * radius, second = across(at, after) * radius;
+        int middle = add(at, color);
+        int a = add(at + first, color), b = add(at + second, color);
+        int c = add(at - first, color), d = add(at - second, color);
+        triangle(middle, a, b);
+        triangle(middle, c, d);
     }
 
     void segment(Vec2 a, Vec2 b, float widthA, float widthB, const Color& colorA, const Color& colorB) {
@@ -62,10 +88,13 @@ RoundLine RoundLine::build(const std::vector<Vec2>& path, float startWidth, floa
     auto color = [&](std::size_t i) { return Color::lerp(start, end, along(i)); };
 
     Builder builder(line);
-    // A disc on every point makes the ends and every joint round, whatever the turn.
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (i > 0) builder.segment(path[i - 1], path[i], width(i - 1), width(i), color(i - 1), color(i));
-        builder.disc(path[i], width(i) / 2, color(i), pixelsPerSide);
+        bool end = i == 0 || i + 1 == path.size();
+        if (end || turnOf(path[i - 1], path[i], path[i + 1]) > roundTurn)
+            builder.disc(path[i], width(i) / 2, color(i), pixelsPerSide);
+        else
+            builder.bevel(path[i - 1], path[i], path[i + 1], width(i) / 2, color(i));
     }
     return line;
 }
