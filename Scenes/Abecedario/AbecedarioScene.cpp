@@ -153,8 +153,8 @@ SceneObject& addGuideStrip(Scene& scene, SceneObject& top, const BibliotecaDeCon
 }
 
 kit::ButtonParts addButton(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                           const std::string& face, const std::string& caption = {}) {
-    kit::ButtonParts parts = kit::button(scene, parent, name, position, size, face, caption);
+                           const std::string& face, const std::string& caption = {}, Color tint = kit::colors::paper) {
+    kit::ButtonParts parts = kit::button(scene, parent, name, position, size, face, caption, tint);
     NavigationButton::pressable(parts);
     return parts;
 }
@@ -191,7 +191,7 @@ void addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido&
 }
 
 Slider& colourSlider(Scene& scene, SceneObject& panel, const std::string& name, float y, Color fill) {
-    Slider& slider = SliderWidget::build(scene, panel, name, {40, y}, {230, 28}, {fill, {0.9f, 0.9f, 0.92f, 1}, true});
+    Slider& slider = SliderWidget::build(scene, panel, name, {40, y}, {230, 28}, {fill, {0.9f, 0.9f, 0.92f, 1}, true, fill});
     slider.setMinValue(0);
     slider.setMaxValue(255);
     slider.setWholeNumbers(true);
@@ -199,12 +199,12 @@ Slider& colourSlider(Scene& scene, SceneObject& panel, const std::string& name, 
 }
 
 void addColourChoice(Scene& scene, SceneObject& side, SceneObject& bottom) {
-    kit::ButtonParts button = addButton(scene, side, "ButtonColorTrazo", {-130, 150}, {104, 104}, "formas/circulo.svg");
+    kit::ButtonParts button = addButton(scene, side, "ButtonColorTrazo", {-130, 110}, {104, 104}, "formas/circulo.svg");
     button.face.getComponent<Image>()->setColor(kit::colors::sun);
     SceneObject& pencil = kit::area(scene, button.face, "Lapiz", {0.18f, 0.18f, 0.64f, 0.64f});
     kit::picture(pencil, "botones/lapiz.svg").setRaycastTarget(false);
 
-    SceneObject& panel = kit::box(scene, side, "PantallaSeleccionColor", {-430, 130}, {400, 230});
+    SceneObject& panel = kit::box(scene, side, "PantallaSeleccionColor", {-430, 60}, {400, 230});
     kit::card(panel);
     SceneObject& preview = kit::box(scene, panel, "ImagenColorElegido", {-130, 0}, {90, 90});
     Image& chosen = kit::picture(preview, "formas/circulo.svg");
@@ -227,7 +227,7 @@ void addColourChoice(Scene& scene, SceneObject& side, SceneObject& bottom) {
 SceneObject& addCompletion(Scene& scene, SceneObject& canvas, DrawPathChecker& checker) {
     SceneObject& screen = kit::area(scene, canvas, "PantallaCompletado", {0, 0, 1, 1});
     kit::panel(screen, kit::colors::shade);
-    SceneObject& card = kit::box(scene, screen, "Tarjeta", {0, 0}, {640, 400});
+    SceneObject& card = kit::box(scene, screen, "Tarjeta", {0, 0}, {700, 440});
     kit::card(card);
     PericoFigure::build(scene, card, "PericoFelicita", {-200, 0}, 240);
     SceneObject& before = kit::box(scene, card, "Has", {90, 130}, {400, 60});
@@ -236,7 +236,8 @@ SceneObject& addCompletion(Scene& scene, SceneObject& canvas, DrawPathChecker& c
     Text& percent = kit::label(scene, number, "", 110, {0.95f, 0.45f, 0.15f, 1});
     SceneObject& after = kit::box(scene, card, "DeLaLetra", {90, -40}, {400, 60});
     kit::label(scene, after, "de la letra", 38);
-    kit::ButtonParts close = addButton(scene, card, "ButtonCerrar", {90, -112}, {230, 76}, "botones/boton.svg", "¡Seguir!");
+    kit::ButtonParts close = addButton(scene, card, "ButtonCerrar", {90, -112}, {230, 76}, "botones/boton.svg", "¡Seguir!",
+                                         kit::colors::sun);
     Ref<SceneObject> shown(screen);
     close.button.addListener([shown] {
         if (shown) shown->setActive(false);
@@ -248,12 +249,13 @@ SceneObject& addCompletion(Scene& scene, SceneObject& canvas, DrawPathChecker& c
 }
 
 void addScore(Scene& scene, SceneObject& side, DrawPathChecker& checker) {
-    SceneObject& star = kit::box(scene, side, "Estrella", {-222, 20}, {56, 56});
+    SceneObject& star = kit::box(scene, side, "Estrella", {-222, 0}, {56, 56});
     kit::picture(star, "premios/estrella.svg").setRaycastTarget(false);
-    Slider& bar = SliderWidget::build(scene, side, "SliderPorcentaje", {-120, 20}, {170, 34},
+    Slider& bar = SliderWidget::build(scene, side, "SliderPorcentaje", {-120, 0}, {170, 34},
                                       {kit::colors::sun, {1, 1, 1, 0.6f}, false});
     checker.sliderPercentDrawText = bar;
-    kit::ButtonParts done = addButton(scene, side, "ButtonResultado", {-130, -80}, {200, 84}, "botones/boton.svg", "¡Listo!");
+    kit::ButtonParts done = addButton(scene, side, "ButtonResultado", {-130, -95}, {200, 84}, "botones/boton.svg", "¡Listo!",
+                                        kit::colors::sun);
     done.button.addListener(Ref<DrawPathChecker>(checker), &DrawPathChecker::CheckCompleteDraw);
 }
 

@@ -19,7 +19,7 @@ class BoardGeometry {
     // Room between the band and the board's edge.
     static constexpr float margin = 0.35f;
     // World units per unit of the letters' grid, at most.
-    static constexpr float largestScale = 0.056f;
+    static constexpr float largestScale = 0.0056f;
     // The trigger sizes: the verifier and a checkpoint meet well inside the band.
     static constexpr float verifierRadius = 0.12f;
     static constexpr float checkpointRadius = 0.12f;

@@ -24,7 +24,7 @@ Slider& SliderWidget::build(Scene& scene, SceneObject& parent, const std::string
         handleArea.rect().setSizeDelta({-size.y, 0});
         // The handle stretches over its area's height: half a height more makes it 1.5 high.
         SceneObject& handle = kit::box(scene, handleArea, "Handle", {0, 0}, {size.y * 1.5f, size.y * 0.5f});
-        kit::picture(handle, "formas/circulo.svg", kit::colors::paper).setRaycastTarget(false);
+        kit::picture(handle, "formas/circulo.svg", look.handleTint).setRaycastTarget(false);
         slider.setHandle(handle);
     } else {
         slider.setInteractable(false);

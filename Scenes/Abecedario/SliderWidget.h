@@ -15,6 +15,7 @@ class SliderWidget {
         perico::Color fill;
         perico::Color track;
         bool handle = true;
+        perico::Color handleTint{1, 1, 1, 1};
     };
 
     static perico::Slider& build(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,

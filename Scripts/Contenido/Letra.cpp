@@ -54,7 +54,7 @@ Letra::Trazo Letra::Remuestrear(const Trazo& puntos, float separacion) {
         tramo.push_back(limpio[i]);
         bool esquina = i + 1 < limpio.size() && Giro(limpio[i - 1], limpio[i], limpio[i + 1]) > anguloEsquina;
         if (!esquina && i + 1 < limpio.size()) continue;
-        int partes = std::max(1, static_cast<int>(std::lround(Largo(tramo) / separacion)));
+        int partes = std::max(1, static_cast<int>(std::ceil(Largo(tramo) / separacion - 1e-3f)));
         Repartir(tramo, partes, salida);
         tramo = {limpio[i]};
     }

@@ -10,15 +10,15 @@ class CampoDeContenido;
 // A letter of the alphabet, its name as it is said ("b", "be") and the strokes a
 // child traces for it in capitals and in small letters. A stroke is an open line
 // in the order and direction it is written; its points are in units of a grid in
-// which the capitals stand 100 high on the baseline (y = 0), the small letters'
-// body is 50 high and descenders reach -50. The points come evenly spaced, about
+// which the capitals stand 1000 high on the baseline (y = 0), the small letters'
+// body is 500 high and descenders reach -500. The points come evenly spaced, at most
 // `separacionPuntos` apart, so that checkpoints laid on them fall evenly; the
 // corners of the drawing are kept.
 class Letra {
   public:
     using Trazo = std::vector<perico::Vec2>;
 
-    static constexpr float separacionPuntos = 8;
+    static constexpr float separacionPuntos = 40;
     // A turn sharper than this (degrees) is a corner.
     static constexpr float anguloEsquina = 35;
 

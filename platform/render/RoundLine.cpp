@@ -11,6 +11,7 @@ namespace {
 // Below this turn (radians) a joint is closed by a flat corner, which lies within a
 // fraction of a pixel of the round one and costs two triangles instead of a disc.
 constexpr float roundTurn = 0.35f;
+constexpr float overlap = 0.5f;   // pixels
 
 float turnOf(Vec2 before, Vec2 at, Vec2 after) {
     Vec2 a = at - before, b = after - at;
@@ -61,7 +62,12 @@ public:
     void segment(Vec2 a, Vec2 b, float widthA, float widthB, const Color& colorA, const Color& colorB) {
         float length = Vec2::distance(a, b);
         if (length <= 0) return;
-        Vec2 across{-(b.y - a.y) / length, (b.x - a.x) / length};
+        Vec2 along = (b - a) / length;
+        Vec2 across{-along.y, along.x};
+        // Neighbouring parts overlap a little: a rasteriser leaves hairline cracks
+        // between triangles that meet edge to edge.
+        a -= along * overlap;
+        b += along * overlap;
         int p = add(a - across * (widthA / 2), colorA);
         int q = add(a + across * (widthA / 2), colorA);
         int r = add(b + across * (widthB / 2), colorB);

@@ -34,7 +34,7 @@ std::string pixel(Vec2 local) {
 // A script's relative times count from the previous action's start: each trace
 // waits for the one before to end.
 constexpr double traceGap = 0.4;
-constexpr double secondsPerPoint = 0.06;
+constexpr double secondsPerPoint = 0.03;
 
 // One trace along each stroke's points, at most `points` points in all, the first
 // starting `start` seconds after the previous action; ends with the wait after the last.

@@ -55,7 +55,7 @@ TEST(Alphabet, TheTwentySevenLettersInOrderEachWithStrokesInBothCasesAndNoGapsBe
             for (const Letra::Trazo& stroke : strokes) {
                 ASSERT_GE(stroke.size(), 2u) << letra.letra();
                 for (std::size_t i = 1; i < stroke.size(); ++i)
-                    EXPECT_LE(Vec2::distance(stroke[i - 1], stroke[i]), 1.25f * Letra::separacionPuntos)
+                    EXPECT_LE(Vec2::distance(stroke[i - 1], stroke[i]), Letra::separacionPuntos + 1e-3f)
                         << letra.letra() << (capitals ? " capital" : " small") << " point " << i;
             }
         }
