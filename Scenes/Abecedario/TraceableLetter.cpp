@@ -17,6 +17,43 @@ constexpr int bandOrder = 1;
 constexpr int startOrder = 2;
 constexpr Color startColor{0.30f, 0.75f, 0.40f, 1};
 constexpr float startSize = 0.34f;
+constexpr Color arrowColor{0.18f, 0.55f, 0.28f, 1};
+constexpr float arrowLength = 0.6f;   // world units along the stroke
+constexpr float arrowWidth = 0.07f;
+constexpr float arrowHead = 0.2f;
+
+LineRenderer& arrowLine(SceneObject& arrow, std::vector<Vec2> points) {
+    auto& line = arrow.addComponent<LineRenderer>();
+    std::vector<Vec3> placed;
+    for (Vec2 p : points) placed.push_back({p, 0});
+    line.setPositions(std::move(placed));
+    line.setUseWorldSpace(false);
+    line.setWidth(arrowWidth);
+    line.setRounded(true);
+    line.setStartColor(arrowColor);
+    line.setEndColor(arrowColor);
+    line.setSortingOrder(startOrder);
+    return line;
+}
+
+// A thin arrow along the first part of the stroke: which way the finger goes.
+void addArrow(Scene& scene, SceneObject& letter, const Letra::Trazo& stroke, int number) {
+    std::vector<Vec2> shaft{stroke.front()};
+    float run = 0;
+    for (std::size_t i = 1; i < stroke.size() && run < arrowLength; ++i) {
+        float step = Vec2::distance(stroke[i - 1], stroke[i]);
+        float take = std::min(step, arrowLength - run);
+        shaft.push_back(Vec2::lerp(stroke[i - 1], stroke[i], step > 0 ? take / step : 0));
+        run += take;
+    }
+    Vec2 tip = shaft.back(), from = shaft[shaft.size() - 2];
+    float length = Vec2::distance(from, tip);
+    if (length <= 0) return;
+    Vec2 back = (from - tip) / length, side{-back.y, back.x};
+    SceneObject& arrow = scene.createObject("Flecha" + std::to_string(number), &letter);
+    arrowLine(arrow, shaft);
+    arrowLine(arrow, {tip + (back + side * 0.7f) * arrowHead, tip, tip + (back - side * 0.7f) * arrowHead});
+}
 
 void addStroke(Scene& scene, SceneObject& letter, const Letra::Trazo& stroke, Color band, int number) {
     auto& shape = letter.addComponent<EdgeCollider2D>();
@@ -43,6 +80,7 @@ void addStroke(Scene& scene, SceneObject& letter, const Letra::Trazo& stroke, Co
     dot.setPicture(picture);
     dot.setColor(startColor);
     dot.setSortingOrder(startOrder);
+    addArrow(scene, letter, stroke, number);
 }
 
 } // namespace

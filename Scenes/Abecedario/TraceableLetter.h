@@ -6,8 +6,9 @@
 
 // One letter on the drawing board, in one case: for each stroke an open line that
 // the pen's circle touches (the letter's shape) and the same line drawn as a thick
-// rounded band, so that what the child sees is what is scored; a dot marks where
-// each stroke begins. It carries the checkpoint generator and the pen watcher.
+// rounded band, so that what the child sees is what is scored; a dot and a thin
+// arrow show where each stroke begins and which way it goes. It carries the
+// checkpoint generator and the pen watcher.
 class TraceableLetter {
   public:
     static constexpr const char* penName = "Lapiz";
