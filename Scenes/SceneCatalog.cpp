@@ -1,5 +1,6 @@
 #include "Scenes/SceneCatalog.h"
 
+#include "Scenes/Abecedario/AbecedarioScene.h"
 #include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/Editor/EditorScene.h"
 #include "Scenes/Inicio/InicioScene.h"
@@ -26,7 +27,6 @@ namespace {
 
 // Scenes whose activities come later: their name and the title they show.
 const std::pair<const char*, const char*> placeholders[] = {
-    {"Abecedario", "El abecedario"},
     {"Store", "Más juegos"},
 };
 
@@ -57,6 +57,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     loader.add(TablasMenuScene::name, [&content](Scene& scene) { TablasMenuScene::build(scene, content); });
     TablaScene::addTo(loader, content);
     loader.add(AjustesScene::name, [&content](Scene& scene) { AjustesScene::build(scene, content); });
+    AbecedarioScene::addTo(loader, content);
 }
 
 std::string SceneCatalog::firstScene() { return InicioScene::name; }

@@ -82,6 +82,15 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         readPlace(reader, action.object, action.point);
         readPlace(reader, action.target, action.endPoint);
         action.duration = reader.number();
+    } else if (verb == "trace") {
+        action.kind = InputAction::Kind::Trace;
+        action.duration = reader.number();
+        while (!reader.atEnd()) {
+            float x = static_cast<float>(reader.number());
+            if (reader.atEnd()) reader.fail("a trace's pixels come in pairs");
+            action.path.push_back({x, static_cast<float>(reader.number())});
+        }
+        if (action.path.size() < 2) reader.fail("a trace needs two pixels or more");
     } else if (verb == "key") {
         action.kind = InputAction::Kind::Key;
         action.text = reader.word();
@@ -99,7 +108,7 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         if (action.condition == InputAction::Condition::Text) action.text = reader.word();
         action.duration = reader.number();
     } else {
-        reader.fail("unknown action \"" + verb + "\" (tap, drag, key, screenshot, wait)");
+        reader.fail("unknown action \"" + verb + "\" (tap, drag, trace, key, screenshot, wait)");
     }
     if (!reader.atEnd()) reader.fail("unexpected words after the action");
     return action;

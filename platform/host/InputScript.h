@@ -13,6 +13,8 @@ namespace perico {
 //   1.5 tap "ButtonAprenderAleer"          a tap at the centre of a named object
 //   4.0 tap 640 360                        a tap at a pixel (origin top left, as in a screenshot)
 //   6.0 drag "Card (1)" "Slot (1)" 0.5     press, move over 0.5 s, release
+//   7.0 trace 1.2 100 200 150 260 220 240  press at the first pixel, move through the
+//                                          others at an even speed for 1.2 s, release
 //   8.0 key escape                         a key press
 //   9.0 screenshot shots/lesson.png        a picture of the frame
 //   +0 wait "Carita" active 20             wait until active (or "interactable") for a whole
@@ -24,7 +26,7 @@ namespace perico {
 // Objects are named by name or by a path of names ("Entrada (2)/Title").
 // Lines that are empty or start with # are skipped.
 struct InputAction {
-    enum class Kind { Tap, Drag, Key, Screenshot, Wait };
+    enum class Kind { Tap, Drag, Trace, Key, Screenshot, Wait };
     enum class Condition { Active, Interactable, Text };
 
     Kind kind = Kind::Tap;
@@ -33,6 +35,7 @@ struct InputAction {
     std::optional<std::string> object;   // tap/drag start/wait target
     std::optional<std::string> target;   // drag end object
     Vec2 point, endPoint;                // positions, when not by name
+    std::vector<Vec2> path;              // a trace's pixels, two or more
     double duration = 0;                 // drag length, wait limit
     std::string text;                    // key name, screenshot path or awaited text
     Condition condition = Condition::Active;

@@ -30,6 +30,20 @@ std::string awaited(const InputAction& action) {
 constexpr double tapLength = 0.1;   // seconds between press and release of a tap
 constexpr int scriptPointer = 1;
 constexpr double tolerance = 1e-7;
+
+// The point a fraction of the way along a path, by length.
+Vec2 pointAlong(const std::vector<Vec2>& path, float fraction) {
+    float total = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) total += Vec2::distance(path[i - 1], path[i]);
+    float wanted = total * fraction;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        float length = Vec2::distance(path[i - 1], path[i]);
+        if (wanted <= length && length > 0) return Vec2::lerp(path[i - 1], path[i], wanted / length);
+        wanted -= length;
+    }
+    return path.back();
+}
+
 } // namespace
 
 std::vector<std::string> InputScriptPlayer::takeScreenshots() {
@@ -120,6 +134,19 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
             timeline_.push_back({now + action.duration * i / steps, [this, &engine, p] { moveTo(engine, p); }});
         }
         timeline_.push_back({now + action.duration + 1.0 / 60, [this, &engine, to] { release(engine, *to); }});
+        break;
+    }
+    case InputAction::Kind::Trace: {
+        std::vector<Vec2> path;
+        for (Vec2 pixel : action.path) path.push_back(*placeOf(engine, std::nullopt, pixel, action));
+        press(engine, path.front());
+        int steps = std::max(1, static_cast<int>(std::lround(action.duration * 60)));
+        for (int i = 1; i <= steps; ++i) {
+            Vec2 p = pointAlong(path, static_cast<float>(i) / static_cast<float>(steps));
+            timeline_.push_back({now + action.duration * i / steps, [this, &engine, p] { moveTo(engine, p); }});
+        }
+        Vec2 end = path.back();
+        timeline_.push_back({now + action.duration + 1.0 / 60, [this, &engine, end] { release(engine, end); }});
         break;
     }
     case InputAction::Kind::Key: {

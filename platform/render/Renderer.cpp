@@ -167,6 +167,17 @@ void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& poin
     drawTriangles(cached.texture, points, uv, color);
 }
 
+void Renderer::drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors,
+                        const std::vector<int>& indices) {
+    if (points.empty() || indices.size() < 3) return;
+    float height = outputSize().y;
+    std::vector<SDL_Vertex> vertices(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        vertices[i] = {{points[i].x, height - points[i].y}, toSdl(i < colors.size() ? colors[i] : Color::white()), {0, 0}};
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size() / 3 * 3));
+}
+
 void Renderer::drawLine(const std::vector<Vec2>& points, float width, const Color& start, const Color& end) {
     if (points.size() < 2) return;
     float total = 0;

@@ -42,6 +42,8 @@ public:
                      const Color& color);
     // A polyline of the given width, its colour running from `start` to `end`.
     void drawLine(const std::vector<Vec2>& points, float width, const Color& start, const Color& end);
+    // Triangles, three `indices` into `points` each, every point with its own colour.
+    void drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors, const std::vector<int>& indices);
     // Text wrapped to `area` (in the space of `toScreen`), placed by `align` (0..1 each axis, y up).
     void drawText(const std::string& text, FontCache::Style style, float fontSize, Vec2 align, const Rect& area,
                   const Affine2D& toScreen, const Color& color);

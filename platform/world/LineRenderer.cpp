@@ -2,6 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RoundLine.h"
 #include "platform/world/Camera.h"
 
 #include <algorithm>
@@ -26,7 +27,10 @@ void LineRenderer::draw(Renderer& renderer, const Camera& camera) {
     std::vector<Vec2> points = screenPoints(camera);
     if (points.size() < 2 || (startColor_.a <= 0 && endColor_.a <= 0)) return;
     float scale = camera.pixelsPerUnit();
-    if (startWidth_ == endWidth_) renderer.drawLine(points, startWidth_ * scale, startColor_, endColor_);
+    if (rounded_) {
+        RoundLine mesh = RoundLine::build(points, startWidth_ * scale, endWidth_ * scale, startColor_, endColor_);
+        renderer.drawMesh(mesh.points, mesh.colors, mesh.indices);
+    } else if (startWidth_ == endWidth_) renderer.drawLine(points, startWidth_ * scale, startColor_, endColor_);
     else drawTapered(renderer, points, scale);
 }
 

@@ -11,7 +11,8 @@ namespace perico {
 // A line through a list of points, in world space or in its object's space. Its
 // colour runs from the start colour to the end colour along its length and its
 // width (world units) from the start width to the end width. A loop joins the last
-// point back to the first.
+// point back to the first. A rounded line has round ends and joints, as a pen
+// draws (for opaque colours: its parts overlap).
 class LineRenderer : public WorldRenderer {
 public:
     int positionCount() const { return static_cast<int>(positions_.size()); }
@@ -26,6 +27,8 @@ public:
     void setUseWorldSpace(bool world) { worldSpace_ = world; }
     bool loop() const { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }
+    bool rounded() const { return rounded_; }
+    void setRounded(bool rounded) { rounded_ = rounded; }
 
     const Color& startColor() const { return startColor_; }
     void setStartColor(const Color& color) { startColor_ = color; }
@@ -46,6 +49,7 @@ private:
     std::vector<Vec3> positions_;
     bool worldSpace_ = true;
     bool loop_ = false;
+    bool rounded_ = false;
     Color startColor_ = Color::white();
     Color endColor_ = Color::white();
     float startWidth_ = 0.1f;

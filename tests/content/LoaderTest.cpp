@@ -53,7 +53,8 @@ class LoaderTest : public ::testing::Test {
                                    {"por", "Por"},
                                    {"bien", "Bien"},
                                    {"no", "No"}};
-        archivos["abecedario.json"] = {{"letras", {{{"letra", "a"}, {"nombre", "a"}}}}};
+        archivos["abecedario.json"] = json::parse(R"({"letras": [{"letra": "l", "nombre": "ele",
+            "mayuscula": [[[0, 100], [0, 0], [38, 0]]], "minuscula": [[[0, 100], [0, 0]]]}]})");
     }
 
     BibliotecaDeContenido cargar() {
