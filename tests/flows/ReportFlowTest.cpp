@@ -38,7 +38,8 @@ std::map<std::string, int> solarSystemBars(const std::filesystem::path& dataDir)
     std::map<std::string, int> bars;
     test.engine().forEachRoot([&](SceneObject& root) {
         for (auto* bar : root.getComponentsInChildren<MuestraAprendizajeYhabilitaNuevosNiveles>(true))
-            bars[bar->clavesLeccionesDelPlaneta.front()] = bar->porcentajePlaneta;
+            if (!bar->clavesLeccionesDelPlaneta.empty())   // not a lesson's bar in a planet's list
+                bars[bar->clavesLeccionesDelPlaneta.front()] = bar->porcentajePlaneta;
     });
     return bars;
 }

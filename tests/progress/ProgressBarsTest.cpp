@@ -260,6 +260,7 @@ TEST(PlanetBar, EveryPlanetOfTheSolarSystemShowsAHundredWhenAllItsTestsAreDone) 
     int bars = 0;
     test.engine().forEachRoot([&](SceneObject& root) {
         for (auto* bar : root.getComponentsInChildren<MuestraAprendizajeYhabilitaNuevosNiveles>(true)) {
+            if (bar->clavesLeccionesDelPlaneta.empty()) continue;   // a lesson's bar in a planet's list
             ++bars;
             EXPECT_EQ(bar->porcentajePlaneta, 100) << bar->clavesLeccionesDelPlaneta.front();
         }
