@@ -10,7 +10,6 @@
 #include "Scenes/Juegos/Snake/SnakeScene.h"
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
-#include "Scenes/Placeholder/PlaceholderScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
 #include "Scenes/Tablas/TablaScene.h"
@@ -19,18 +18,7 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "platform/core/SceneLoader.h"
 
-#include <utility>
-
 using perico::Scene;
-
-namespace {
-
-// Scenes whose activities come later: their name and the title they show.
-const std::pair<const char*, const char*> placeholders[] = {
-    {"Store", "Más juegos"},
-};
-
-} // namespace
 
 const BibliotecaDeContenido& SceneCatalog::course() {
     static const BibliotecaDeContenido library = BibliotecaDeContenido::cargarDeLaApp();
@@ -46,10 +34,6 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     loader.add(PericoGameScene::name, [&content](Scene& scene) { PericoGameScene::build(scene, content); });
     loader.add(XCeroScene::name, [&content](Scene& scene) { XCeroScene::build(scene, content); });
     loader.add(SnakeScene::name, [&content](Scene& scene) { SnakeScene::build(scene, content); });
-    for (const auto& [name, title] : placeholders) {
-        std::string heading = title;
-        loader.add(name, [&content, heading](Scene& scene) { PlaceholderScene::build(scene, content, heading); });
-    }
     LeccionScene::addTo(loader, content);
     SistemaSolarScene::addTo(loader, content);
     PlanetMenuScene::addTo(loader, content);
