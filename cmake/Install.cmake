@@ -43,7 +43,7 @@ add_custom_command(
   OUTPUT ${perico_icons}
   COMMAND render-icon ${perico_icon_svg} ${perico_staged}/icons ${perico_icon_sizes}
   DEPENDS render-icon ${perico_icon_svg}
-  COMMENT "Drawing the app icon at ${perico_icon_sizes}"
+  COMMENT "Drawing the app icon at the theme's sizes"
   VERBATIM)
 install(DIRECTORY ${perico_staged}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${perico_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
