@@ -1,5 +1,10 @@
 #include "platform/host/InputScript.h"
 
+#include "platform/host/InputScriptError.h"
+#include "platform/host/ScreenshotPath.h"
+#include "platform/text/EscapedText.h"
+
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -33,18 +38,29 @@ public:
         try {
             std::size_t used = 0;
             double value = std::stod(text, &used);
-            if (used != text.size()) throw std::invalid_argument(text);
-            return value;
+            if (used == text.size() && std::isfinite(value)) return value;
         } catch (const std::exception&) {
-            fail("\"" + text + "\" is not a number");
         }
-        return 0;
+        fail("\"" + text + "\" is not a number");
     }
     bool atEnd() {
         in_ >> std::ws;
         return in_.eof();
     }
-    [[noreturn]] void fail(const std::string& why) const { throw std::runtime_error(where_ + ": " + why); }
+    // A time or a length: a finite number of seconds, not below 0.
+    double seconds(const std::string& text, const char* what) const {
+        double value = 0;
+        try {
+            std::size_t used = 0;
+            value = std::stod(text, &used);
+            if (used != text.size()) throw std::invalid_argument(text);
+        } catch (const std::exception&) {
+            fail("\"" + text + "\" is not " + what);
+        }
+        if (!std::isfinite(value) || value < 0) fail("\"" + text + "\" is not " + what + " (0 or more seconds)");
+        return value;
+    }
+    [[noreturn]] void fail(const std::string& why) const { throw InputScriptError(where_ + ": " + EscapedText::of(why)); }
 
 private:
     std::istringstream in_;
@@ -68,11 +84,7 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
     action.line = number;
     std::string time = reader.word();
     action.relative = time.starts_with('+');
-    try {
-        action.time = std::stod(action.relative ? time.substr(1) : time);
-    } catch (const std::exception&) {
-        reader.fail("\"" + time + "\" is not a time");
-    }
+    action.time = reader.seconds(action.relative ? time.substr(1) : time, "a time");
     std::string verb = reader.word();
     if (verb == "tap") {
         action.kind = InputAction::Kind::Tap;
@@ -81,13 +93,14 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         action.kind = InputAction::Kind::Drag;
         readPlace(reader, action.object, action.point);
         readPlace(reader, action.target, action.endPoint);
-        action.duration = reader.number();
+        action.duration = reader.seconds(reader.word(), "a duration");
     } else if (verb == "key") {
         action.kind = InputAction::Kind::Key;
         action.text = reader.word();
     } else if (verb == "screenshot") {
         action.kind = InputAction::Kind::Screenshot;
         action.text = reader.word();
+        if (auto problem = ScreenshotPath::problem(action.text)) reader.fail(*problem);
     } else if (verb == "wait") {
         action.kind = InputAction::Kind::Wait;
         action.object = reader.word();
@@ -95,7 +108,7 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         if (condition == "active") action.condition = InputAction::Condition::Active;
         else if (condition == "interactable") action.condition = InputAction::Condition::Interactable;
         else reader.fail("a wait is for \"active\" or \"interactable\", not \"" + condition + "\"");
-        action.duration = reader.number();
+        action.duration = reader.seconds(reader.word(), "a duration");
     } else {
         reader.fail("unknown action \"" + verb + "\" (tap, drag, key, screenshot, wait)");
     }
@@ -119,7 +132,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
 
 InputScript InputScript::load(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read the input script " + file.string());
+    if (!in) throw InputScriptError("cannot read the input script " + file.string());
     std::stringstream text;
     text << in.rdbuf();
     return parse(text.str(), file.string());

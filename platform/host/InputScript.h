@@ -14,7 +14,7 @@ namespace perico {
 //   4.0 tap 640 360                        a tap at a pixel (origin top left, as in a screenshot)
 //   6.0 drag "Card (1)" "Slot (1)" 0.5     press, move over 0.5 s, release
 //   8.0 key escape                         a key press
-//   9.0 screenshot shots/lesson.png        a picture of the frame
+//   9.0 screenshot shots/lesson.png        a picture of the frame (into a folder that exists)
 //   +0 wait "Carita" active 20             wait until active (or "interactable") for a whole
 //                                          frame, for up to 20 s
 // A time is seconds from the script's start, or "+T" seconds after the previous
@@ -39,7 +39,9 @@ struct InputAction {
 
 class InputScript {
 public:
-    // Throws std::runtime_error with the file, line and reason for a bad line.
+    // Throws InputScriptError with the file, line and reason for a bad line: an
+    // unknown action, a time or duration that is not a finite number of seconds
+    // from 0 up, a screenshot whose folder does not exist.
     static InputScript parse(const std::string& text, const std::string& source = "script");
     static InputScript load(const std::filesystem::path& file);
 
