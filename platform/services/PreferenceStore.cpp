@@ -1,6 +1,7 @@
 #include "platform/services/PreferenceStore.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/StaleTemporaries.h"
 #include "platform/services/Log.h"
 #include "platform/text/EscapedText.h"
 
@@ -13,6 +14,7 @@ namespace perico {
 PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) { load(); }
 
 void PreferenceStore::load() {
+    StaleTemporaries::removeOnce(file_.parent_path());
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;
     std::stringstream text;
