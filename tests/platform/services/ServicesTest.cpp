@@ -1,4 +1,5 @@
 #include "platform/files/AtomicFile.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestPlatform.h"
 
 #include <csignal>
@@ -65,6 +66,47 @@ TEST(Device, IdentityOverrideSplitsAtTheLastUnderscore) {
     EXPECT_EQ(device.identity(), "My_Phone_SM-A52");
     Device machine;
     EXPECT_EQ(machine.identity(), Device().identity());
+}
+
+TEST(Device, TheIdentityIsKeptInTheDataFolderWhateverTheComputerIsCalledLater) {
+    struct Case {
+        bool existingData;
+        const char* stored; // a file already there, or none
+        std::string expected; // empty: a new name of its own, with the machine's model
+    };
+    const Case cases[] = {
+        {true, nullptr, "Casa_PC-Model"},   // records of before were written under the machine's name
+        {false, nullptr, ""},
+        {true, "Otra_Tablet\n", "Otra_Tablet"},
+        {true, "sin-modelo\n", "Casa_PC-Model"}, // damaged: made again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        test::TemporaryFolder folder;
+        if (c.existingData) std::ofstream(folder.path() / "preferences.json") << "{}";
+        if (c.stored) std::ofstream(folder.path() / Device::fileName) << c.stored;
+        std::string first = Device::kept(folder.path(), Device("Casa_PC-Model")).identity();
+        if (c.expected.empty()) {
+            EXPECT_TRUE(first.starts_with("Perico-")) << first;
+            EXPECT_TRUE(first.ends_with("_PC-Model")) << first;
+        } else {
+            EXPECT_EQ(first, c.expected);
+        }
+        EXPECT_EQ(Device::kept(folder.path(), Device("Renombrado_Otro")).identity(), first) << "a renamed computer";
+    }
+}
+
+TEST(Device, APlatformWithoutAGivenIdentityUsesTheKeptOneAndAGivenOneOverridesIt) {
+    test::TemporaryFolder folder;
+    PlatformOptions options;
+    options.dataDir = folder.path();
+    options.echoLog = false;
+    std::string kept = Platform(options).device().identity();
+    EXPECT_EQ(Platform(options).device().identity(), kept);
+    options.deviceIdentity = "Prueba_Modelo";
+    EXPECT_EQ(Platform(options).device().identity(), "Prueba_Modelo");
+    options.deviceIdentity.clear();
+    EXPECT_EQ(Platform(options).device().identity(), kept);
 }
 
 TEST(PreferenceStore, AWriterKilledBetweenWritesLeavesAnOldOrNewValue) {
