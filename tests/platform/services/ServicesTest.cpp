@@ -134,3 +134,12 @@ TEST(PreferenceStore, AWriterKilledBetweenWritesLeavesAnOldOrNewValue) {
     }
     EXPECT_FALSE(fixture.platform().log().contains("damaged"));
 }
+
+TEST(PreferenceStore, AValueThatIsNotUtf8IsRefusedAndNothingIsWritten) {
+    test::TestPlatform fixture;
+    PreferenceStore& store = fixture.platform().preferences();
+    store.setString("a", "mamá");
+    EXPECT_THROW(store.setString("a", "ma\xff"), std::invalid_argument);
+    EXPECT_THROW(store.setString("b\xc3", "x"), std::invalid_argument);
+    EXPECT_EQ(PreferenceStore(store.file(), fixture.platform().log()).getString("a"), "mamá");
+}
