@@ -75,6 +75,8 @@ void readPlace(LineReader& reader, std::optional<std::string>& object, Vec2& poi
     }
     float x = static_cast<float>(reader.number());
     float y = static_cast<float>(reader.number());
+    // A number a double holds may still be beyond a float.
+    if (!std::isfinite(x) || !std::isfinite(y)) reader.fail("a place beyond the screen's numbers");
     point = {x, y};
 }
 

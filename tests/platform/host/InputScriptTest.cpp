@@ -26,6 +26,7 @@ TEST(InputScript, RefusesTimesLengthsAndPlacesThatAreNoFiniteSecondsNamingTheLin
         {"0 drag 1 1 2 2 inf", "\"inf\" is not a duration"},
         {"0 wait \"Boton\" active -1", "\"-1\" is not a duration"},
         {"0 tap nan 3", "\"nan\" is not a number"},
+        {"0 tap 1e300 3", "a place beyond"},
         {"0 screenshot /no/such/dir/x.png", "/no/such/dir/x.png: the folder /no/such/dir does not exist"},
         {"0 screenshot " + folder.path().string(), "it is a folder"},
         {"0 b\xffrk", "unknown action \"b\\xffrk\""},
