@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/host/ScreenshotPath.h"
 
 #include <stdexcept>
 
@@ -73,6 +74,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& all) {
         else if (flag == "--mic") line.microphone = arguments.valueFor(flag);
         else throw std::invalid_argument("unknown flag \"" + flag + "\" (see --help)");
     }
+    for (const Screenshot& shot : line.screenshots)
+        if (auto problem = perico::ScreenshotPath::problem(shot.file)) throw std::invalid_argument(*problem);
     if (!line.inputScript.empty() && !std::filesystem::is_regular_file(line.inputScript))
         throw std::invalid_argument("the input script " + line.inputScript.string() + " does not exist");
     return line;

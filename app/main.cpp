@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/PericoApp.h"
+#include "platform/host/InputScriptError.h"
 
 #include <exception>
 #include <iostream>
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     }
     try {
         return PericoApp(std::move(options)).run();
+    } catch (const perico::InputScriptError& error) {
+        // A script that cannot be played is bad input, as a bad flag is.
+        std::cerr << "perico: " << error.what() << "\n";
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "perico: " << error.what() << "\n";
         return 1;

@@ -78,7 +78,11 @@ class RutaDeLectura : public nlohmann::json_sax<nlohmann::json> {
 CampoDeContenido CampoDeContenido::leerArchivo(const std::filesystem::path& archivo) {
     std::ifstream entrada(archivo, std::ios::binary);
     if (!entrada) throw ErrorDeContenido(archivo, "", "no se puede abrir");
-    std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+    return leerTexto(std::string((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>()),
+                     archivo);
+}
+
+CampoDeContenido CampoDeContenido::leerTexto(const std::string& texto, const std::filesystem::path& archivo) {
     auto documento = std::make_shared<nlohmann::json>();
     try {
         *documento = nlohmann::json::parse(texto);

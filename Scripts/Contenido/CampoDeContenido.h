@@ -14,6 +14,8 @@
 class CampoDeContenido {
   public:
     static CampoDeContenido leerArchivo(const std::filesystem::path& archivo);
+    // The text of a content file, read as if from `archivo` (which names it in errors).
+    static CampoDeContenido leerTexto(const std::string& texto, const std::filesystem::path& archivo);
 
     CampoDeContenido campo(const std::string& nombre) const;
     std::optional<CampoDeContenido> campoOpcional(const std::string& nombre) const;

@@ -6,6 +6,7 @@
 #include "platform/crypto/Sha256.h"
 #include "platform/crypto/TripleDes.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/StaleTemporaries.h"
 #include "platform/files/FileSystem.h"
 #include "platform/serialization/NrbfError.h"
 #include "platform/serialization/NrbfReader.h"
@@ -318,10 +319,10 @@ std::string SaveOpenPlayerData::GetFilePathInfo(const std::string& key) {
     std::string folderPath;
     for (std::size_t i = 0; i < folders.size(); ++i)
         folderPath += (i ? "/" : "") + TextToExadecimal(folders[i], false);
-    if (!folders.empty()) {
-        perico::FileSystem::createFolders(root / folderPath);
-        folderPath += "/";
-    }
+    if (!folders.empty()) perico::FileSystem::createFolders(root / folderPath);
+    // Writers killed mid-write leave their temporaries behind; the first visit cleans them up.
+    perico::StaleTemporaries::removeOnce(root / folderPath);
+    if (!folders.empty()) folderPath += "/";
     return Platform::current().dataFolder().path().string() + "/" + storeRootName() + "/" + folderPath +
            fileName;
 }

@@ -1,5 +1,10 @@
 #include "platform/host/InputScript.h"
 
+#include "platform/host/InputScriptError.h"
+#include "platform/host/ScreenshotPath.h"
+#include "platform/text/EscapedText.h"
+
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -33,23 +38,43 @@ public:
         try {
             std::size_t used = 0;
             double value = std::stod(text, &used);
-            if (used != text.size()) throw std::invalid_argument(text);
-            return value;
+            if (used == text.size() && std::isfinite(value)) return value;
         } catch (const std::exception&) {
-            fail("\"" + text + "\" is not a number");
         }
-        return 0;
+        fail("\"" + text + "\" is not a number");
     }
     bool atEnd() {
         in_ >> std::ws;
         return in_.eof();
     }
-    [[noreturn]] void fail(const std::string& why) const { throw std::runtime_error(where_ + ": " + why); }
+    // A time or a length: a finite number of seconds, not below 0.
+    double seconds(const std::string& text, const char* what) const {
+        double value = 0;
+        try {
+            std::size_t used = 0;
+            value = std::stod(text, &used);
+            if (used != text.size()) throw std::invalid_argument(text);
+        } catch (const std::exception&) {
+            fail("\"" + text + "\" is not " + what);
+        }
+        if (!std::isfinite(value) || value < 0) fail("\"" + text + "\" is not " + what + " (0 or more seconds)");
+        return value;
+    }
+    [[noreturn]] void fail(const std::string& why) const { throw InputScriptError(where_ + ": " + EscapedText::of(why)); }
 
 private:
     std::istringstream in_;
     std::string where_;
 };
+
+// Two pixel coordinates.
+Vec2 readPixel(LineReader& reader) {
+    float x = static_cast<float>(reader.number());
+    float y = static_cast<float>(reader.number());
+    // A number a double holds may still be beyond a float.
+    if (!std::isfinite(x) || !std::isfinite(y)) reader.fail("a place beyond the screen's numbers");
+    return {x, y};
+}
 
 // Either a quoted object name or two pixel coordinates.
 void readPlace(LineReader& reader, std::optional<std::string>& object, Vec2& point) {
@@ -57,9 +82,7 @@ void readPlace(LineReader& reader, std::optional<std::string>& object, Vec2& poi
         object = reader.word();
         return;
     }
-    float x = static_cast<float>(reader.number());
-    float y = static_cast<float>(reader.number());
-    point = {x, y};
+    point = readPixel(reader);
 }
 
 InputAction parseLine(const std::string& line, const std::string& where, int number) {
@@ -68,11 +91,7 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
     action.line = number;
     std::string time = reader.word();
     action.relative = time.starts_with('+');
-    try {
-        action.time = std::stod(action.relative ? time.substr(1) : time);
-    } catch (const std::exception&) {
-        reader.fail("\"" + time + "\" is not a time");
-    }
+    action.time = reader.seconds(action.relative ? time.substr(1) : time, "a time");
     std::string verb = reader.word();
     if (verb == "tap") {
         action.kind = InputAction::Kind::Tap;
@@ -81,15 +100,11 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         action.kind = InputAction::Kind::Drag;
         readPlace(reader, action.object, action.point);
         readPlace(reader, action.target, action.endPoint);
-        action.duration = reader.number();
+        action.duration = reader.seconds(reader.word(), "a duration");
     } else if (verb == "trace") {
         action.kind = InputAction::Kind::Trace;
-        action.duration = reader.number();
-        while (!reader.atEnd()) {
-            float x = static_cast<float>(reader.number());
-            if (reader.atEnd()) reader.fail("a trace's pixels come in pairs");
-            action.path.push_back({x, static_cast<float>(reader.number())});
-        }
+        action.duration = reader.seconds(reader.word(), "a duration");
+        while (!reader.atEnd()) action.path.push_back(readPixel(reader));
         if (action.path.size() < 2) reader.fail("a trace needs two pixels or more");
     } else if (verb == "key") {
         action.kind = InputAction::Kind::Key;
@@ -97,6 +112,7 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
     } else if (verb == "screenshot") {
         action.kind = InputAction::Kind::Screenshot;
         action.text = reader.word();
+        if (auto problem = ScreenshotPath::problem(action.text)) reader.fail(*problem);
     } else if (verb == "wait") {
         action.kind = InputAction::Kind::Wait;
         action.object = reader.word();
@@ -106,7 +122,7 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         else if (condition == "text") action.condition = InputAction::Condition::Text;
         else reader.fail("a wait is for \"active\", \"interactable\" or \"text\", not \"" + condition + "\"");
         if (action.condition == InputAction::Condition::Text) action.text = reader.word();
-        action.duration = reader.number();
+        action.duration = reader.seconds(reader.word(), "a duration");
     } else {
         reader.fail("unknown action \"" + verb + "\" (tap, drag, trace, key, screenshot, wait)");
     }
@@ -130,7 +146,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
 
 InputScript InputScript::load(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read the input script " + file.string());
+    if (!in) throw InputScriptError("cannot read the input script " + file.string());
     std::stringstream text;
     text << in.rdbuf();
     return parse(text.str(), file.string());

@@ -16,7 +16,7 @@ namespace perico {
 //   7.0 trace 1.2 100 200 150 260 220 240  press at the first pixel, move through the
 //                                          others at an even speed for 1.2 s, release
 //   8.0 key escape                         a key press
-//   9.0 screenshot shots/lesson.png        a picture of the frame
+//   9.0 screenshot shots/lesson.png        a picture of the frame (into a folder that exists)
 //   +0 wait "Carita" active 20             wait until active (or "interactable") for a whole
 //                                          frame, for up to 20 s
 //   +0 wait "Puntos" text "3" 5            wait until the object's text (its own or its
@@ -44,7 +44,9 @@ struct InputAction {
 
 class InputScript {
 public:
-    // Throws std::runtime_error with the file, line and reason for a bad line.
+    // Throws InputScriptError with the file, line and reason for a bad line: an
+    // unknown action, a time or duration that is not a finite number of seconds
+    // from 0 up, a screenshot whose folder does not exist.
     static InputScript parse(const std::string& text, const std::string& source = "script");
     static InputScript load(const std::filesystem::path& file);
 

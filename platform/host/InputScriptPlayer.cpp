@@ -114,13 +114,28 @@ void InputScriptPlayer::release(Engine& engine, Vec2 at) {
     if (Input* input = engine.system<Input>()) input->touchEnded(scriptPointer, at);
 }
 
+void InputScriptPlayer::schedule(double time, std::function<void()> run) {
+    timeline_.push({time, scheduled_++, std::move(run)});
+}
+
+void InputScriptPlayer::dragStep(Engine& engine, const Drag& drag, std::int64_t step) {
+    double fraction = static_cast<double>(step) / static_cast<double>(drag.steps);
+    schedule(drag.start + drag.duration * fraction, [this, &engine, drag, step, fraction] {
+        moveTo(engine, Vec2::lerp(drag.from, drag.to, static_cast<float>(fraction)));
+        if (step < drag.steps)
+            dragStep(engine, drag, step + 1);
+        else
+            schedule(drag.start + drag.duration + 1.0 / 60, [this, &engine, to = drag.to] { release(engine, to); });
+    });
+}
+
 bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, double now) {
     switch (action.kind) {
     case InputAction::Kind::Tap: {
         auto at = placeOf(engine, action.object, action.point, action);
         if (!at) break;
         press(engine, *at);
-        timeline_.push_back({now + tapLength, [this, &engine, at] { release(engine, *at); }});
+        schedule(now + tapLength, [this, &engine, at] { release(engine, *at); });
         break;
     }
     case InputAction::Kind::Drag: {
@@ -128,12 +143,10 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
         auto to = placeOf(engine, action.target, action.endPoint, action);
         if (!from || !to) break;
         press(engine, *from);
-        int steps = std::max(1, static_cast<int>(std::lround(action.duration * 60)));
-        for (int i = 1; i <= steps; ++i) {
-            Vec2 p = Vec2::lerp(*from, *to, static_cast<float>(i) / static_cast<float>(steps));
-            timeline_.push_back({now + action.duration * i / steps, [this, &engine, p] { moveTo(engine, p); }});
-        }
-        timeline_.push_back({now + action.duration + 1.0 / 60, [this, &engine, to] { release(engine, *to); }});
+        // The script refuses durations that are no finite number; a year of drag still fits.
+        double frames = std::min(action.duration * 60, 9e15);
+        Drag drag{*from, *to, now, action.duration, std::max<std::int64_t>(1, std::llround(frames))};
+        dragStep(engine, drag, 1);
         break;
     }
     case InputAction::Kind::Trace: {
@@ -161,7 +174,7 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
             break;
         }
         input->pressKey(*key);
-        timeline_.push_back({now + 1.0 / 60, [input, key] { input->releaseKey(*key); }});
+        schedule(now + 1.0 / 60, [input, key] { input->releaseKey(*key); });
         break;
     }
     case InputAction::Kind::Screenshot: screenshots_.push_back(action.text); break;
@@ -187,10 +200,9 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
 
 void InputScriptPlayer::frameStarted(Engine& engine) {
     double now = engine.clock().time();
-    std::stable_sort(timeline_.begin(), timeline_.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
-    while (!timeline_.empty() && timeline_.front().time <= now + tolerance) {
-        auto run = std::move(timeline_.front().run);
-        timeline_.erase(timeline_.begin());
+    while (!timeline_.empty() && timeline_.top().time <= now + tolerance) {
+        auto run = timeline_.top().run;
+        timeline_.pop();
         run();
     }
     while (!failure_ && next_ < script_.actions().size()) {

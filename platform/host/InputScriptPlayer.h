@@ -3,8 +3,10 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/host/InputScript.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,24 @@ public:
 private:
     struct Timed {
         double time;
+        std::uint64_t order; // ties run in the order they were scheduled
         std::function<void()> run;
     };
+    struct Later {
+        bool operator()(const Timed& a, const Timed& b) const {
+            return a.time > b.time || (a.time == b.time && a.order > b.order);
+        }
+    };
+    // One finger's way from `from` to `to`, one point a frame: each step schedules
+    // the next, so a drag of any length costs the same each frame.
+    struct Drag {
+        Vec2 from, to;
+        double start, duration;
+        std::int64_t steps;
+    };
+
+    void schedule(double time, std::function<void()> run);
+    void dragStep(Engine& engine, const Drag& drag, std::int64_t step);
 
     bool startAction(Engine& engine, const InputAction& action, double now);
     void press(Engine& engine, Vec2 at);
@@ -50,7 +68,8 @@ private:
     double previous_ = 0;
     std::optional<double> waitingSince_;
     int heldFrames_ = 0;
-    std::vector<Timed> timeline_;
+    std::priority_queue<Timed, std::vector<Timed>, Later> timeline_;
+    std::uint64_t scheduled_ = 0;
     std::vector<std::string> screenshots_;
     std::optional<std::string> failure_;
 };

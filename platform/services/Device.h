@@ -1,16 +1,25 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace perico {
 
-// The device's name and model. On a desktop the name is the host name and the
-// model the machine's product name; both are stable between runs. --device
-// gives the whole identity ("name_model") for tests and support.
+// The device's name and model. Stored values are bound to it, so it must not
+// change under a child's progress: a desktop keeps its identity in the data
+// folder (see kept), and a renamed computer, or the folder copied to another
+// one, goes on with the same identity. --device gives the whole identity
+// ("name_model") for tests and support.
 class Device {
 public:
-    Device();                                       // this machine
+    Device();                                       // this machine: its host name and product name
     explicit Device(const std::string& identity);   // split at the last "_"
+
+    // The identity kept in `folder`, made there on the first run: a folder that
+    // already holds data keeps `machine`, under which that data was written; a
+    // new folder gets a name of its own, so no computer name ends up in it.
+    static Device kept(const std::filesystem::path& folder, const Device& machine);
+    static constexpr const char* fileName = "device-identity";
 
     const std::string& name() const { return name_; }
     const std::string& model() const { return model_; }

@@ -14,8 +14,9 @@ Platform* Platform::current_ = nullptr;
 
 Platform::Platform(const PlatformOptions& options)
     : dataFolder_(std::make_unique<DataFolder>(options.dataDir)),
-      device_(options.deviceIdentity.empty() ? std::make_unique<Device>()
-                                             : std::make_unique<Device>(options.deviceIdentity)),
+      device_(std::make_unique<Device>(options.deviceIdentity.empty()
+                                           ? Device::kept(dataFolder_->path(), Device())
+                                           : Device(options.deviceIdentity))),
       random_(options.seed ? Random(*options.seed) : Random()), headless_(options.headless) {
     log_.setEcho(options.echoLog);
     log_.setFile(dataFolder_->path() / logFileName);

@@ -25,7 +25,7 @@ namespace perico {
 
 struct PlatformOptions {
     std::filesystem::path dataDir;        // empty: the XDG data folder
-    std::string deviceIdentity;           // empty: this machine's name and model
+    std::string deviceIdentity;           // empty: the identity kept in the data folder
     std::optional<std::uint64_t> seed;    // empty: a fresh seed each run
     std::filesystem::path eventsFile;     // empty: no events file
     bool headless = false;

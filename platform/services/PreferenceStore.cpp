@@ -1,18 +1,22 @@
 #include "platform/services/PreferenceStore.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/StaleTemporaries.h"
 #include "platform/services/Log.h"
 #include "platform/text/EscapedText.h"
+#include "platform/text/Utf8.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 namespace perico {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) { load(); }
 
 void PreferenceStore::load() {
+    StaleTemporaries::removeOnce(file_.parent_path());
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;
     std::stringstream text;
@@ -43,6 +47,10 @@ std::string PreferenceStore::getString(const std::string& key, const std::string
 }
 
 void PreferenceStore::setString(const std::string& key, const std::string& value) {
+    // The file is JSON, which holds only UTF-8: anything else could not be saved.
+    for (const std::string* text : {&key, &value})
+        if (Utf8::encode(Utf8::decode(*text)) != *text)
+            throw std::invalid_argument("a preference holds UTF-8 text only, not \"" + EscapedText::of(*text) + "\"");
     auto previous = get(key);
     values_[key] = value;
     try {

@@ -20,6 +20,7 @@ public:
     std::optional<std::string> get(const std::string& key) const;
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
 
+    // Throws std::invalid_argument for a key or value that is not UTF-8 (nothing is written).
     void setString(const std::string& key, const std::string& value);
     void deleteKey(const std::string& key);
 

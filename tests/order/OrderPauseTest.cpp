@@ -82,21 +82,85 @@ TEST(OrderPause, ACardIsDraggedAndPlacedWhilePaused) {
     EXPECT_FALSE(stage.card(0).getComponent<Button>()->interactable());
 }
 
-TEST(OrderPause, ClosingTheOptionsMenuMidQuestionFreesTheButtonsAndALateSyllableIsNotSaid) {
+namespace {
+
+// The options menu opens ("Pausa") and closes ("NoPausa") while a question is being asked.
+void openAndCloseTheMenu(TouchStage& stage) {
+    stage.signal("Pausa");
+    stage.test.seconds(0.5);
+    stage.signal("NoPausa");
+}
+
+} // namespace
+
+TEST(OrderPause, AQuestionTheOptionsMenuInterruptsIsAskedAgainFromItsStartAndAnEarlyTouchIsNoAnswer) {
+    TouchStage stage;
+    stage.activate();
+    stage.test.seconds(0.2); // "Dónde dice" is playing
+    openAndCloseTheMenu(stage);
+    EXPECT_EQ(stage.caritaVoice().clip(), stage.dondeDice());
+    EXPECT_TRUE(stage.caritaVoice().isPlaying());
+    EXPECT_LT(stage.caritaVoice().time(), 0.05f) << "asked again from its start";
+    EXPECT_TRUE(stage.parrotFlags(true, false, false));
+
+    // The menu's "NoPausa" freed the buttons for a frame at most: a touch now is no answer.
+    stage.buttonOf(0).setInteractable(true);
+    stage.tap(stage.button(0));
+    EXPECT_EQ(stage.stage().SayNameNextSilaba, 0);
+    EXPECT_EQ(ControlDeAprendizaje::mistakesCounter, 0);
+    EXPECT_FALSE(stage.buttonOf(0).interactable());
+
+    // The question runs whole once: the voice, then the first syllable, then the buttons.
+    for (int frame = 0; frame < 60 && stage.caritaVoice().clip() == stage.dondeDice(); ++frame) stage.test.frames(1);
+    EXPECT_EQ(stage.caritaVoice().clip(), stage.syllableVoice(0));
+    ASSERT_TRUE(stage.waitTouchable());
+    EXPECT_EQ(stage.caritaVoice().clip(), stage.syllableVoice(0));
+    stage.tap(stage.button(9));
+    EXPECT_EQ(stage.stage().SayNameNextSilaba, 1);
+
+    // The next question is asked cleanly: no syllable of the one before cuts into it.
+    stage.test.seconds(1.1);
+    EXPECT_EQ(stage.caritaVoice().clip(), stage.dondeDice());
+    ASSERT_TRUE(stage.waitTouchable());
+    EXPECT_EQ(stage.caritaVoice().clip(), stage.syllableVoice(1));
+    EXPECT_EQ(loggedErrors(), std::vector<std::string>{});
+}
+
+TEST(OrderPause, TheMenuOpenedBetweenARightTouchAndTheNextQuestionHoldsItUntilItCloses) {
+    TouchStage stage;
+    stage.activate();
+    ASSERT_TRUE(stage.waitTouchable());
+    stage.tap(stage.button(0));
+    stage.test.seconds(0.3);
+    stage.signal("Pausa");
+    stage.test.seconds(1.5);
+    EXPECT_NE(stage.caritaVoice().clip(), stage.dondeDice()) << "no question while the menu is open";
+    stage.signal("NoPausa");
+    EXPECT_EQ(stage.caritaVoice().clip(), stage.dondeDice());
+    stage.test.frames(1);
+    EXPECT_FALSE(stage.buttonOf(1).interactable());
+    ASSERT_TRUE(stage.waitTouchable());
+    EXPECT_EQ(stage.caritaVoice().clip(), stage.syllableVoice(1));
+    stage.tap(stage.button(1));
+    EXPECT_EQ(stage.stage().SayNameNextSilaba, 2);
+}
+
+TEST(OrderPause, ClosingTheOptionsMenuDuringTheLastQuestionAsksItAgainAndTheTestEndsOnce) {
     TouchStage stage;
     stage.activate();
     for (int q = 0; q < 9; ++q) {
         ASSERT_TRUE(stage.waitTouchable());
         stage.tap(stage.button(q));
     }
-    // The last question is being asked when the options menu closes and frees the buttons.
     stage.test.seconds(1.05);
     ASSERT_EQ(stage.caritaVoice().clip(), stage.dondeDice());
     stage.signal("NoPausa");
     stage.tap(stage.button(9));
+    EXPECT_EQ(stage.stage().SayNameNextSilaba, 9) << "a touch during the question is no answer";
+    ASSERT_TRUE(stage.waitTouchable());
+    stage.tap(stage.button(9));
     ASSERT_EQ(stage.stage().SayNameNextSilaba, 10);
     stage.test.seconds(1.2);
-    EXPECT_EQ(stage.caritaVoice().clip(), stage.dondeDice()) << "no syllable of an eleventh question";
     EXPECT_TRUE(stage.finishScreen().activeSelf());
     EXPECT_EQ(ControlDeAprendizaje::mistakesCounter, 0);
     EXPECT_EQ(loggedErrors(), std::vector<std::string>{});

@@ -213,14 +213,15 @@ TEST_F(Recorder, ARecorderKilledMidWriteLeavesNothingInTheFolderTheEditorCopies)
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write was not cut short";
 
-    // The half-written draft is in the writing folder; the staging folder that the
-    // lesson editor copies into the recordings holds nothing, hidden or not.
+    // The staging folder that the lesson editor copies into the recordings holds
+    // nothing, hidden or not; the half-written draft of the killed writer is removed
+    // from the writing folder when the store opens that folder again.
     std::filesystem::path staging = fileOf("Temp/Syllables/ma").parent_path();
     EXPECT_TRUE(std::filesystem::is_empty(staging));
     EXPECT_EQ(AudioRecorder::GetAudioRecorded("Temp/Syllables/ma"), nullptr);
     std::filesystem::path writing =
         SaveOpenPlayerData::GetFilePath(std::string(AudioRecorder::carpetaEscrituras));
-    EXPECT_FALSE(std::filesystem::is_empty(writing));
+    EXPECT_TRUE(std::filesystem::is_empty(writing));
 }
 
 TEST_F(Recorder, LoadsARecordingBackAsItsFileDeclaresIt) {

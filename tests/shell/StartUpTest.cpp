@@ -42,6 +42,7 @@ class StartUp : public ShellTest {
         std::vector<std::string> shown;
         for (int frame = 0; frame < limit * 60 && test.engine().activeSceneName() == "Inicio"; ++frame) {
             test.frames(1);
+            if (test.engine().activeSceneName() != "Inicio") break; // the text went with its scene
             const std::string& now = percentText->text();
             if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
         }

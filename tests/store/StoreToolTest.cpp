@@ -111,8 +111,45 @@ TEST_F(StoreTool, AnAbsentKeyPrintsTheAbsentValueAndExitsOne) {
         EXPECT_EQ(got.exitCode, 1);
         EXPECT_EQ(got.out, c.printed + "\n");
     }
+}
+
+TEST_F(StoreTool, AKeyHoldingAnotherTypeSaysSoAndExitsFour) {
     run({"set", "int", "Numero", "5"});
-    EXPECT_EQ(run({"get", "string", "Numero"}).exitCode, 1) << "an int is no string";
+    run({"set", "string", "Texto", "Minuscula"});
+    run({"set", "encrypted", "SavedCoins", "12"});
+    run({"set", "int", "Cero", "0"});
+    struct Case {
+        std::string type, key;
+        int exitCode;
+    };
+    for (const Case& c : {Case{"string", "Numero", 4}, Case{"float", "Numero", 4}, Case{"int", "Texto", 4},
+                          Case{"int", "SavedCoins", 4}, Case{"encrypted", "Texto", 4}, Case{"string", "Cero", 4},
+                          Case{"float", "Cero", 0}, Case{"int", "Numero", 0}}) {
+        SCOPED_TRACE(c.type + " " + c.key);
+        Result got = run({"get", c.type, c.key});
+        EXPECT_EQ(got.exitCode, c.exitCode);
+        if (c.exitCode == 4) {
+            EXPECT_EQ(got.out, "") << "no value that reads like the absent one";
+        }
+    }
+}
+
+TEST_F(StoreTool, ListShowsEveryKnownStoredKeyWithItsTypeAndValue) {
+    run({"set", "int", "aspectration", "720"});
+    run({"set", "string", "MayusculaOminuscula", "Minuscula"});
+    run({"set", "string-array", "NameNivelGuardado", R"(["WELCOME"])"});
+    run({"set", "int", "ColorFondoElegido", "1010"});
+    run({"set", "encrypted", "SavedCoins", "41"});
+    run({"set", "int", "ProgressAEIOUListen", "100"});
+    run({"set", "int", "NoEsDeLaApp", "3"});
+    Result listed = run({"list"});
+    EXPECT_EQ(listed.exitCode, 0);
+    for (const char* line : {"aspectration\tint\t720\n", "MayusculaOminuscula\tstring\tMinuscula\n",
+                             "NameNivelGuardado\tstring-array\t[\"WELCOME\"]\n", "ColorFondoElegido\tint\t1010\n",
+                             "SavedCoins\tencrypted\t41\n", "ProgressAEIOUListen\tint\t100\n"})
+        EXPECT_NE(listed.out.find(line), std::string::npos) << line << listed.out;
+    EXPECT_EQ(listed.out.find("NoEsDeLaApp"), std::string::npos);
+    EXPECT_EQ(listed.out.find("RecordSnakeGame"), std::string::npos) << "only what is stored";
 }
 
 TEST_F(StoreTool, ABadTypeOrValueExitsTwoAndWritesNothing) {
@@ -127,8 +164,12 @@ TEST_F(StoreTool, ABadTypeOrValueExitsTwoAndWritesNothing) {
         EXPECT_EQ(run({"set", c.type, "Mala", c.value}).exitCode, 2);
         EXPECT_FALSE(fs::exists(SaveOpenPlayerData::GetFilePathInfo("Mala.dat")));
     }
-    EXPECT_EQ(run({"get", "int"}).exitCode, 2);
-    EXPECT_EQ(run({"frobnicate"}).exitCode, 2);
+    for (std::vector<std::string> line : {std::vector<std::string>{"get", "int"}, {"frobnicate"}, {"path", "--raw"},
+                                          {"path"}, {"list", "extra"}}) {
+        Result got = run(line);
+        EXPECT_EQ(got.exitCode, 2) << line[0];
+        EXPECT_EQ(got.out, "") << line[0];
+    }
 }
 
 TEST_F(StoreTool, PathsAreTheStoresPaths) {

@@ -3,18 +3,23 @@
 //   perico-store [--data-dir DIR] [--device ID] get TYPE KEY
 //   perico-store [--data-dir DIR] [--device ID] set TYPE KEY VALUE
 //   perico-store [--data-dir DIR] [--device ID] path [--raw] KEY
+//   perico-store [--data-dir DIR] [--device ID] list
 //   perico-store [--data-dir DIR] [--device ID] report [--html FILE]
 //
-// Exit codes: 0 done; 1 nothing of that type is stored (the absent value is
+// Exit codes: 0 done; 1 nothing is stored under the key (the absent value is
 // printed); 2 a bad command line, type or value (nothing is written); 3 the store
-// failed (a file-system error).
+// failed (a file-system error); 4 the key holds a value of another type (named).
 
+#include "Scenes/SceneCatalog.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/ErrorDeContenido.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
 #include "platform/services/Platform.h"
 #include "tools/perico-store/ProgressReport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -33,13 +38,16 @@ namespace {
 constexpr int exitAbsent = 1;
 constexpr int exitUsage = 2;
 constexpr int exitFailure = 3;
+constexpr int exitOtherType = 4;
 
 const char* usage =
     "usage: perico-store [--data-dir DIR] [--device NAME_MODEL] COMMAND\n"
-    "  get TYPE KEY          print the stored value (exit 1 and the absent value when none)\n"
+    "  get TYPE KEY          print the stored value (exit 1 and the absent value when none,\n"
+    "                        exit 4 when the key holds another type)\n"
     "  set TYPE KEY VALUE    store a value\n"
     "  path KEY              the record file of KEY\n"
     "  path --raw KEY        the store path of KEY as it stands (a key without a dot is a folder)\n"
+    "  list                  every key the app knows that is stored, with its type and value\n"
     "  report [--html FILE]  the child's progress: planets, lessons, coins, stars, records\n"
     "                        (with --html, also a page to open in a browser)\n"
     "  --version             print the version\n"
@@ -141,8 +149,17 @@ struct StoredType {
     std::function<std::function<void()>(const std::string& key, const std::string& value)> prepare;
 };
 
-bool hasRecord(const std::string& key) {
-    return SO::LeerRegistro(key).has_value();
+std::optional<std::string> recordType(const Data& data);
+
+// A number of this type is stored: a record whose set member is this one, or
+// that holds a 0 of no telling kind.
+std::function<bool(const std::string&)> holdsNumber(std::string type) {
+    return [type](const std::string& key) {
+        auto data = SO::LeerRegistro(key);
+        if (!data) return false;
+        auto held = recordType(*data);
+        return !held || *held == type;
+    };
 }
 
 template <typename Member>
@@ -156,17 +173,17 @@ std::function<bool(const std::string&)> holds(Member member, std::size_t atLeast
 const std::vector<StoredType>& storedTypes() {
     using Key = const std::string&;
     static const std::vector<StoredType> types = {
-        {"bool", [](Key k) { return std::string(SO::GetBool(k) ? "true" : "false"); }, hasRecord,
+        {"bool", [](Key k) { return std::string(SO::GetBool(k) ? "true" : "false"); }, holdsNumber("bool"),
          [](Key k, Key v) { return [k, b = parsedBool(v)] { SO::SetBool(k, b); }; }},
-        {"byte", [](Key k) { return number(+SO::GetByte(k)); }, hasRecord,
+        {"byte", [](Key k) { return number(+SO::GetByte(k)); }, holdsNumber("byte"),
          [](Key k, Key v) { return [k, b = parsedByte(v)] { SO::SetByte(k, b); }; }},
-        {"int", [](Key k) { return number(SO::GetInt(k)); }, hasRecord,
+        {"int", [](Key k) { return number(SO::GetInt(k)); }, holdsNumber("int"),
          [](Key k, Key v) {
              return [k, n = parsed<std::int32_t>(v, "a 32-bit integer")] { SO::SetInt(k, n); };
          }},
-        {"float", [](Key k) { return number(SO::GetFloat(k)); }, hasRecord,
+        {"float", [](Key k) { return number(SO::GetFloat(k)); }, holdsNumber("float"),
          [](Key k, Key v) { return [k, f = parsed<float>(v, "a number")] { SO::SetFloat(k, f); }; }},
-        {"double", [](Key k) { return number(SO::GetDouble(k)); }, hasRecord,
+        {"double", [](Key k) { return number(SO::GetDouble(k)); }, holdsNumber("double"),
          [](Key k, Key v) { return [k, d = parsed<double>(v, "a number")] { SO::SetDouble(k, d); }; }},
         {"string", [](Key k) { return SO::GetString(k, ""); }, holds(&Data::_st),
          [](Key k, Key v) { return [k, v] { SO::SetString(k, v); }; }},
@@ -192,6 +209,36 @@ const StoredType& storedType(const std::string& name) {
         if (type.name == name) return type;
     throw UsageError("unknown type \"" + name + "\"");
 }
+
+// The type of the value a record holds, by the member that is set. A record of a
+// number holds no trace of which kind of number it is when the number is 0.
+std::optional<std::string> recordType(const Data& data) {
+    if (data._st) return "string";
+    if (data.aSt) return "string-array";
+    if (data.aBy) return data.aBy->size() >= 4 ? "color32" : "byte-array";
+    if (data.aFl) return data.aFl->size() >= 4 ? "color" : "float-array";
+    if (data.aBo) return "bool-array";
+    if (data.aDo) return "double-array";
+    if (data.aIn) return "int-array";
+    if (data._bo) return "bool";
+    if (data._by != 0) return "byte";
+    if (data._do != 0) return "double";
+    if (data._fl != 0) return "float";
+    if (data._in != 0) return "int";
+    return std::nullopt;
+}
+
+// What is stored under the key, as one of the types above: a record's type, or
+// "encrypted" for an encrypted value.
+std::optional<std::string> storedTypeOf(const std::string& key) {
+    if (auto data = SO::LeerRegistro(key)) return recordType(*data).value_or("a number 0");
+    if (!SO::GetDecryptedString(key, "").empty()) return "encrypted";
+    return std::nullopt;
+}
+
+struct OtherType : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct CommandLine {
     perico::PlatformOptions options;
@@ -219,11 +266,79 @@ void expectArguments(const std::vector<std::string>& command, std::size_t count)
     if (command.size() != count) throw UsageError("wrong number of arguments for \"" + command[0] + "\"");
 }
 
+// A key, never an option: "path --raw" without a key is a usage error, not a key "--raw".
+const std::string& keyArgument(const std::string& argument) {
+    if (argument.empty() || argument.starts_with("--")) throw UsageError("a key was expected, not \"" + argument + "\"");
+    return argument;
+}
+
+int commandGet(const std::vector<std::string>& command) {
+    expectArguments(command, 3);
+    const StoredType& type = storedType(command[1]);
+    const std::string& key = keyArgument(command[2]);
+    if (!type.isStored(key))
+        if (auto stored = storedTypeOf(key))
+            throw OtherType("\"" + key + "\" holds a value of another type (" + *stored + "), not " + type.name);
+    bool stored = type.isStored(key);
+    std::cout << type.read(key) << '\n';
+    return stored ? 0 : exitAbsent;
+}
+
+int commandSet(const std::vector<std::string>& command) {
+    expectArguments(command, 4);
+    auto write = storedType(command[1]).prepare(keyArgument(command[2]), command[3]);
+    write();
+    return 0;
+}
+
+int commandPath(const std::vector<std::string>& command) {
+    if (command.size() == 3 && command[1] == "--raw") {
+        std::cout << SO::GetFilePath(keyArgument(command[2])) << '\n';
+        return 0;
+    }
+    expectArguments(command, 2);
+    std::cout << SO::GetFilePathInfo(keyArgument(command[1]) + ".dat") << '\n';
+    return 0;
+}
+
+// Every key the app knows: the fixed ones and the progress of each test of each lesson.
+std::vector<TablaDeClaves::Entrada> knownKeys(std::vector<std::string>& texts) {
+    std::vector<TablaDeClaves::Entrada> keys = TablaDeClaves::Fijas();
+    try {
+        for (const Planeta& planet : SceneCatalog::course().planetas())
+            for (const Leccion& lesson : planet.lecciones())
+                for (auto test : {ClavesGuardado::pruebaEscuchar, ClavesGuardado::pruebaOrdenar,
+                                  ClavesGuardado::pruebaEscribir})
+                    texts.push_back(ClavesGuardado::Progreso(lesson.clave(), test));
+    } catch (const ErrorDeContenido& error) {
+        std::cerr << "perico-store: the lessons' progress keys are left out: " << error.what() << '\n';
+    }
+    for (const std::string& text : texts) keys.push_back({text, "int"});
+    return keys;
+}
+
+int commandList(const std::vector<std::string>& command) {
+    expectArguments(command, 1);
+    std::vector<std::string> texts;
+    for (const auto& entry : knownKeys(texts)) {
+        std::string key(entry.nombre);
+        auto stored = storedTypeOf(key);
+        if (!stored) continue;
+        // A key shows what it holds, also when that is not its usual type (the colour key's 1010).
+        std::string type = *stored == "a number 0" ? std::string(entry.tipo) : *stored;
+        auto known = std::find_if(storedTypes().begin(), storedTypes().end(),
+                                  [&](const StoredType& t) { return t.name == type; });
+        std::string value = known != storedTypes().end() ? known->read(key) : "(not shown)";
+        std::cout << key << '\t' << type << '\t' << value << '\n';
+    }
+    return 0;
+}
+
 // Prints the progress report and, with --html, writes its page.
-int report(const std::vector<std::string>& command) {
+int commandReport(const std::vector<std::string>& command) {
     bool page = command.size() == 3 && command[1] == "--html";
     if (!page) expectArguments(command, 1);
-    ProgressReport progress = ProgressReport::read(BibliotecaDeContenido::cargarDeLaApp());
+    ProgressReport progress = ProgressReport::read(SceneCatalog::course());
     std::cout << progress.text();
     if (page) {
         std::ofstream out(command[2], std::ios::binary | std::ios::trunc);
@@ -236,28 +351,11 @@ int report(const std::vector<std::string>& command) {
 
 int run(const std::vector<std::string>& command) {
     if (command.empty()) throw UsageError("no command");
-    const std::string& verb = command[0];
-    if (verb == "get") {
-        expectArguments(command, 3);
-        const StoredType& type = storedType(command[1]);
-        bool stored = type.isStored(command[2]);
-        std::cout << type.read(command[2]) << '\n';
-        return stored ? 0 : exitAbsent;
-    }
-    if (verb == "set") {
-        expectArguments(command, 4);
-        auto write = storedType(command[1]).prepare(command[2], command[3]);
-        write();
-        return 0;
-    }
-    if (verb == "path") {
-        bool raw = command.size() == 3 && command[1] == "--raw";
-        if (!raw) expectArguments(command, 2);
-        std::cout << (raw ? SO::GetFilePath(command[2]) : SO::GetFilePathInfo(command[1] + ".dat")) << '\n';
-        return 0;
-    }
-    if (verb == "report") return report(command);
-    throw UsageError("unknown command \"" + verb + "\"");
+    static const std::vector<std::pair<std::string_view, int (*)(const std::vector<std::string>&)>> commands = {
+        {"get", commandGet}, {"set", commandSet}, {"path", commandPath}, {"list", commandList}, {"report", commandReport}};
+    for (const auto& [name, function] : commands)
+        if (command[0] == name) return function(command);
+    throw UsageError("unknown command \"" + command[0] + "\"");
 }
 
 } // namespace
@@ -276,6 +374,9 @@ int main(int argc, char** argv) {
         perico::Platform platform(line.options);
         perico::PlatformScope scope(platform);
         return run(line.command);
+    } catch (const OtherType& error) {
+        std::cerr << "perico-store: " << error.what() << '\n';
+        return exitOtherType;
     } catch (const BadValue& error) {
         std::cerr << "perico-store: " << error.what() << '\n';
         return exitUsage;

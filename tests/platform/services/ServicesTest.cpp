@@ -1,4 +1,5 @@
 #include "platform/files/AtomicFile.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestPlatform.h"
 
 #include <csignal>
@@ -67,6 +68,47 @@ TEST(Device, IdentityOverrideSplitsAtTheLastUnderscore) {
     EXPECT_EQ(machine.identity(), Device().identity());
 }
 
+TEST(Device, TheIdentityIsKeptInTheDataFolderWhateverTheComputerIsCalledLater) {
+    struct Case {
+        bool existingData;
+        const char* stored; // a file already there, or none
+        std::string expected; // empty: a new name of its own, with the machine's model
+    };
+    const Case cases[] = {
+        {true, nullptr, "Casa_PC-Model"},   // records of before were written under the machine's name
+        {false, nullptr, ""},
+        {true, "Otra_Tablet\n", "Otra_Tablet"},
+        {true, "sin-modelo\n", "Casa_PC-Model"}, // damaged: made again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        test::TemporaryFolder folder;
+        if (c.existingData) std::ofstream(folder.path() / "preferences.json") << "{}";
+        if (c.stored) std::ofstream(folder.path() / Device::fileName) << c.stored;
+        std::string first = Device::kept(folder.path(), Device("Casa_PC-Model")).identity();
+        if (c.expected.empty()) {
+            EXPECT_TRUE(first.starts_with("Perico-")) << first;
+            EXPECT_TRUE(first.ends_with("_PC-Model")) << first;
+        } else {
+            EXPECT_EQ(first, c.expected);
+        }
+        EXPECT_EQ(Device::kept(folder.path(), Device("Renombrado_Otro")).identity(), first) << "a renamed computer";
+    }
+}
+
+TEST(Device, APlatformWithoutAGivenIdentityUsesTheKeptOneAndAGivenOneOverridesIt) {
+    test::TemporaryFolder folder;
+    PlatformOptions options;
+    options.dataDir = folder.path();
+    options.echoLog = false;
+    std::string kept = Platform(options).device().identity();
+    EXPECT_EQ(Platform(options).device().identity(), kept);
+    options.deviceIdentity = "Prueba_Modelo";
+    EXPECT_EQ(Platform(options).device().identity(), "Prueba_Modelo");
+    options.deviceIdentity.clear();
+    EXPECT_EQ(Platform(options).device().identity(), kept);
+}
+
 TEST(PreferenceStore, AWriterKilledBetweenWritesLeavesAnOldOrNewValue) {
     test::TestPlatform fixture;
     std::filesystem::path file = fixture.dataDir() / "killed.json";
@@ -91,4 +133,13 @@ TEST(PreferenceStore, AWriterKilledBetweenWritesLeavesAnOldOrNewValue) {
         EXPECT_EQ(value.find_first_not_of("0123456789"), std::string::npos) << value;
     }
     EXPECT_FALSE(fixture.platform().log().contains("damaged"));
+}
+
+TEST(PreferenceStore, AValueThatIsNotUtf8IsRefusedAndNothingIsWritten) {
+    test::TestPlatform fixture;
+    PreferenceStore& store = fixture.platform().preferences();
+    store.setString("a", "mamá");
+    EXPECT_THROW(store.setString("a", "ma\xff"), std::invalid_argument);
+    EXPECT_THROW(store.setString("b\xc3", "x"), std::invalid_argument);
+    EXPECT_EQ(PreferenceStore(store.file(), fixture.platform().log()).getString("a"), "mamá");
 }

@@ -51,12 +51,14 @@ void Pregunta::awake() {
 void Pregunta::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
+    vistaPausa_ = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
     CustomAudioCreatedByUser();
     posRandomSilabasPreguntadasEnSeccionOrdenar();
     TocaPericoPreguntaSilabaOrdenar();
 }
 
 void Pregunta::update() {
+    VigilaMenuDeOpciones();
     BotonSegunPausa::Aplicar(*boton_);
     ComprobadorDeSilabaCorrectaAprende();
     if (animar) AnimaSilabaDesaparece();
@@ -86,6 +88,9 @@ void Pregunta::posRandomSilabasPreguntadasEnSeccionOrdenar() {
 }
 
 void Pregunta::TocaPericoPreguntaSilabaOrdenar() {
+    // A question is always asked from its start: what is left of an earlier one goes.
+    CancelaPregunta();
+    preguntando_ = true;
     EnviaPausa(SenalesCompartidas::Pausa);
     HabilitaBotonesSilabas();
     BanderasPerico(true, false, false);
@@ -116,15 +121,22 @@ void Pregunta::PlayAudioSilanbaAtocar() {
 }
 
 void Pregunta::ActivaColliderCaritaAlterminarDePreguntar() {
+    preguntando_ = false;
     BanderasPerico(false, false, false);
     EnviaPausa(SenalesCompartidas::NoPausa);
 }
 
-// Every touch is judged once, in the first frame after it.
+// Every touch is judged once, in the first frame after it, against the question
+// that has been asked; a touch that gets through while a question is still being
+// asked, or before the next one, is not an answer.
 void Pregunta::ComprobadorDeSilabaCorrectaAprende() {
     if (SayNameNextSilaba > ultimaPregunta) return;
     std::string& tocada = NameSilabaTocadaAprende;
     if (tocada.empty()) return;
+    if (preguntando_ || siguientePendiente_) {
+        tocada.clear();
+        return;
+    }
     if (const int copia = CopiaTocada(tocada); copia >= 0) {
         animPericoSi();
         animar = true;
@@ -147,7 +159,10 @@ int Pregunta::CopiaTocada(const std::string& nombre) const {
 }
 
 void Pregunta::animPericoSi() {
-    if (SayNameNextSilaba < ultimaPregunta) invoke("TocaPericoPreguntaSilabaOrdenar", 1);
+    if (SayNameNextSilaba < ultimaPregunta) {
+        siguientePendiente_ = true;
+        invoke("TocaPericoPreguntaSilabaOrdenar", 1);
+    }
     BanderasPerico(false, true, false);
 }
 
@@ -185,12 +200,45 @@ void Pregunta::ActivaScreenTerminaPrueba() {
 }
 
 void Pregunta::DejaDeActivarDesactivarInteraccionConUsuario() {
-    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = SenalesCompartidas::Null;
+    EscribePausa(SenalesCompartidas::Null);
 }
 
 void Pregunta::EnviaPausa(std::string_view estado) {
-    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = estado;
+    EscribePausa(estado);
     invoke("DejaDeActivarDesactivarInteraccionConUsuario", 0.2f);
+}
+
+void Pregunta::EscribePausa(std::string_view estado) {
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = estado;
+    pausaPropia_ = estado;
+}
+
+// The options menu writes "Pausa" when it opens and "NoPausa" when it closes. A
+// question it interrupts is dropped, and asked again from its start when the menu
+// closes; the menu's "NoPausa" must not free the buttons in the middle of a question.
+void Pregunta::VigilaMenuDeOpciones() {
+    const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
+    if (pausa == vistaPausa_) return;
+    vistaPausa_ = pausa;
+    if (pausa == pausaPropia_) return;
+    const bool ocupada = preguntando_ || siguientePendiente_;
+    if (pausa == SenalesCompartidas::Pausa && ocupada) {
+        CancelaPregunta();
+        voz_->stop();
+        BanderasPerico(false, false, false);
+        interrumpida_ = true;
+    } else if (pausa == SenalesCompartidas::NoPausa && (interrumpida_ || ocupada)) {
+        interrumpida_ = false;
+        TocaPericoPreguntaSilabaOrdenar();
+    }
+}
+
+void Pregunta::CancelaPregunta() {
+    cancelInvoke("PlayAudioSilanbaAtocar");
+    cancelInvoke("ActivaColliderCaritaAlterminarDePreguntar");
+    cancelInvoke("TocaPericoPreguntaSilabaOrdenar");
+    preguntando_ = false;
+    siguientePendiente_ = false;
 }
 
 void Pregunta::BanderasPerico(bool habla, bool si, bool no) const {

@@ -85,6 +85,10 @@ class PreguntaElNombreDeLasSilabasQueDebeTocar : public perico::Behaviour {
 
     // Writes the pause state and takes it back to "Null" 0.2 s later.
     void EnviaPausa(std::string_view estado);
+    void EscribePausa(std::string_view estado);
+    void VigilaMenuDeOpciones();
+    // Drops the pending steps of the question being asked or about to be.
+    void CancelaPregunta();
     void BanderasPerico(bool habla, bool si, bool no) const;
     // Plays a clip once and gives its length.
     float Reproduce(const std::shared_ptr<const perico::AudioClip>& clip);
@@ -95,4 +99,12 @@ class PreguntaElNombreDeLasSilabasQueDebeTocar : public perico::Behaviour {
     perico::Ref<perico::Button> boton_;
     perico::Ref<perico::AudioPlayer> voz_;
     bool habilitado_ = false;
+    // A question is being spoken; the next one is due after a right answer; the
+    // options menu stopped a question that is to be asked again when it closes.
+    bool preguntando_ = false;
+    bool siguientePendiente_ = false;
+    bool interrumpida_ = false;
+    // The pause state as last seen, and as this stage last wrote it, to tell the menu's writes.
+    std::string vistaPausa_;
+    std::string pausaPropia_;
 };
