@@ -68,8 +68,9 @@ private:
 };
 
 // Two pixel coordinates.
-Vec2 readPixel(LineReader& reader) {
+Vec2 readPixel(LineReader& reader, const char* unpaired) {
     float x = static_cast<float>(reader.number());
+    if (reader.atEnd()) reader.fail(unpaired);
     float y = static_cast<float>(reader.number());
     // A number a double holds may still be beyond a float.
     if (!std::isfinite(x) || !std::isfinite(y)) reader.fail("a place beyond the screen's numbers");
@@ -82,7 +83,7 @@ void readPlace(LineReader& reader, std::optional<std::string>& object, Vec2& poi
         object = reader.word();
         return;
     }
-    point = readPixel(reader);
+    point = readPixel(reader, "a place is an object's name or two pixel numbers");
 }
 
 InputAction parseLine(const std::string& line, const std::string& where, int number) {
@@ -104,7 +105,7 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
     } else if (verb == "trace") {
         action.kind = InputAction::Kind::Trace;
         action.duration = reader.seconds(reader.word(), "a duration");
-        while (!reader.atEnd()) action.path.push_back(readPixel(reader));
+        while (!reader.atEnd()) action.path.push_back(readPixel(reader, "a trace's pixels come in pairs"));
         if (action.path.size() < 2) reader.fail("a trace needs two pixels or more");
     } else if (verb == "key") {
         action.kind = InputAction::Kind::Key;

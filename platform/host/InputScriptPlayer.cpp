@@ -118,14 +118,24 @@ void InputScriptPlayer::schedule(double time, std::function<void()> run) {
     timeline_.push({time, scheduled_++, std::move(run)});
 }
 
-void InputScriptPlayer::dragStep(Engine& engine, const Drag& drag, std::int64_t step) {
-    double fraction = static_cast<double>(step) / static_cast<double>(drag.steps);
-    schedule(drag.start + drag.duration * fraction, [this, &engine, drag, step, fraction] {
-        moveTo(engine, Vec2::lerp(drag.from, drag.to, static_cast<float>(fraction)));
-        if (step < drag.steps)
-            dragStep(engine, drag, step + 1);
+void InputScriptPlayer::startStroke(Engine& engine, std::vector<Vec2> path, double now, double duration) {
+    press(engine, path.front());
+    // The script refuses durations that are no finite number; a year of drag still fits.
+    double frames = std::min(duration * 60, 9e15);
+    auto stroke = std::make_shared<const Stroke>(
+        Stroke{std::move(path), now, duration, std::max<std::int64_t>(1, std::llround(frames))});
+    strokeStep(engine, stroke, 1);
+}
+
+void InputScriptPlayer::strokeStep(Engine& engine, std::shared_ptr<const Stroke> stroke, std::int64_t step) {
+    double fraction = static_cast<double>(step) / static_cast<double>(stroke->steps);
+    schedule(stroke->start + stroke->duration * fraction, [this, &engine, stroke, step, fraction] {
+        moveTo(engine, pointAlong(stroke->path, static_cast<float>(fraction)));
+        if (step < stroke->steps)
+            strokeStep(engine, stroke, step + 1);
         else
-            schedule(drag.start + drag.duration + 1.0 / 60, [this, &engine, to = drag.to] { release(engine, to); });
+            schedule(stroke->start + stroke->duration + 1.0 / 60,
+                     [this, &engine, to = stroke->path.back()] { release(engine, to); });
     });
 }
 
@@ -141,25 +151,13 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
     case InputAction::Kind::Drag: {
         auto from = placeOf(engine, action.object, action.point, action);
         auto to = placeOf(engine, action.target, action.endPoint, action);
-        if (!from || !to) break;
-        press(engine, *from);
-        // The script refuses durations that are no finite number; a year of drag still fits.
-        double frames = std::min(action.duration * 60, 9e15);
-        Drag drag{*from, *to, now, action.duration, std::max<std::int64_t>(1, std::llround(frames))};
-        dragStep(engine, drag, 1);
+        if (from && to) startStroke(engine, {*from, *to}, now, action.duration);
         break;
     }
     case InputAction::Kind::Trace: {
         std::vector<Vec2> path;
         for (Vec2 pixel : action.path) path.push_back(*placeOf(engine, std::nullopt, pixel, action));
-        press(engine, path.front());
-        int steps = std::max(1, static_cast<int>(std::lround(action.duration * 60)));
-        for (int i = 1; i <= steps; ++i) {
-            Vec2 p = pointAlong(path, static_cast<float>(i) / static_cast<float>(steps));
-            timeline_.push_back({now + action.duration * i / steps, [this, &engine, p] { moveTo(engine, p); }});
-        }
-        Vec2 end = path.back();
-        timeline_.push_back({now + action.duration + 1.0 / 60, [this, &engine, end] { release(engine, end); }});
+        startStroke(engine, std::move(path), now, action.duration);
         break;
     }
     case InputAction::Kind::Key: {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <string>
@@ -42,16 +43,18 @@ private:
             return a.time > b.time || (a.time == b.time && a.order > b.order);
         }
     };
-    // One finger's way from `from` to `to`, one point a frame: each step schedules
-    // the next, so a drag of any length costs the same each frame.
-    struct Drag {
-        Vec2 from, to;
+    // One finger's way along a path (a drag's two ends, a trace's pixels) at an even
+    // speed, one point a frame: each step schedules the next, so a stroke of any
+    // length costs the same each frame.
+    struct Stroke {
+        std::vector<Vec2> path;
         double start, duration;
         std::int64_t steps;
     };
 
     void schedule(double time, std::function<void()> run);
-    void dragStep(Engine& engine, const Drag& drag, std::int64_t step);
+    void startStroke(Engine& engine, std::vector<Vec2> path, double now, double duration);
+    void strokeStep(Engine& engine, std::shared_ptr<const Stroke> stroke, std::int64_t step);
 
     bool startAction(Engine& engine, const InputAction& action, double now);
     void press(Engine& engine, Vec2 at);

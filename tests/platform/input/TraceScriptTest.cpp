@@ -32,7 +32,7 @@ TEST(TraceScript, BadTracesAreRefusedWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 trace 0.5 10 10", "two pixels or more"},
         {"1 trace 0.5 10 10 20", "in pairs"},
-        {"1 trace fast 10 10 20 20", "not a number"},
+        {"1 trace fast 10 10 20 20", "not a duration"},
     };
     for (const auto& [line, reason] : cases) {
         try {
