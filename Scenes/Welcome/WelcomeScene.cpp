@@ -205,8 +205,11 @@ void addCorners(Scene& scene, SceneObject& canvas) {
     auto& quitLevel = quit.object.addComponent<loadLevel>();
     quit.button.addListener(Ref<loadLevel>(quitLevel), &loadLevel::CloseAppWindowsPC);
     // The back key quits too, but only when pressed twice: a child's stray key never does.
-    SceneObject& hint = kit::box(scene, topLeft, "AvisoSalir", {330, -70}, {420, 70});
-    kit::panel(hint, kit::colors::shade);
+    // On a canvas of its own, above the floating planets.
+    SceneObject& hintCanvas = kit::canvas(scene, "CanvasAvisoSalir", 100);
+    SceneObject& hintCorner = kit::area(scene, hintCanvas, "EsquinaAvisoSalir", {0, 1, 0, 0});
+    SceneObject& hint = kit::box(scene, hintCorner, "AvisoSalir", {340, -70}, {420, 70});
+    kit::panel(hint, {0, 0, 0, 0.75f}).setRaycastTarget(false);
     kit::label(scene, hint, "Pulsa otra vez para salir", 32, kit::colors::paper, Text::Style::Normal);
     auto& backKey = quit.object.addComponent<TeclaAtras>();
     backKey.pulsacionesNecesarias = 2;
