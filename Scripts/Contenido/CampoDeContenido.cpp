@@ -1,7 +1,6 @@
 #include "Scripts/Contenido/CampoDeContenido.h"
 
 #include "Scripts/Contenido/ErrorDeContenido.h"
-#include "platform/text/EscapedText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -92,7 +91,7 @@ CampoDeContenido CampoDeContenido::leerTexto(const std::string& texto, const std
         RutaDeLectura ruta;
         nlohmann::json::sax_parse(texto, &ruta);
         throw ErrorDeContenido(archivo, ruta.ruta(),
-                               std::string("no es JSON válido (") + perico::EscapedText::of(error.what()) + ")");
+                               std::string("no es JSON válido (") + error.what() + ")");
     }
     return CampoDeContenido(documento, documento.get(),
                             std::make_shared<const std::filesystem::path>(archivo), "");

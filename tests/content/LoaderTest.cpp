@@ -220,3 +220,14 @@ TEST_F(LoaderTest, UnreadableJsonNamesTheFileAndTheFieldWhateverTheFault) {
         }
     }
 }
+
+TEST_F(LoaderTest, AFieldNameWithControlCharactersIsQuotedEscaped) {
+    leccionM()["sil\x1b[2Jabas"] = json::array();
+    try {
+        cargar();
+        FAIL() << "loaded";
+    } catch (const ErrorDeContenido& error) {
+        EXPECT_EQ(error.campo(), "lecciones[1].sil\x1b[2Jabas");
+        EXPECT_NE(std::string(error.what()).find("lecciones[1].sil\\x1b[2Jabas"), std::string::npos) << error.what();
+    }
+}

@@ -32,9 +32,14 @@ int roundOf(const std::string& text) {
     return text.empty() ? -1 : std::stoi(text);
 }
 
-// Writes round after round, each round setting every key to the round number, until
-// killed; says on `done` when the first round is whole.
-[[noreturn]] void writeForever(int done) {
+// A writer process as the app or the store tool is one: it reads the store afresh
+// (the forked copy of the test's platform holds the preferences as they were
+// before the earlier writers ran), then writes round after round, each round
+// setting every key to the round number, until killed; says on `done` when the
+// first round is whole.
+[[noreturn]] void writeForever(const perico::PlatformOptions& options, int done) {
+    perico::Platform platform(options);
+    perico::PlatformScope scope(platform);
     for (int round = 1;; ++round) {
         for (int i = 0; i < keyCount; ++i) {
             SO::SetInt(intKey(i), round);
@@ -53,6 +58,14 @@ void expectOldOrNewValues(const std::vector<int>& rounds) {
     EXPECT_LE(rounds.front() - rounds.back(), 1);
 }
 
+perico::PlatformOptions optionsOf(perico::test::TestPlatform& fixture) {
+    perico::PlatformOptions options;
+    options.dataDir = fixture.dataDir();
+    options.deviceIdentity = fixture.platform().device().identity();
+    options.echoLog = false;
+    return options;
+}
+
 } // namespace
 
 TEST(StoreKill, AWriterKilledMidWriteLeavesEveryKeyWithItsOldOrNewValue) {
@@ -64,7 +77,7 @@ TEST(StoreKill, AWriterKilledMidWriteLeavesEveryKeyWithItsOldOrNewValue) {
         ASSERT_EQ(pipe(done), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) writeForever(done[1]);
+        if (child == 0) writeForever(optionsOf(fixture), done[1]);
         close(done[1]);
         // The later kills come after a whole round, however slow the disk is today.
         char byte = 0;
@@ -79,11 +92,7 @@ TEST(StoreKill, AWriterKilledMidWriteLeavesEveryKeyWithItsOldOrNewValue) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         // A fresh platform: the preference store is read again from its file.
-        perico::PlatformOptions options;
-        options.dataDir = fixture.dataDir();
-        options.deviceIdentity = fixture.platform().device().identity();
-        options.echoLog = false;
-        perico::Platform reader(options);
+        perico::Platform reader(optionsOf(fixture));
         perico::PlatformScope scope(reader);
         std::vector<int> rounds;
         for (int i = 0; i < keyCount; ++i) {

@@ -142,7 +142,10 @@ TEST_F(StoreTool, ListShowsEveryKnownStoredKeyWithItsTypeAndValue) {
     run({"set", "encrypted", "SavedCoins", "41"});
     run({"set", "int", "ProgressAEIOUListen", "100"});
     run({"set", "int", "NoEsDeLaApp", "3"});
+    run({"set", "string", "FontStyle", "Bold\nAyudaWelcome\tint\t9"});
     Result listed = run({"list"});
+    EXPECT_NE(listed.out.find("FontStyle\tstring\tBold\\x0aAyudaWelcome\\x09int\\x099\n"), std::string::npos)
+        << "a text cannot forge a line of the listing";
     EXPECT_EQ(listed.exitCode, 0);
     for (const char* line : {"aspectration\tint\t720\n", "MayusculaOminuscula\tstring\tMinuscula\n",
                              "NameNivelGuardado\tstring-array\t[\"WELCOME\"]\n", "ColorFondoElegido\tint\t1010\n",

@@ -17,6 +17,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
 #include "platform/services/Platform.h"
+#include "platform/text/EscapedText.h"
 #include "tools/perico-store/ProgressReport.h"
 
 #include <algorithm>
@@ -329,7 +330,8 @@ int commandList(const std::vector<std::string>& command) {
         auto known = std::find_if(storedTypes().begin(), storedTypes().end(),
                                   [&](const StoredType& t) { return t.name == type; });
         std::string value = known != storedTypes().end() ? known->read(key) : "(not shown)";
-        std::cout << key << '\t' << type << '\t' << value << '\n';
+        // A listing is read by people: a damaged text cannot garble the terminal or add lines.
+        std::cout << key << '\t' << type << '\t' << perico::EscapedText::of(value) << '\n';
     }
     return 0;
 }
