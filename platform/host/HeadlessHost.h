@@ -26,6 +26,7 @@ public:
     Surface render();
 
     SceneRenderer& sceneRenderer() { return sceneRenderer_; }
+    Renderer& renderer() { return *renderer_; }
 
 private:
     Engine& engine_;

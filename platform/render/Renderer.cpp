@@ -24,6 +24,9 @@ int stepped(float size) {
     return std::min(largestTexture, (pixels + step - 1) / step * step);
 }
 
+// The exact pixel size, for a copy that is 1:1.
+int exact(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, largestTexture); }
+
 SDL_Color toSdl(const Color& c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
@@ -64,6 +67,12 @@ Vec2 Renderer::outputSize() const {
 float Renderer::flipY(float y) const { return outputSize().y - y; }
 
 void Renderer::clear(const Color& color) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Clear;
+        call.color = color;
+        recording_->add(std::move(call));
+    }
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -102,6 +111,13 @@ std::optional<SDL_FRect> uprightRect(const Vec2 corners[4], float outputHeight) 
 } // namespace
 
 void Renderer::drawQuad(const Vec2 corners[4], const Color& color) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Quad;
+        call.color = color;
+        call.points.assign(corners, corners + 4);
+        recording_->add(std::move(call));
+    }
     if (auto rect = uprightRect(corners, outputSize().y)) {
         SDL_Color c = toSdl(color);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -131,6 +147,12 @@ void Renderer::drawTexturedQuad(SDL_Texture* texture, int width, int height, con
                   {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}}, color);
 }
 
+// A plain renderer sizes every texture exactly; the fast one rounds up in steps.
+Renderer::CachedTexture& Renderer::sizedTexture(const Picture& picture, float width, float height) {
+    if (plain_) return pictureTexture(picture, exact(width), exact(height));
+    return pictureTexture(picture, stepped(width), stepped(height));
+}
+
 Renderer::CachedTexture& Renderer::pictureTexture(const Picture& picture, int width, int height) {
     PictureKey key{&picture, width, height};
     CachedTexture& cached = pictures_[key];
@@ -148,26 +170,53 @@ Renderer::CachedTexture& Renderer::pictureTexture(const Picture& picture, int wi
 }
 
 void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color, Rect source) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Picture;
+        call.color = color;
+        call.points.assign(corners, corners + 4);
+        call.picture = picture.shared_from_this();
+        call.source = source;
+        recording_->add(std::move(call));
+    }
     float width = Vec2::distance(corners[1], corners[2]) / std::max(source.width, 1e-4f);
     float height = Vec2::distance(corners[0], corners[1]) / std::max(source.height, 1e-4f);
     if (width < 0.5f || height < 0.5f) return;
-    CachedTexture& cached = pictureTexture(picture, stepped(width), stepped(height));
+    CachedTexture& cached = sizedTexture(picture, width, height);
     drawTexturedQuad(cached.texture, cached.width, cached.height, corners, source, color);
 }
 
 void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                            const Color& color) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Polygon;
+        call.color = color;
+        call.points = points;
+        call.uv = uv;
+        call.picture = picture ? picture->shared_from_this() : nullptr;
+        recording_->add(std::move(call));
+    }
     if (!picture) {
         drawTriangles(nullptr, points, {}, color);
         return;
     }
     Vec2 lo = points.front(), hi = points.front();
     for (Vec2 p : points) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    CachedTexture& cached = pictureTexture(*picture, stepped(hi.x - lo.x), stepped(hi.y - lo.y));
+    CachedTexture& cached = sizedTexture(*picture, hi.x - lo.x, hi.y - lo.y);
     drawTriangles(cached.texture, points, uv, color);
 }
 
 void Renderer::drawLine(const std::vector<Vec2>& points, float width, const Color& start, const Color& end) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Line;
+        call.color = start;
+        call.endColor = end;
+        call.points = points;
+        call.width = width;
+        recording_->add(std::move(call));
+    }
     if (points.size() < 2) return;
     float total = 0;
     for (std::size_t i = 1; i < points.size(); ++i) total += Vec2::distance(points[i - 1], points[i]);
@@ -208,6 +257,18 @@ Renderer::CachedTexture* Renderer::textTexture(const std::string& text, FontCach
 
 void Renderer::drawText(const std::string& text, FontCache::Style style, float fontSize, Vec2 align,
                         const Rect& area, const Affine2D& toScreen, const Color& color) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Text;
+        call.color = color;
+        call.width = fontSize;
+        call.text = text;
+        call.style = style;
+        call.align = align;
+        call.area = area;
+        call.toScreen = toScreen;
+        recording_->add(std::move(call));
+    }
     if (text.empty() || color.a <= 0) return;
     float scale = toScreen.axisScale().y;
     int pixelSize = static_cast<int>(std::lround(fontSize * scale));
@@ -227,6 +288,12 @@ void Renderer::drawText(const std::string& text, FontCache::Style style, float f
 }
 
 void Renderer::setClip(const Rect* screenArea) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Clip;
+        call.clip = screenArea ? std::optional<Rect>(*screenArea) : std::nullopt;
+        recording_->add(std::move(call));
+    }
     if (!screenArea) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -3,6 +3,7 @@
 #include "platform/math/Affine2D.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/Picture.h"
 
@@ -23,6 +24,8 @@ class Surface;
 // into a software surface. Coordinates are screen pixels with y up. Pictures are
 // rasterised once per drawn size (sizes are rounded up in steps, so an animated
 // scale does not rasterise every frame) and unused textures are let go.
+// A plain renderer takes no shortcut: every picture at its exact size, drawn by
+// the straightforward SDL call; it is the reference the fast path is held to.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* adopted);
@@ -52,6 +55,10 @@ public:
     // Lets go of textures not drawn for a while.
     void endFrame();
 
+    // Keeps every drawing call of the frames that follow in `list` (none: stop).
+    void record(DrawList* list) { recording_ = list; }
+    void setPlain(bool plain) { plain_ = plain; }
+
     FontCache& fonts() { return fonts_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
@@ -65,6 +72,7 @@ private:
     using PictureKey = std::tuple<const Picture*, int, int>;
     using TextKey = std::tuple<std::string, FontCache::Style, int, int>;
 
+    CachedTexture& sizedTexture(const Picture& picture, float width, float height);
     CachedTexture& pictureTexture(const Picture& picture, int width, int height);
     CachedTexture* textTexture(const std::string& text, FontCache::Style style, int pixelSize, int wrapWidth);
     void drawTexturedQuad(SDL_Texture* texture, int width, int height, const Vec2 corners[4], Rect source,
@@ -78,6 +86,8 @@ private:
     std::map<PictureKey, CachedTexture> pictures_;
     std::map<TextKey, CachedTexture> texts_;
     std::int64_t frame_ = 0;
+    DrawList* recording_ = nullptr;
+    bool plain_ = false;
 };
 
 } // namespace perico

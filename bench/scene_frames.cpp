@@ -1,0 +1,75 @@
+// One headless frame (update and draw, 1280x720) of every scene of the app,
+// beside its floor: the same frame's drawing calls, recorded, replayed by a plain
+// renderer (exact-size pictures, straightforward SDL calls) into the fastest
+// software surface. Prints the frame, the update alone, the floor and the ratio.
+#include "platform/render/Surface.h"
+#include "tests/support/HeadlessApp.h"
+#include "tests/support/PlainReplay.h"
+#include "tests/support/SceneShot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+using namespace perico;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
+    test::HeadlessApp app;
+    shot.setUp(app);
+    DrawList list;
+    app.host().renderer().record(&list);
+    app.host().render();
+    app.host().renderer().record(nullptr);
+    app.host().render();   // warm the caches, as a running app has them
+    test::PlainReplay floor(1280, 720);
+    floor.draw(list);
+
+    double update = 0, replay = 0, total = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        app.host().frame();
+        Clock::time_point updated = Clock::now();
+        Surface frame = app.host().render();
+        Clock::time_point drawn = Clock::now();
+        floor.draw(list);
+        Clock::time_point replayed = Clock::now();
+        benchmark::DoNotOptimize(frame.pixel(0, 0));
+        state.SetIterationTime(seconds(start, drawn));
+        update += seconds(start, updated);
+        total += seconds(start, drawn);
+        replay += seconds(drawn, replayed);
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["update_ms"] = update / n * 1e3;
+    state.counters["floor_ms"] = replay / n * 1e3;
+    state.counters["ratio"] = replay > 0 ? total / replay : 0;
+}
+
+// One lesson and one planet menu stand for the rest of their family.
+bool standsForItsFamily(const std::string& label) {
+    auto starts = [&](const char* prefix) { return label.rfind(prefix, 0) == 0; };
+    if (starts("Leccion")) return starts("LeccionMaMeMiMoMu");
+    if (starts("Nivel_")) return label == "Nivel_Tierra";
+    return true;
+}
+
+const bool registered = [] {
+    for (const test::SceneShot& shot : test::SceneShot::all())
+        if (standsForItsFamily(shot.label))
+        benchmark::RegisterBenchmark(("SceneFrame/" + shot.label).c_str(),
+                                         [shot](benchmark::State& state) { sceneFrame(state, shot); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
