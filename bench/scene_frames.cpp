@@ -58,18 +58,24 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
 bool standsForItsFamily(const std::string& label) {
     auto starts = [&](const char* prefix) { return label.rfind(prefix, 0) == 0; };
     if (starts("Leccion")) return starts("LeccionMaMeMiMoMu");
-    if (starts("Nivel_")) return label == "Nivel_Tierra";
+    if (starts("Nivel ")) return label == "Nivel Tierra";
     return true;
 }
 
-const bool registered = [] {
+} // namespace
+
+// The scenes are known only once every static of the app is made, so they are
+// registered here rather than while statics are made.
+int main(int argc, char** argv) {
     for (const test::SceneShot& shot : test::SceneShot::all())
         if (standsForItsFamily(shot.label))
-        benchmark::RegisterBenchmark(("SceneFrame/" + shot.label).c_str(),
+            benchmark::RegisterBenchmark(("SceneFrame/" + shot.label).c_str(),
                                          [shot](benchmark::State& state) { sceneFrame(state, shot); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
-    return true;
-}();
-
-} // namespace
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
