@@ -1,7 +1,7 @@
-// Every scene's headless frame against the same drawing calls replayed plainly
-// (each picture rasterised at its exact size, drawn by the straightforward SDL
-// call): whatever the fast path does, it must look the same, give or take
-// resampling at the edges.
+// Every scene's headless frame against the same frame's drawing calls, none
+// culled, replayed plainly (each picture rasterised at its exact size, drawn by
+// the straightforward SDL call): whatever the fast path does, it must look the
+// same, give or take resampling at the edges.
 #include "platform/render/Surface.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlainReplay.h"
@@ -49,23 +49,34 @@ TEST(Screenshot, EverySceneLooksAsThePlainDrawingOfTheSameCalls) {
         SCOPED_TRACE(shot.label);
         test::HeadlessApp app;
         shot.setUp(app);
-        DrawList list;
-        app.host().renderer().record(&list);
-        Surface fast = app.host().render();
-        app.host().renderer().record(nullptr);
-        test::PlainReplay plain(1280, 720);
-        plain.draw(list);
-        Surface reference = plain.capture();
+        // The first frame drawn (what a screenshot shows), then the next, drawn as a
+        // running app draws every frame, with its animations on the move.
+        for (int drawn = 0; drawn < 2; ++drawn) {
+            SCOPED_TRACE(drawn == 0 ? "first frame drawn" : "next frame");
+            if (drawn > 0) app.host().frame();
+            Surface fast = app.host().render();
+            // The reference draws every widget, culling none.
+            DrawList list;
+            app.host().sceneRenderer().setCulling(false);
+            app.host().renderer().record(&list);
+            app.host().render();
+            app.host().renderer().record(nullptr);
+            app.host().sceneRenderer().setCulling(true);
+            test::PlainReplay plain(1280, 720);
+            plain.draw(list);
+            Surface reference = plain.capture();
 
-        ASSERT_FALSE(list.calls().empty());
-        ASSERT_EQ(fast.width(), reference.width());
-        Difference d = compare(fast, reference);
-        if (d.mean >= 1.5 || d.farShare >= 0.005) {
-            fast.savePng(testing::TempDir() + fileName(shot.label) + "-fast.png");
-            reference.savePng(testing::TempDir() + fileName(shot.label) + "-plain.png");
+            ASSERT_FALSE(list.calls().empty());
+            ASSERT_EQ(fast.width(), reference.width());
+            Difference d = compare(fast, reference);
+            if (d.mean >= 1.5 || d.farShare >= 0.005) {
+                std::string name = testing::TempDir() + fileName(shot.label) + "-" + std::to_string(drawn);
+                fast.savePng(name + "-fast.png");
+                reference.savePng(name + "-plain.png");
+            }
+            EXPECT_LT(d.mean, 1.5) << shot.label << ": pictures saved in " << testing::TempDir();
+            EXPECT_LT(d.farShare, 0.005) << shot.label;
         }
-        EXPECT_LT(d.mean, 1.5) << "pictures saved in " << testing::TempDir();
-        EXPECT_LT(d.farShare, 0.005);
     }
 }
 
