@@ -1,7 +1,8 @@
 // One headless frame (update and draw, 1280x720) of every scene of the app,
 // beside its floor: the same frame's drawing calls, recorded, replayed by a plain
 // renderer (exact-size pictures, straightforward SDL calls) into the fastest
-// software surface. Prints the frame, the update alone, the floor and the ratio.
+// software surface. Prints the frame, the update alone, the floor, the ratio, and
+// apart the cost of reading the frame back as a picture (only screenshots do).
 #include "platform/render/Surface.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlainReplay.h"
@@ -33,25 +34,33 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
     test::PlainReplay floor(1280, 720);
     floor.draw(list);
 
-    double update = 0, replay = 0, total = 0;
+    double update = 0, replay = 0, total = 0, capture = 0;
+    int captures = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         app.host().frame();
         Clock::time_point updated = Clock::now();
-        Surface frame = app.host().render();
+        app.host().draw();
         Clock::time_point drawn = Clock::now();
         floor.draw(list);
         Clock::time_point replayed = Clock::now();
-        benchmark::DoNotOptimize(frame.pixel(0, 0));
         state.SetIterationTime(seconds(start, drawn));
         update += seconds(start, updated);
         total += seconds(start, drawn);
         replay += seconds(drawn, replayed);
+        if (state.iterations() % 8 == 0) {   // now and then, not to crowd the frames' time
+            Clock::time_point before = Clock::now();
+            Surface picture = app.host().renderer().capture();
+            benchmark::DoNotOptimize(picture.pixel(0, 0));
+            capture += seconds(before, Clock::now());
+            ++captures;
+        }
     }
     double n = static_cast<double>(state.iterations());
     state.counters["update_ms"] = update / n * 1e3;
     state.counters["floor_ms"] = replay / n * 1e3;
     state.counters["ratio"] = replay > 0 ? total / replay : 0;
+    state.counters["capture_ms"] = captures > 0 ? capture / captures * 1e3 : 0;
 }
 
 // One lesson and one planet menu stand for the rest of their family.

@@ -26,8 +26,10 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::frame() { engine_.frame(frameTime); }
 
+void HeadlessHost::draw() { sceneRenderer_.render(engine_, *renderer_); }
+
 Surface HeadlessHost::render() {
-    sceneRenderer_.render(engine_, *renderer_);
+    draw();
     return renderer_->capture();
 }
 

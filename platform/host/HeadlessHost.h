@@ -22,6 +22,8 @@ public:
     ~HeadlessHost();
 
     void frame();
+    // Draws the current state into the frame surface.
+    void draw();
     // Draws the current state and returns it.
     Surface render();
 

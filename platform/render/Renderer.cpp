@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <cmath>
 #include <stdexcept>
@@ -40,6 +41,14 @@ SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
     SDL_FreeSurface(converted);
     return texture;
+}
+
+// ARGB8888 as a 32-bit number to the bytes R, G, B, A in memory.
+std::uint32_t argbToRgba(std::uint32_t argb) {
+    if constexpr (std::endian::native == std::endian::little)
+        return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+    else
+        return (argb << 8) | (argb >> 24);
 }
 
 // The box around the pixels that show (alpha above zero); an empty picture keeps one pixel.
@@ -397,7 +406,15 @@ void Renderer::present() { SDL_RenderPresent(renderer_); }
 Surface Renderer::capture() const {
     Vec2 size = outputSize();
     Surface shot(static_cast<int>(size.x), static_cast<int>(size.y));
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.sdl()->pixels, shot.sdl()->pitch);
+    // Read in the layout the frame is drawn in (a plain copy), then turned to RGBA by
+    // a loop the compiler vectorises, several times faster than SDL's conversion.
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.sdl()->pixels, shot.sdl()->pitch);
+    const int width = shot.width(), height = shot.height(), pitch = shot.sdl()->pitch;
+    auto* pixels = static_cast<std::uint8_t*>(shot.sdl()->pixels);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * pitch);
+        for (int x = 0; x < width; ++x) row[x] = argbToRgba(row[x]);
+    }
     return shot;
 }
 
