@@ -1,28 +1,14 @@
-// The shell's costs: a cold start (the perico process from launch to its first
-// drawn frame, saved as a picture) and one headless frame of the welcome screen
-// with its floating objects bouncing.
+// The shell's costs: one headless frame of the welcome screen with its floating
+// objects bouncing (the cold start is in cold_start.cpp, beside its floor).
 #include "Scenes/SceneCatalog.h"
 #include "platform/render/Surface.h"
-#include "tests/support/AppRun.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace perico;
 
 namespace {
-
-void BM_ColdStartToFirstFrame(benchmark::State& state) {
-    test::TemporaryFolder folder;
-    std::string shot = (folder.path() / "first.png").string();
-    for (auto _ : state) {
-        auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "1", "--screenshot", shot,
-                                                     "--data-dir", folder.path().string()});
-        if (run.exitCode != 0) state.SkipWithError(run.errors.c_str());
-    }
-}
-BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The welcome scene as the app shows it, past the first frame's loading.
 struct Welcome : test::HeadlessApp {

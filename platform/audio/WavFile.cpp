@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace perico {
@@ -169,10 +168,15 @@ AudioClip WavFile::decode(std::span<const std::byte> bytes, std::string name) {
 }
 
 AudioClip WavFile::load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw WavError("cannot open the WAV file " + path.string());
-    std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw WavError("cannot read the WAV file " + path.string());
+    // One read of the whole file: a soundtrack of megabytes is read before the first frame.
+    std::streamoff size = in.tellg();
+    if (size < 0) throw WavError("cannot read the WAV file " + path.string());
+    std::vector<char> raw(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(raw.data(), size);
+    if (in.gcount() != size) throw WavError("cannot read the WAV file " + path.string());
     return decode(std::as_bytes(std::span(raw)), path.stem().string());
 }
 

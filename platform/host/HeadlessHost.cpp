@@ -11,7 +11,9 @@
 namespace perico {
 
 HeadlessHost::HeadlessHost(Engine& engine, int width, int height)
-    : engine_(engine), target_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    // SDL's software renderer blends into ARGB8888 by its fast paths; other layouts
+    // go through a generic per-pixel one several times slower.
+    : engine_(engine), target_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
     if (!target_) throw std::runtime_error(std::string("cannot make the frame surface: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target_));
     engine_.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
@@ -24,8 +26,10 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::frame() { engine_.frame(frameTime); }
 
+void HeadlessHost::draw() { sceneRenderer_.render(engine_, *renderer_); }
+
 Surface HeadlessHost::render() {
-    sceneRenderer_.render(engine_, *renderer_);
+    draw();
     return renderer_->capture();
 }
 

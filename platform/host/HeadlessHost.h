@@ -22,10 +22,13 @@ public:
     ~HeadlessHost();
 
     void frame();
+    // Draws the current state into the frame surface.
+    void draw();
     // Draws the current state and returns it.
     Surface render();
 
     SceneRenderer& sceneRenderer() { return sceneRenderer_; }
+    Renderer& renderer() { return *renderer_; }
 
 private:
     Engine& engine_;

@@ -1,10 +1,11 @@
 #include "platform/render/Picture.h"
 
 #include "platform/files/AssetFolder.h"
+#include "platform/render/PictureSize.h"
 #include "platform/render/Surface.h"
 
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace perico {
@@ -13,20 +14,29 @@ std::map<std::filesystem::path, std::weak_ptr<const Picture>> Picture::loaded_;
 
 std::shared_ptr<const Picture> Picture::load(const std::filesystem::path& file) {
     if (auto known = loaded_[file].lock()) return known;
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("cannot open the picture " + file.string());
     std::shared_ptr<Picture> picture(new Picture());
     picture->path_ = file;
     picture->name_ = file.stem().string();
-    picture->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::streamoff length = in.tellg();
+    picture->bytes_.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    in.seekg(0);
+    in.read(picture->bytes_.data(), static_cast<std::streamsize>(picture->bytes_.size()));
+    if (!in) throw std::runtime_error("cannot read the picture " + file.string());
     picture->vector_ = file.extension() == ".svg";
-    Surface natural;
-    try {
-        natural = Surface::loadFromMemory(picture->bytes_.data(), picture->bytes_.size(), false, 0, 0);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(file.string() + ": " + error.what());
+    // The header says the size; decoding the whole picture only to learn it is
+    // the last resort.
+    std::optional<Vec2> size = PictureSize::of({picture->bytes_.data(), picture->bytes_.size()});
+    if (!size) {
+        try {
+            Surface natural = Surface::loadFromMemory(picture->bytes_.data(), picture->bytes_.size(), false, 0, 0);
+            size = Vec2{static_cast<float>(natural.width()), static_cast<float>(natural.height())};
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(file.string() + ": " + error.what());
+        }
     }
-    picture->naturalSize_ = {static_cast<float>(natural.width()), static_cast<float>(natural.height())};
+    picture->naturalSize_ = *size;
     loaded_[file] = picture;
     return picture;
 }

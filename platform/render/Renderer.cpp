@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <cmath>
 #include <stdexcept>
@@ -24,9 +25,45 @@ int stepped(float size) {
     return std::min(largestTexture, (pixels + step - 1) / step * step);
 }
 
+// The exact pixel size, for a copy that is 1:1.
+int exact(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, largestTexture); }
+
 SDL_Color toSdl(const Color& c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// Textures in ARGB8888, the layout SDL's software blitter has its fast paths for.
+SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
+    SDL_FreeSurface(converted);
+    return texture;
+}
+
+// ARGB8888 as a 32-bit number to the bytes R, G, B, A in memory.
+std::uint32_t argbToRgba(std::uint32_t argb) {
+    if constexpr (std::endian::native == std::endian::little)
+        return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+    else
+        return (argb << 8) | (argb >> 24);
+}
+
+// The box around the pixels that show (alpha above zero); an empty picture keeps one pixel.
+SDL_Rect opaqueBounds(const Surface& raster) {
+    int left = raster.width(), right = -1, top = raster.height(), bottom = -1;
+    for (int y = 0; y < raster.height(); ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(raster.sdl()->pixels) + y * raster.sdl()->pitch;
+        for (int x = 0; x < raster.width(); ++x)
+            if (row[x * 4 + 3]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return {0, 0, 1, 1};
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 template <class Cache>
@@ -64,6 +101,12 @@ Vec2 Renderer::outputSize() const {
 float Renderer::flipY(float y) const { return outputSize().y - y; }
 
 void Renderer::clear(const Color& color) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Clear;
+        call.color = color;
+        recording_->add(std::move(call));
+    }
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -102,6 +145,13 @@ std::optional<SDL_FRect> uprightRect(const Vec2 corners[4], float outputHeight) 
 } // namespace
 
 void Renderer::drawQuad(const Vec2 corners[4], const Color& color) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Quad;
+        call.color = color;
+        call.points.assign(corners, corners + 4);
+        recording_->add(std::move(call));
+    }
     if (auto rect = uprightRect(corners, outputSize().y)) {
         SDL_Color c = toSdl(color);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -111,59 +161,145 @@ void Renderer::drawQuad(const Vec2 corners[4], const Color& color) {
     drawTriangles(nullptr, {corners[0], corners[1], corners[2], corners[3]}, {}, color);
 }
 
-void Renderer::drawTexturedQuad(SDL_Texture* texture, int width, int height, const Vec2 corners[4], Rect source,
-                                const Color& color) {
-    if (auto rect = uprightRect(corners, outputSize().y)) {
-        SDL_Color c = toSdl(color);
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_Rect part{static_cast<int>(std::lround(source.x * width)),
-                      static_cast<int>(std::lround((1 - source.y - source.height) * height)),
-                      std::max(1, static_cast<int>(std::lround(source.width * width))),
-                      std::max(1, static_cast<int>(std::lround(source.height * height)))};
-        SDL_RenderCopyF(renderer_, texture, &part, &*rect);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        return;
-    }
-    Vec2 lo = source.min(), hi = source.max();
-    drawTriangles(texture, {corners[0], corners[1], corners[2], corners[3]},
-                  {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}}, color);
+namespace {
+
+// The part of the whole texture's pixels that `source` (fractions, y up) shows, y down.
+SDL_Rect sourcePixels(Rect source, int width, int height) {
+    return {static_cast<int>(std::lround(source.x * width)),
+            static_cast<int>(std::lround((1 - source.y - source.height) * height)),
+            std::max(1, static_cast<int>(std::lround(source.width * width))),
+            std::max(1, static_cast<int>(std::lround(source.height * height)))};
 }
 
-Renderer::CachedTexture& Renderer::pictureTexture(const Picture& picture, int width, int height) {
-    PictureKey key{&picture, width, height};
+// A point of the quad (lower-left, upper-left, upper-right, lower-right) at
+// fractions across it and down from its top.
+Vec2 onQuad(const Vec2 corners[4], float across, float down) {
+    return corners[1] + (corners[2] - corners[1]) * across + (corners[0] - corners[1]) * down;
+}
+
+// Whether the quad is a rectangle, turned or not, so that one turned copy draws it.
+bool isRectangle(const Vec2 corners[4]) {
+    Vec2 across = corners[2] - corners[1], down = corners[0] - corners[1];
+    float dot = across.x * down.x + across.y * down.y;
+    float lengths = Vec2::distance(corners[2], corners[1]) * Vec2::distance(corners[0], corners[1]);
+    return lengths > 0 && std::abs(dot) < 1e-3f * lengths && Vec2::distance(corners[3], corners[2] + down) < 0.01f &&
+           across.x * down.y - across.y * down.x < 0;
+}
+
+} // namespace
+
+void Renderer::drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[4], Rect source, const Color& color) {
+    // Only the part of the picture that has something in it is kept and drawn.
+    SDL_Rect part = sourcePixels(source, cached.width, cached.height), kept;
+    if (!SDL_IntersectRect(&part, &cached.content, &kept)) return;
+    float x0 = static_cast<float>(kept.x - part.x) / part.w, x1 = static_cast<float>(kept.x + kept.w - part.x) / part.w;
+    float y0 = static_cast<float>(kept.y - part.y) / part.h, y1 = static_cast<float>(kept.y + kept.h - part.y) / part.h;
+    Vec2 shown[4] = {onQuad(corners, x0, y1), onQuad(corners, x0, y0), onQuad(corners, x1, y0), onQuad(corners, x1, y1)};
+    SDL_Rect from{kept.x - cached.content.x, kept.y - cached.content.y, kept.w, kept.h};
+
+    SDL_Color c = toSdl(color);
+    SDL_SetTextureColorMod(cached.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cached.texture, c.a);
+    float outputHeight = outputSize().y;
+    if (auto rect = uprightRect(shown, outputHeight)) {
+        // On whole pixels, edges rounded (SDL would cut the size down); within a pixel
+        // of the texture's own size the copy is 1:1 instead of a scaled one.
+        float left = std::round(rect->x), top = std::round(rect->y);
+        float w = std::abs(rect->w - from.w) < 1 ? from.w : std::round(rect->x + rect->w) - left;
+        float h = std::abs(rect->h - from.h) < 1 ? from.h : std::round(rect->y + rect->h) - top;
+        SDL_FRect placed{left, top, w, h};
+        SDL_RenderCopyF(renderer_, cached.texture, &from, &placed);
+    } else if (!plain_ && isRectangle(shown)) {
+        Vec2 across = shown[2] - shown[1];
+        Vec2 centre = (shown[0] + shown[2]) * 0.5f;
+        float w = Vec2::distance(shown[2], shown[1]), h = Vec2::distance(shown[0], shown[1]);
+        SDL_FRect rect{centre.x - w / 2, outputHeight - centre.y - h / 2, w, h};
+        double degrees = -std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+        SDL_RenderCopyExF(renderer_, cached.texture, &from, &rect, degrees, nullptr, SDL_FLIP_NONE);
+    } else {
+        float tw = static_cast<float>(cached.content.w), th = static_cast<float>(cached.content.h);
+        Vec2 lo{from.x / tw, 1 - (from.y + from.h) / th}, hi{(from.x + from.w) / tw, 1 - from.y / th};
+        drawTriangles(cached.texture, {shown[0], shown[1], shown[2], shown[3]},
+                      {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}}, color);
+    }
+    SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(cached.texture, 255);
+}
+
+// A picture gets a texture of exactly the size it is drawn at, so that it is copied
+// 1:1, unless its size keeps changing (drawn last frame, at other sizes only): then
+// it shares a few stepped ones rather than being rasterised every frame.
+Renderer::CachedTexture& Renderer::sizedTexture(const Picture& picture, float width, float height, bool whole) {
+    whole = whole || plain_;
+    PictureKey exactKey{&picture, exact(width), exact(height), whole};
+    if (plain_) return pictureTexture(exactKey);
+    auto [drawn, fresh] = lastDrawn_.try_emplace(&picture, frame_);
+    bool changing = !fresh && drawn->second < frame_;
+    drawn->second = frame_;
+    auto [wanted, first] = wantedSizes_.try_emplace(exactKey, frame_);
+    if (!first && wanted->second < frame_) changing = false;
+    wanted->second = frame_;
+    if (!changing || pictures_.contains(exactKey)) return pictureTexture(exactKey);
+    return pictureTexture({&picture, stepped(width), stepped(height), whole});
+}
+
+Renderer::CachedTexture& Renderer::pictureTexture(const PictureKey& key) {
     CachedTexture& cached = pictures_[key];
     if (!cached.texture) {
-        Surface raster = picture.rasterise(width, height);
-        cached.texture = SDL_CreateTextureFromSurface(renderer_, raster.sdl());
+        const auto& [picture, width, height, whole] = key;
+        Surface raster = picture->rasterise(width, height);
+        cached.content = whole ? SDL_Rect{0, 0, width, height} : opaqueBounds(raster);
+        SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, cached.content.w),
+                                                           std::max(1, cached.content.h), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!kept) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
+        SDL_SetSurfaceBlendMode(raster.sdl(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(raster.sdl(), &cached.content, kept, nullptr);
+        cached.texture = textureFrom(renderer_, kept);
+        SDL_FreeSurface(kept);
         if (!cached.texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         cached.width = width;
         cached.height = height;
-        cached.keepAlive = picture.shared_from_this();
+        cached.keepAlive = picture->shared_from_this();
     }
     cached.lastUsed = frame_;
     return cached;
 }
 
 void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color, Rect source) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Picture;
+        call.color = color;
+        call.points.assign(corners, corners + 4);
+        call.picture = picture.shared_from_this();
+        call.source = source;
+        recording_->add(std::move(call));
+    }
     float width = Vec2::distance(corners[1], corners[2]) / std::max(source.width, 1e-4f);
     float height = Vec2::distance(corners[0], corners[1]) / std::max(source.height, 1e-4f);
     if (width < 0.5f || height < 0.5f) return;
-    CachedTexture& cached = pictureTexture(picture, stepped(width), stepped(height));
-    drawTexturedQuad(cached.texture, cached.width, cached.height, corners, source, color);
+    drawTexturedQuad(sizedTexture(picture, width, height, false), corners, source, color);
 }
 
 void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                            const Color& color) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Polygon;
+        call.color = color;
+        call.points = points;
+        call.uv = uv;
+        call.picture = picture ? picture->shared_from_this() : nullptr;
+        recording_->add(std::move(call));
+    }
     if (!picture) {
         drawTriangles(nullptr, points, {}, color);
         return;
     }
     Vec2 lo = points.front(), hi = points.front();
     for (Vec2 p : points) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    CachedTexture& cached = pictureTexture(*picture, stepped(hi.x - lo.x), stepped(hi.y - lo.y));
+    CachedTexture& cached = sizedTexture(*picture, hi.x - lo.x, hi.y - lo.y, true);
     drawTriangles(cached.texture, points, uv, color);
 }
 
@@ -179,6 +315,15 @@ void Renderer::drawMesh(const std::vector<Vec2>& points, const std::vector<Color
 }
 
 void Renderer::drawLine(const std::vector<Vec2>& points, float width, const Color& start, const Color& end) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Line;
+        call.color = start;
+        call.endColor = end;
+        call.points = points;
+        call.width = width;
+        recording_->add(std::move(call));
+    }
     if (points.size() < 2) return;
     float total = 0;
     for (std::size_t i = 1; i < points.size(); ++i) total += Vec2::distance(points[i - 1], points[i]);
@@ -210,15 +355,28 @@ Renderer::CachedTexture* Renderer::textTexture(const std::string& text, FontCach
     TTF_Font* font = fonts_.font(style, pixelSize);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrapWidth);
     if (!rendered) return nullptr;
-    cached.texture = SDL_CreateTextureFromSurface(renderer_, rendered);
+    cached.texture = textureFrom(renderer_, rendered);
     cached.width = rendered->w;
     cached.height = rendered->h;
+    cached.content = {0, 0, rendered->w, rendered->h};
     SDL_FreeSurface(rendered);
     return cached.texture ? &cached : nullptr;
 }
 
 void Renderer::drawText(const std::string& text, FontCache::Style style, float fontSize, Vec2 align,
                         const Rect& area, const Affine2D& toScreen, const Color& color) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Text;
+        call.color = color;
+        call.width = fontSize;
+        call.text = text;
+        call.style = style;
+        call.align = align;
+        call.area = area;
+        call.toScreen = toScreen;
+        recording_->add(std::move(call));
+    }
     if (text.empty() || color.a <= 0) return;
     float scale = toScreen.axisScale().y;
     int pixelSize = static_cast<int>(std::lround(fontSize * scale));
@@ -234,10 +392,16 @@ void Renderer::drawText(const std::string& text, FontCache::Style style, float f
     Vec2 origin{area.x + (area.width - size.x) * align.x, area.y + (area.height - size.y) * align.y};
     Vec2 corners[4] = {toScreen.apply(origin), toScreen.apply({origin.x, origin.y + size.y}),
                        toScreen.apply(origin + size), toScreen.apply({origin.x + size.x, origin.y})};
-    drawTexturedQuad(cached->texture, cached->width, cached->height, corners, {0, 0, 1, 1}, color);
+    drawTexturedQuad(*cached, corners, {0, 0, 1, 1}, color);
 }
 
 void Renderer::setClip(const Rect* screenArea) {
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Clip;
+        call.clip = screenArea ? std::optional<Rect>(*screenArea) : std::nullopt;
+        recording_->add(std::move(call));
+    }
     if (!screenArea) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -253,7 +417,15 @@ void Renderer::present() { SDL_RenderPresent(renderer_); }
 Surface Renderer::capture() const {
     Vec2 size = outputSize();
     Surface shot(static_cast<int>(size.x), static_cast<int>(size.y));
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.sdl()->pixels, shot.sdl()->pitch);
+    // Read in the layout the frame is drawn in (a plain copy), then turned to RGBA by
+    // a loop the compiler vectorises, several times faster than SDL's conversion.
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.sdl()->pixels, shot.sdl()->pitch);
+    const int width = shot.width(), height = shot.height(), pitch = shot.sdl()->pitch;
+    auto* pixels = static_cast<std::uint8_t*>(shot.sdl()->pixels);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * pitch);
+        for (int x = 0; x < width; ++x) row[x] = argbToRgba(row[x]);
+    }
     return shot;
 }
 
@@ -261,6 +433,8 @@ void Renderer::endFrame() {
     ++frame_;
     evict(pictures_, frame_);
     evict(texts_, frame_);
+    std::erase_if(wantedSizes_, [&](const auto& entry) { return frame_ - entry.second > 1; });
+    std::erase_if(lastDrawn_, [&](const auto& entry) { return frame_ - entry.second > 1; });
 }
 
 } // namespace perico

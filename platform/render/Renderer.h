@@ -3,6 +3,7 @@
 #include "platform/math/Affine2D.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/Picture.h"
 
@@ -11,6 +12,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,8 +24,12 @@ class Surface;
 
 // Draws quads, pictures, polygons and text with SDL's renderer, into a window or
 // into a software surface. Coordinates are screen pixels with y up. Pictures are
-// rasterised once per drawn size (sizes are rounded up in steps, so an animated
-// scale does not rasterise every frame) and unused textures are let go.
+// rasterised once per drawn size, exactly, so the copy is 1:1 (a size that changes
+// from frame to frame is rounded up in steps, so an animated scale does not
+// rasterise every frame), keeping only the part that shows; unused textures are
+// let go.
+// A plain renderer takes no shortcut: every picture at its exact size, drawn by
+// the straightforward SDL call; it is the reference the fast path is held to.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* adopted);
@@ -54,23 +61,28 @@ public:
     // Lets go of textures not drawn for a while.
     void endFrame();
 
+    // Keeps every drawing call of the frames that follow in `list` (none: stop).
+    void record(DrawList* list) { recording_ = list; }
+    void setPlain(bool plain) { plain_ = plain; }
+
     FontCache& fonts() { return fonts_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        int width = 0, height = 0;   // of the whole picture or text
+        SDL_Rect content{};          // the part of it the texture keeps, y down
         std::int64_t lastUsed = 0;
         PicturePtr keepAlive;
     };
-    using PictureKey = std::tuple<const Picture*, int, int>;
+    using PictureKey = std::tuple<const Picture*, int, int, bool>;   // whole: margins kept
     using TextKey = std::tuple<std::string, FontCache::Style, int, int>;
 
-    CachedTexture& pictureTexture(const Picture& picture, int width, int height);
+    CachedTexture& sizedTexture(const Picture& picture, float width, float height, bool whole);
+    CachedTexture& pictureTexture(const PictureKey& key);
     CachedTexture* textTexture(const std::string& text, FontCache::Style style, int pixelSize, int wrapWidth);
-    void drawTexturedQuad(SDL_Texture* texture, int width, int height, const Vec2 corners[4], Rect source,
-                          const Color& color);
+    void drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[4], Rect source, const Color& color);
     void drawTriangles(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                        const Color& color);
     float flipY(float y) const;
@@ -79,7 +91,11 @@ private:
     FontCache fonts_;
     std::map<PictureKey, CachedTexture> pictures_;
     std::map<TextKey, CachedTexture> texts_;
+    std::map<PictureKey, std::int64_t> wantedSizes_;   // exact sizes asked for, by the frame last asked
+    std::map<const Picture*, std::int64_t> lastDrawn_;  // pictures, by the frame last drawn
     std::int64_t frame_ = 0;
+    DrawList* recording_ = nullptr;
+    bool plain_ = false;
 };
 
 } // namespace perico

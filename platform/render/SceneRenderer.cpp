@@ -11,6 +11,25 @@
 
 namespace perico {
 
+namespace {
+
+// Whether a widget's box on screen reaches into a clip (a scroll view's content
+// far outside its view need not be drawn at all).
+bool overlaps(const RectTransform& rect, const Rect& clip) {
+    Vec2 corners[4];
+    rect.worldCorners(corners);
+    Vec2 lo = corners[0], hi = corners[0];
+    for (Vec2 c : corners) lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)}, hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    return hi.x >= clip.x && lo.x <= clip.x + clip.width && hi.y >= clip.y && lo.y <= clip.y + clip.height;
+}
+
+bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (!a || !b) return !a && !b;
+    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+}
+
+} // namespace
+
 void SceneRenderer::render(Engine& engine, Renderer& renderer) const {
     Camera* camera = Camera::current(engine);
     renderer.clear(camera ? camera->backgroundColor() : background_);
@@ -28,15 +47,20 @@ void SceneRenderer::drawWorld(Engine& engine, Renderer& renderer, const Camera& 
 void SceneRenderer::drawCanvases(Engine& engine, Renderer& renderer) const {
     UiSystem* ui = engine.system<UiSystem>();
     if (!ui) return;
-    for (Graphic* graphic : ui->graphicsInDrawOrder()) {
+    std::optional<Rect> current;
+    renderer.setClip(nullptr);
+    for (const auto& [graphic, clip] : ui->graphicsToDraw()) {
         RectTransform* rect = graphic->sceneObject().rectTransform();
         if (!rect) continue;
-        std::optional<Rect> clip = RectMask::clipFor(graphic->sceneObject());
         if (clip && (clip->width <= 0 || clip->height <= 0)) continue;
-        renderer.setClip(clip ? &*clip : nullptr);
+        if (culling_ && clip && !overlaps(*rect, *clip)) continue;
+        if (!sameClip(clip, current)) {
+            renderer.setClip(clip ? &*clip : nullptr);
+            current = clip;
+        }
         engine.guarded(*graphic, "draw", [&] { graphic->draw(renderer, *rect); });
     }
-    renderer.setClip(nullptr);
+    if (current) renderer.setClip(nullptr);
 }
 
 } // namespace perico

@@ -17,12 +17,16 @@ public:
 
     const Color& background() const { return background_; }
     void setBackground(const Color& color) { background_ = color; }
+    // Culling leaves out masked widgets wholly outside their mask; the reference
+    // drawing turns it off.
+    void setCulling(bool culling) { culling_ = culling; }
 
 private:
     void drawWorld(Engine& engine, Renderer& renderer, const Camera& camera) const;
     void drawCanvases(Engine& engine, Renderer& renderer) const;
 
     Color background_{0.2f, 0.2f, 0.2f, 1};
+    bool culling_ = true;
 };
 
 } // namespace perico

@@ -1,5 +1,7 @@
 #include "platform/render/Surface.h"
 
+#include "platform/render/PngWriter.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -101,8 +103,7 @@ int Surface::opaquePixelCount() const {
 void Surface::savePng(const std::filesystem::path& file) const {
     if (!surface_) throw std::runtime_error("no picture to save to " + file.string());
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (IMG_SavePNG(surface_, file.c_str()) != 0)
-        throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    PngWriter::write(*this, file);
 }
 
 } // namespace perico

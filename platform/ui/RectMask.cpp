@@ -32,12 +32,16 @@ Rect RectMask::screenArea() const {
 
 std::optional<Rect> RectMask::clipFor(const SceneObject& object) {
     std::optional<Rect> clip;
-    for (const SceneObject* at = &object; at; at = at->parent())
-        for (RectMask* mask : at->getComponents<RectMask>()) {
-            if (!mask->isActiveAndEnabled()) continue;
-            Rect area = mask->screenArea();
-            clip = clip ? intersection(*clip, area) : area;
-        }
+    for (const SceneObject* at = &object; at; at = at->parent()) clip = narrowedBy(*at, clip);
+    return clip;
+}
+
+std::optional<Rect> RectMask::narrowedBy(const SceneObject& object, std::optional<Rect> clip) {
+    for (RectMask* mask : object.getComponents<RectMask>()) {
+        if (!mask->isActiveAndEnabled()) continue;
+        Rect area = mask->screenArea();
+        clip = clip ? intersection(*clip, area) : area;
+    }
     return clip;
 }
 

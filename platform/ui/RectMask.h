@@ -19,6 +19,8 @@ public:
     // The part of the screen left to `object` by the enabled masks on it and above it;
     // nothing when no mask clips it. The area may be empty.
     static std::optional<Rect> clipFor(const SceneObject& object);
+    // `clip` narrowed by the masks on `object` alone.
+    static std::optional<Rect> narrowedBy(const SceneObject& object, std::optional<Rect> clip);
     // Whether a screen point on `object` is inside every mask that clips it (for hit testing).
     static bool showsAt(const SceneObject& object, Vec2 screen);
 };

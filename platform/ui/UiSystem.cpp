@@ -53,6 +53,21 @@ std::vector<Graphic*> UiSystem::graphicsInDrawOrder() const {
     return found;
 }
 
+std::vector<UiSystem::ClippedGraphic> UiSystem::graphicsToDraw() const {
+    std::vector<ClippedGraphic> found;
+    for (SceneObject* canvas : canvases()) collect(*canvas, std::nullopt, found);
+    return found;
+}
+
+// Masks narrow the clip on the way down, so no widget looks up its ancestors.
+void UiSystem::collect(SceneObject& object, std::optional<Rect> clip, std::vector<ClippedGraphic>& into) {
+    if (!object.activeSelf() || object.isDestroyPending()) return;
+    clip = RectMask::narrowedBy(object, clip);
+    for (Graphic* graphic : object.getComponents<Graphic>())
+        if (graphic->isActiveAndEnabled()) into.push_back({graphic, clip});
+    for (std::size_t i = 0; i < object.childCount(); ++i) collect(object.child(i), clip, into);
+}
+
 SceneObject* UiSystem::raycast(Vec2 position) const {
     std::vector<Graphic*> graphics = graphicsInDrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {

@@ -2,9 +2,11 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Rect.h"
 #include "platform/ui/PointerEvent.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace perico {
@@ -40,6 +42,13 @@ public:
     std::vector<SceneObject*> canvases() const;
     // The widgets of the canvases, in drawing order.
     std::vector<Graphic*> graphicsInDrawOrder() const;
+    // A widget to draw and the screen area its masks leave it (none: not clipped).
+    struct ClippedGraphic {
+        Graphic* graphic;
+        std::optional<Rect> clip;
+    };
+    // The same, each with its clip, found in one walk of the canvases.
+    std::vector<ClippedGraphic> graphicsToDraw() const;
 
     void frameStarted(Engine& engine) override;
     void inputPhase(Engine& engine) override;
@@ -63,6 +72,7 @@ private:
         bool eligibleForClick = false;
     };
 
+    static void collect(SceneObject& object, std::optional<Rect> clip, std::vector<ClippedGraphic>& into);
     void down(int id, Vec2 position);
     void move(int id, Vec2 position);
     void up(int id, Vec2 position);

@@ -1,0 +1,90 @@
+// One headless frame (update and draw, 1280x720) of every scene of the app,
+// beside its floor: the same frame's drawing calls, recorded, replayed by a plain
+// renderer (exact-size pictures, straightforward SDL calls) into the fastest
+// software surface. Prints the frame, the update alone, the floor, the ratio, and
+// apart the cost of reading the frame back as a picture (only screenshots do).
+#include "platform/render/Surface.h"
+#include "tests/support/HeadlessApp.h"
+#include "tests/support/PlainReplay.h"
+#include "tests/support/SceneShot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+using namespace perico;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
+    test::HeadlessApp app;
+    shot.setUp(app);
+    DrawList list;
+    app.host().renderer().record(&list);
+    app.host().render();
+    app.host().renderer().record(nullptr);
+    app.host().render();   // warm the caches, as a running app has them
+    test::PlainReplay floor(1280, 720);
+    floor.draw(list);
+
+    double update = 0, replay = 0, total = 0, capture = 0;
+    int captures = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        app.host().frame();
+        Clock::time_point updated = Clock::now();
+        app.host().draw();
+        Clock::time_point drawn = Clock::now();
+        floor.draw(list);
+        Clock::time_point replayed = Clock::now();
+        state.SetIterationTime(seconds(start, drawn));
+        update += seconds(start, updated);
+        total += seconds(start, drawn);
+        replay += seconds(drawn, replayed);
+        if (state.iterations() % 8 == 0) {   // now and then, not to crowd the frames' time
+            Clock::time_point before = Clock::now();
+            Surface picture = app.host().renderer().capture();
+            benchmark::DoNotOptimize(picture.pixel(0, 0));
+            capture += seconds(before, Clock::now());
+            ++captures;
+        }
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["update_ms"] = update / n * 1e3;
+    state.counters["floor_ms"] = replay / n * 1e3;
+    state.counters["ratio"] = replay > 0 ? total / replay : 0;
+    state.counters["capture_ms"] = captures > 0 ? capture / captures * 1e3 : 0;
+}
+
+// One lesson and one planet menu stand for the rest of their family.
+bool standsForItsFamily(const std::string& label) {
+    auto starts = [&](const char* prefix) { return label.rfind(prefix, 0) == 0; };
+    if (starts("Leccion")) return starts("LeccionMaMeMiMoMu");
+    if (starts("Nivel ")) return label == "Nivel Tierra";
+    return true;
+}
+
+} // namespace
+
+// The scenes are known only once every static of the app is made, so they are
+// registered here rather than while statics are made.
+int main(int argc, char** argv) {
+    for (const test::SceneShot& shot : test::SceneShot::all())
+        if (standsForItsFamily(shot.label))
+            benchmark::RegisterBenchmark(("SceneFrame/" + shot.label).c_str(),
+                                         [shot](benchmark::State& state) { sceneFrame(state, shot); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/math/Affine2D.h"
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/render/FontCache.h"
+#include "platform/render/Picture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace perico {
+
+class Renderer;
+
+// The drawing calls of a frame as a renderer was given them, kept so that the same
+// frame can be drawn again by another renderer (a plain one, to compare or to time).
+struct DrawCall {
+    enum class Kind { Clear, Quad, Picture, Polygon, Line, Text, Clip };
+    Kind kind = Kind::Clear;
+    Color color;
+    Color endColor;                  // a line's colour at its end
+    std::vector<Vec2> points;        // corners, polygon or line points
+    std::vector<Vec2> uv;
+    PicturePtr picture;
+    Rect source{0, 0, 1, 1};
+    float width = 0;                 // a line's width, a text's font size
+    std::string text;
+    FontCache::Style style = FontCache::Style::Normal;
+    Vec2 align;
+    Rect area;
+    Affine2D toScreen;
+    std::optional<Rect> clip;
+};
+
+class DrawList {
+public:
+    void add(DrawCall call) { calls_.push_back(std::move(call)); }
+    void clear() { calls_.clear(); }
+    const std::vector<DrawCall>& calls() const { return calls_; }
+    // Makes the same calls on `renderer`.
+    void replay(Renderer& renderer) const;
+
+private:
+    std::vector<DrawCall> calls_;
+};
+
+} // namespace perico
