@@ -429,12 +429,22 @@ Surface Renderer::capture() const {
     return shot;
 }
 
+void Renderer::startFrame(std::int64_t engineFrame) {
+    frame_ = std::max(frame_, engineFrame);
+    forgetSizesBefore(frame_ - 1);
+}
+
 void Renderer::endFrame() {
     ++frame_;
     evict(pictures_, frame_);
     evict(texts_, frame_);
-    std::erase_if(wantedSizes_, [&](const auto& entry) { return frame_ - entry.second > 1; });
-    std::erase_if(lastDrawn_, [&](const auto& entry) { return frame_ - entry.second > 1; });
+    forgetSizesBefore(frame_ - 1);
+}
+
+// Only what was drawn in the frame just before tells whether a size keeps changing.
+void Renderer::forgetSizesBefore(std::int64_t frame) {
+    std::erase_if(wantedSizes_, [&](const auto& entry) { return entry.second < frame; });
+    std::erase_if(lastDrawn_, [&](const auto& entry) { return entry.second < frame; });
 }
 
 } // namespace perico

@@ -58,6 +58,10 @@ public:
     void setClip(const Rect* screenArea);
     void present();
     Surface capture() const;
+    // The engine's frame about to be drawn: a host that draws only some frames (the
+    // headless one, for screenshots) must not make a picture look as if its size
+    // kept changing because it was drawn at another size many frames ago.
+    void startFrame(std::int64_t engineFrame);
     // Lets go of textures not drawn for a while.
     void endFrame();
 
@@ -86,6 +90,7 @@ private:
     void drawTriangles(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                        const Color& color);
     float flipY(float y) const;
+    void forgetSizesBefore(std::int64_t frame);
 
     SDL_Renderer* renderer_;
     FontCache fonts_;

@@ -1,5 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
+#include "platform/core/Clock.h"
+
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
@@ -31,6 +33,7 @@ bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 } // namespace
 
 void SceneRenderer::render(Engine& engine, Renderer& renderer) const {
+    renderer.startFrame(engine.clock().frameCount());
     Camera* camera = Camera::current(engine);
     renderer.clear(camera ? camera->backgroundColor() : background_);
     if (camera) drawWorld(engine, renderer, *camera);
