@@ -7,6 +7,7 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/math/Lerp.h"
@@ -126,6 +127,7 @@ void Pregunta::ComprobadorDeSilabaCorrectaAprende() {
     std::string& tocada = NameSilabaTocadaAprende;
     if (tocada.empty()) return;
     if (const int copia = CopiaTocada(tocada); copia >= 0) {
+        SonidosDeRespuesta::Correcta();
         animPericoSi();
         animar = true;
         time = 0;
@@ -134,6 +136,7 @@ void Pregunta::ComprobadorDeSilabaCorrectaAprende() {
     } else {
         animPericoNo();
         ++ControlDeAprendizaje::mistakesCounter;
+        SonidosDeRespuesta::Equivocada();
     }
     tocada.clear();
     if (SayNameNextSilaba > ultimaPregunta) invoke("ActivaScreenTerminaPrueba", 1);
