@@ -4,9 +4,12 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/PopStars.h"
+#include "Scenes/Leccion/Instruction.h"
 #include "Scenes/Leccion/LessonLayout.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/Contenido/Leccion.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Image.h"
@@ -60,7 +63,8 @@ SceneObject& FinishScreen::build(Scene& scene, SceneObject& parent, Test test, c
     SceneObject& screen = kit::area(scene, parent, kind.screenName, {0, 0, 1, 1});
     kit::panel(screen, kit::colors::shade); // the veil keeps the test below from being touched
     addReward(screen, test, lesson.clave());
-    kit::sound(screen, "acierto").setPlayOnStart(true);
+    AudioPlayer& cheer = kit::sound(screen, "acierto");
+    cheer.setPlayOnStart(true);
 
     SceneObject& parrot = PericoFigure::build(scene, screen, "PericoFelicita", lessonLayout::parrot,
                                               lessonLayout::parrotHeight);
@@ -69,7 +73,9 @@ SceneObject& FinishScreen::build(Scene& scene, SceneObject& parent, Test test, c
     SceneObject& card = kit::box(scene, screen, "TarjetaFinal", lessonLayout::activity, {760, 560});
     kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 175}, {680, 100});
-    kit::label(scene, title, "¡Muy bien!", 84, kit::colors::ink);
+    kit::label(scene, title, OtrosSonidos::muyBien, 84, kit::colors::ink);
+    // Said once the cheer has sounded.
+    Instruction::spoken(scene, title, OtrosSonidos::muyBien, parrot, true).retraso = cheer.clip()->length();
     PopStars::build(scene, card, {0, 40});
     addCoins(scene, card, kind.coins);
 

@@ -1,7 +1,9 @@
 #include "Scenes/Leccion/Instruction.h"
 
 #include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/SpokenInstruction.h"
 #include "Scenes/Leccion/LessonLayout.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 
 using namespace perico;
 
@@ -12,4 +14,12 @@ SceneObject& Instruction::atTop(Scene& scene, SceneObject& parent, const std::st
         kit::box(scene, edge, name, {lessonLayout::activity.x, -lessonLayout::instructionFromTop}, {760, 84});
     kit::label(scene, line, text, 56, kit::colors::sun);
     return line;
+}
+
+InstruccionHablada& Instruction::spoken(Scene& scene, SceneObject& line, const std::string& voice,
+                                        SceneObject& parrot, bool atStart) {
+    InstruccionHablada& instruction = SpokenInstruction::add(scene, line, voice, parrot);
+    instruction.alAparecer = atStart;
+    SpokenInstruction::onTouch(line, instruction);
+    return instruction;
 }

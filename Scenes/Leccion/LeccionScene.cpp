@@ -5,6 +5,7 @@
 #include "Scenes/Common/OptionsMenu.h"
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/FinishScreen.h"
 #include "Scenes/Leccion/LessonLayout.h"
 #include "Scenes/Leccion/ListenGroup.h"
@@ -14,7 +15,9 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "Scripts/Otros/loadLevel.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/text/TextCase.h"
 #include "platform/ui/Image.h"
@@ -47,6 +50,15 @@ void addSwitch(Scene& scene, const Tests& groups, const Tests& screens) {
     choice.screenFinishEscuchar = screens.listen;
     choice.screenFinishOrdenar = screens.order;
     choice.screenFinishEscribir = screens.write;
+}
+
+// The sounds that answer every drop and touch of the tests.
+void addFeedback(Scene& scene) {
+    SceneObject& holder = scene.createObject("SonidosDeRespuesta");
+    holder.addComponent<AudioPlayer>();
+    auto& feedback = holder.addComponent<SonidosDeRespuesta>();
+    feedback.error = Sounds::effect("error");
+    feedback.colocada = Sounds::effect("toque");
 }
 
 } // namespace
@@ -85,4 +97,5 @@ void LeccionScene::build(Scene& scene, const BibliotecaDeContenido& course, cons
     order.question.BotonAjustePalnetAprende = settings;
     write.connect(settings, screens.write);
     addSwitch(scene, {listen.group, order.group, write.group}, screens);
+    addFeedback(scene);
 }

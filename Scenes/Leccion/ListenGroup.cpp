@@ -37,8 +37,11 @@ void addBounce(AnimationController& controller) {
     controller.addLayer().addState("Salta", std::move(bounce));
 }
 
-RepiteDespuesDeMi& addTest(Scene& scene, SceneObject& group) {
-    SceneObject& instruction = Instruction::atTop(scene, group, "RepiteDespuesDeMi", "Escucha y repite");
+RepiteDespuesDeMi& addTest(Scene& scene, SceneObject& group, SceneObject& parrot) {
+    SceneObject& instruction =
+        Instruction::atTop(scene, group, "RepiteDespuesDeMi", OtrosSonidos::escuchaYRepite);
+    // The test asks at its start; the line repeats the instruction when touched.
+    Instruction::spoken(scene, instruction, OtrosSonidos::escuchaYRepite, parrot, false);
     instruction.addComponent<AudioPlayer>();
     addBounce(instruction.addComponent<AnimationController>());
     auto& test = instruction.addComponent<RepiteDespuesDeMi>();
@@ -53,7 +56,7 @@ ListenGroup::Parts ListenGroup::build(Scene& scene, SceneObject& parent, const L
                                       SceneObject& parrot) {
     SceneObject& group =
         kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscuchar), {0, 0, 1, 1});
-    RepiteDespuesDeMi& test = addTest(scene, group);
+    RepiteDespuesDeMi& test = addTest(scene, group, parrot);
     test.animadorPerico = parrot;
 
     SceneObject& cards = kit::area(scene, group, "TarjetasEscuchar", {0, 0, 1, 1});

@@ -2,6 +2,7 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/Sounds.h"
+#include "Scenes/Leccion/Instruction.h"
 #include "Scenes/Leccion/LessonLayout.h"
 #include "Scenes/Leccion/SyllableCard.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DesactivaSilabaCorrectaAprende.h"
@@ -48,11 +49,13 @@ Vec2 buttonPosition(std::size_t index) {
     return boardCentre + Vec2{column * spacing, row * rowGap - 30};
 }
 
-void addBoard(Scene& scene, SceneObject& carita) {
+void addBoard(Scene& scene, SceneObject& carita, SceneObject& parrot) {
     SceneObject& board = kit::box(scene, carita, "PizarraTocar", boardCentre, boardSize);
     kit::card(board, {0.96f, 0.98f, 1, 1}).setRaycastTarget(false);
     SceneObject& title = kit::box(scene, board, "InstruccionTocar", {0, 250}, {860, 90});
-    kit::label(scene, title, "Toca la sílaba que dice Perico", 52);
+    kit::label(scene, title, OtrosSonidos::tocaLaSilaba, 52);
+    // The stage opens with its question; the instruction waits for a touch.
+    Instruction::spoken(scene, title, OtrosSonidos::tocaLaSilaba, parrot, false);
 }
 
 // The parrot itself takes the touch that repeats the question; the speaker in the
@@ -94,7 +97,7 @@ SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t in
 OrderTouchStage::Parts OrderTouchStage::build(Scene& scene, SceneObject& group, const Leccion& lesson,
                                               SceneObject& parrot) {
     SceneObject& carita = kit::area(scene, group, "Carita", {0, 0, 1, 1});
-    addBoard(scene, carita);
+    addBoard(scene, carita, parrot);
     Image& speaker = addParrotTouch(scene, carita);
     carita.addComponent<AudioPlayer>();
     Button& button = carita.addComponent<Button>();

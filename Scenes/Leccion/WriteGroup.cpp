@@ -23,7 +23,7 @@ WriteGroup::Parts WriteGroup::build(Scene& scene, SceneObject& parent, const Lec
         kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscribir), {0, 0, 1, 1});
     Parts parts{group, {}, nullptr};
     if (hasStages(lesson)) {
-        WriteWordsStage::Parts words = WriteWordsStage::build(scene, group, lesson);
+        WriteWordsStage::Parts words = WriteWordsStage::build(scene, group, lesson, parrot);
         WriteSentenceStage::Parts first = WriteSentenceStage::build(scene, group, lesson, 0, parrot);
         WriteSentenceStage::Parts second = WriteSentenceStage::build(scene, group, lesson, 1, parrot);
         words.next.ObjetosPruebaAnteriorEscribir = words.stage;

@@ -193,7 +193,10 @@ WriteSentenceStage::Parts WriteSentenceStage::build(Scene& scene, SceneObject& g
     const OracionConSilabas& content = lesson.oraciones().at(sentence);
     SceneObject& stage =
         kit::area(scene, group, sentence == 0 ? "FormarOracionUno" : "FormarOracionDos", {0, 0, 1, 1});
-    Instruction::atTop(scene, stage, "InstruccionEscribirOracion", "Escribe lo que dice Perico");
+    // The stage waits for the parrot to be touched; the instruction for its line to be.
+    Instruction::spoken(scene,
+                        Instruction::atTop(scene, stage, "InstruccionEscribirOracion", OtrosSonidos::escribeLoQueDice),
+                        OtrosSonidos::escribeLoQueDice, parrotFigure, false);
     Perico& parrot = addParrot(scene, stage, parrotFigure, sentence);
     dictation(parrot, content);
 

@@ -99,9 +99,13 @@ Vec2 WriteWordsStage::slotPosition(std::size_t word, std::size_t index, std::siz
     return {writeLayout::wordsCentreX + column * writeLayout::wordSlotSpacing, row};
 }
 
-WriteWordsStage::Parts WriteWordsStage::build(Scene& scene, SceneObject& group, const Leccion& lesson) {
+WriteWordsStage::Parts WriteWordsStage::build(Scene& scene, SceneObject& group, const Leccion& lesson,
+                                              SceneObject& parrot) {
     SceneObject& stage = kit::area(scene, group, "FormarPalabras", {0, 0, 1, 1});
-    Instruction::atTop(scene, stage, "InstruccionFormarPalabras", "Forma las palabras");
+    // Nothing else speaks when the words stage opens.
+    Instruction::spoken(scene,
+                        Instruction::atTop(scene, stage, "InstruccionFormarPalabras", OtrosSonidos::formaLasPalabras),
+                        OtrosSonidos::formaLasPalabras, parrot, true);
     SceneObject& slots = kit::area(scene, stage, "CasillasFormarPalabras", {0, 0, 1, 1});
     std::vector<SceneObject*> formed;
     for (std::size_t w = 0; w < lesson.palabras().size(); ++w)

@@ -17,7 +17,9 @@ class WriteWordsStage {
         MoveCamFromFormarPalabraAFormarOracion& next;
     };
 
-    static Parts build(perico::Scene& scene, perico::SceneObject& group, const Leccion& lesson);
+    // `parrot` says the stage's instruction when it opens.
+    static Parts build(perico::Scene& scene, perico::SceneObject& group, const Leccion& lesson,
+                       perico::SceneObject& parrot);
 
     // The slots of word `word` (0 or 1) of `count` syllables: where syllable `index` stands.
     static perico::Vec2 slotPosition(std::size_t word, std::size_t index, std::size_t count);

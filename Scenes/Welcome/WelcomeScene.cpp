@@ -4,10 +4,14 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Common/SpokenInstruction.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/CrearEditarLecciones/PuertaParaPadres.h"
 #include "Scripts/MainScene/CambiaColoresBarrasWelcome.h"
+#include "Scripts/MainScene/CandadoDeJuegos.h"
 #include "Scripts/MainScene/RateAppManager.h"
 #include "Scripts/Otros/CoinsAndEditContentTicketsManager.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/ShowMoreAppsAndGames.h"
 #include "Scripts/Otros/ShowPoliticasDePrivacidad.h"
 #include "Scripts/Otros/TeclaAtras.h"
@@ -126,13 +130,53 @@ struct EditorButton {
 
 struct MenuButtons {
     SceneObject& games;
+    CandadoDeJuegos& gamesLock;
     EditorButton editor;
 };
 
 // A word under a round button, for the parents who read along.
-void caption(Scene& scene, loadLevel& button, const std::string& text) {
-    SceneObject& below = kit::box(scene, button.sceneObject(), "Leyenda", {0, -88}, {200, 44});
+void caption(Scene& scene, SceneObject& button, const std::string& text) {
+    SceneObject& below = kit::box(scene, button, "Leyenda", {0, -88}, {200, 44});
     kit::label(scene, below, text, 28, kit::colors::paper, Text::Style::Normal).setRaycastTarget(false);
+}
+
+void caption(Scene& scene, loadLevel& button, const std::string& text) {
+    caption(scene, button.sceneObject(), text);
+}
+
+// In the games button's place while it is hidden: the padlock, and on a white tag
+// the coins still missing. A touch has the parrot say how the games open; the
+// games button itself cheers once a run when it first shows.
+CandadoDeJuegos& addGamesLock(Scene& scene, SceneObject& canvas, Vec2 position, SceneObject& games,
+                              SceneObject& parrot) {
+    SceneObject& holder = kit::area(scene, canvas, "CandadoJuegos", {0, 0, 1, 1});
+    kit::ButtonParts locked = kit::button(scene, holder, "ButtonJuegosBloqueado", position, {130, 130},
+                                          "botones/juegos.svg", "", {0.62f, 0.62f, 0.66f, 1});
+    NavigationButton::pressable(locked);
+    caption(scene, locked.object, "Juegos");
+    SceneObject& padlock = kit::box(scene, locked.face, "Candado", {0, -4}, {72, 72});
+    kit::picture(padlock, "botones/candado.svg").setRaycastTarget(false);
+    SceneObject& tag = kit::box(scene, locked.face, "MonedasQueFaltan", {46, 54}, {110, 50});
+    Image& tagFace = kit::picture(tag, "formas/tarjeta.svg");
+    tagFace.setRaycastTarget(false);
+    tagFace.setPreserveAspect(false);
+    SceneObject& coin = kit::box(scene, tag, "Moneda", {-28, 0}, {36, 36});
+    kit::picture(coin, "premios/moneda.svg").setRaycastTarget(false);
+    SceneObject& amount = kit::box(scene, tag, "TextoFaltan", {18, 0}, {52, 44});
+    Text& missing = kit::label(scene, amount, "10", 28, kit::colors::ink);
+    missing.setRaycastTarget(false);
+    SpokenInstruction::onTouch(locked.object,
+                               SpokenInstruction::add(scene, locked.object, OtrosSonidos::juntaMonedas, parrot));
+
+    InstruccionHablada& cheer = SpokenInstruction::add(scene, games, OtrosSonidos::aJugar, parrot);
+    cheer.alAparecer = true;
+    cheer.unaVezPorSesion = true;
+
+    auto& lock = holder.addComponent<CandadoDeJuegos>();
+    lock.botonJuegos = games;
+    lock.candado = locked.object;
+    lock.textoFaltan = missing;
+    return lock;
 }
 
 // The lesson editor's button: usable from the start, but it opens only when held
@@ -171,7 +215,7 @@ EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position) {
     return {parts.button, tickets};
 }
 
-MenuButtons addButtons(Scene& scene, SceneObject& canvas) {
+MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {
     NavigationButton::Options course = toScene("SistemaSolar");
     course.tint = kit::colors::sun;
     NavigationButton::add(scene, canvas, "ButtonAprenderAleer", {120, 20}, {520, 150}, "botones/boton.svg",
@@ -195,7 +239,8 @@ MenuButtons addButtons(Scene& scene, SceneObject& canvas) {
             NavigationButton::add(scene, canvas, "ButtonAjustes", {240, row}, {130, 130}, "botones/ajustes.svg", "",
                                   toScene("Ajustes")),
             "Ajustes");
-    return {gamesButton.sceneObject(), addEditorButton(scene, canvas, {400, row})};
+    CandadoDeJuegos& lock = addGamesLock(scene, canvas, {80, row}, gamesButton.sceneObject(), parrot);
+    return {gamesButton.sceneObject(), lock, addEditorButton(scene, canvas, {400, row})};
 }
 
 void addCorners(Scene& scene, SceneObject& canvas) {
@@ -234,6 +279,7 @@ void addCounter(Scene& scene, SceneObject& canvas, const MenuButtons& buttons) {
     auto& manager = counter.addComponent<CoinsAndEditContentTicketsManager>();
     manager.textCoins = coins;
     manager.buttonPlayMiniGames = buttons.games;
+    buttons.gamesLock.monedas = manager;
     manager.textEditContentTickets = buttons.editor.tickets;
     manager.buttonsEditContent = {Ref<Button>(buttons.editor.button)};
 }
@@ -283,8 +329,8 @@ void WelcomeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     addFloaters(scene, frame.canvas, frame.camera);
     SceneObject& title = kit::box(scene, frame.canvas, "Titulo", {120, 200}, {700, 130});
     kit::label(scene, title, "Perico", 110, kit::colors::sun);
-    PericoFigure::build(scene, frame.canvas, "Perico", {-420, -10}, 300);
-    MenuButtons buttons = addButtons(scene, frame.canvas);
+    SceneObject& parrot = PericoFigure::build(scene, frame.canvas, "Perico", {-420, -10}, 300);
+    MenuButtons buttons = addButtons(scene, frame.canvas, parrot);
     addCorners(scene, frame.canvas);
     addCounter(scene, frame.canvas, buttons);
     scene.createObject("RateAppManager").addComponent<RateAppManager>();

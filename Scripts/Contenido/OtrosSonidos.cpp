@@ -32,6 +32,11 @@ void agregarEnPartes(std::vector<OtrosSonidos::Grupo>& grupos, const std::string
 
 std::vector<std::string> OtrosSonidos::instrucciones() { return {repiteDespuesDeMi, dondeDice, escribe}; }
 
+std::vector<std::string> OtrosSonidos::indicaciones() {
+    return {escuchaYRepite, llevaCadaSilaba, tocaLaSilaba, formaLasPalabras,
+            escribeLoQueDice, muyBien, aJugar, juntaMonedas};
+}
+
 std::vector<std::string> OtrosSonidos::palabrasDeTablas(const BibliotecaDeContenido& biblioteca) {
     const auto& tablas = biblioteca.tablas();
     return {tablas.por(), tablas.bien(), tablas.no()};
@@ -65,6 +70,7 @@ std::vector<OtrosSonidos::Grupo> OtrosSonidos::enGrupos(const BibliotecaDeConten
         instruccionesYTablas.push_back(palabra);
     std::vector<Grupo> grupos;
     agregarEnPartes(grupos, "Instrucciones", instruccionesYTablas, maximo, false);
+    agregarEnPartes(grupos, "Indicaciones", indicaciones(), maximo, false);
     agregarEnPartes(grupos, "Números", numeros(biblioteca), maximo, false);
     agregarEnPartes(grupos, "Letras", guiasDeLetras(biblioteca), maximo, true);
     return grupos;

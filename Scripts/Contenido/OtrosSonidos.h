@@ -24,8 +24,20 @@ class OtrosSonidos {
     static inline const std::string dondeDice = "Dónde dice";
     static inline const std::string escribe = "Escribe";
 
+    // The instructions the screens say in the parrot's voice, as their texts read.
+    static inline const std::string escuchaYRepite = "Escucha y repite";
+    static inline const std::string llevaCadaSilaba = "Lleva cada sílaba a su casilla";
+    static inline const std::string tocaLaSilaba = "Toca la sílaba que dice Perico";
+    static inline const std::string formaLasPalabras = "Forma las palabras";
+    static inline const std::string escribeLoQueDice = "Escribe lo que dice Perico";
+    static inline const std::string muyBien = "¡Muy bien!";
+    static inline const std::string aJugar = "¡A jugar!";
+    static inline const std::string juntaMonedas = "Junta diez monedas para jugar";
+
     // The parrot's three instructions, in the order the tests speak them.
     static std::vector<std::string> instrucciones();
+    // The screens' spoken instructions, in the order a child meets them.
+    static std::vector<std::string> indicaciones();
     // "Por", "Bien", "No" of the tables quiz.
     static std::vector<std::string> palabrasDeTablas(const BibliotecaDeContenido& biblioteca);
     static const std::vector<std::string>& numeros(const BibliotecaDeContenido& biblioteca);
@@ -33,9 +45,11 @@ class OtrosSonidos {
     static const std::string& guiaDeLetra(const Letra& letra);
     static std::vector<std::string> guiasDeLetras(const BibliotecaDeContenido& biblioteca);
 
-    // Every name once: instructions, the tables' words, numbers, letters.
+    // Every name once: instructions, the tables' words, the screens' instructions,
+    // numbers, letters.
     static std::vector<std::string> todos(const BibliotecaDeContenido& biblioteca);
     // The same names in lessons of at most `maximo` names each: "Instrucciones",
-    // then the numbers and the letters, each split into parts of equal size.
+    // "Indicaciones", then the numbers and the letters, each split into parts of
+    // equal size.
     static std::vector<Grupo> enGrupos(const BibliotecaDeContenido& biblioteca, std::size_t maximo);
 };

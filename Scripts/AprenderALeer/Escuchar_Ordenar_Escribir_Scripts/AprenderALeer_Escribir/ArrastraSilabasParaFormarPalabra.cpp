@@ -7,6 +7,7 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
@@ -82,10 +83,12 @@ void Ficha::onPointer(PointerEventType type, const perico::PointerEvent& event) 
 void Ficha::onTriggerEnter2D(perico::Collider2D& other) {
     perico::SceneObject& otro = other.sceneObject();
     if (EsSuObjetivo(otro)) {
+        SonidosDeRespuesta::Correcta();
         ColocaEnObjetivo(otro);
         return;
     }
     ++ControlDeAprendizaje::mistakesCounter;
+    SonidosDeRespuesta::Equivocada();
     RegresaAlInicio();
 }
 

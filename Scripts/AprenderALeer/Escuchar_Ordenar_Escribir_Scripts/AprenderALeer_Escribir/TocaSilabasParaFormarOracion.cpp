@@ -8,6 +8,7 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
@@ -118,6 +119,7 @@ void Ficha::onTriggerEnter2D(perico::Collider2D& other) {
         desactivaSilabaCorrecta();
     } else {
         ++ControlDeAprendizaje::mistakesCounter;
+        SonidosDeRespuesta::Equivocada();
         empiezaArrastrar = false;
         AnimateObject();
         Perico::activaAnimacionPerico = Perico::pedirNiega;
@@ -210,6 +212,7 @@ void Ficha::AgregaACaja(perico::SceneObject& caja) {
 }
 
 void Ficha::desactivaSilabaCorrecta() {
+    SonidosDeRespuesta::Correcta();
     silabaCorrectaColocada = true;
     AnimateObject();
     Perico::activaAnimacionPerico = Perico::pedirAsiente;

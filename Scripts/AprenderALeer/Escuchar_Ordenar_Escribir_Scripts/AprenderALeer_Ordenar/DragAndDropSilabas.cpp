@@ -4,6 +4,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
@@ -86,10 +87,12 @@ void DragAndDropSilabas::onPointer(PointerEventType type, const perico::PointerE
 void DragAndDropSilabas::onTriggerEnter2D(perico::Collider2D& other) {
     perico::SceneObject& objetivo = other.sceneObject();
     if (EsObjetivoCorrecto(objetivo)) {
+        SonidosDeRespuesta::Correcta();
         ColocaEnObjetivo(objetivo);
         return;
     }
     ++ControlDeAprendizaje::mistakesCounter;
+    SonidosDeRespuesta::Equivocada();
     RegresaAlInicio();
 }
 

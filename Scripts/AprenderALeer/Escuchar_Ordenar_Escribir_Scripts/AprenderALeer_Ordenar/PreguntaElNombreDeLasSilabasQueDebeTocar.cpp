@@ -7,6 +7,7 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/math/Lerp.h"
@@ -138,6 +139,7 @@ void Pregunta::ComprobadorDeSilabaCorrectaAprende() {
         return;
     }
     if (const int copia = CopiaTocada(tocada); copia >= 0) {
+        SonidosDeRespuesta::Correcta();
         animPericoSi();
         animar = true;
         time = 0;
@@ -146,6 +148,7 @@ void Pregunta::ComprobadorDeSilabaCorrectaAprende() {
     } else {
         animPericoNo();
         ++ControlDeAprendizaje::mistakesCounter;
+        SonidosDeRespuesta::Equivocada();
     }
     tocada.clear();
     if (SayNameNextSilaba > ultimaPregunta) invoke("ActivaScreenTerminaPrueba", 1);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+// Says a screen's instruction in the parrot's voice, for a child who cannot read
+// it: once when the screen appears (`alAparecer`), or each time its text is
+// touched (`Decir`). A parent's recording of the same name in "OtherSounds"
+// takes the built-in voice's place when recorded voices are on. The parrot talks
+// ("AnimSpeak") for the length of the clip.
+//
+// The object carries its own audio player.
+class InstruccionHablada : public perico::Behaviour {
+  public:
+    // Set by scene.
+    std::string nombre;
+    std::shared_ptr<const perico::AudioClip> voz;
+    perico::Ref<perico::SceneObject> perico;
+    bool alAparecer = false;
+    // Seconds after appearing, to let the screen's own sound end first.
+    float retraso = 0;
+    // Spoken on appearing only the first time in a run of the app (a menu that
+    // the child comes back to again and again).
+    bool unaVezPorSesion = false;
+
+    InstruccionHablada();
+
+    void onEnable() override;
+
+    // The action of a touch on the instruction: says it unless the parrot is
+    // already talking.
+    void Decir();
+
+  private:
+    void Habla();
+    void Calla();
+    void CambiaAnimSpeak(bool hablando) const;
+    bool PericoHablando() const;
+
+    static inline std::set<std::string> dichasEnLaSesion_;
+    bool preparado_ = false;
+};
