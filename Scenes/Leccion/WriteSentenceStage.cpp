@@ -5,7 +5,6 @@
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/Instruction.h"
 #include "Scenes/Leccion/LessonLayout.h"
-#include "Scenes/Leccion/OneLineText.h"
 #include "Scenes/Leccion/SyllableCard.h"
 #include "Scenes/Leccion/WriteLayout.h"
 #include "Scenes/Leccion/WriteNextButton.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/text/TextFit.h"
 
 #include <numeric>
 #include <vector>
@@ -109,7 +109,7 @@ SceneObject& addBox(Scene& scene, SceneObject& stage, std::size_t sentence, cons
                                 std::string(sentence == 0 ? Ficha::cajaOracionUno : Ficha::cajaOracionDos),
                                 writeLayout::sentenceBox, writeLayout::sentenceBoxSize);
     RoundedPanel::fill(scene, box, 36, kit::colors::paper);
-    kit::label(scene, box, "", OneLineText::fontSize(text, writeLayout::sentenceBoxSize.x - 40, 56), kit::colors::ink);
+    kit::label(scene, box, "", perico::TextFit::oneLine(text, writeLayout::sentenceBoxSize.x - 40, 56), kit::colors::ink);
     addTrigger(box, writeLayout::sentenceBoxSize);
     return box;
 }
@@ -119,7 +119,7 @@ Text& addWrittenSentence(Scene& scene, SceneObject& stage, const std::string& se
                                  {writeLayout::sentenceBox.x, writeLayout::writtenSentenceY},
                                  {writeLayout::sentenceBoxSize.x, 56});
     Text& text = line.addComponent<Text>();
-    text.setFontSize(OneLineText::fontSize(sentence, writeLayout::sentenceBoxSize.x, 46));
+    text.setFontSize(perico::TextFit::oneLine(sentence, writeLayout::sentenceBoxSize.x, 46));
     text.setColor(kit::colors::sun);
     text.setStyle(Text::Style::Bold);
     return text;

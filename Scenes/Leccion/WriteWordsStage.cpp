@@ -3,7 +3,6 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/Instruction.h"
-#include "Scenes/Leccion/OneLineText.h"
 #include "Scenes/Leccion/SyllableCard.h"
 #include "Scenes/Leccion/WriteLayout.h"
 #include "Scenes/Leccion/WriteNextButton.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/text/TextFit.h"
 
 #include <vector>
 
@@ -47,7 +47,7 @@ SceneObject& addFormedWord(Scene& scene, SceneObject& stage, std::size_t w, cons
                     writeLayout::tileHome + Vec2{side * writeLayout::formedWordOffset, 0},
                     writeLayout::formedWordSize, "botones/boton.svg");
     SceneObject& label = kit::area(scene, parts.face, "Palabra", {0.05f, 0, 0.9f, 1});
-    const int size = OneLineText::fontSize(word.texto(), 0.9f * writeLayout::formedWordSize.x, 52);
+    const int size = perico::TextFit::oneLine(word.texto(), 0.9f * writeLayout::formedWordSize.x, 52);
     Text& text = kit::label(scene, label, word.texto(), size, kit::colors::paper);
     text.sceneObject().addComponent<cambiaMayusculasMinusculas>();
     // A badge on its corner: touching the word makes it speak.

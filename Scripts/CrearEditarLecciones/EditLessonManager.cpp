@@ -8,6 +8,8 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
 #include "platform/services/Platform.h"
+#include "platform/text/TextFit.h"
+#include "platform/ui/RectTransform.h"
 
 #include <filesystem>
 #include <span>
@@ -83,7 +85,11 @@ void EditLessonManager::MuestraLista(const std::vector<std::string>& items,
     for (std::size_t k = 0; k < items.size(); ++k) {
         perico::SceneObject& caja = *cajas.at(k);
         if (auto* imagen = caja.getComponent<perico::Image>()) imagen->setColor(color);
-        if (auto* texto = TextoDe(caja)) texto->setText(items[k]);
+        if (auto* texto = TextoDe(caja)) {
+            texto->setText(items[k]);
+            // The instructions' boxes are shared with the syllables' small ones.
+            texto->setFontSize(perico::TextFit::wrapped(items[k], texto->sceneObject().rect().size(), tamanoTextoItem));
+        }
         std::size_t slot = static_cast<std::size_t>(primerSlot) + k;
         perico::Image& reproducir = *buttonsPlayAudio.at(slot);
         perico::Image& grabar = *buttonsRecAudio.at(slot);

@@ -44,6 +44,8 @@ class EditLessonManager : public perico::Behaviour {
     perico::Color32 buttonColorRec = colorGrabadoInicial;
     perico::Color32 buttonColorNormal = colorNormalInicial;
     perico::Color32 colorBachText = colorCajaVaciaInicial;
+    // The items' font size, made smaller where a text would spill out of its box.
+    int tamanoTextoItem = 26;
     std::vector<LessonsInfo> infoOfLessons;
     float progressEditLesson = 0;
     int recsAmount = 0;

@@ -1,5 +1,6 @@
 #include "platform/text/TextCase.h"
 #include "platform/text/EscapedText.h"
+#include "platform/text/TextFit.h"
 #include "platform/text/Utf8.h"
 
 #include <clocale>
@@ -53,4 +54,15 @@ TEST(EscapedText, KeepsUtf8AndEscapesControlsAndBrokenBytes) {
         {"\0z"sv, "\\x00z"},
     };
     for (const Case& c : cases) EXPECT_EQ(EscapedText::of(c.raw), c.shown) << c.shown;
+}
+
+// Texts set while the app runs shrink to their box instead of spilling out of it.
+TEST(TextFit, GivesTheLargestSizeThatFitsOneLineOrTheWrappedBox) {
+    using perico::TextFit;
+    EXPECT_EQ(TextFit::oneLine("ma", 200, 52), 52) << "a short text keeps the largest size";
+    EXPECT_EQ(TextFit::oneLine("mi mamá me ama", 200, 52), 21) << "accents count as one letter: 200 / (0.66 x 14)";
+    EXPECT_EQ(TextFit::wrapped("No", {124, 50}, 26), 26);
+    // 26 letters in a small box: two lines of 14 fit (2 x 1.25 x 14 <= 50), larger sizes need three.
+    EXPECT_EQ(TextFit::wrapped("Escribe lo que dice Perico", {124, 50}, 26), 14);
+    EXPECT_EQ(TextFit::wrapped(std::string(400, 'a'), {100, 20}, 26), 8) << "never below the smallest size";
 }
