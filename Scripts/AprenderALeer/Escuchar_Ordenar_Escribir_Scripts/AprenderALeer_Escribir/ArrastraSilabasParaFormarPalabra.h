@@ -11,7 +11,7 @@
 #include "platform/physics/ContactHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PointerHandler.h"
+#include "platform/ui/DragHandler.h"
 #include "platform/ui/Text.h"
 
 #include <cstdint>
@@ -29,7 +29,7 @@
 // The tile has a background image, a child text, an audio player with its voice,
 // a trigger area and a button. Every trigger area it can meet carries a child text.
 class ArrastraSilabasParaFormarPalabra : public perico::Behaviour,
-                                         public perico::PointerHandler,
+                                         public perico::DragHandler,
                                          public perico::ContactHandler {
   public:
     static constexpr std::string_view nombrePrimeraSilaba = "ImageSilabaArrastrarFormarPalabra (1)";
@@ -66,8 +66,6 @@ class ArrastraSilabasParaFormarPalabra : public perico::Behaviour,
     void onEnable() override;
     void update() override;
 
-    bool handlesPointer(perico::PointerEventType type) const override;
-    void onPointer(perico::PointerEventType type, const perico::PointerEvent& event) override;
     void onTriggerEnter2D(perico::Collider2D& other) override;
 
     // Restarts the tile's animation.
@@ -79,6 +77,9 @@ class ArrastraSilabasParaFormarPalabra : public perico::Behaviour,
     void OnBeginDrag();
     void OnDrag(const perico::PointerEvent& event);
     void OnEndDrag();
+    void dragStarted() override { OnBeginDrag(); }
+    void dragged(const perico::PointerEvent& event) override { OnDrag(event); }
+    void dragEnded() override { OnEndDrag(); }
     void Anima();
     void SiguePausa();
     bool EsSuObjetivo(const perico::SceneObject& otro) const;

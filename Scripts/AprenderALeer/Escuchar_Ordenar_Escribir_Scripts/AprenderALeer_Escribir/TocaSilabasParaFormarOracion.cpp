@@ -17,7 +17,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-using perico::PointerEventType;
 using Ficha = TocaSilabasParaFormarOracion;
 using Perico = PericoDiceOracionHaEscribir;
 
@@ -64,27 +63,6 @@ void Ficha::onEnable() {
 void Ficha::update() {
     if (animar) Anima();
     if (Perico::tocoPericoEscribeOracion) SiguePausa();
-}
-
-bool Ficha::handlesPointer(PointerEventType type) const {
-    return type == PointerEventType::DragStart || type == PointerEventType::Drag ||
-           type == PointerEventType::DragEnd;
-}
-
-void Ficha::onPointer(PointerEventType type, const perico::PointerEvent& event) {
-    switch (type) {
-    case PointerEventType::DragStart:
-        OnBeginDrag();
-        break;
-    case PointerEventType::Drag:
-        OnDrag(event);
-        break;
-    case PointerEventType::DragEnd:
-        OnEndDrag();
-        break;
-    default:
-        break;
-    }
 }
 
 void Ficha::onTriggerEnter2D(perico::Collider2D& other) {

@@ -12,7 +12,7 @@
 #include "platform/physics/ContactHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PointerHandler.h"
+#include "platform/ui/DragHandler.h"
 #include "platform/ui/Text.h"
 
 #include <cstdint>
@@ -34,7 +34,7 @@
 // The tile has a background image, a child text, an audio player with its voice,
 // a trigger box and a button.
 class TocaSilabasParaFormarOracion : public perico::Behaviour,
-                                     public perico::PointerHandler,
+                                     public perico::DragHandler,
                                      public perico::ContactHandler {
   public:
     static constexpr std::string_view cajaOracionUno = "ImageContenedorOracionAformarUno";
@@ -74,8 +74,6 @@ class TocaSilabasParaFormarOracion : public perico::Behaviour,
     void onEnable() override;
     void update() override;
 
-    bool handlesPointer(perico::PointerEventType type) const override;
-    void onPointer(perico::PointerEventType type, const perico::PointerEvent& event) override;
     void onTriggerEnter2D(perico::Collider2D& other) override;
 
     void AnimateObject();
@@ -88,6 +86,9 @@ class TocaSilabasParaFormarOracion : public perico::Behaviour,
     void OnBeginDrag();
     void OnDrag(const perico::PointerEvent& event);
     void OnEndDrag();
+    void dragStarted() override { OnBeginDrag(); }
+    void dragged(const perico::PointerEvent& event) override { OnDrag(event); }
+    void dragEnded() override { OnEndDrag(); }
     void EligeEreOerre();
     void AgregaACaja(perico::SceneObject& caja);
     void desactivaSilabaCorrecta();

@@ -14,7 +14,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-using perico::PointerEventType;
 
 namespace {
 
@@ -60,27 +59,6 @@ void DragAndDropSilabas::update() {
     if (animar) Anima();
     // Dragging does not depend on it.
     if (boton_) BotonSegunPausa::Aplicar(*boton_);
-}
-
-bool DragAndDropSilabas::handlesPointer(PointerEventType type) const {
-    return type == PointerEventType::DragStart || type == PointerEventType::Drag ||
-           type == PointerEventType::DragEnd;
-}
-
-void DragAndDropSilabas::onPointer(PointerEventType type, const perico::PointerEvent& event) {
-    switch (type) {
-    case PointerEventType::DragStart:
-        OnBeginDrag();
-        break;
-    case PointerEventType::Drag:
-        OnDrag(event);
-        break;
-    case PointerEventType::DragEnd:
-        OnEndDrag();
-        break;
-    default:
-        break;
-    }
 }
 
 // Every slot the card meets judges it: while dragged, gliding home or growing.

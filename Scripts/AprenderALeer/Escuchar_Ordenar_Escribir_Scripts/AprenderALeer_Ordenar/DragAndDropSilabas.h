@@ -7,7 +7,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/physics/ContactHandler.h"
-#include "platform/ui/PointerHandler.h"
+#include "platform/ui/DragHandler.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +30,7 @@ class Text;
 // player with its voice, a trigger box and a button. A slot has a trigger area, a
 // white image while it is free, and a child text.
 class DragAndDropSilabas : public perico::Behaviour,
-                           public perico::PointerHandler,
+                           public perico::DragHandler,
                            public perico::ContactHandler {
   public:
     // Cards placed so far in this stage; scene navigation resets it before each load.
@@ -63,8 +63,6 @@ class DragAndDropSilabas : public perico::Behaviour,
     void onEnable() override;
     void update() override;
 
-    bool handlesPointer(perico::PointerEventType type) const override;
-    void onPointer(perico::PointerEventType type, const perico::PointerEvent& event) override;
     void onTriggerEnter2D(perico::Collider2D& other) override;
 
   private:
@@ -73,6 +71,9 @@ class DragAndDropSilabas : public perico::Behaviour,
     void OnBeginDrag();
     void OnDrag(const perico::PointerEvent& event);
     void OnEndDrag();
+    void dragStarted() override { OnBeginDrag(); }
+    void dragged(const perico::PointerEvent& event) override { OnDrag(event); }
+    void dragEnded() override { OnEndDrag(); }
     void ColocaEnObjetivo(perico::SceneObject& objetivo);
     void RegresaAlInicio();
     void IniciaAnimacion();
