@@ -182,7 +182,7 @@ CandadoDeJuegos& addGamesLock(Scene& scene, SceneObject& canvas, Vec2 position, 
 // The lesson editor's button: usable from the start, but it opens only when held
 // for two seconds (the parents' gate); a shorter press shows how. Its corner shows
 // the editing tickets.
-EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position) {
+EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, SceneObject& parrot) {
     kit::ButtonParts parts =
         kit::button(scene, canvas, "ButtonEditarLecciones", position, {130, 130}, "botones/grabar.svg");
     NavigationButton::pressable(parts);
@@ -206,6 +206,7 @@ EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position) {
     auto& gate = parts.object.addComponent<PuertaParaPadres>();
     gate.nivelQueAbre = editor;
     gate.objetoPista = hint;
+    gate.pistaHablada = SpokenInstruction::add(scene, parts.object, OtrosSonidos::paraMamaOPapa, parrot);
     gate.anilloDeEspera = fill;
 
     SceneObject& badge = kit::box(scene, parts.face, "Tickets", {48, 48}, {46, 46});
@@ -240,7 +241,7 @@ MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {
                                   toScene("Ajustes")),
             "Ajustes");
     CandadoDeJuegos& lock = addGamesLock(scene, canvas, {80, row}, gamesButton.sceneObject(), parrot);
-    return {gamesButton.sceneObject(), lock, addEditorButton(scene, canvas, {400, row})};
+    return {gamesButton.sceneObject(), lock, addEditorButton(scene, canvas, {400, row}, parrot)};
 }
 
 void addCorners(Scene& scene, SceneObject& canvas) {

@@ -34,7 +34,7 @@ std::vector<std::string> OtrosSonidos::instrucciones() { return {repiteDespuesDe
 
 std::vector<std::string> OtrosSonidos::indicaciones() {
     return {escuchaYRepite, llevaCadaSilaba, tocaLaSilaba, formaLasPalabras,
-            escribeLoQueDice, muyBien, aJugar, juntaMonedas};
+            escribeLoQueDice, muyBien, aJugar, juntaMonedas, paraMamaOPapa};
 }
 
 std::vector<std::string> OtrosSonidos::palabrasDeTablas(const BibliotecaDeContenido& biblioteca) {

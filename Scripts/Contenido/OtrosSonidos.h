@@ -33,6 +33,8 @@ class OtrosSonidos {
     static inline const std::string muyBien = "¡Muy bien!";
     static inline const std::string aJugar = "¡A jugar!";
     static inline const std::string juntaMonedas = "Junta diez monedas para jugar";
+    // The parents' gate's hint as spoken (a file name holds no colon).
+    static inline const std::string paraMamaOPapa = "Para mamá o papá, mantén pulsado";
 
     // The parrot's three instructions, in the order the tests speak them.
     static std::vector<std::string> instrucciones();

@@ -39,6 +39,7 @@ void PuertaParaPadres::Suelta(bool mostrarPista) {
     Llena(0);
     if (!mostrarPista || !objetoPista) return;
     objetoPista->setActive(true);
+    if (pistaHablada) pistaHablada->Decir();
     cancelInvoke("OcultaPista");
     invoke("OcultaPista", segundosDePista);
 }

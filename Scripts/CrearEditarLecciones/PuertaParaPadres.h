@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -22,6 +23,8 @@ class PuertaParaPadres : public perico::Behaviour, public perico::PointerHandler
     // What the gate opens: the button's scene change.
     perico::Ref<loadLevel> nivelQueAbre;
     perico::Ref<perico::SceneObject> objetoPista;
+    // Says the hint too, for a child who cannot read it (and goes to fetch a grown-up).
+    perico::Ref<InstruccionHablada> pistaHablada;
     perico::Ref<perico::Image> anilloDeEspera;
 
     PuertaParaPadres();

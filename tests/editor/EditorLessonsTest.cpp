@@ -70,7 +70,7 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
     Names expected{"Repite después de mi", "Dónde dice", "Escribe", "Por", "Bien", "No",
                    "Escucha y repite", "Lleva cada sílaba a su casilla", "Toca la sílaba que dice Perico",
                    "Forma las palabras", "Escribe lo que dice Perico", "¡Muy bien!", "¡A jugar!",
-                   "Junta diez monedas para jugar"};
+                   "Junta diez monedas para jugar", "Para mamá o papá, mantén pulsado"};
     for (int n = 1; n <= 10; ++n) expected.push_back(std::to_string(n));
     for (const char* letter : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
                                "ñ", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"})

@@ -1,4 +1,6 @@
 #include "Scripts/CrearEditarLecciones/PuertaParaPadres.h"
+#include "Scripts/Otros/InstruccionHablada.h"
+#include "platform/audio/AudioPlayer.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -36,6 +38,11 @@ class ParentsGate : public ::testing::Test {
             gate->nivelQueAbre = level;
             gate->objetoPista = *hint;
             gate->anilloDeEspera = ring;
+            SceneObject& voice = scene.createObject("PistaHablada", &canvas);
+            voice.addComponent<AudioPlayer>();
+            auto& spoken = voice.addComponent<InstruccionHablada>();
+            spoken.voz = std::make_shared<const AudioClip>("pista", 1, 22050, std::vector<float>(22050, 0.1f));
+            gate->pistaHablada = spoken;
             this->ring = &ring;
         });
         test.frames(1);
@@ -83,6 +90,8 @@ TEST_F(ParentsGate, AShortPressOrAFingerThatSlidesOffOnlyShowsTheHint) {
         else ui().pointerUp(1, centre());
         test.frames(1);
         EXPECT_TRUE(hint->activeSelf());
+        EXPECT_TRUE(gate->pistaHablada->sceneObject().getComponent<AudioPlayer>()->isPlaying())
+            << "the hint is said too, for a child who cannot read it";
         EXPECT_EQ(ring->fillAmount(), 0.0f);
         test.seconds(2.5);
         EXPECT_FALSE(opened());
