@@ -136,3 +136,12 @@ void SceneTutorials::firstLesson(Scene& scene) {
     listenTutorial(scene);
     orderTutorial(scene);
 }
+
+void SceneTutorials::tablesMenu(Scene& scene) {
+    HelpTutorial help(scene, claveMenuTablas);
+    auto& swipe = help.add(HelpTutorial::sliding("AyudaMenuTablas-1", {0, 160}, {320, -60}, {-220, -60}, 2));
+    swipe.mueveNivelesTablas = on<MoveNivelesLeccionesDelPlaneta>(scene, "ScrollMenuTablas");
+    swipe.scrollbarMenuTablas = on<Scrollbar>(scene, "ScrollMenuTablas");
+    SceneObject& play = named(scene, "ButtonTabla2");
+    help.add(HelpTutorial::pointing("AyudaMenuTablas-2", {0, 160}, play)).buttonTabla2 = play.getComponent<Button>();
+}

@@ -20,4 +20,5 @@ class SceneTutorials {
     static void neptuneMenu(perico::Scene& scene);
     // One tutorial per test group; only the chosen group's stays.
     static void firstLesson(perico::Scene& scene);
+    static void tablesMenu(perico::Scene& scene);
 };

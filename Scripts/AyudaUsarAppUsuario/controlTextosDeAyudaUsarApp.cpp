@@ -153,23 +153,20 @@ void controlTextosDeAyudaUsarApp::AyudaMenus() {
         RequestAndHide();
 }
 
-// The window of the bar is narrow: a fast swipe moves the strip past it between
-// two frames, and that too counts as having moved the menu on.
+// The bar's window holds the second step only where a menu has about ten: with
+// fewer or wider entries the bar passes it, or never reaches it, and a fast swipe
+// jumps over it between two frames. So the menu standing on its second step ends
+// the step too.
 void controlTextosDeAyudaUsarApp::PasoDeMenu(MoveNivelesLeccionesDelPlaneta* menu, perico::Scrollbar* barra) {
-    constexpr float desde = 0.1f, hasta = 0.12f;
-    if (!barra) return;
+    if (!barra || !menu) return;
     if (libre()) {
         barra->setValue(0);
-        if (menu) menu->contadorPasos = 0;
+        menu->contadorPasos = 0;
         switchInProcess = usado;
-        barraAnterior_ = 0;
         return;
     }
-    const float valor = barra->value();
-    const bool dentro = valor > desde && valor < hasta;
-    const bool saltada = barraAnterior_ <= desde && valor >= hasta;
-    barraAnterior_ = valor;
-    if (dentro || saltada) RequestAndHide();
+    const bool dentro = barra->value() > 0.1f && barra->value() < 0.12f;
+    if (dentro || menu->contadorPasos == 1) RequestAndHide();
 }
 
 void controlTextosDeAyudaUsarApp::AyudaLeccion() {

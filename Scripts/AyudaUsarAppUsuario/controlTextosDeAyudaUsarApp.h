@@ -119,7 +119,5 @@ class controlTextosDeAyudaUsarApp : public perico::Behaviour {
 
     bool activeNum4 = false;
     bool waitStopParrotSpeaks = false;
-    // The menu's bar on the last frame, to see a fast swipe jump over the window.
-    float barraAnterior_ = 0;
     bool botonVistoEncendido_ = false;
 };

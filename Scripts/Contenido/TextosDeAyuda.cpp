@@ -26,6 +26,9 @@ const std::vector<TextosDeAyuda::Tutorial>& TextosDeAyuda::tutoriales() {
           {"AyudaMaMeMiMoMuOrdenar-4", "Escucha a Perico y toca la sílaba que dice."},
           {"AyudaMaMeMiMoMuOrdenar-5", "Sigue tocando las sílabas que dice Perico."},
           {"AyudaMaMeMiMoMuOrdenar-6", "¡Lo lograste! Toca «Continuar»."}}},
+        {"Ayuda: menú de tablas",
+         {{"AyudaMenuTablas-1", "Desliza el dedo hasta la tabla del 2."},
+          {"AyudaMenuTablas-2", "Toca «¡A jugar!» en la tabla del 2."}}},
     };
     return todos;
 }

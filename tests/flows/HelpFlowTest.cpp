@@ -95,13 +95,18 @@ TEST(HelpFlow, AFirstUseIsGuidedThroughEveryTutorialByDoingItsStepsAndARestartSh
     EXPECT_EQ(spoken.front(), TextosDeAyuda::texto("AyudaWelcome-1"));
     EXPECT_EQ(spoken.back(), TextosDeAyuda::texto("AyudaMaMeMiMoMuOrdenar-6"));
 
-    // The next visit of the welcome screen shows its second step, and it is done.
+    // The next visit of the welcome screen shows its second step, which leads to
+    // the tables' menu and its tutorial.
     auto again = folder.path() / "again.jsonl";
-    const std::string back = waitFor("AyudaWelcome-2") +
-                             "+0.3 tap \"ButtonTablas\"\n+0 wait \"ButtonAtras\" interactable 15\n";
-    run = runApp(folder, writeScript(folder, "again.txt", back), again, 1500);
+    const std::string tables = waitFor("AyudaWelcome-2") + "+0.3 tap \"ButtonTablas\"\n" +
+                               waitFor("AyudaMenuTablas-1") + "+0.3 drag 900 400 500 400 0.4\n" +
+                               waitFor("AyudaMenuTablas-2", 5) + "+1.5 tap \"ButtonTabla2\"\n" +
+                               "+0 wait \"ButtonAtras\" interactable 15\n";
+    run = runApp(folder, writeScript(folder, "again.txt", tables), again, 2500);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(storedCounts(folder.path(), {"AyudaWelcome"})["AyudaWelcome"], 2);
+    const Names later{"AyudaWelcome", SceneTutorials::claveMenuTablas};
+    EXPECT_EQ(storedCounts(folder.path(), later),
+              (std::map<std::string, int>{{"AyudaWelcome", 2}, {SceneTutorials::claveMenuTablas, 2}}));
 
     // A restart through the same screens says no help at all.
     auto last = folder.path() / "last.jsonl";

@@ -101,6 +101,7 @@ TEST_F(Tutorials, TheWelcomeTutorialResumesWhereItStoppedWhileTheNeptuneMenusSta
     const Case cases[] = {
         {std::string(NombresDeEscenas::WELCOME), welcomeKey, "AyudaWelcome-2", 1},
         {std::string(NombresDeEscenas::NivelNeptuno), neptuneKey, "AyudaNivelNeptuno-1", 0},
+        {std::string(NombresDeEscenas::MenuTablas), SceneTutorials::claveMenuTablas, "AyudaMenuTablas-1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
