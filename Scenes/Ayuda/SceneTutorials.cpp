@@ -8,6 +8,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
 
 #include <stdexcept>
 
@@ -144,4 +145,45 @@ void SceneTutorials::tablesMenu(Scene& scene) {
     swipe.scrollbarMenuTablas = on<Scrollbar>(scene, "ScrollMenuTablas");
     SceneObject& play = named(scene, "ButtonTabla2");
     help.add(HelpTutorial::pointing("AyudaMenuTablas-2", {0, 160}, play)).buttonTabla2 = play.getComponent<Button>();
+}
+
+// The quiz's first question answered with a detour by the eraser, then the
+// second with the pencil's hint. The keypad's keys go 1 to 9 and 0, so that the
+// key of 4, the second answer, is the fourth.
+void SceneTutorials::tableOfTwo(Scene& scene) {
+    HelpTutorial help(scene, claveTablaDelDos);
+    SceneObject& parrot = named(scene, "ButtonPerico");
+    SceneObject& equals = named(scene, "ButtonIgual");
+    SceneObject& eraser = named(scene, "ButtonBorrador");
+    SceneObject& pencil = named(scene, "ButtonLapiz");
+    SceneObject& answer = named(scene, "CajaRespuesta");
+    std::vector<Ref<Button>> keys;
+    for (int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
+        keys.emplace_back(buttonOf(scene, "ButtonTeclaNumero (" + std::to_string(digit) + ")"));
+    SceneObject& two = named(scene, "ButtonTeclaNumero (2)");
+    SceneObject& four = named(scene, "ButtonTeclaNumero (4)");
+    struct Step {
+        const char* name;
+        SceneObject& target;
+        SceneObject& notice;
+        const char* number;   // the multiplied number whose drop ends the step, if any
+    };
+    const Step steps[] = {
+        {"AyudaTablaDelDos-1", parrot, parrot, "Numero (1)"}, {"AyudaTablaDelDos-2", two, answer, nullptr},
+        {"AyudaTablaDelDos-3", eraser, answer, nullptr},      {"AyudaTablaDelDos-4", two, answer, nullptr},
+        {"AyudaTablaDelDos-5", equals, parrot, "Numero (2)"}, {"AyudaTablaDelDos-6", pencil, named(scene, "SimboloAyuda"), nullptr},
+        {"AyudaTablaDelDos-7", parrot, parrot, nullptr},      {"AyudaTablaDelDos-8", four, answer, nullptr},
+        {"AyudaTablaDelDos-9", equals, equals, nullptr},
+    };
+    for (const Step& step : steps) {
+        auto& s = help.add(HelpTutorial::pointing(step.name, {0, 280 - 40}, step.target));
+        s.objectSentNoticeHelpUsed = step.notice;
+        if (step.number) s.numMultiplicado = named(scene, step.number);
+        s.objectsToDesactive = keys;
+        s.textWriteAnswer = answer.getComponentInChildren<Text>(true);
+        s.buttonIgual = equals.getComponent<Button>();
+        s.buttonBorrador = eraser.getComponent<Button>();
+        s.buttonPerico = parrot.getComponent<Button>();
+        s.buttonActiveHelp = pencil.getComponent<Button>();
+    }
 }

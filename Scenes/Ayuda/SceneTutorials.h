@@ -21,4 +21,5 @@ class SceneTutorials {
     // One tutorial per test group; only the chosen group's stays.
     static void firstLesson(perico::Scene& scene);
     static void tablesMenu(perico::Scene& scene);
+    static void tableOfTwo(perico::Scene& scene);
 };

@@ -1,5 +1,6 @@
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 
+#include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
@@ -70,6 +71,9 @@ void ControlDeManosAyudaUsarApp::activaSiguienteAyudaConRetraso() {
 }
 
 void ControlDeManosAyudaUsarApp::OmitirAyuda() {
+    for (const auto& paso : manosAyuda)
+        if (paso && paso->activeSelf())
+            if (auto* control = paso->getComponent<controlTextosDeAyudaUsarApp>()) control->LiberaPantalla();
     guardaContador(pasos());
     destruye();
 }

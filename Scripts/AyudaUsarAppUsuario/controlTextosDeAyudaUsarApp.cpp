@@ -119,6 +119,13 @@ void controlTextosDeAyudaUsarApp::HideHand() {
 
 // Only a button seen switched on counts: once one button starts a scene change
 // every button is off, and the next step must wait for the next visit.
+void controlTextosDeAyudaUsarApp::LiberaPantalla() {
+    tomaToques(imagenDe(buttonPerico), true);
+    interactuable(buttonActiveHelp, true);
+    if (perico::SceneObject* cuatro = nameActiveScene == "TablaDel 2" ? engine().find(teclaCuatro) : nullptr)
+        tomaToques(cuatro->getComponent<perico::Image>(), true);
+}
+
 void controlTextosDeAyudaUsarApp::AyudaWelcome() {
     if (!esPaso("AyudaWelcome-1") && !esPaso("AyudaWelcome-2")) return;
     if (buttonWelcome && buttonWelcome->enabled()) botonVistoEncendido_ = true;
@@ -267,7 +274,8 @@ void controlTextosDeAyudaUsarApp::Keypad(bool on) {
 }
 
 bool controlTextosDeAyudaUsarApp::textoDelAviso(const char* texto) const {
-    const perico::Text* t = objectSentNoticeHelpUsed ? objectSentNoticeHelpUsed->getComponent<perico::Text>() : nullptr;
+    const perico::Text* t =
+        objectSentNoticeHelpUsed ? objectSentNoticeHelpUsed->getComponentInChildren<perico::Text>(true) : nullptr;
     return t && t->text() == texto;
 }
 

@@ -89,6 +89,10 @@ class controlTextosDeAyudaUsarApp : public perico::Behaviour {
     void start() override;
     void update() override;
 
+    // A tutorial skipped midway gives back what its step had locked, so that the
+    // screen it leaves works as it would have without help.
+    void LiberaPantalla();
+
   private:
     void AnimaManoDeUnaPosAotra();
     void LoopAnimacion();

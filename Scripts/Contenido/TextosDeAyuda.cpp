@@ -29,6 +29,16 @@ const std::vector<TextosDeAyuda::Tutorial>& TextosDeAyuda::tutoriales() {
         {"Ayuda: menú de tablas",
          {{"AyudaMenuTablas-1", "Desliza el dedo hasta la tabla del 2."},
           {"AyudaMenuTablas-2", "Toca «¡A jugar!» en la tabla del 2."}}},
+        {"Ayuda: tabla del 2",
+         {{"AyudaTablaDelDos-1", "Toca a Perico y escucha la pregunta."},
+          {"AyudaTablaDelDos-2", "Toca el 2 para escribir la respuesta."},
+          {"AyudaTablaDelDos-3", "Ahora bórralo con la goma."},
+          {"AyudaTablaDelDos-4", "Escribe otra vez el 2."},
+          {"AyudaTablaDelDos-5", "Toca el igual para comprobar."},
+          {"AyudaTablaDelDos-6", "Toca el lápiz para pedir una pista."},
+          {"AyudaTablaDelDos-7", "Escucha a Perico y mira qué tecla baila."},
+          {"AyudaTablaDelDos-8", "Toca la tecla que baila."},
+          {"AyudaTablaDelDos-9", "¡Muy bien! Toca el igual otra vez."}}},
     };
     return todos;
 }

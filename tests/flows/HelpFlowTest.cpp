@@ -77,6 +77,20 @@ std::string everyTutorialByDoingItsSteps() {
            "+1.5 tap \"ButtonContinuar\"\n+0 wait \"ButtonAtras\" interactable 15\n";
 }
 
+// The table of two's tutorial, each step done as its hand shows: the first answer
+// written, erased and written again, the second found with the pencil's hint.
+std::string tableOfTwoByDoingItsSteps() {
+    auto step = [](int k) { return waitFor("AyudaTablaDelDos-" + std::to_string(k), 20); };
+    return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
+           "+0 wait \"ButtonTablas\" interactable 15\n+0.3 tap \"ButtonTablas\"\n" +
+           waitFor("AyudaMenuTablas-1") + "+0.3 drag 900 400 500 400 0.4\n" + waitFor("AyudaMenuTablas-2", 5) +
+           "+1.5 tap \"ButtonTabla2\"\n" + step(1) + "+0.3 tap \"ButtonPerico\"\n" + step(2) +
+           "+0.3 tap \"ButtonTeclaNumero (2)\"\n" + step(3) + "+0.3 tap \"ButtonBorrador\"\n" + step(4) +
+           "+0.3 tap \"ButtonTeclaNumero (2)\"\n" + step(5) + "+0.3 tap \"ButtonIgual\"\n" + step(6) +
+           "+0.3 tap \"ButtonLapiz\"\n" + step(7) + "+0.3 tap \"ButtonPerico\"\n" + step(8) +
+           "+0.3 tap \"ButtonTeclaNumero (4)\"\n" + step(9) + "+0.3 tap \"ButtonIgual\"\n+1 key escape\n";
+}
+
 } // namespace
 
 TEST(HelpFlow, AFirstUseIsGuidedThroughEveryTutorialByDoingItsStepsAndARestartShowsNone) {
@@ -137,4 +151,17 @@ TEST(HelpFlow, EveryTutorialSkippedAtItsFirstStepIsDoneForGood) {
     EXPECT_EQ(counts["AyudaMenuPlanetaNeptuno"], 2);
     EXPECT_EQ(counts[SceneTutorials::claveEscuchar], 2);
     EXPECT_EQ(counts[SceneTutorials::claveOrdenar], 0) << "the Order tutorial was never seen";
+}
+
+TEST(HelpFlow, TheTableOfTwosTutorialIsDoneStepByStepAndTheQuizGoesOn) {
+    test::TemporaryFolder folder;
+    auto events = folder.path() / "tables.jsonl";
+    auto run = runApp(folder, writeScript(folder, "tables.txt", tableOfTwoByDoingItsSteps()), events, 4000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Names tables{SceneTutorials::claveMenuTablas, SceneTutorials::claveTablaDelDos};
+    EXPECT_EQ(storedCounts(folder.path(), tables),
+              (std::map<std::string, int>{{SceneTutorials::claveMenuTablas, 2}, {SceneTutorials::claveTablaDelDos, 9}}));
+    // Both answers were taken: the parrot said "Bien" twice.
+    const auto clips = test::eventValues(test::readEvents(events), "sound", "clip");
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "Bien"), 2);
 }

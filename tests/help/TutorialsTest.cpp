@@ -146,4 +146,23 @@ TEST_F(Tutorials, InTheFirstLessonOnlyTheChosenTestsTutorialRunsAndTheOthersGoAf
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
 }
 
+TEST_F(Tutorials, SkippingTheTableOfTwosTutorialMidwayGivesBackTheParrotAndThePencil) {
+    open("TablaDel 2");
+    // Straight to the pencil's step, which locks the parrot and unlocks the pencil.
+    for (int k = 0; k < 5; ++k) {
+        ControlDeManosAyudaUsarApp::activarSiguienteManoAyuda = true;
+        test.frames(1);
+    }
+    ASSERT_TRUE(shown("AyudaTablaDelDos-6"));
+    test.frames(1);
+    Image* parrot = object("ButtonPerico").getComponent<Image>();
+    EXPECT_FALSE(parrot->raycastTarget());
+    object("ButtonLapiz").getComponent<Button>()->setInteractable(false);
+    tap(object("CanvasAyuda/EsquinaOmitir/ButtonOmitirAyuda"));
+    EXPECT_FALSE(shown("CanvasAyuda"));
+    EXPECT_TRUE(parrot->raycastTarget());
+    EXPECT_TRUE(object("ButtonLapiz").getComponent<Button>()->interactable());
+    EXPECT_EQ(SO::GetInt(SceneTutorials::claveTablaDelDos), 9);
+}
+
 } // namespace
