@@ -7,6 +7,7 @@
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 
@@ -94,6 +95,41 @@ void orderTutorial(Scene& scene) {
         .buttonContinuarOrdenar = buttonOf(scene, next);
 }
 
+// The two words formed tile by tile, the first said aloud, then the first
+// sentence dictated and begun.
+void writeTutorial(Scene& scene) {
+    HelpTutorial help = lessonTutorial(scene, SceneTutorials::claveEscribir, "CanvasAyudaEscribir",
+                                       InterruptorDECamaras::objetosEscribir);
+    Button* mom = buttonOf(scene, "PalabraFormada (1)");
+    Button* mimo = buttonOf(scene, "PalabraFormada (2)");
+    SceneObject& next = named(scene, "BotonIrAEscribirOracion");
+    for (int k = 1; k <= 4; ++k) {
+        SceneObject& tile = named(scene, "ImageSilabaArrastrarFormarPalabra (" + std::to_string(k) + ")");
+        auto& step = help.add(
+            HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-" + std::to_string(k), lessonPanel, tile));
+        step.silabaObjetivoPalabra =
+            named(scene, "CasillaFormarPalabra (" + std::to_string(k) + ")").getComponent<Image>();
+        step.silabaToDragEscribirPalabra = tile;
+        step.buttonPalabraMom = mom;
+        step.buttonPalabraMimo = mimo;
+        step.buttonNextOracion = next.getComponent<Button>();
+    }
+    auto& say = help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-5", lessonPanel, mom->sceneObject()));
+    say.buttonPalabraMom = mom;
+    say.buttonPalabraMimo = mimo;
+    auto& onward = help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-6", lessonPanel, next));
+    onward.buttonNextOracion = next.getComponent<Button>();
+    onward.contenedorOracion1 = named(scene, "FormarOracionUno");
+    SceneObject& parrot = named(scene, "PericoDictaUno");
+    help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-7", lessonPanel, parrot)).buttonPericoDiceOracion =
+        parrot.getComponent<Button>();
+    for (int k = 8; k <= 9; ++k) {
+        SceneObject& tile = named(scene, "FormarOracionUno/SilabasOracion/SilabaOracion (" + std::to_string(k - 7) + ")");
+        help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-" + std::to_string(k), lessonPanel, tile))
+            .silabaToDragEscribirPalabra = tile;
+    }
+}
+
 } // namespace
 
 void SceneTutorials::welcome(Scene& scene) {
@@ -136,6 +172,7 @@ void SceneTutorials::neptuneMenu(Scene& scene) {
 void SceneTutorials::firstLesson(Scene& scene) {
     listenTutorial(scene);
     orderTutorial(scene);
+    writeTutorial(scene);
 }
 
 void SceneTutorials::tablesMenu(Scene& scene) {

@@ -42,7 +42,7 @@ std::map<std::string, int> storedCounts(const std::filesystem::path& dataDir, co
 }
 
 const Names keys{"AyudaWelcome", SceneTutorials::claveSistemaSolar, "AyudaMenuPlanetaNeptuno",
-                 SceneTutorials::claveEscuchar, SceneTutorials::claveOrdenar};
+                 SceneTutorials::claveEscuchar, SceneTutorials::claveOrdenar, SceneTutorials::claveEscribir};
 
 // The help voices that were spoken, in order.
 Names helpVoices(const std::filesystem::path& events) {
@@ -60,8 +60,26 @@ std::string waitFor(const std::string& step, int seconds = 15) {
     return "+0 wait \"" + step + "\" active " + std::to_string(seconds) + "\n";
 }
 
-// Each tutorial done as its hands show, from the welcome screen to the end of the
-// m lesson's Order test.
+// The Write test's tutorial: the two words formed, the first said, the first
+// sentence dictated and its first two syllables placed.
+std::string writeByDoingItsSteps() {
+    std::string script = waitFor("AyudaMaMeMiMoMuEscribir-1", 20) + "+1";
+    for (int k = 1; k <= 4; ++k)
+        script += " drag \"ImageSilabaArrastrarFormarPalabra (" + std::to_string(k) + ")\" \"CasillaFormarPalabra (" +
+                  std::to_string(k) + ")\" 0.6\n" + waitFor("AyudaMaMeMiMoMuEscribir-" + std::to_string(k + 1), 5) +
+                  "+0.6";
+    script += " tap \"PalabraFormada (1)\"\n" + waitFor("AyudaMaMeMiMoMuEscribir-6", 5) +
+              "+0 wait \"BotonIrAEscribirOracion\" interactable 15\n+0.6 tap \"BotonIrAEscribirOracion\"\n" +
+              waitFor("AyudaMaMeMiMoMuEscribir-7", 5) + "+1.2 tap \"PericoDictaUno\"\n" +
+              waitFor("AyudaMaMeMiMoMuEscribir-8", 20) +
+              "+0.3 drag \"SilabaOracion (1)\" \"ImageContenedorOracionAformarUno\" 0.5\n" +
+              waitFor("AyudaMaMeMiMoMuEscribir-9", 5) +
+              "+0.7 drag \"SilabaOracion (2)\" \"ImageContenedorOracionAformarUno\" 0.5\n+1";
+    return script;
+}
+
+// Each tutorial done as its hands show, from the welcome screen to the m lesson's
+// Write test.
 std::string everyTutorialByDoingItsSteps() {
     return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n" + waitFor("AyudaWelcome-1") +
            "+0.3 tap \"ButtonAprenderAleer\"\n" + waitFor("AyudaSistemaSolar-1") +
@@ -74,7 +92,8 @@ std::string everyTutorialByDoingItsSteps() {
            waitFor("AyudaMaMeMiMoMuEscuchar-2", 60) + "+1.5 tap \"ButtonContinuar\"\n" +
            toTheMLesson("Ordenar") + waitFor("AyudaMaMeMiMoMuOrdenar-1", 20) + dragEveryCard() +
            touchEveryAnswer({}) + "/dev/null\n" + waitFor("AyudaMaMeMiMoMuOrdenar-6", 5) +
-           "+1.5 tap \"ButtonContinuar\"\n+0 wait \"ButtonAtras\" interactable 15\n";
+           "+1.5 tap \"ButtonContinuar\"\n" + toTheMLesson("Escribir") + writeByDoingItsSteps() +
+           "+0.5 key escape\n";
 }
 
 // The table of two's tutorial, each step done as its hand shows: the first answer
@@ -104,10 +123,11 @@ TEST(HelpFlow, AFirstUseIsGuidedThroughEveryTutorialByDoingItsStepsAndARestartSh
                                                   {SceneTutorials::claveSistemaSolar, 3},
                                                   {"AyudaMenuPlanetaNeptuno", 2},
                                                   {SceneTutorials::claveEscuchar, 2},
-                                                  {SceneTutorials::claveOrdenar, 6}}));
+                                                  {SceneTutorials::claveOrdenar, 6},
+                                                  {SceneTutorials::claveEscribir, 9}}));
     const Names spoken = helpVoices(events);
     EXPECT_EQ(spoken.front(), TextosDeAyuda::texto("AyudaWelcome-1"));
-    EXPECT_EQ(spoken.back(), TextosDeAyuda::texto("AyudaMaMeMiMoMuOrdenar-6"));
+    EXPECT_EQ(spoken.back(), TextosDeAyuda::texto("AyudaMaMeMiMoMuEscribir-9"));
 
     // The next visit of the welcome screen shows its second step, which leads to
     // the tables' menu and its tutorial.
@@ -151,6 +171,7 @@ TEST(HelpFlow, EveryTutorialSkippedAtItsFirstStepIsDoneForGood) {
     EXPECT_EQ(counts["AyudaMenuPlanetaNeptuno"], 2);
     EXPECT_EQ(counts[SceneTutorials::claveEscuchar], 2);
     EXPECT_EQ(counts[SceneTutorials::claveOrdenar], 0) << "the Order tutorial was never seen";
+    EXPECT_EQ(counts[SceneTutorials::claveEscribir], 0);
 }
 
 TEST(HelpFlow, TheTableOfTwosTutorialIsDoneStepByStepAndTheQuizGoesOn) {

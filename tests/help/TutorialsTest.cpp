@@ -129,6 +129,7 @@ TEST_F(Tutorials, InTheFirstLessonOnlyTheChosenTestsTutorialRunsAndTheOthersGoAf
     const Group groups[] = {
         {InterruptorDECamaras::objetosEscuchar, "CanvasAyudaEscuchar", "AyudaMaMeMiMoMuEscuchar-1"},
         {InterruptorDECamaras::objetosOrdenar, "CanvasAyudaOrdenar", "AyudaMaMeMiMoMuOrdenar-1"},
+        {InterruptorDECamaras::objetosEscribir, "CanvasAyudaEscribir", "AyudaMaMeMiMoMuEscribir-1"},
     };
     for (const Group& chosen : groups) {
         SCOPED_TRACE(chosen.canvas);
