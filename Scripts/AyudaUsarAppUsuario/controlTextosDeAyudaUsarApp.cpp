@@ -122,6 +122,8 @@ void controlTextosDeAyudaUsarApp::HideHand() {
 void controlTextosDeAyudaUsarApp::LiberaPantalla() {
     tomaToques(imagenDe(buttonPerico), true);
     interactuable(buttonActiveHelp, true);
+    interactuable(buttonPalabraMom, true);
+    interactuable(buttonPalabraMimo, true);
     if (perico::SceneObject* cuatro = nameActiveScene == "TablaDel 2" ? engine().find(teclaCuatro) : nullptr)
         tomaToques(cuatro->getComponent<perico::Image>(), true);
 }

@@ -166,4 +166,18 @@ TEST_F(Tutorials, SkippingTheTableOfTwosTutorialMidwayGivesBackTheParrotAndThePe
     EXPECT_EQ(SO::GetInt(SceneTutorials::claveTablaDelDos), 9);
 }
 
+TEST_F(Tutorials, SkippingTheWriteTutorialMidwayGivesBackTheFormedWords) {
+    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre), std::string(InterruptorDECamaras::objetosEscribir));
+    test.engine().startWith(SceneTutorials::firstLessonScene);
+    test.seconds(1.2);
+    ASSERT_TRUE(shown("AyudaMaMeMiMoMuEscribir-1"));
+    auto words = test.engine().findAll("PalabraFormada (1)", true);
+    ASSERT_EQ(words.size(), 1u);
+    Button* word = words.front()->getComponent<Button>();
+    EXPECT_FALSE(word->interactable()) << "the step keeps the words quiet while they are formed";
+    tap(object("CanvasAyudaEscribir/EsquinaOmitir/ButtonOmitirAyuda"));
+    EXPECT_TRUE(word->interactable());
+    EXPECT_EQ(SO::GetInt(SceneTutorials::claveEscribir), 9);
+}
+
 } // namespace
