@@ -59,7 +59,7 @@ HelpTutorial lessonTutorial(Scene& scene, const char* key, const char* canvas, s
 
 Button* buttonOf(Scene& scene, const std::string& path) { return named(scene, path).getComponent<Button>(); }
 
-constexpr Vec2 lessonPanel{0, -250};
+constexpr Vec2 lessonPanel{0, -236};
 
 void listenTutorial(Scene& scene) {
     HelpTutorial help =
@@ -69,7 +69,7 @@ void listenTutorial(Scene& scene) {
     listen.silabaEscucharMu = named(scene, "SilabaEscuchar (4)");
     listen.screenFinishTestEscuchar = named(scene, "ScreenFinishEscuchar");
     const std::string next = "ScreenFinishEscuchar/TarjetaFinal/ButtonContinuar";
-    help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscuchar-2", {0, 260}, named(scene, next)))
+    help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscuchar-2", {0, 236}, named(scene, next)))
         .buttonContinuarEscuchar = buttonOf(scene, next);
 }
 
@@ -91,7 +91,7 @@ void orderTutorial(Scene& scene) {
     touch.silabaToTouch = second;
     touch.screenFinishTestOrdenar = named(scene, "ScreenFinishOrdenar");
     const std::string next = "ScreenFinishOrdenar/TarjetaFinal/ButtonContinuar";
-    help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuOrdenar-6", {0, 260}, named(scene, next)))
+    help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuOrdenar-6", {0, 236}, named(scene, next)))
         .buttonContinuarOrdenar = buttonOf(scene, next);
 }
 
@@ -147,12 +147,12 @@ void SceneTutorials::solarSystem(Scene& scene) {
     SceneObject& book = named(scene, "ButtonListaLeccionesNeptuno");
     SceneObject& list = named(scene, "ListaLeccionesNeptuno");
     SceneObject& planet = named(scene, "ButtonNeptuno");
-    auto& open = help.add(HelpTutorial::pointing("AyudaSistemaSolar-1", {0, -250}, book));
+    auto& open = help.add(HelpTutorial::pointing("AyudaSistemaSolar-1", {0, -236}, book));
     open.containerLessonsInfo = list;
-    auto& close = help.add(HelpTutorial::pointing("AyudaSistemaSolar-2", {0, -250}, book));
+    auto& close = help.add(HelpTutorial::pointing("AyudaSistemaSolar-2", {0, -236}, book));
     close.containerLessonsInfo = list;
     close.buttonShowInfoLessons = book.getComponent<Button>();
-    help.add(HelpTutorial::pointing("AyudaSistemaSolar-3", {0, -250}, planet)).buttonPlaneta =
+    help.add(HelpTutorial::pointing("AyudaSistemaSolar-3", {0, -236}, planet)).buttonPlaneta =
         planet.getComponent<Button>();
 }
 
@@ -161,11 +161,11 @@ void SceneTutorials::neptuneMenu(Scene& scene) {
     auto& menu = on<MoveNivelesLeccionesDelPlaneta>(scene, "ScrollMenuLecciones");
     auto& bar = on<Scrollbar>(scene, "ScrollMenuLecciones");
     // The hand shows the swipe from right to left, once a loop.
-    auto& swipe = help.add(HelpTutorial::sliding("AyudaNivelNeptuno-1", {0, 245}, {320, -60}, {-220, -60}, 2));
+    auto& swipe = help.add(HelpTutorial::sliding("AyudaNivelNeptuno-1", {0, 236}, {320, -60}, {-220, -60}, 2));
     swipe.mueveNivelesNeptuno = menu;
     swipe.scrollbarNivelNeptuno = bar;
     SceneObject& listen = named(scene, "ButtonEscucharMaMeMiMoMu");
-    help.add(HelpTutorial::pointing("AyudaNivelNeptuno-2", {0, 245}, listen)).buttonEscucharMaMeMiMoMu =
+    help.add(HelpTutorial::pointing("AyudaNivelNeptuno-2", {0, 236}, listen)).buttonEscucharMaMeMiMoMu =
         listen.getComponent<Button>();
 }
 
@@ -213,7 +213,7 @@ void SceneTutorials::tableOfTwo(Scene& scene) {
         {"AyudaTablaDelDos-9", equals, equals, nullptr},
     };
     for (const Step& step : steps) {
-        auto& s = help.add(HelpTutorial::pointing(step.name, {0, 280 - 40}, step.target));
+        auto& s = help.add(HelpTutorial::pointing(step.name, {0, 236}, step.target));
         s.objectSentNoticeHelpUsed = step.notice;
         if (step.number) s.numMultiplicado = named(scene, step.number);
         s.objectsToDesactive = keys;
