@@ -1,5 +1,6 @@
 #include "Scenes/Leccion/LeccionScene.h"
 
+#include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/OptionsMenu.h"
@@ -98,4 +99,5 @@ void LeccionScene::build(Scene& scene, const BibliotecaDeContenido& course, cons
     write.connect(settings, screens.write);
     addSwitch(scene, {listen.group, order.group, write.group}, screens);
     addFeedback(scene);
+    if (lesson.escena() == SceneTutorials::firstLessonScene) SceneTutorials::firstLesson(scene);
 }

@@ -1,5 +1,6 @@
 #include "Scenes/Planetas/PlanetMenuScene.h"
 
+#include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
@@ -9,6 +10,7 @@
 #include "Scenes/Planetas/SteppedStrip.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/AvisoInclinacionConRaton.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/ui/Image.h"
 
@@ -52,4 +54,5 @@ void PlanetMenuScene::build(Scene& scene, const BibliotecaDeContenido& course, c
     addTitle(scene, frame.canvas, planet);
     addTiltHint(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
+    if (planet.escena() == NombresDeEscenas::NivelNeptuno) SceneTutorials::neptuneMenu(scene);
 }

@@ -1,5 +1,6 @@
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
 
+#include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
@@ -101,4 +102,5 @@ void SistemaSolarScene::build(Scene& scene, const BibliotecaDeContenido& course)
                                   *lists[static_cast<std::size_t>(i)]);
     NavigationButton::back(scene, frame.canvas);
     LessonFinder::build(scene, frame.canvas, course);
+    SceneTutorials::solarSystem(scene);
 }

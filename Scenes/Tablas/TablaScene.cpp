@@ -1,5 +1,6 @@
 #include "Scenes/Tablas/TablaScene.h"
 
+#include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/OptionsMenu.h"
@@ -261,4 +262,5 @@ void TablaScene::build(Scene& scene, const BibliotecaDeContenido& course, const 
     NavigationButton::back(scene, canvas).level = TablasMenuScene::name;
     OptionsMenu::build(scene, canvas, TablasMenuScene::name, "botones/jugar.svg", "Tablas");
     quiz.pantallaTerminaPrueba = addFinishScreen(scene, canvas);
+    if (table.numero() == 2) SceneTutorials::tableOfTwo(scene);
 }

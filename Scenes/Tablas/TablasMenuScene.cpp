@@ -1,5 +1,6 @@
 #include "Scenes/Tablas/TablasMenuScene.h"
 
+#include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
@@ -75,4 +76,5 @@ void TablasMenuScene::build(Scene& scene, const BibliotecaDeContenido& course) {
         addEntry(scene, strip, tables[i], static_cast<int>(i));
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
+    SceneTutorials::tablesMenu(scene);
 }

@@ -1,5 +1,6 @@
 #include "Scenes/Welcome/WelcomeScene.h"
 
+#include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
@@ -336,4 +337,5 @@ void WelcomeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     addCounter(scene, frame.canvas, buttons);
     scene.createObject("RateAppManager").addComponent<RateAppManager>();
     addPrivacyNotice(scene, frame.canvas);
+    SceneTutorials::welcome(scene);
 }

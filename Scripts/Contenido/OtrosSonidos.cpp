@@ -1,6 +1,7 @@
 #include "Scripts/Contenido/OtrosSonidos.h"
 
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/TextosDeAyuda.h"
 #include "platform/text/TextCase.h"
 
 #include <stdexcept>
@@ -73,5 +74,11 @@ std::vector<OtrosSonidos::Grupo> OtrosSonidos::enGrupos(const BibliotecaDeConten
     agregarEnPartes(grupos, "Indicaciones", indicaciones(), maximo, false);
     agregarEnPartes(grupos, "Números", numeros(biblioteca), maximo, false);
     agregarEnPartes(grupos, "Letras", guiasDeLetras(biblioteca), maximo, true);
+    for (const auto& tutorial : TextosDeAyuda::tutoriales()) {
+        std::vector<std::string> textos;
+        for (const auto& paso : tutorial.pasos)
+            textos.push_back(paso.texto);
+        agregarEnPartes(grupos, tutorial.titulo, textos, maximo, false);
+    }
     return grupos;
 }

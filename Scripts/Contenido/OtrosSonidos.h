@@ -11,7 +11,7 @@ class Letra;
 // that the activities that look them up and the editor that records them can never
 // name one differently: the parrot's instructions and the tables quiz's words
 // ("Por", "Bien", "No"), the numbers "1" to "10", and the letters as the guide row
-// of the tracing scene shows them.
+// of the tracing scene shows them, and the words of the tutorials' help panels.
 class OtrosSonidos {
   public:
     // A lesson of the editor made of other sounds.
@@ -48,10 +48,10 @@ class OtrosSonidos {
     static std::vector<std::string> guiasDeLetras(const BibliotecaDeContenido& biblioteca);
 
     // Every name once: instructions, the tables' words, the screens' instructions,
-    // numbers, letters.
+    // numbers, letters, help.
     static std::vector<std::string> todos(const BibliotecaDeContenido& biblioteca);
     // The same names in lessons of at most `maximo` names each: "Instrucciones",
     // "Indicaciones", then the numbers and the letters, each split into parts of
-    // equal size.
+    // equal size, then one lesson per tutorial.
     static std::vector<Grupo> enGrupos(const BibliotecaDeContenido& biblioteca, std::size_t maximo);
 };

@@ -2,6 +2,7 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/CrearEditarLecciones/ChooseLessonToEdit.h"
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
@@ -65,8 +66,11 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
         titles.push_back(entries[k].title);
         names.insert(names.end(), info.otherSounds->begin(), info.otherSounds->end());
     }
-    EXPECT_EQ(titles, (Names{"Instrucciones", "Indicaciones", "Números 1–5", "Números 6–10", "Letras A–I", "Letras J–Q",
-                             "Letras R–Z"}));
+    Names expectedTitles{"Instrucciones", "Indicaciones", "Números 1–5", "Números 6–10",
+                         "Letras A–I",    "Letras J–Q",   "Letras R–Z"};
+    for (const auto& tutorial : TextosDeAyuda::tutoriales())
+        expectedTitles.push_back(tutorial.titulo);
+    EXPECT_EQ(titles, expectedTitles);
     Names expected{"Repite después de mi", "Dónde dice", "Escribe", "Por", "Bien", "No",
                    "Escucha y repite", "Lleva cada sílaba a su casilla", "Toca la sílaba que dice Perico",
                    "Forma las palabras", "Escribe lo que dice Perico", "¡Muy bien!", "¡A jugar!",
@@ -75,6 +79,9 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
     for (const char* letter : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
                                "ñ", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"})
         expected.push_back(letter);
+    for (const auto& tutorial : TextosDeAyuda::tutoriales())
+        for (const auto& step : tutorial.pasos)
+            expected.push_back(step.texto);
     Names shared = OtrosSonidos::todos(course());
     EXPECT_EQ(shared, expected);
     // Within a lesson the shorter names come first, into the five small boxes.

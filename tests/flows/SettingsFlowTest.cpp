@@ -56,11 +56,14 @@ std::string chooseSettings() {
 
 // The welcome screen, then two pictures of the solar system a second apart, once
 // its progress bars have filled.
-std::string welcomeAndSolarSystem(const test::TemporaryFolder& folder, const std::string& run) {
+// On a first visit the solar system's tutorial is skipped: its hand moves.
+std::string welcomeAndSolarSystem(const test::TemporaryFolder& folder, const std::string& run, bool firstVisit) {
+    const std::string skipHelp =
+        firstVisit ? "+0 wait \"ButtonOmitirAyuda\" active 15\n+0 tap \"ButtonOmitirAyuda\"\n" : "";
     return "+0 wait \"ButtonAprenderAleer\" interactable 15\n"
            "+1 screenshot " + shot(folder, run + "-welcome.png") + "\n"
            "+0 tap \"ButtonAprenderAleer\"\n"
-           "+0 wait \"ButtonAtras\" interactable 15\n"
+           "+0 wait \"ButtonAtras\" interactable 15\n" + skipHelp +
            "+2.5 screenshot " + shot(folder, run + "-solar-1.png") + "\n"
            "+1 screenshot " + shot(folder, run + "-solar-2.png") + "\n";
 }
@@ -144,7 +147,7 @@ std::vector<std::string> inCapitals(const std::vector<std::string>& syllables) {
 TEST(SettingsFlow, ColourCapitalsAndAStillBackgroundChosenInTheSettingsAreSeenEverywhereAndKept) {
     test::TemporaryFolder folder;
     const std::string first = "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n" +
-                              chooseSettings() + welcomeAndSolarSystem(folder, "first") +
+                              chooseSettings() + welcomeAndSolarSystem(folder, "first", true) +
                               listenToTheMLesson(folder);
     auto events = folder.path() / "first.jsonl";
     auto run = runApp(folder, writeScript(folder, "first.txt", first), events, 6000);
@@ -159,7 +162,7 @@ TEST(SettingsFlow, ColourCapitalsAndAStillBackgroundChosenInTheSettingsAreSeenEv
 
     // A restart with the same data keeps all three.
     auto again = folder.path() / "again.jsonl";
-    auto second = runApp(folder, writeScript(folder, "again.txt", welcomeAndSolarSystem(folder, "again")), again, 900);
+    auto second = runApp(folder, writeScript(folder, "again.txt", welcomeAndSolarSystem(folder, "again", false)), again, 900);
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     EXPECT_GT(shareOf(shot(folder, "again-welcome.png"), forest), 0.3);
     EXPECT_EQ(difference(shot(folder, "again-solar-1.png"), shot(folder, "again-solar-2.png")), "");

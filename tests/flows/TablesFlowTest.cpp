@@ -47,12 +47,17 @@ std::string answerTheTable() {
     return script.str();
 }
 
+// The first-use tutorials of the menu and of the table of two are skipped.
 std::string welcomeToTheTableOfTwo() {
+    auto skipHelp = [](const std::string& firstStep) {
+        return "+0 wait \"" + firstStep + "\" active 15\n+0.3 tap \"ButtonOmitirAyuda\"\n";
+    };
     return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
-           "+0 wait \"ButtonTablas\" interactable 15\n+0.3 tap \"ButtonTablas\"\n"
+           "+0 wait \"ButtonTablas\" interactable 15\n+0.3 tap \"ButtonTablas\"\n" +
+           skipHelp("AyudaMenuTablas-1") +
            // The menu opens on the table of one; one swipe brings the table of two to the middle.
            "+0 wait \"ButtonTabla1\" interactable 15\n+0.3 drag 900 400 500 400 0.4\n"
-           "+1.5 tap \"ButtonTabla2\"\n";
+           "+1.5 tap \"ButtonTabla2\"\n" + skipHelp("AyudaTablaDelDos-1");
 }
 
 std::optional<int> storedStars(const std::filesystem::path& dataDir) {

@@ -48,7 +48,9 @@ std::string welcomeToTheMLessonWrite() {
     return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
            "+0 wait \"ButtonAprenderAleer\" interactable 15\n+0.3 tap \"ButtonAprenderAleer\"\n"
            "+0 wait \"ButtonNeptuno\" interactable 15\n+0.3 tap \"ButtonNeptuno\"\n"
-           "+0 wait " + button + " interactable 15\n+0.3 drag 900 400 500 400 0.4\n+1.5 tap " + button + "\n";
+           "+0 wait " + button + " interactable 15\n+0.3 drag 900 400 500 400 0.4\n+1.5 tap " + button + "\n" +
+           // The first-use tutorial of the Write test is skipped: it guides another way.
+           "+0 wait \"AyudaMaMeMiMoMuEscribir-1\" active 20\n+0.2 tap \"CanvasAyudaEscribir/EsquinaOmitir/ButtonOmitirAyuda\"\n";
 }
 
 // Each tile as it comes up onto its slot; before that, tile `wrongTile` onto the slot

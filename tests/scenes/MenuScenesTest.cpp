@@ -1,3 +1,4 @@
+#include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
@@ -63,6 +64,9 @@ class EveryMenuScene : public MenuScenes, public ::testing::WithParamInterface<M
 
 // Two seconds of a child's play: the device tilted, the strip dragged one step on.
 TEST_P(EveryMenuScene, BuildsAndPlaysWithoutAnError) {
+    // Tutorials done: a menu's tutorial puts its strip back on the first step when it begins.
+    SO::SetInt(key(CG::AyudaMenuPlanetaNeptuno.nombre), 2);
+    SO::SetInt(SceneTutorials::claveMenuTablas, 2);
     open(std::string(GetParam().name));
     auto* input = test.engine().system<Input>();
     input->setTiltSensor(true);

@@ -1,3 +1,4 @@
+#include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
@@ -96,6 +97,8 @@ TEST_F(TableScenes, EveryTableAsksItsFirstQuestionWithoutAnError) {
 }
 
 TEST_F(TableScenes, DigitsEnterAndBackspaceWorkTheKeysOnlyWhileATouchCould) {
+    // The first-use tutorial done: while it guides, it locks the keys it does not show.
+    SaveOpenPlayerData::SetInt(SceneTutorials::claveTablaDelDos, 9);
     open("TablaDel 2");
     key(Key::Digit4);
     EXPECT_EQ(answer(), "") << "the keys wait for the parrot";

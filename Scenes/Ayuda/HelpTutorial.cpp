@@ -1,0 +1,104 @@
+#include "Scenes/Ayuda/HelpTutorial.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/Sounds.h"
+#include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
+#include "Scripts/AyudaUsarAppUsuario/VozDelPasoDeAyuda.h"
+#include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
+#include "Scripts/Contenido/TextosDeAyuda.h"
+#include "Scripts/Contenido/VocesDelCurso.h"
+#include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
+#include "platform/animation/AnimationController.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace perico;
+
+namespace {
+
+// Over the scene, under the scene-load overlay and the privacy notice.
+constexpr int sortingOrder = 90;
+constexpr Vec2 handSize{110, 110};
+constexpr Vec2 panelSize{640, 96};
+
+struct HandPicture {
+    const char* asset;
+    Vec2 fingertip;   // pivot: where the finger points, in the picture
+    Vec2 tap;         // which way the finger taps
+};
+
+HandPicture pictureOf(HelpTutorial::Hand hand) {
+    if (hand == HelpTutorial::Hand::Right) return {"ayuda/mano-derecha.svg", {1, 0.6f}, {14, 0}};
+    return {"ayuda/mano-arriba.svg", {0.375f, 1}, {0, 14}};
+}
+
+} // namespace
+
+HelpTutorial::HelpTutorial(Scene& scene, const std::string& key, const std::string& canvasName) : scene_(scene) {
+    canvas_ = &kit::canvas(scene, canvasName, sortingOrder);
+    canvas_->addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
+    sequencer_ = &canvas_->addComponent<ControlDeManosAyudaUsarApp>();
+    sequencer_->claveGuardaManosAyudaUsadas = key;
+    addSkip();
+}
+
+void HelpTutorial::addSkip() {
+    SceneObject& corner = kit::area(scene_, *canvas_, "EsquinaOmitir", {0, 0, 0, 0});
+    kit::ButtonParts skip = kit::button(scene_, corner, "ButtonOmitirAyuda", {120, 50}, {200, 70},
+                                        "botones/boton.svg", "Omitir ayuda", {0.85f, 0.87f, 0.9f, 1});
+    NavigationButton::pressable(skip);
+    skip.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_), &ControlDeManosAyudaUsarApp::OmitirAyuda);
+    skip.object.setActive(false);
+    sequencer_->buttonOmitirAyuda = skip.object;
+}
+
+controlTextosDeAyudaUsarApp& HelpTutorial::add(const Step& step) {
+    const std::string& text = TextosDeAyuda::texto(step.name);
+    SceneObject& object = kit::area(scene_, *canvas_, step.name, {0, 0, 1, 1});
+    auto& behaviour = object.addComponent<controlTextosDeAyudaUsarApp>();
+    behaviour.nameHelp = step.name;
+    behaviour.parentHelp = addPanel(object, text, step.panel);
+    SceneObject& hand = addHand(object, step.hand);
+    behaviour.manoAanimar = hand;
+    if (step.follow) {
+        behaviour.followPosAnyObject = true;
+        behaviour.objectoToFollow = step.follow;
+    } else {
+        hand.rect().setAnchoredPosition(step.from);
+        behaviour.animarPosicion = step.from != step.to;
+        behaviour.posStartMano = step.from;
+        behaviour.posEndMano = step.to;
+        behaviour.tiempoLoopAnim = step.loop;
+    }
+    AudioPlayer& voice = object.addComponent<AudioPlayer>();
+    voice.setClip(Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, text)));
+    object.addComponent<VozDelPasoDeAyuda>().nombre = text;
+    object.setActive(false);
+    sequencer_->manosAyuda.push_back(object);
+    return behaviour;
+}
+
+SceneObject& HelpTutorial::addHand(SceneObject& step, Hand hand) {
+    const HandPicture picture = pictureOf(hand);
+    SceneObject& object = kit::box(scene_, step, "ManoAyuda", {0, 0}, handSize);
+    object.rect().setPivot(picture.fingertip);
+    // The picture taps toward the target while the hand itself moves or follows.
+    SceneObject& finger = kit::area(scene_, object, "Dedo", {0, 0, 1, 1});
+    kit::picture(finger, picture.asset).setRaycastTarget(false);
+    AnimationClip tap(AnimationClip::Wrap::Loop);
+    tap.tween("", AnimationTrack::Property::Position, -picture.tap, Vec2{0, 0}, 0, 0.4f)
+        .tween("", AnimationTrack::Property::Position, Vec2{0, 0}, -picture.tap, 0.4f, 0.4f);
+    finger.addComponent<AnimationController>().addLayer().addState("Toca", std::move(tap));
+    return object;
+}
+
+SceneObject& HelpTutorial::addPanel(SceneObject& step, const std::string& text, Vec2 centre) {
+    SceneObject& panel = kit::box(scene_, step, "PanelAyuda", centre, panelSize);
+    kit::card(panel, kit::colors::night).setRaycastTarget(false);
+    SceneObject& words = kit::box(scene_, panel, "TextoAyuda", {0, 0}, panelSize - Vec2{40, 16});
+    kit::label(scene_, words, text, 32, kit::colors::paper).setRaycastTarget(false);
+    return panel;
+}

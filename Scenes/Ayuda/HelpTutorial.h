@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Vec2.h"
+
+#include <string>
+
+class ControlDeManosAyudaUsarApp;
+class controlTextosDeAyudaUsarApp;
+
+// One tutorial of a scene: a canvas over the scene (under the load overlay) with
+// the sequencer, its skip button and the steps, each a pointing hand and a help
+// panel whose text is also spoken. The scene's builder names the steps and
+// sets the references each step watches.
+class HelpTutorial {
+  public:
+    enum class Hand { Up, Right };
+
+    struct Step {
+        std::string name;                             // nameHelp; its text comes with it
+        perico::Vec2 panel;                           // the panel's centre, from the screen's
+        Hand hand = Hand::Up;
+        perico::Ref<perico::SceneObject> follow;      // the fingertip stays on it, when set
+        perico::Vec2 from, to;                        // otherwise it slides from one to the other
+        float loop = 2.5f;                            // seconds between two slides
+    };
+    // A hand that points at an object wherever it goes.
+    static Step pointing(std::string name, perico::Vec2 panel, perico::SceneObject& target, Hand hand = Hand::Up) {
+        return {std::move(name), panel, hand, target, {}, {}, 0};
+    }
+    // A hand that shows a swipe, from one place to another every `loop` seconds.
+    static Step sliding(std::string name, perico::Vec2 panel, perico::Vec2 from, perico::Vec2 to, float loop) {
+        return {std::move(name), panel, Hand::Up, nullptr, from, to, loop};
+    }
+
+    // `key` stores how many steps are done; `canvasName` tells tutorials of one scene apart.
+    HelpTutorial(perico::Scene& scene, const std::string& key, const std::string& canvasName = "CanvasAyuda");
+
+    controlTextosDeAyudaUsarApp& add(const Step& step);
+    ControlDeManosAyudaUsarApp& sequencer() { return *sequencer_; }
+
+  private:
+    perico::SceneObject& addHand(perico::SceneObject& step, Hand hand);
+    perico::SceneObject& addPanel(perico::SceneObject& step, const std::string& text, perico::Vec2 centre);
+    void addSkip();
+
+    perico::Scene& scene_;
+    perico::SceneObject* canvas_ = nullptr;
+    ControlDeManosAyudaUsarApp* sequencer_ = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
+
+#include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+ControlDeManosAyudaUsarApp::ControlDeManosAyudaUsarApp() {
+    registerCall("LateStart", &ControlDeManosAyudaUsarApp::LateStart);
+    registerCall("LateActiveHelp", &ControlDeManosAyudaUsarApp::LateActiveHelp);
+    registerCall("activaSiguienteAyudaConRetraso", &ControlDeManosAyudaUsarApp::activaSiguienteAyudaConRetraso);
+}
+
+// A second lets the scene settle (the lesson keeps only the chosen test group).
+void ControlDeManosAyudaUsarApp::start() { invoke("LateStart", 1); }
+
+int ControlDeManosAyudaUsarApp::contador() const {
+    // A damaged or foreign value must not index outside the steps.
+    return std::clamp(SaveOpenPlayerData::GetInt(claveGuardaManosAyudaUsadas), 0, pasos());
+}
+
+void ControlDeManosAyudaUsarApp::guardaContador(int valor) {
+    SaveOpenPlayerData::SetInt(claveGuardaManosAyudaUsadas, valor);
+}
+
+void ControlDeManosAyudaUsarApp::LateStart() {
+    if (!esEscenaMaMeMiMoMu) {
+        if (contador() < pasos()) {
+            muestraOmitir();
+            // Only the welcome tutorial resumes where it stopped.
+            if (claveGuardaManosAyudaUsadas != ClavesGuardado::AyudaWelcome.nombre) guardaContador(0);
+            desactivaHasta(contador());
+            activa(contador(), true);
+            return;
+        }
+    } else if (verifyCanvasEscucharOrdenarEscribirIsActived &&
+               verifyCanvasEscucharOrdenarEscribirIsActived->activeInHierarchy() && contador() < pasos()) {
+        muestraOmitir();
+        guardaContador(0);
+        desactivaHasta(0);
+        LateActiveHelp();
+        return;
+    }
+    destruye();
+}
+
+void ControlDeManosAyudaUsarApp::LateActiveHelp() {
+    if (verifyCanvasEscucharOrdenarEscribirIsActived && verifyCanvasEscucharOrdenarEscribirIsActived->activeInHierarchy())
+        activa(contador(), true);
+    else
+        invoke("LateActiveHelp", 0.1f);
+}
+
+void ControlDeManosAyudaUsarApp::update() {
+    if (!activarSiguienteManoAyuda) return;
+    const int nuevo = contador() + 1;
+    guardaContador(nuevo);
+    if (pasos() >= nuevo) invoke("activaSiguienteAyudaConRetraso", retrasoNexAyuda);
+    activarSiguienteManoAyuda = false;
+}
+
+void ControlDeManosAyudaUsarApp::activaSiguienteAyudaConRetraso() {
+    const int hecho = contador();
+    activa(hecho - 1, false);
+    if (hecho >= pasos())
+        destruye();
+    else
+        activa(hecho, true);
+}
+
+void ControlDeManosAyudaUsarApp::OmitirAyuda() {
+    for (const auto& paso : manosAyuda)
+        if (paso && paso->activeSelf())
+            if (auto* control = paso->getComponent<controlTextosDeAyudaUsarApp>()) control->LiberaPantalla();
+    guardaContador(pasos());
+    destruye();
+}
+
+void ControlDeManosAyudaUsarApp::muestraOmitir() {
+    if (buttonOmitirAyuda) buttonOmitirAyuda->setActive(true);
+}
+
+void ControlDeManosAyudaUsarApp::desactivaHasta(int hasta) {
+    for (int i = 0; i < hasta; ++i)
+        activa(i, false);
+}
+
+void ControlDeManosAyudaUsarApp::activa(int indice, bool activo) {
+    if (indice < 0 || indice >= pasos()) return;
+    if (const auto& paso = manosAyuda[static_cast<std::size_t>(indice)]) paso->setActive(activo);
+}
+
+void ControlDeManosAyudaUsarApp::destruye() { engine().destroy(sceneObject()); }

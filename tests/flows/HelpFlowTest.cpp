@@ -1,0 +1,188 @@
+#include "Scenes/Ayuda/SceneTutorials.h"
+#include "Scripts/Contenido/TextosDeAyuda.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/services/Platform.h"
+#include "tests/flows/CourseScript.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+using namespace perico;
+using namespace perico::test::course;
+
+namespace {
+
+constexpr const char* device = "Tableta_Prueba";
+using Names = std::vector<std::string>;
+
+test::AppRun runApp(const test::TemporaryFolder& folder, const std::filesystem::path& script,
+                    const std::filesystem::path& events, int frames) {
+    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", std::to_string(frames), "--data-dir",
+                                             folder.path().string(), "--device", device, "--seed", "7",
+                                             "--input", script.string(), "--events", events.string()});
+}
+
+// The stored count of steps done of each tutorial.
+std::map<std::string, int> storedCounts(const std::filesystem::path& dataDir, const Names& keys) {
+    PlatformOptions options;
+    options.dataDir = dataDir;
+    options.deviceIdentity = device;
+    options.echoLog = false;
+    Platform platform(options);
+    PlatformScope scope(platform);
+    std::map<std::string, int> counts;
+    for (const auto& key : keys)
+        counts[key] = SaveOpenPlayerData::GetInt(key);
+    return counts;
+}
+
+const Names keys{"AyudaWelcome", SceneTutorials::claveSistemaSolar, "AyudaMenuPlanetaNeptuno",
+                 SceneTutorials::claveEscuchar, SceneTutorials::claveOrdenar, SceneTutorials::claveEscribir};
+
+// The help voices that were spoken, in order.
+Names helpVoices(const std::filesystem::path& events) {
+    std::set<std::string> help;
+    for (const auto& tutorial : TextosDeAyuda::tutoriales())
+        for (const auto& step : tutorial.pasos)
+            help.insert(step.texto);
+    Names spoken;
+    for (const auto& clip : test::eventValues(test::readEvents(events), "sound", "clip"))
+        if (help.count(clip)) spoken.push_back(clip);
+    return spoken;
+}
+
+std::string waitFor(const std::string& step, int seconds = 15) {
+    return "+0 wait \"" + step + "\" active " + std::to_string(seconds) + "\n";
+}
+
+// The Write test's tutorial: the two words formed, the first said, the first
+// sentence dictated and its first two syllables placed.
+std::string writeByDoingItsSteps() {
+    std::string script = waitFor("AyudaMaMeMiMoMuEscribir-1", 20) + "+1";
+    for (int k = 1; k <= 4; ++k)
+        script += " drag \"ImageSilabaArrastrarFormarPalabra (" + std::to_string(k) + ")\" \"CasillaFormarPalabra (" +
+                  std::to_string(k) + ")\" 0.6\n" + waitFor("AyudaMaMeMiMoMuEscribir-" + std::to_string(k + 1), 5) +
+                  "+0.6";
+    script += " tap \"PalabraFormada (1)\"\n" + waitFor("AyudaMaMeMiMoMuEscribir-6", 5) +
+              "+0 wait \"BotonIrAEscribirOracion\" interactable 15\n+0.6 tap \"BotonIrAEscribirOracion\"\n" +
+              waitFor("AyudaMaMeMiMoMuEscribir-7", 5) + "+1.2 tap \"PericoDictaUno\"\n" +
+              waitFor("AyudaMaMeMiMoMuEscribir-8", 20) +
+              "+0.3 drag \"SilabaOracion (1)\" \"ImageContenedorOracionAformarUno\" 0.5\n" +
+              waitFor("AyudaMaMeMiMoMuEscribir-9", 5) +
+              "+0.7 drag \"SilabaOracion (2)\" \"ImageContenedorOracionAformarUno\" 0.5\n+1";
+    return script;
+}
+
+// Each tutorial done as its hands show, from the welcome screen to the m lesson's
+// Write test.
+std::string everyTutorialByDoingItsSteps() {
+    return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n" + waitFor("AyudaWelcome-1") +
+           "+0.3 tap \"ButtonAprenderAleer\"\n" + waitFor("AyudaSistemaSolar-1") +
+           "+0.3 tap \"ButtonListaLeccionesNeptuno\"\n" + waitFor("AyudaSistemaSolar-2") +
+           "+0.5 tap \"ButtonListaLeccionesNeptuno\"\n" + waitFor("AyudaSistemaSolar-3") +
+           "+0.3 tap \"ButtonNeptuno\"\n" + waitFor("AyudaNivelNeptuno-1") +
+           // A fast swipe: the strip's bar jumps over the step's narrow window.
+           "+0.3 drag 1000 400 300 400 0.05\n" + waitFor("AyudaNivelNeptuno-2", 3) +
+           "+1.5 tap \"ButtonEscucharMaMeMiMoMu\"\n" + waitFor("AyudaMaMeMiMoMuEscuchar-1", 20) +
+           waitFor("AyudaMaMeMiMoMuEscuchar-2", 60) + "+1.5 tap \"ButtonContinuar\"\n" +
+           toTheMLesson("Ordenar") + waitFor("AyudaMaMeMiMoMuOrdenar-1", 20) + dragEveryCard() +
+           touchEveryAnswer({}) + "/dev/null\n" + waitFor("AyudaMaMeMiMoMuOrdenar-6", 5) +
+           "+1.5 tap \"ButtonContinuar\"\n" + toTheMLesson("Escribir") + writeByDoingItsSteps() +
+           "+0.5 key escape\n";
+}
+
+// The table of two's tutorial, each step done as its hand shows: the first answer
+// written, erased and written again, the second found with the pencil's hint.
+std::string tableOfTwoByDoingItsSteps() {
+    auto step = [](int k) { return waitFor("AyudaTablaDelDos-" + std::to_string(k), 20); };
+    return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
+           "+0 wait \"ButtonTablas\" interactable 15\n+0.3 tap \"ButtonTablas\"\n" +
+           waitFor("AyudaMenuTablas-1") + "+0.3 drag 900 400 500 400 0.4\n" + waitFor("AyudaMenuTablas-2", 5) +
+           "+1.5 tap \"ButtonTabla2\"\n" + step(1) + "+0.3 tap \"ButtonPerico\"\n" + step(2) +
+           "+0.3 tap \"ButtonTeclaNumero (2)\"\n" + step(3) + "+0.3 tap \"ButtonBorrador\"\n" + step(4) +
+           "+0.3 tap \"ButtonTeclaNumero (2)\"\n" + step(5) + "+0.3 tap \"ButtonIgual\"\n" + step(6) +
+           "+0.3 tap \"ButtonLapiz\"\n" + step(7) + "+0.3 tap \"ButtonPerico\"\n" + step(8) +
+           "+0.3 tap \"ButtonTeclaNumero (4)\"\n" + step(9) + "+0.3 tap \"ButtonIgual\"\n+1 key escape\n";
+}
+
+} // namespace
+
+TEST(HelpFlow, AFirstUseIsGuidedThroughEveryTutorialByDoingItsStepsAndARestartShowsNone) {
+    test::TemporaryFolder folder;
+    auto events = folder.path() / "first.jsonl";
+    auto run = runApp(folder, writeScript(folder, "first.txt", everyTutorialByDoingItsSteps()), events, 14000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    auto counts = storedCounts(folder.path(), keys);
+    // The welcome tutorial's second step waits for the next visit.
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"AyudaWelcome", 1},
+                                                  {SceneTutorials::claveSistemaSolar, 3},
+                                                  {"AyudaMenuPlanetaNeptuno", 2},
+                                                  {SceneTutorials::claveEscuchar, 2},
+                                                  {SceneTutorials::claveOrdenar, 6},
+                                                  {SceneTutorials::claveEscribir, 9}}));
+    const Names spoken = helpVoices(events);
+    EXPECT_EQ(spoken.front(), TextosDeAyuda::texto("AyudaWelcome-1"));
+    EXPECT_EQ(spoken.back(), TextosDeAyuda::texto("AyudaMaMeMiMoMuEscribir-9"));
+
+    // The next visit of the welcome screen shows its second step, which leads to
+    // the tables' menu and its tutorial.
+    auto again = folder.path() / "again.jsonl";
+    const std::string tables = waitFor("AyudaWelcome-2") + "+0.3 tap \"ButtonTablas\"\n" +
+                               waitFor("AyudaMenuTablas-1") + "+0.3 drag 900 400 500 400 0.4\n" +
+                               waitFor("AyudaMenuTablas-2", 5) + "+1.5 tap \"ButtonTabla2\"\n" +
+                               "+0 wait \"ButtonAtras\" interactable 15\n";
+    run = runApp(folder, writeScript(folder, "again.txt", tables), again, 2500);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Names later{"AyudaWelcome", SceneTutorials::claveMenuTablas};
+    EXPECT_EQ(storedCounts(folder.path(), later),
+              (std::map<std::string, int>{{"AyudaWelcome", 2}, {SceneTutorials::claveMenuTablas, 2}}));
+
+    // A restart through the same screens says no help at all.
+    auto last = folder.path() / "last.jsonl";
+    const std::string course = "+0 wait \"ButtonAprenderAleer\" interactable 15\n+2 tap \"ButtonAprenderAleer\"\n"
+                               "+0 wait \"ButtonNeptuno\" interactable 15\n+2 tap \"ButtonNeptuno\"\n" +
+                               toTheMLesson("Escuchar") + "+0 wait \"SilabaEscuchar (0)\" active 20\n+2 key escape\n";
+    run = runApp(folder, writeScript(folder, "last.txt", course), last, 3000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(helpVoices(last), Names{});
+}
+
+TEST(HelpFlow, EveryTutorialSkippedAtItsFirstStepIsDoneForGood) {
+    test::TemporaryFolder folder;
+    auto skip = [](const std::string& canvas) {
+        const std::string button = "\"" + canvas + "/EsquinaOmitir/ButtonOmitirAyuda\"";
+        return "+0 wait " + button + " active 20\n+0.3 tap " + button + "\n";
+    };
+    const std::string script = "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n" +
+                               skip("CanvasAyuda") + "+0.3 tap \"ButtonAprenderAleer\"\n" + skip("CanvasAyuda") +
+                               "+0.3 tap \"ButtonNeptuno\"\n" + skip("CanvasAyuda") + toTheMLesson("Escuchar") +
+                               skip("CanvasAyudaEscuchar") + "+0.5 key escape\n";
+    auto events = folder.path() / "skip.jsonl";
+    auto run = runApp(folder, writeScript(folder, "skip.txt", script), events, 3000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    auto counts = storedCounts(folder.path(), keys);
+    EXPECT_EQ(counts["AyudaWelcome"], 2);
+    EXPECT_EQ(counts[SceneTutorials::claveSistemaSolar], 3);
+    EXPECT_EQ(counts["AyudaMenuPlanetaNeptuno"], 2);
+    EXPECT_EQ(counts[SceneTutorials::claveEscuchar], 2);
+    EXPECT_EQ(counts[SceneTutorials::claveOrdenar], 0) << "the Order tutorial was never seen";
+    EXPECT_EQ(counts[SceneTutorials::claveEscribir], 0);
+}
+
+TEST(HelpFlow, TheTableOfTwosTutorialIsDoneStepByStepAndTheQuizGoesOn) {
+    test::TemporaryFolder folder;
+    auto events = folder.path() / "tables.jsonl";
+    auto run = runApp(folder, writeScript(folder, "tables.txt", tableOfTwoByDoingItsSteps()), events, 4000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Names tables{SceneTutorials::claveMenuTablas, SceneTutorials::claveTablaDelDos};
+    EXPECT_EQ(storedCounts(folder.path(), tables),
+              (std::map<std::string, int>{{SceneTutorials::claveMenuTablas, 2}, {SceneTutorials::claveTablaDelDos, 9}}));
+    // Both answers were taken: the parrot said "Bien" twice.
+    const auto clips = test::eventValues(test::readEvents(events), "sound", "clip");
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "Bien"), 2);
+}
