@@ -74,7 +74,7 @@ std::string writeByDoingItsSteps() {
               waitFor("AyudaMaMeMiMoMuEscribir-8", 20) +
               "+0.3 drag \"SilabaOracion (1)\" \"ImageContenedorOracionAformarUno\" 0.5\n" +
               waitFor("AyudaMaMeMiMoMuEscribir-9", 5) +
-              "+0.7 drag \"SilabaOracion (2)\" \"ImageContenedorOracionAformarUno\" 0.5\n+1";
+              "+0.7 drag \"SilabaOracion (2)\" \"ImageContenedorOracionAformarUno\" 0.5\n";
     return script;
 }
 
@@ -93,7 +93,7 @@ std::string everyTutorialByDoingItsSteps() {
            toTheMLesson("Ordenar") + waitFor("AyudaMaMeMiMoMuOrdenar-1", 20) + dragEveryCard() +
            touchEveryAnswer({}) + "/dev/null\n" + waitFor("AyudaMaMeMiMoMuOrdenar-6", 5) +
            "+1.5 tap \"ButtonContinuar\"\n" + toTheMLesson("Escribir") + writeByDoingItsSteps() +
-           "+0.5 key escape\n";
+           "+1.5 key escape\n";
 }
 
 // The table of two's tutorial, each step done as its hand shows: the first answer
