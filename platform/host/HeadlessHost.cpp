@@ -1,6 +1,7 @@
 #include "platform/host/HeadlessHost.h"
 
 #include "platform/core/Engine.h"
+#include "platform/host/Letterbox.h"
 #include "platform/render/Surface.h"
 
 #include <SDL.h>
@@ -14,7 +15,8 @@ HeadlessHost::HeadlessHost(Engine& engine, int width, int height)
     : engine_(engine), target_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
     if (!target_) throw std::runtime_error(std::string("cannot make the frame surface: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target_));
-    engine_.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    area_ = Letterbox::areaFor({static_cast<float>(width), static_cast<float>(height)});
+    engine_.setScreenSize(area_.size());
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -25,6 +27,7 @@ HeadlessHost::~HeadlessHost() {
 void HeadlessHost::frame() { engine_.frame(frameTime); }
 
 Surface HeadlessHost::render() {
+    renderer_->setViewport(&area_);
     sceneRenderer_.render(engine_, *renderer_);
     return renderer_->capture();
 }
