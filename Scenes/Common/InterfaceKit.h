@@ -49,6 +49,10 @@ perico::SceneObject& area(perico::Scene& scene, perico::SceneObject& parent, con
 // An interface object of `size` units with its centre at `position` from the parent's centre.
 perico::SceneObject& box(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
                          perico::Vec2 position, perico::Vec2 size);
+// A box whose centre stays at `position` from a point of its parent's edge (`anchor`,
+// fractions): a title pinned to the top or a hint to the bottom, on tall and short screens.
+perico::SceneObject& pinned(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                            perico::Vec2 anchor, perico::Vec2 position, perico::Vec2 size);
 
 perico::Image& panel(perico::SceneObject& object, perico::Color color);
 perico::Image& picture(perico::SceneObject& object, const std::string& asset, perico::Color tint = colors::paper);
