@@ -95,17 +95,26 @@ void WindowHost::syncScreenSize() {
     if (engine_.screenSize() != area_.size()) engine_.setScreenSize(area_.size());
 }
 
+// A borderless window over the whole display rather than SDL's desktop full screen:
+// without a window manager that one leaves the window at its size while SDL draws for
+// the display's, and nothing brings the old size back.
 void WindowHost::toggleFullscreen() {
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
-        SDL_SetWindowFullscreen(window_, 0);
-        // Without a window manager nothing else brings the old size back.
+    if (fullscreen_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
         SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
         SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
-    } else {
-        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullscreen_ = false;
+        return;
     }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_RaiseWindow(window_);
+    fullscreen_ = true;
     // The new size is read when the window reports it; every frame checks it too.
 }
 

@@ -19,8 +19,8 @@ class Surface;
 
 // Runs the engine in a resizable window with real time: mouse and touch become
 // pointers and touches, keys and the tilt sensor reach the input service, F11 or
-// Alt+Enter switch a desktop full screen on and off (off restores the window's
-// size), closing the window ends the loop cleanly. The engine's screen follows
+// Alt+Enter switch a borderless full screen on and off (off restores the
+// window's size and place), closing the window ends the loop cleanly. The engine's screen follows
 // every resize, letterboxed below 4:3 (see Letterbox).
 class WindowHost {
 public:
@@ -49,6 +49,7 @@ private:
     struct _SDL_Sensor* sensor_ = nullptr;
     bool mouseDown_ = false;
     Rect area_;   // where the engine's screen lies in the window (pixels, y up)
+    bool fullscreen_ = false;
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } windowed_;   // the window's place before full screen
