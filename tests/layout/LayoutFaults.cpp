@@ -118,6 +118,7 @@ std::optional<Rect> glyphBox(FontCache& fonts, const Text& text, const RectTrans
 struct Screen {
     Rect area;
     const UiSystem& ui;
+    std::vector<Graphic*> drawn;                           // in drawing order
     std::map<const SceneObject*, std::size_t> drawOrder;   // each widget's place in the drawing
     std::vector<std::pair<std::size_t, Rect>> blockers;    // widgets that take touches, by place
 };
@@ -134,9 +135,13 @@ bool inScrollContent(const SceneObject& object) {
 }
 
 // Inside a panel that waits wholly off the screen (a closed menu, the overlay's message).
+// A corner's empty anchor area is no panel.
 bool parked(const Screen& screen, const SceneObject& object) {
-    for (const SceneObject* up = object.parent(); up && up->parent(); up = up->parent())
-        if (up->rectTransform() && !onScreen(screen, *up)) return true;
+    for (const SceneObject* up = object.parent(); up && up->parent(); up = up->parent()) {
+        if (!up->rectTransform()) continue;
+        const Rect r = screenRect(*up);
+        if (r.width > slack && r.height > slack && !onScreen(screen, *up)) return true;
+    }
     return false;
 }
 
@@ -155,6 +160,16 @@ bool underModal(const Screen& screen, SceneObject& object) {
            });
 }
 
+// The topmost solid widget drawn at a point, whether it takes touches or not: what the child sees there.
+const SceneObject* seenAt(const Screen& screen, Vec2 point) {
+    for (auto it = screen.drawn.rbegin(); it != screen.drawn.rend(); ++it) {
+        const SceneObject& object = (*it)->sceneObject();
+        if ((*it)->drawColor().a < 0.5f || !object.rectTransform() || dynamic_cast<const Text*>(*it)) continue;
+        if (screenRect(object).contains(point) && RectMask::showsAt(object, point)) return &object;
+    }
+    return nullptr;
+}
+
 void checkButton(const Screen& screen, SceneObject& object, std::vector<std::string>& faults) {
     std::optional<Rect> seen = visiblePart(object);
     if (!seen || parked(screen, object)) return;
@@ -164,10 +179,22 @@ void checkButton(const Screen& screen, SceneObject& object, std::vector<std::str
         return;
     }
     if (underModal(screen, object)) return;
-    const SceneObject* hit = screen.ui.raycast(seen->center());
-    if (!hit || (hit != &object && !hit->isChildOf(object)))
+    // Its middle and points near its edges: a panel hanging over part of it counts.
+    for (float x : {0.5f, 0.15f, 0.85f})
+        for (float y : {0.5f, 0.15f, 0.85f}) {
+        const Vec2 point{seen->x + seen->width * x, seen->y + seen->height * y};
+        const SceneObject* hit = screen.ui.raycast(point);
+        const SceneObject* top = seenAt(screen, point);
+        if (hit && (hit == &object || hit->isChildOf(object)) && (!top || top == &object || top->isChildOf(object)))
+            continue;
+        if (hit && (hit == &object || hit->isChildOf(object))) {
+            faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " is hidden under " + pathOf(*top));
+            return;
+        }
         faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " is covered by " +
                          (hit ? pathOf(*hit) : std::string("nothing that takes touches")));
+        return;
+        }
 }
 
 void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, const Text& text,
@@ -186,8 +213,8 @@ void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, cons
 }
 
 Screen look(Engine& engine, const UiSystem& ui) {
-    Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, {}, {}};
-    std::vector<Graphic*> drawn = ui.graphicsInDrawOrder();
+    Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}};
+    const std::vector<Graphic*>& drawn = screen.drawn;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const SceneObject& object = drawn[i]->sceneObject();
         screen.drawOrder.emplace(&object, i);
