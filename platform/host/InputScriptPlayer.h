@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/EngineSystem.h"
+#include "platform/math/Rect.h"
 #include "platform/host/InputScript.h"
 
 #include <functional>
@@ -28,6 +29,12 @@ public:
     const std::optional<std::string>& failure() const { return failure_; }
     // Screenshot paths asked for this frame; the host takes them after drawing.
     std::vector<std::string> takeScreenshots();
+    // Where the engine's screen lies in the picture (a letterboxed one lies between
+    // bars), so that pixels of the script count from the picture's top left.
+    void setScreenArea(Rect area, Vec2 picture) {
+        area_ = area;
+        picture_ = picture;
+    }
 
 private:
     struct Timed {
@@ -49,6 +56,8 @@ private:
     double base_ = 0;
     double previous_ = 0;
     std::optional<double> waitingSince_;
+    std::optional<Rect> area_;
+    Vec2 picture_;
     int heldFrames_ = 0;
     std::vector<Timed> timeline_;
     std::vector<std::string> screenshots_;

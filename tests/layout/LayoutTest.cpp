@@ -256,6 +256,12 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
              test::makeImage(scene, canvas, "Tapa", {80, 0}, {200, 300});
          },
          {"BotonTapado", "covered by", "Tapa"}},
+        {"a band that takes no touches drawn over a button's top",
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "BotonCortado", {0, 0});
+             test::makeImage(scene, canvas, "Banda", {0, 40}, {400, 30}).setRaycastTarget(false);
+         },
+         {"BotonCortado", "hidden under", "Banda"}},
         {"a button under a veil that takes every touch is waiting, not misplaced",
          [](Scene& scene, SceneObject& canvas) {
              makeButton(scene, canvas, "BotonEsperando", {0, 0});

@@ -1,7 +1,10 @@
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/InputScriptPlayer.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/render/Surface.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/world/Camera.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -54,4 +57,29 @@ TEST(Letterbox, APortraitPictureShowsTheInterfaceBetweenBarsOfTheBackgroundColou
     EXPECT_EQ(shot.pixel(180, 449), interface);
     EXPECT_EQ(shot.pixel(180, 460), bar);
     EXPECT_EQ(shot.pixel(180, 630), bar);
+}
+
+// A script's pixels count from the picture's top left, bars included, as in its screenshots.
+TEST(Letterbox, AScriptTapOnAPortraitPictureLandsWhereItIsDrawn) {
+    struct Case {
+        Vec2 pixel;
+        int clicks;
+    };
+    const Case cases[] = {{{180, 320}, 1}, {{180, 100}, 0}, {{180, 600}, 0}};
+    for (const Case& c : cases) {
+        SdlRuntime sdl(false);
+        test::TestEngine test;
+        HeadlessHost host(test.engine(), 360, 640);
+        auto& player = test.engine().addSystem<InputScriptPlayer>(InputScript::parse(
+            "0.1 tap " + std::to_string(static_cast<int>(c.pixel.x)) + " " + std::to_string(static_cast<int>(c.pixel.y))));
+        player.setScreenArea(host.screenArea(), {360, 640});
+        int clicks = 0;
+        test.start("A", [&](Scene& scene) {
+            SceneObject& canvas = test::makeCanvas(scene);
+            test::makeImage(scene, canvas, "Boton", {0, 0}, {400, 300}).sceneObject().addComponent<Button>().addListener(
+                [&] { ++clicks; });
+        });
+        test.seconds(0.5);
+        EXPECT_EQ(clicks, c.clicks) << c.pixel.y;
+    }
 }
