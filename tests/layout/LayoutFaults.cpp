@@ -182,18 +182,18 @@ void checkButton(const Screen& screen, SceneObject& object, std::vector<std::str
     // Its middle and points near its edges: a panel hanging over part of it counts.
     for (float x : {0.5f, 0.15f, 0.85f})
         for (float y : {0.5f, 0.15f, 0.85f}) {
-        const Vec2 point{seen->x + seen->width * x, seen->y + seen->height * y};
-        const SceneObject* hit = screen.ui.raycast(point);
-        const SceneObject* top = seenAt(screen, point);
-        if (hit && (hit == &object || hit->isChildOf(object)) && (!top || top == &object || top->isChildOf(object)))
-            continue;
-        if (hit && (hit == &object || hit->isChildOf(object))) {
-            faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " is hidden under " + pathOf(*top));
+            const Vec2 point{seen->x + seen->width * x, seen->y + seen->height * y};
+            const SceneObject* hit = screen.ui.raycast(point);
+            const SceneObject* top = seenAt(screen, point);
+            const bool reached = hit && (hit == &object || hit->isChildOf(object));
+            if (reached && (!top || top == &object || top->isChildOf(object))) continue;
+            const std::string where = "button " + pathOf(object) + " at " + describe(*seen);
+            if (reached)
+                faults.push_back(where + " is hidden under " + pathOf(*top));
+            else
+                faults.push_back(where + " is covered by " +
+                                 (hit ? pathOf(*hit) : std::string("nothing that takes touches")));
             return;
-        }
-        faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " is covered by " +
-                         (hit ? pathOf(*hit) : std::string("nothing that takes touches")));
-        return;
         }
 }
 
