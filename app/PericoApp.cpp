@@ -60,6 +60,9 @@ int PericoApp::runHeadless() {
     if (!options_.inputScript.empty())
         player = &engine.addSystem<InputScriptPlayer>(InputScript::load(options_.inputScript));
     HeadlessHost host(engine, options_.width, options_.height);
+    if (player)
+        player->setScreenArea(host.screenArea(),
+                              {static_cast<float>(options_.width), static_cast<float>(options_.height)});
     SceneCatalog::addAll(engine.sceneLoader());
     engine.startWith(startScene(options_));
 

@@ -79,7 +79,7 @@ void addSky(Scene& scene, const BibliotecaDeContenido& course) {
 }
 
 void addTitle(Scene& scene, SceneObject& canvas) {
-    SceneObject& title = kit::box(scene, canvas, "TituloAjustes", {0, 250}, {600, 70});
+    SceneObject& title = kit::pinned(scene, canvas, "TituloAjustes", {0.5f, 1}, {0, -45}, {600, 70});
     kit::label(scene, title, "Ajustes", 56, kit::colors::sun).setRaycastTarget(false);
 }
 

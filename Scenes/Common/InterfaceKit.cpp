@@ -34,6 +34,14 @@ SceneObject& box(Scene& scene, SceneObject& parent, const std::string& name, Vec
     return object;
 }
 
+SceneObject& pinned(Scene& scene, SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                    Vec2 size) {
+    SceneObject& object = box(scene, parent, name, position, size);
+    object.rect().setAnchors(anchor, anchor);
+    object.rect().setAnchoredPosition(position);
+    return object;
+}
+
 Image& panel(SceneObject& object, Color color) {
     Image& image = object.addComponent<Image>();
     image.setColor(color);

@@ -15,9 +15,17 @@ class AudioPlayer;
 
 // The pieces every scene builder lays out with: canvases, panels, pictures,
 // labels and buttons, sized in interface units of the app's 1280 x 720 design.
+// Layouts are made for landscape screens from 4:3 to 21:9; portrait and other
+// shapes narrower than 4:3 show the 4:3 layout letterboxed, a rule kept by the
+// hosts (platform/host/Letterbox), so no layout here handles them.
 namespace kit {
 
 inline constexpr perico::Vec2 referenceResolution{1280, 720};
+
+// How far above its place a full-screen panel waits out of sight: more than the
+// tallest interface (960 units, on 4:3), or its lower edge stays on screen as a
+// band over the top of the scene.
+inline constexpr float aboveTheScreen = 1100;
 
 // The app's palette.
 namespace colors {
@@ -41,6 +49,10 @@ perico::SceneObject& area(perico::Scene& scene, perico::SceneObject& parent, con
 // An interface object of `size` units with its centre at `position` from the parent's centre.
 perico::SceneObject& box(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
                          perico::Vec2 position, perico::Vec2 size);
+// A box whose centre stays at `position` from a point of its parent's edge (`anchor`,
+// fractions): a title pinned to the top or a hint to the bottom, on tall and short screens.
+perico::SceneObject& pinned(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                            perico::Vec2 anchor, perico::Vec2 position, perico::Vec2 size);
 
 perico::Image& panel(perico::SceneObject& object, perico::Color color);
 perico::Image& picture(perico::SceneObject& object, const std::string& asset, perico::Color tint = colors::paper);

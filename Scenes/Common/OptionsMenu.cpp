@@ -15,7 +15,7 @@ using namespace perico;
 
 namespace {
 
-constexpr float offScreen = 900; // interface units above the screen: the closed panel waits there
+constexpr float offScreen = kit::aboveTheScreen; // interface units above the screen: the closed panel waits there
 constexpr float slide = 0.35f;
 
 // Drops in while "aparecePantallaBotones" is on and rises away after.

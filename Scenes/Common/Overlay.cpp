@@ -17,7 +17,7 @@ using namespace perico;
 
 namespace {
 
-constexpr float offScreen = 900;   // interface units above the screen: the box waits there
+constexpr float offScreen = kit::aboveTheScreen;   // the box waits there
 
 // The message box drops in from above while "mostrarMensaje" is on and rises away after.
 void addSlide(AnimationController& controller) {

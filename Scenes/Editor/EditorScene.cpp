@@ -120,7 +120,7 @@ void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
 }
 
 void addHeader(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
-    SceneObject& hint = kit::box(scene, canvas, "Indicaciones", {workX - 110, 262}, {700, 44});
+    SceneObject& hint = kit::pinned(scene, canvas, "Indicaciones", {0.5f, 1}, {workX - 110, -28}, {700, 44});
     kit::label(scene, hint, "Elige una lección, graba cada parte con tu voz y guárdala.", 26, kit::colors::paper,
                Text::Style::Normal);
     SceneObject& track = kit::box(scene, canvas, "BarraProgreso", {workX - 110, 218}, {620, 30});
@@ -132,14 +132,17 @@ void addHeader(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
     bar.setFillAmount(0);
     manager.imageProgressCompleteLesson = bar;
 
-    kit::ButtonParts save = kit::button(scene, canvas, "ButtonGuardar", {workX + 330, 238}, {220, 80},
+    kit::ButtonParts save = kit::button(scene, canvas, "ButtonGuardar", {workX + 330, 0}, {220, 80},
                                         "botones/boton.svg", "Guardar", kit::colors::sun);
+    // Pinned to the top edge, where the short screens keep it.
+    save.object.rect().setAnchors({0.5f, 1}, {0.5f, 1});
+    save.object.rect().setAnchoredPosition({workX + 330, -52});
     NavigationButton::pressable(save);
     save.button.addListener(Ref<EditLessonManager>(manager), &EditLessonManager::SaveLesson);
     save.button.setInteractable(false);
     manager.buttonSaveLesson = save.button;
 
-    SceneObject& notice = kit::box(scene, canvas, "AvisoGuardado", {workX, -265}, {900, 34});
+    SceneObject& notice = kit::pinned(scene, canvas, "AvisoGuardado", {0.5f, 0}, {workX, 24}, {900, 34});
     manager.textoGuardado = kit::label(scene, notice, "", 24, kit::colors::sun);
 }
 

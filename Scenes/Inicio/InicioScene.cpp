@@ -15,40 +15,50 @@ namespace {
 
 constexpr float loadingSeconds = 3;   // half for the logo, half for the loading screen
 
+// Laid out for the shortest interface the fit leaves (462 units), and readable on
+// the 400 units a short, wide screen has before it.
 void addLogo(Scene& scene, SceneObject& canvas) {
-    SceneObject& logo = kit::box(scene, canvas, "Logo", {0, 60}, {300, 300});
+    SceneObject& logo = kit::box(scene, canvas, "Logo", {0, 85}, {200, 200});
     kit::picture(logo, "icono.svg");
     AnimationClip pop;
     pop.tween("", AnimationTrack::Property::Scale, Vec2{0.2f, 0.2f}, Vec2{1.1f, 1.1f}, 0, 0.5f)
         .tween("", AnimationTrack::Property::Scale, Vec2{1.1f, 1.1f}, Vec2{1, 1}, 0.5f, 0.2f);
     logo.addComponent<AnimationController>().addLayer().addState("Aparece", std::move(pop));
-    SceneObject& title = kit::box(scene, canvas, "Nombre", {0, -160}, {800, 110});
-    kit::label(scene, title, "Perico", 96, kit::colors::paper);
-    SceneObject& motto = kit::box(scene, canvas, "Lema", {0, -240}, {900, 60});
-    kit::label(scene, motto, "Aprende a leer jugando", 40, kit::colors::sun, Text::Style::Normal);
+    SceneObject& title = kit::box(scene, canvas, "Nombre", {0, -58}, {800, 84});
+    kit::label(scene, title, "Perico", 72, kit::colors::paper);
+    SceneObject& motto = kit::box(scene, canvas, "Lema", {0, -122}, {900, 44});
+    kit::label(scene, motto, "Aprende a leer jugando", 32, kit::colors::sun, Text::Style::Normal);
 }
 
-struct LoadingScreen {
-    SceneObject& screen;
+SceneObject& addLoadingScreen(Scene& scene, SceneObject& canvas) {
+    SceneObject& screen = kit::area(scene, canvas, "PantallaCarga", {0, 0, 1, 1});
+    kit::panel(screen, kit::colors::night);
+    SceneObject& bird = PericoFigure::build(scene, screen, "Perico", {0, 40}, 300);
+    PericoFigure::controller(bird).setBool("AnimSpeak", true);
+    screen.setActive(false);
+    return screen;
+}
+
+struct Progress {
     Text& percent;
     Image& bar;
 };
 
-LoadingScreen addLoadingScreen(Scene& scene, SceneObject& canvas) {
-    SceneObject& screen = kit::area(scene, canvas, "PantallaCarga", {0, 0, 1, 1});
-    kit::panel(screen, kit::colors::night);
-    SceneObject& bird = PericoFigure::build(scene, screen, "Perico", {0, 90}, 260);
-    PericoFigure::controller(bird).setBool("AnimSpeak", true);
-    SceneObject& track = kit::box(scene, screen, "BarraFondo", {0, -120}, {640, 44});
-    kit::panel(track, {1, 1, 1, 0.2f});
+// The fit's progress shows over the logo while the fit runs and over the loading
+// screen after it, so it lies outside both, drawn last, near the bottom edge.
+Progress addProgress(Scene& scene, SceneObject& canvas) {
+    SceneObject& strip = kit::area(scene, canvas, "Progreso", {0, 0, 1, 0});
+    strip.rect().setSizeDelta({0, 50});
+    strip.rect().setPivot({0.5f, 0});
+    SceneObject& track = kit::box(scene, strip, "BarraFondo", {-50, 0}, {480, 24});
+    kit::panel(track, {1, 1, 1, 0.25f});
     SceneObject& fill = kit::area(scene, track, "BarraProgreso", {0, 0, 1, 1});
     Image& bar = kit::panel(fill, kit::colors::sun);
     bar.setFillMethod(Image::FillMethod::Horizontal);
     bar.setFillAmount(0);
-    SceneObject& percentBox = kit::box(scene, screen, "Porcentaje", {0, -190}, {400, 70});
-    Text& percent = kit::label(scene, percentBox, "0%", 48, kit::colors::paper);
-    screen.setActive(false);
-    return {screen, percent, bar};
+    SceneObject& percentBox = kit::box(scene, strip, "Porcentaje", {250, 0}, {120, 44});
+    Text& percent = kit::label(scene, percentBox, "", 32, kit::colors::paper);
+    return {percent, bar};
 }
 
 } // namespace
@@ -62,12 +72,13 @@ void InicioScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneObject& canvas = kit::canvas(scene, "CanvasInicio", 200);
     kit::panel(kit::area(scene, canvas, "Fondo", {0, 0, 1, 1}), kit::colors::deepSky);
     addLogo(scene, canvas);
-    LoadingScreen loading = addLoadingScreen(scene, canvas);
+    SceneObject& loading = addLoadingScreen(scene, canvas);
+    Progress progress = addProgress(scene, canvas);
 
     auto& startUp = canvas.addComponent<CargarAppDespuesDeAnimacionLogo>();
     startUp.NombreSceneAfterLogo = "WELCOME";
     startUp.TiempoParaCargarAPP = loadingSeconds;
-    startUp.pantallaCargaEscena = loading.screen;
-    startUp.cargando = loading.percent;
-    startUp.indicadorProgresoCarga = loading.bar;
+    startUp.pantallaCargaEscena = loading;
+    startUp.cargando = progress.percent;
+    startUp.indicadorProgresoCarga = progress.bar;
 }

@@ -61,7 +61,7 @@ void addCoins(Scene& scene, SceneObject& canvas) {
 
 void MenuJuegosScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasMenuJuegos");
-    SceneObject& title = kit::box(scene, frame.canvas, "Titulo", {0, 215}, {900, 110});
+    SceneObject& title = kit::pinned(scene, frame.canvas, "Titulo", {0.5f, 1}, {0, -68}, {900, 110});
     kit::label(scene, title, "¿A qué jugamos?", 76, kit::colors::paper);
     float x = -435;
     for (const GameCard& card : cards) {

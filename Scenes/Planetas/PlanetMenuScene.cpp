@@ -19,7 +19,7 @@ using namespace perico;
 namespace {
 
 void addTitle(Scene& scene, SceneObject& canvas, const Planeta& planet) {
-    SceneObject& title = kit::box(scene, canvas, "TituloPlaneta", {0, 240}, {640, 96});
+    SceneObject& title = kit::pinned(scene, canvas, "TituloPlaneta", {0.5f, 1}, {0, -66}, {640, 96});
     SceneObject& icon = kit::box(scene, title, "IconoPlaneta", {-190, 0}, {88, 88});
     kit::picture(icon, PlanetNames::picture(planet)).setRaycastTarget(false);
     SceneObject& name = kit::box(scene, title, "NombrePlaneta", {50, 0}, {380, 96});
@@ -27,7 +27,7 @@ void addTitle(Scene& scene, SceneObject& canvas, const Planeta& planet) {
 }
 
 void addTiltHint(Scene& scene, SceneObject& canvas) {
-    SceneObject& hint = kit::box(scene, canvas, "AvisoInclinacion", {0, -262}, {760, 50});
+    SceneObject& hint = kit::pinned(scene, canvas, "AvisoInclinacion", {0.5f, 0}, {0, 34}, {760, 50});
     kit::panel(hint, kit::colors::shade).setRaycastTarget(false);
     kit::label(scene, hint, "Mueve el ratón o usa las flechas para mover las sílabas", 28, kit::colors::paper,
                Text::Style::Normal);

@@ -22,9 +22,9 @@ constexpr Vec2 cardSize{640, 430};
 constexpr Vec2 cardOffset{0, -55};
 
 void addTitle(Scene& scene, SceneObject& canvas) {
-    SceneObject& title = kit::box(scene, canvas, "TituloTablas", {-60, 235}, {560, 96});
+    SceneObject& title = kit::pinned(scene, canvas, "TituloTablas", {0.5f, 1}, {-60, -60}, {560, 96});
     kit::label(scene, title, "Las tablas", 66, kit::colors::sun);
-    SceneObject& stars = kit::box(scene, canvas, "EstrellasGanadas", {300, 235}, {200, 90});
+    SceneObject& stars = kit::pinned(scene, canvas, "EstrellasGanadas", {0.5f, 1}, {300, -60}, {200, 90});
     kit::card(stars).setRaycastTarget(false);
     SceneObject& star = kit::box(scene, stars, "Estrella", {-50, 0}, {70, 70});
     kit::picture(star, "premios/estrella.svg").setRaycastTarget(false);

@@ -13,6 +13,7 @@
 #include "Scripts/MainScene/RateAppManager.h"
 #include "Scripts/Otros/CoinsAndEditContentTicketsManager.h"
 #include "Scripts/Otros/InstruccionHablada.h"
+#include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "Scripts/Otros/ShowMoreAppsAndGames.h"
 #include "Scripts/Otros/ShowPoliticasDePrivacidad.h"
 #include "Scripts/Otros/TeclaAtras.h"
@@ -220,9 +221,9 @@ EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, S
 MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {
     NavigationButton::Options course = toScene("SistemaSolar");
     course.tint = kit::colors::sun;
-    NavigationButton::add(scene, canvas, "ButtonAprenderAleer", {120, 20}, {520, 150}, "botones/boton.svg",
+    NavigationButton::add(scene, canvas, "ButtonAprenderAleer", {120, 45}, {520, 140}, "botones/boton.svg",
                           "Aprender a leer", course);
-    const float row = -180;
+    const float row = -120;
     caption(scene,
             NavigationButton::add(scene, canvas, "ButtonAbecedario", {-240, row}, {130, 130}, "botones/lapiz.svg",
                                   "", toScene("Abecedario")),
@@ -288,10 +289,11 @@ void addCounter(Scene& scene, SceneObject& canvas, const MenuButtons& buttons) {
 
 void addPrivacyNotice(Scene& scene, SceneObject& canvas) {
     SceneObject& notice = kit::canvas(scene, "CanvasPoliticaPrivacidad", 150);
+    notice.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
     kit::panel(kit::area(scene, notice, "Velo", {0, 0, 1, 1}), kit::colors::shade);
-    SceneObject& card = kit::box(scene, notice, "Tarjeta", {0, 0}, {860, 480});
+    SceneObject& card = kit::box(scene, notice, "Tarjeta", {0, 0}, {860, 440});
     kit::card(card);
-    SceneObject& text = kit::box(scene, card, "Texto", {0, 110}, {760, 220});
+    SceneObject& text = kit::box(scene, card, "Texto", {0, 105}, {760, 190});
     kit::label(scene, text,
                "Hola, mamá o papá: Perico guarda el progreso de tu hijo solo en este equipo. "
                "¿Aceptas nuestra política de privacidad?",
@@ -308,11 +310,11 @@ void addPrivacyNotice(Scene& scene, SceneObject& canvas) {
     };
     const Color grey{0.85f, 0.87f, 0.9f, 1};
     const Choice choices[] = {
-        {"ButtonAceptar", "Acepto", {190, -160}, {330, 96}, kit::colors::sun,
+        {"ButtonAceptar", "Acepto", {190, -140}, {330, 96}, kit::colors::sun,
          &ShowPoliticasDePrivacidad::AceptarPoliticaPrivacidad},
-        {"ButtonCancelar", "No acepto", {-190, -160}, {330, 96}, grey,
+        {"ButtonCancelar", "No acepto", {-190, -140}, {330, 96}, grey,
          &ShowPoliticasDePrivacidad::CancelarPoliticaPrivacidad},
-        {"ButtonLeerPolitica", "Leer la política", {0, -40}, {300, 70}, grey,
+        {"ButtonLeerPolitica", "Leer la política", {0, -30}, {300, 70}, grey,
          &ShowPoliticasDePrivacidad::LinkPoliticaPrivacidad},
     };
     for (const Choice& choice : choices) {
@@ -329,8 +331,8 @@ void WelcomeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasBotonesWelcome");
     addWalls(scene, frame.canvas);
     addFloaters(scene, frame.canvas, frame.camera);
-    SceneObject& title = kit::box(scene, frame.canvas, "Titulo", {120, 200}, {700, 130});
-    kit::label(scene, title, "Perico", 110, kit::colors::sun);
+    SceneObject& title = kit::box(scene, frame.canvas, "Titulo", {120, 178}, {700, 100});
+    kit::label(scene, title, "Perico", 96, kit::colors::sun);
     SceneObject& parrot = PericoFigure::build(scene, frame.canvas, "Perico", {-420, -10}, 300);
     MenuButtons buttons = addButtons(scene, frame.canvas, parrot);
     addCorners(scene, frame.canvas);

@@ -1,6 +1,7 @@
 #include "platform/host/HeadlessHost.h"
 
 #include "platform/core/Engine.h"
+#include "platform/host/Letterbox.h"
 #include "platform/render/Surface.h"
 
 #include <SDL.h>
@@ -16,7 +17,8 @@ HeadlessHost::HeadlessHost(Engine& engine, int width, int height)
     : engine_(engine), target_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
     if (!target_) throw std::runtime_error(std::string("cannot make the frame surface: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target_));
-    engine_.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    area_ = Letterbox::areaFor({static_cast<float>(width), static_cast<float>(height)});
+    engine_.setScreenSize(area_.size());
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -26,7 +28,10 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::frame() { engine_.frame(frameTime); }
 
-void HeadlessHost::draw() { sceneRenderer_.render(engine_, *renderer_); }
+void HeadlessHost::draw() {
+    renderer_->setViewport(&area_);
+    sceneRenderer_.render(engine_, *renderer_);
+}
 
 Surface HeadlessHost::render() {
     draw();

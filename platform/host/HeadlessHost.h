@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Rect.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -13,7 +14,8 @@ class Engine;
 class Surface;
 
 // Runs the engine without a window: exact 1/60 s frames, drawing into a software
-// surface only when a picture of the frame is wanted.
+// surface only when a picture of the frame is wanted. A picture narrower than 4:3
+// shows the engine's screen letterboxed (see Letterbox).
 class HeadlessHost {
 public:
     static constexpr double frameTime = 1.0 / 60.0;
@@ -29,10 +31,13 @@ public:
 
     SceneRenderer& sceneRenderer() { return sceneRenderer_; }
     Renderer& renderer() { return *renderer_; }
+    // Where the engine's screen lies in the picture (pixels, y up).
+    Rect screenArea() const { return area_; }
 
 private:
     Engine& engine_;
     SDL_Surface* target_;
+    Rect area_;
     std::unique_ptr<Renderer> renderer_;
     SceneRenderer sceneRenderer_;
 };

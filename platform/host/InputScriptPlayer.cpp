@@ -58,6 +58,7 @@ void InputScriptPlayer::fail(const InputAction& action, const std::string& why) 
 
 std::optional<Vec2> InputScriptPlayer::placeOf(Engine& engine, const std::optional<std::string>& object, Vec2 point,
                                                const InputAction& action) {
+    if (!object && area_) return Vec2{point.x - area_->x, picture_.y - point.y - area_->y};
     if (!object) return Vec2{point.x, engine.screenSize().y - point.y};
     std::vector<SceneObject*> found = engine.findAll(*object, false);
     if (found.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/EngineSystem.h"
+#include "platform/math/Rect.h"
 #include "platform/host/InputScript.h"
 
 #include <cstdint>
@@ -31,6 +32,12 @@ public:
     const std::optional<std::string>& failure() const { return failure_; }
     // Screenshot paths asked for this frame; the host takes them after drawing.
     std::vector<std::string> takeScreenshots();
+    // Where the engine's screen lies in the picture (a letterboxed one lies between
+    // bars), so that pixels of the script count from the picture's top left.
+    void setScreenArea(Rect area, Vec2 picture) {
+        area_ = area;
+        picture_ = picture;
+    }
 
 private:
     struct Timed {
@@ -70,6 +77,8 @@ private:
     double base_ = 0;
     double previous_ = 0;
     std::optional<double> waitingSince_;
+    std::optional<Rect> area_;
+    Vec2 picture_;
     int heldFrames_ = 0;
     std::priority_queue<Timed, std::vector<Timed>, Later> timeline_;
     std::uint64_t scheduled_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/host/Letterbox.h"
 #include "platform/input/Input.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/UiSystem.h"
@@ -20,6 +21,8 @@ constexpr double longestFrame = 0.1;   // a stall (a dragged window) is not a le
 constexpr int firstTouchId = 100;
 constexpr int mouseTouchId = 0;        // on a desktop the mouse is a finger too
 constexpr float standardGravity = 9.80665f;
+constexpr int minimumWidth = 640;       // the smallest window the layouts are made for
+constexpr int minimumHeight = 360;
 
 std::optional<Key> keyFor(SDL_Keycode code) {
     switch (code) {
@@ -43,12 +46,19 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     return std::nullopt;
 }
 
+// F11, or Alt+Enter.
+bool isFullscreenKey(const SDL_Keysym& key) {
+    bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT));
+}
+
 } // namespace
 
 WindowHost::WindowHost(Engine& engine, const std::string& title, int width, int height) : engine_(engine) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, minimumWidth, minimumHeight);
     SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     renderer_ = std::make_unique<Renderer>(renderer);
@@ -80,23 +90,44 @@ WindowHost::~WindowHost() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void WindowHost::syncScreenSize() { engine_.setScreenSize(renderer_->outputSize()); }
+void WindowHost::syncScreenSize() {
+    area_ = Letterbox::areaFor(renderer_->targetSize());
+    if (engine_.screenSize() != area_.size()) engine_.setScreenSize(area_.size());
+}
 
+// A borderless window over the whole display rather than SDL's desktop full screen:
+// without a window manager that one leaves the window at its size while SDL draws for
+// the display's, and nothing brings the old size back.
 void WindowHost::toggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    syncScreenSize();
+    if (fullscreen_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        fullscreen_ = false;
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_RaiseWindow(window_);
+    fullscreen_ = true;
+    // The new size is read when the window reports it; every frame checks it too.
 }
 
 bool WindowHost::handle(const SDL_Event& event) {
     UiSystem* ui = engine_.system<UiSystem>();
     Input* input = engine_.system<Input>();
-    Vec2 output = renderer_->outputSize();
+    Vec2 output = renderer_->targetSize();
     int windowWidth = 1, windowHeight = 1;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    // Window coordinates (y down) to screen pixels (y up), minding high-density displays.
+    // Window coordinates (y down) to screen pixels (y up), minding high-density displays
+    // and the letterbox bars.
     auto toScreen = [&](float x, float y) {
-        return Vec2{x * output.x / windowWidth, output.y - y * output.y / windowHeight};
+        return Letterbox::toArea({x * output.x / windowWidth, output.y - y * output.y / windowHeight}, output);
     };
     switch (event.type) {
     case SDL_QUIT: return false;
@@ -107,7 +138,11 @@ bool WindowHost::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (event.key.repeat) break;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        if (isFullscreenKey(event.key.keysym)) {
+            if (event.type == SDL_KEYDOWN) toggleFullscreen();
+            // Alt+Enter is the window's; the Enter of a lesson stays a plain Enter.
+            if (event.key.keysym.sym != SDLK_F11) break;
+        }
         if (auto key = keyFor(event.key.keysym.sym); key && input)
             event.type == SDL_KEYDOWN ? input->pressKey(*key) : input->releaseKey(*key);
         break;
@@ -149,7 +184,7 @@ bool WindowHost::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         int id = firstTouchId + static_cast<int>(event.tfinger.fingerId);
-        Vec2 at{event.tfinger.x * output.x, output.y - event.tfinger.y * output.y};
+        Vec2 at = Letterbox::toArea({event.tfinger.x * output.x, output.y - event.tfinger.y * output.y}, output);
         if (event.type == SDL_FINGERDOWN) {
             if (ui) ui->pointerDown(id, at);
             if (input) input->touchBegan(id, at);
@@ -178,7 +213,9 @@ void WindowHost::run(const std::function<void()>& afterFrame) {
         double elapsed = std::min(longestFrame, static_cast<double>(now - last) / frequency);
         last = now;
         readTiltSensor();
+        syncScreenSize();
         engine_.frame(elapsed);
+        renderer_->setViewport(&area_);
         sceneRenderer_.render(engine_, *renderer_);
         renderer_->present();
         if (afterFrame) afterFrame();

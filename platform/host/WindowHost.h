@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Rect.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -17,8 +18,10 @@ class Engine;
 class Surface;
 
 // Runs the engine in a resizable window with real time: mouse and touch become
-// pointers and touches, keys and the tilt sensor reach the input service, F11
-// switches full screen, closing the window ends the loop cleanly.
+// pointers and touches, keys and the tilt sensor reach the input service, F11 or
+// Alt+Enter switch a borderless full screen on and off (off restores the
+// window's size and place), closing the window ends the loop cleanly. The engine's screen follows
+// every resize, letterboxed below 4:3 (see Letterbox).
 class WindowHost {
 public:
     WindowHost(Engine& engine, const std::string& title, int width, int height);
@@ -45,6 +48,11 @@ private:
     SceneRenderer sceneRenderer_;
     struct _SDL_Sensor* sensor_ = nullptr;
     bool mouseDown_ = false;
+    Rect area_;   // where the engine's screen lies in the window (pixels, y up)
+    bool fullscreen_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;   // the window's place before full screen
 };
 
 } // namespace perico

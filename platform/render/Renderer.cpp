@@ -92,7 +92,22 @@ Renderer::~Renderer() {
     SDL_DestroyRenderer(renderer_);
 }
 
-Vec2 Renderer::outputSize() const {
+Vec2 Renderer::outputSize() const { return hasViewport_ ? viewport_.size() : targetSize(); }
+
+void Renderer::setViewport(const Rect* targetArea) {
+    hasViewport_ = targetArea != nullptr;
+    if (!targetArea) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        return;
+    }
+    viewport_ = *targetArea;
+    SDL_Rect area{static_cast<int>(viewport_.x),
+                  static_cast<int>(targetSize().y - viewport_.y - viewport_.height),
+                  static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
+    SDL_RenderSetViewport(renderer_, &area);
+}
+
+Vec2 Renderer::targetSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -415,11 +430,17 @@ void Renderer::setClip(const Rect* screenArea) {
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
 Surface Renderer::capture() const {
-    Vec2 size = outputSize();
+    Vec2 size = targetSize();
     Surface shot(static_cast<int>(size.x), static_cast<int>(size.y));
-    // Read in the layout the frame is drawn in (a plain copy), then turned to RGBA by
-    // a loop the compiler vectorises, several times faster than SDL's conversion.
+    // Pixels are read from the whole picture, bars included, in the layout the frame
+    // is drawn in (a plain copy), then turned to RGBA by a loop the compiler
+    // vectorises, several times faster than SDL's conversion.
+    SDL_Rect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    SDL_Rect kept;
+    SDL_RenderGetViewport(renderer_, &kept);
+    SDL_RenderSetViewport(renderer_, &whole);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.sdl()->pixels, shot.sdl()->pitch);
+    SDL_RenderSetViewport(renderer_, &kept);
     const int width = shot.width(), height = shot.height(), pitch = shot.sdl()->pitch;
     auto* pixels = static_cast<std::uint8_t*>(shot.sdl()->pixels);
     for (int y = 0; y < height; ++y) {

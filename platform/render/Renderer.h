@@ -37,7 +37,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The size of the area drawn in: the viewport when one is set, else the whole target.
     Vec2 outputSize() const;
+    Vec2 targetSize() const;
+    // Draws into part of the target only (y up, target pixels); null for the whole target.
+    // Clearing still fills the whole target.
+    void setViewport(const Rect* targetArea);
     void clear(const Color& color);
 
     // Corners: lower-left, upper-left, upper-right, lower-right.
@@ -93,6 +98,8 @@ private:
     void forgetSizesBefore(std::int64_t frame);
 
     SDL_Renderer* renderer_;
+    bool hasViewport_ = false;
+    Rect viewport_;
     FontCache fonts_;
     std::map<PictureKey, CachedTexture> pictures_;
     std::map<TextKey, CachedTexture> texts_;

@@ -7,7 +7,9 @@ namespace perico {
 
 // Scales a screen canvas: scale = 2^lerp(log2(screen w / reference w),
 // log2(screen h / reference h), match), and the canvas measures screen / scale
-// interface units. Match 0 follows the width, 1 the height.
+// interface units. Match 0 follows the width, 1 the height. The screen is never
+// narrower than 4:3: the hosts letterbox narrower windows and pictures, and map
+// touches into the area they give the engine (platform/host/Letterbox).
 class InterfaceScaler : public Component {
 public:
     Vec2 referenceResolution() const { return referenceResolution_; }

@@ -1,20 +1,14 @@
 #include "tests/lessons/LessonRun.h"
 
 #include "Scenes/SceneCatalog.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/ArrastraSilabasParaFormarPalabra.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DragAndDropSilabas.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
-#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
-#include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/platform/widgets/PointerDriver.h"
+#include "tests/support/ClassWideState.h"
 #include "tests/support/LoggedErrors.h"
 
 #include <stdexcept>
@@ -31,21 +25,7 @@ LessonRun::~LessonRun() {
     resetSharedState();
 }
 
-void LessonRun::resetSharedState() {
-    using Mensajes = mensajesParaMostrarAlCargarEscena;
-    Mensajes::activaEfectoCubrirPantalla = false;
-    Mensajes::nombreDeNivelACargar.clear();
-    Mensajes::activaOdesactivaInteraccionConBotones.clear();
-    Mensajes::desactivaMensajeEscenaCargada = false;
-    Mensajes::Instance = nullptr;
-    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
-    ControlDeAprendizaje::mistakesCounter = 0;
-    RepiteDespuesDeMi::animPerico = 0;
-    RepiteDespuesDeMi::numeroDeSilaba = 0;
-    DragAndDropSilabas::CuentaSilabasColocadasAprende = 0;
-    ArrastraSilabasParaFormarPalabra::ActivadorNextsSilabas = 0;
-    PreguntaElNombreDeLasSilabasQueDebeTocar::NameSilabaTocadaAprende.clear();
-}
+void LessonRun::resetSharedState() { resetClassWideState(); }
 
 const Leccion& LessonRun::lesson(const std::string& scene) {
     const Leccion* found = SceneCatalog::course().leccionDeEscena(scene);

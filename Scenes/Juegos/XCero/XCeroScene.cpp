@@ -177,7 +177,7 @@ SceneObject& buildGameOver(Scene& scene, SceneObject& canvas, ControladorXCero& 
 
 void XCeroScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasXCero");
-    SceneObject& heading = kit::box(scene, frame.canvas, "Titulo", {0, 258}, {700, 60});
+    SceneObject& heading = kit::pinned(scene, frame.canvas, "Titulo", {0.5f, 1}, {0, -40}, {700, 60});
     kit::label(scene, heading, "Tres en raya", 48, kit::colors::paper);
 
     SceneObject& controllerObject = scene.createInterfaceObject("ControladorXCero", &frame.canvas);

@@ -1,0 +1,247 @@
+#include "tests/layout/LayoutFaults.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/FontCache.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace perico::test {
+
+namespace {
+
+constexpr float slack = 1.5f;   // pixels of rounding a glyph or an edge may stray by
+
+std::string pathOf(const SceneObject& object) {
+    std::string path = object.name();
+    for (const SceneObject* up = object.parent(); up; up = up->parent()) path = up->name() + "/" + path;
+    return path;
+}
+
+std::string describe(const Rect& r) {
+    std::ostringstream out;
+    out << "(" << std::lround(r.x) << ", " << std::lround(r.y) << ") " << std::lround(r.width) << "x"
+        << std::lround(r.height);
+    return out.str();
+}
+
+Rect bounds(const Vec2* points, int count) {
+    Vec2 lo = points[0], hi = points[0];
+    for (int i = 1; i < count; ++i) {
+        lo = {std::min(lo.x, points[i].x), std::min(lo.y, points[i].y)};
+        hi = {std::max(hi.x, points[i].x), std::max(hi.y, points[i].y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect screenRect(const SceneObject& object) {
+    Vec2 corners[4];
+    object.rect().worldCorners(corners);
+    return bounds(corners, 4);
+}
+
+std::optional<Rect> intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.max().x, b.max().x), y1 = std::min(a.max().y, b.max().y);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.max().x <= outer.max().x + slack &&
+           inner.max().y <= outer.max().y + slack;
+}
+
+// The part of the object a masked view leaves visible; the whole when no mask clips it.
+std::optional<Rect> visiblePart(const SceneObject& object) {
+    Rect whole = screenRect(object);
+    std::optional<Rect> clip = RectMask::clipFor(object);
+    return clip ? intersection(whole, *clip) : std::optional<Rect>(whole);
+}
+
+// The box the glyphs cover on the screen, placed as the renderer places the text's
+// picture: wrapped to the rectangle's width, aligned inside it. None for no glyphs.
+std::optional<Rect> glyphBox(FontCache& fonts, const Text& text, const RectTransform& rect) {
+    const Affine2D toScreen = rect.worldMatrix();
+    const Vec2 scale = toScreen.axisScale();
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale.y));
+    if (text.text().empty() || text.drawColor().a <= 0 || pixelSize < 2 || scale.x <= 0) return std::nullopt;
+    const Rect area = rect.rect();
+    const int index = static_cast<int>(text.alignment());
+    const Vec2 align{static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
+    const auto style = static_cast<FontCache::Style>(static_cast<int>(text.style()));
+    TTF_Font* font = fonts.font(style, pixelSize);
+    TTF_SetFontWrappedAlign(font, align.x < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align.x > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
+                                                    : TTF_WRAPPED_ALIGN_CENTER);
+    const int wrap = std::max(1, static_cast<int>(std::floor(area.width * scale.x)));
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.text().c_str(), {255, 255, 255, 255}, wrap);
+    if (!drawn) return std::nullopt;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!pixels) return std::nullopt;
+    int left = pixels->w, right = -1, top = pixels->h, bottom = -1;
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+        for (int x = 0; x < pixels->w; ++x)
+            if (row[x * 4 + 3] >= 96) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    const Vec2 size{static_cast<float>(pixels->w) / scale.x, static_cast<float>(pixels->h) / scale.y};
+    const float height = static_cast<float>(pixels->h);
+    SDL_FreeSurface(pixels);
+    if (right < 0) return std::nullopt;
+    const Vec2 origin{area.x + (area.width - size.x) * align.x, area.y + (area.height - size.y) * align.y};
+    const Vec2 ink[2] = {
+        toScreen.apply({origin.x + static_cast<float>(left) / scale.x, origin.y + (height - bottom - 1) / scale.y}),
+        toScreen.apply({origin.x + static_cast<float>(right + 1) / scale.x, origin.y + (height - top) / scale.y})};
+    return bounds(ink, 2);
+}
+
+// What the check needs to know of the screen as it stands.
+struct Screen {
+    Rect area;
+    const UiSystem& ui;
+    std::vector<Graphic*> drawn;                           // in drawing order
+    std::map<const SceneObject*, std::size_t> drawOrder;   // each widget's place in the drawing
+    std::vector<std::pair<std::size_t, Rect>> blockers;    // widgets that take touches, by place
+};
+
+bool onScreen(const Screen& screen, const SceneObject& object) {
+    return intersection(screenRect(object), screen.area).has_value();
+}
+
+// Scroll content may stand cut at the screen's edges and scrolled far off it.
+bool inScrollContent(const SceneObject& object) {
+    for (const SceneObject* up = object.parent(); up; up = up->parent())
+        if (up->getComponent<ScrollView>()) return true;
+    return false;
+}
+
+// Inside a panel that waits wholly off the screen (a closed menu, the overlay's message).
+// A corner's empty anchor area is no panel.
+bool parked(const Screen& screen, const SceneObject& object) {
+    for (const SceneObject* up = object.parent(); up && up->parent(); up = up->parent()) {
+        if (!up->rectTransform()) continue;
+        const Rect r = screenRect(*up);
+        if (r.width > slack && r.height > slack && !onScreen(screen, *up)) return true;
+    }
+    return false;
+}
+
+// A widget drawn above it that takes touches over the whole of it: a veil under a
+// notice or a result card, which the child answers before anything under it. A
+// widget that covers only part of it is a fault of the layout.
+bool underModal(const Screen& screen, SceneObject& object) {
+    const Rect whole = screenRect(object);
+    std::optional<std::size_t> place;
+    object.walk([&](SceneObject& part) {
+        if (auto found = screen.drawOrder.find(&part); found != screen.drawOrder.end() && !place) place = found->second;
+        return !place;
+    });
+    return place && std::any_of(screen.blockers.begin(), screen.blockers.end(), [&](const auto& blocker) {
+               return blocker.first > *place && inside(whole, blocker.second);
+           });
+}
+
+// The topmost solid widget drawn at a point, whether it takes touches or not: what the child sees there.
+const SceneObject* seenAt(const Screen& screen, Vec2 point) {
+    for (auto it = screen.drawn.rbegin(); it != screen.drawn.rend(); ++it) {
+        const SceneObject& object = (*it)->sceneObject();
+        if ((*it)->drawColor().a < 0.5f || !object.rectTransform() || dynamic_cast<const Text*>(*it)) continue;
+        if (screenRect(object).contains(point) && RectMask::showsAt(object, point)) return &object;
+    }
+    return nullptr;
+}
+
+void checkButton(const Screen& screen, SceneObject& object, std::vector<std::string>& faults) {
+    std::optional<Rect> seen = visiblePart(object);
+    if (!seen || parked(screen, object)) return;
+    const bool scrolls = inScrollContent(object);
+    if (!inside(*seen, screen.area)) {
+        if (!scrolls) faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " leaves the screen");
+        return;
+    }
+    if (underModal(screen, object)) return;
+    // Its middle and points near its edges: a panel hanging over part of it counts.
+    for (float x : {0.5f, 0.15f, 0.85f})
+        for (float y : {0.5f, 0.15f, 0.85f}) {
+            const Vec2 point{seen->x + seen->width * x, seen->y + seen->height * y};
+            const SceneObject* hit = screen.ui.raycast(point);
+            const SceneObject* top = seenAt(screen, point);
+            const bool reached = hit && (hit == &object || hit->isChildOf(object));
+            if (reached && (!top || top == &object || top->isChildOf(object))) continue;
+            const std::string where = "button " + pathOf(object) + " at " + describe(*seen);
+            if (reached)
+                faults.push_back(where + " is hidden under " + pathOf(*top));
+            else
+                faults.push_back(where + " is covered by " +
+                                 (hit ? pathOf(*hit) : std::string("nothing that takes touches")));
+            return;
+        }
+}
+
+void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, const Text& text,
+               std::vector<std::string>& faults) {
+    if (parked(screen, object)) return;
+    std::optional<Rect> glyphs = glyphBox(fonts, text, object.rect());
+    if (!glyphs) return;
+    std::optional<Rect> clip = RectMask::clipFor(object);
+    if (clip && !intersection(*glyphs, *clip)) return;
+    const std::string name = "text " + pathOf(object) + " \"" + text.text() + "\"";
+    const Rect own = screenRect(object);
+    if (!inside(*glyphs, own))
+        faults.push_back(name + ": glyphs " + describe(*glyphs) + " overflow its rectangle " + describe(own));
+    else if (!inScrollContent(object) && !inside(clip ? *intersection(*glyphs, *clip) : *glyphs, screen.area))
+        faults.push_back(name + ": glyphs " + describe(*glyphs) + " leave the screen");
+}
+
+Screen look(Engine& engine, const UiSystem& ui) {
+    Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}};
+    const std::vector<Graphic*>& drawn = screen.drawn;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const SceneObject& object = drawn[i]->sceneObject();
+        screen.drawOrder.emplace(&object, i);
+        if (drawn[i]->raycastTarget() && object.rectTransform() && !object.getComponent<Button>())
+            screen.blockers.emplace_back(i, screenRect(object));
+    }
+    return screen;
+}
+
+} // namespace
+
+std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts) {
+    std::vector<std::string> faults;
+    const UiSystem* ui = engine.system<UiSystem>();
+    if (!ui) return faults;
+    const Screen screen = look(engine, *ui);
+    for (SceneObject* canvas : ui->canvases())
+        canvas->walk([&](SceneObject& object) {
+            if (!object.activeSelf() || object.isDestroyPending()) return false;
+            if (!object.rectTransform()) return true;
+            const Button* button = object.getComponent<Button>();
+            if (button && button->isActiveAndEnabled() && button->interactable()) checkButton(screen, object, faults);
+            const Text* text = object.getComponent<Text>();
+            if (text && text->isActiveAndEnabled()) checkText(screen, fonts, object, *text, faults);
+            return true;
+        });
+    return faults;
+}
+
+} // namespace perico::test

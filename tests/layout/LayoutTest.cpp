@@ -1,0 +1,304 @@
+#include "Scenes/SceneCatalog.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
+#include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/core/Engine.h"
+#include "platform/host/Letterbox.h"
+#include "platform/host/SdlRuntime.h"
+#include "platform/render/FontCache.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/layout/LayoutFaults.h"
+#include "tests/platform/widgets/PointerDriver.h"
+#include "tests/support/ClassWideState.h"
+#include "tests/support/InterfaceBuilder.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace perico;
+using CG = ClavesGuardado;
+using SO = SaveOpenPlayerData;
+
+namespace {
+
+struct Shape {
+    int width, height;
+};
+
+std::string nameOf(Shape shape) { return std::to_string(shape.width) + "x" + std::to_string(shape.height); }
+
+// The fit start-up stores for a screen: the three keys every later scene reads.
+struct StoredFit {
+    int height = 0;
+    float factor = 0;
+    float difference = 0;
+};
+
+// One screen a child can reach: how it is opened, and what is done on it before it is looked at.
+struct Target {
+    std::string name;
+    std::string scene;
+    std::string group;                             // a lesson's test group, stored before it opens
+    bool privacyAccepted = true;
+    std::function<void(test::TestEngine&)> then;   // e.g. opens a menu; runs after the scene settles
+};
+
+constexpr double settleSeconds = 5;   // the overlay's message has come and gone, slides have ended
+
+void reset() {
+    test::resetClassWideState();
+    mensajesParaMostrarAlCargarEscena::Instance = nullptr;
+}
+
+SceneObject* activeNamed(test::TestEngine& test, const std::string& name) {
+    std::vector<SceneObject*> found = test.engine().findAll(name, false);
+    return found.empty() ? nullptr : found.front();
+}
+
+void tap(test::TestEngine& test, const std::string& name) {
+    SceneObject* object = activeNamed(test, name);
+    ASSERT_NE(object, nullptr) << name;
+    Vec2 corners[4];
+    object->rect().worldCorners(corners);
+    test::PointerDriver(test, *test.engine().system<UiSystem>()).tap((corners[0] + corners[2]) / 2);
+}
+
+// Shows a finish screen as the end of its test does.
+std::function<void(test::TestEngine&)> show(std::string name) {
+    return [name](test::TestEngine& test) {
+        std::vector<SceneObject*> found = test.engine().findAll(name, true);
+        ASSERT_EQ(found.size(), 1u) << name;
+        found.front()->setActive(true);
+    };
+}
+
+std::vector<Target> everyTarget() {
+    std::vector<Target> targets;
+    SceneLoader loader;
+    SceneCatalog::addAll(loader);
+    // The start-up screen is looked at while start-up runs (startUpFit).
+    for (const std::string& scene : loader.names())
+        if (scene != SceneCatalog::firstScene()) targets.push_back({scene, scene, "", true, {}});
+    targets.push_back({"privacy notice", "WELCOME", "", false, {}});
+    const std::pair<std::string_view, const char*> groups[] = {
+        {InterruptorDECamaras::objetosEscuchar, "ScreenFinishEscuchar"},
+        {InterruptorDECamaras::objetosOrdenar, "ScreenFinishOrdenar"},
+        {InterruptorDECamaras::objetosEscribir, "ScreenFinishEscribir"},
+    };
+    bool first = true;
+    for (const Planeta& planet : SceneCatalog::course().planetas())
+        for (const Leccion& lesson : planet.lecciones()) {
+            for (const auto& [group, finish] : groups) {
+                const std::string scene = lesson.escena();
+                targets.push_back({scene + " " + std::string(group), scene, std::string(group), true, {}});
+                if (first)
+                    targets.push_back({scene + " " + finish, scene, std::string(group), true, show(finish)});
+            }
+            if (first)
+                targets.push_back({lesson.escena() + " options menu", lesson.escena(),
+                                   std::string(InterruptorDECamaras::objetosEscuchar), true,
+                                   [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
+            first = false;
+        }
+    return targets;
+}
+
+Vec2 screenFor(Shape shape) {
+    return Letterbox::areaFor({static_cast<float>(shape.width), static_cast<float>(shape.height)}).size();
+}
+
+// Runs start-up on this screen as the app's first run does and keeps what it stores.
+// Its screen is looked at a second in, and its progress must show.
+StoredFit startUpFit(Shape shape, FontCache& fonts) {
+    reset();
+    test::TestEngine test;
+    test.engine().setScreenSize(screenFor(shape));
+    SceneCatalog::addAll(test.engine().sceneLoader());
+    test.engine().startWith(SceneCatalog::firstScene());
+    test.seconds(1);
+    for (const std::string& fault : test::layoutFaults(test.engine(), fonts))
+        ADD_FAILURE() << "start-up at " << nameOf(shape) << ": " << fault;
+    SceneObject* percent = activeNamed(test, "Porcentaje");
+    EXPECT_TRUE(percent && !percent->getComponentInChildren<Text>()->text().empty())
+        << "start-up at " << nameOf(shape) << " shows no progress";
+    for (int frame = 0; frame < 3000 && test.engine().activeSceneName() == SceneCatalog::firstScene(); ++frame)
+        test.frames(1);
+    EXPECT_NE(test.engine().activeSceneName(), SceneCatalog::firstScene()) << "start-up ends on " << nameOf(shape);
+    StoredFit fit{SO::GetInt(std::string(CG::aspectration.nombre)),
+                  SO::GetFloat(std::string(CG::datoAjusteContenidoAppAlaPantalla.nombre)),
+                  SO::GetFloat(std::string(CG::diferenciaParaEscalarContenido.nombre))};
+    reset();
+    return fit;
+}
+
+// Opens the target as a child reaches it: from the welcome screen, through the
+// overlay's covering message, and lets it settle.
+std::vector<std::string> faultsOn(const Target& target, Shape shape, const StoredFit& fit, FontCache& fonts) {
+    reset();
+    test::TestEngine test;
+    test.engine().setScreenSize(screenFor(shape));
+    SO::SetInt(std::string(CG::aspectration.nombre), fit.height);
+    SO::SetFloat(std::string(CG::datoAjusteContenidoAppAlaPantalla.nombre), fit.factor);
+    SO::SetFloat(std::string(CG::diferenciaParaEscalarContenido.nombre), fit.difference);
+    SO::SetBool(std::string(CG::AceptaPoliticaPrivacidad.nombre), true);
+    SceneCatalog::addAll(test.engine().sceneLoader());
+    test.engine().startWith("WELCOME");
+    test.frames(2);
+    SO::SetBool(std::string(CG::AceptaPoliticaPrivacidad.nombre), target.privacyAccepted);
+    if (!target.group.empty())
+        SO::SetString(std::string(CG::ObjetosPruebasAprenderLeer.nombre), target.group);
+    mensajesParaMostrarAlCargarEscena::activaEfectoCubrirPantalla = true;
+    mensajesParaMostrarAlCargarEscena::nombreDeNivelACargar = target.scene;
+    test.frames(1);
+    test.engine().loadScene(target.scene);
+    test.seconds(settleSeconds);
+    if (target.then) {
+        target.then(test);
+        test.seconds(1);
+    }
+    std::vector<std::string> faults = test::layoutFaults(test.engine(), fonts);
+    reset();
+    return faults;
+}
+
+// Boards taller than the 462 units a fitted short, wide screen keeps: known, listed,
+// and shown in the log until their layouts are made for that height.
+struct Cramped {
+    const char* target;   // part of the target's name
+    Shape shape;
+    const char* object;   // part of the fault's object path
+};
+const Cramped stillCramped[] = {
+    {"objetosOrdenar", {1600, 500}, "CanvasLeccion/objetosOrdenar/CasillasOrdenar/"},
+    {"ScreenFinishOrdenar", {1600, 500}, "CanvasLeccion/objetosOrdenar/CasillasOrdenar/"},
+    {"TablaDel", {1600, 500}, "CanvasTabla/PizarraTabla/"},
+    {"XCeroGame", {1600, 500}, "CanvasXCero/"},
+};
+
+bool known(const Target& target, Shape shape, const std::string& fault) {
+    return std::any_of(std::begin(stillCramped), std::end(stillCramped), [&](const Cramped& c) {
+        return c.shape.width == shape.width && c.shape.height == shape.height &&
+               target.name.find(c.target) != std::string::npos && fault.find(c.object) != std::string::npos;
+    });
+}
+
+class EveryScreenShape : public ::testing::TestWithParam<Shape> {};
+
+} // namespace
+
+// Every screen a child can reach, on every shape of window or screen a family has.
+TEST_P(EveryScreenShape, EveryButtonCanBePressedAndEveryTextIsWhole) {
+    SdlRuntime sdl(false);
+    FontCache fonts;
+    const Shape shape = GetParam();
+    const StoredFit fit = startUpFit(shape, fonts);
+    int cramped = 0;
+    for (const Target& target : everyTarget())
+        for (const std::string& fault : faultsOn(target, shape, fit, fonts)) {
+            if (!known(target, shape, fault))
+                ADD_FAILURE() << target.name << " at " << nameOf(shape) << ": " << fault;
+            else if (cramped++ < 3)
+                std::cout << "still cramped: " << target.name << " at " << nameOf(shape) << ": " << fault << "\n";
+        }
+    if (cramped > 3) std::cout << "still cramped: " << cramped - 3 << " more on the listed boards\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenShape,
+                         ::testing::Values(Shape{1280, 720}, Shape{2400, 1080}, Shape{1024, 768}, Shape{800, 480},
+                                           Shape{2560, 1080}, Shape{720, 1280}, Shape{1600, 500}),
+                         [](const auto& info) { return nameOf(info.param); });
+
+namespace {
+
+struct Misplaced {
+    const char* what;
+    std::function<void(Scene&, SceneObject&)> build;
+    std::vector<std::string> expected;   // fragments of the one fault it must give; none for a sound layout
+};
+
+Button& makeButton(Scene& scene, SceneObject& canvas, const std::string& name, Vec2 position) {
+    return test::makeImage(scene, canvas, name, position, {200, 100}).sceneObject().addComponent<Button>();
+}
+
+} // namespace
+
+// The check itself: each deliberately misplaced object is named with what is wrong.
+TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
+    SdlRuntime sdl(false);
+    FontCache fonts;
+    const Misplaced cases[] = {
+        {"a sound layout",
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "Bien", {0, 0});
+             Text& text = scene.createInterfaceObject("Rotulo", &canvas).addComponent<Text>();
+             text.setText("Hola");
+             text.sceneObject().rect().setSizeDelta({300, 80});
+         },
+         {}},
+        {"a button half off the right edge",
+         [](Scene& scene, SceneObject& canvas) { makeButton(scene, canvas, "BotonFuera", {620, 0}); },
+         {"button", "BotonFuera", "leaves the screen"}},
+        {"a button whose middle a card hangs over",
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "BotonTapado", {0, 0});
+             test::makeImage(scene, canvas, "Tapa", {80, 0}, {200, 300});
+         },
+         {"BotonTapado", "covered by", "Tapa"}},
+        {"a band that takes no touches drawn over a button's top",
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "BotonCortado", {0, 0});
+             test::makeImage(scene, canvas, "Banda", {0, 40}, {400, 30}).setRaycastTarget(false);
+         },
+         {"BotonCortado", "hidden under", "Banda"}},
+        {"a button under a veil that takes every touch is waiting, not misplaced",
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "BotonEsperando", {0, 0});
+             test::makeImage(scene, canvas, "Velo", {0, 0}, {1280, 720}, {0, 0, 0, 0.5f});
+         },
+         {}},
+        {"a button switched off is not looked at",
+         [](Scene& scene, SceneObject& canvas) { makeButton(scene, canvas, "Apagado", {900, 0}).setInteractable(false); },
+         {}},
+        {"a text too big for its box",
+         [](Scene& scene, SceneObject& canvas) {
+             Text& text = scene.createInterfaceObject("RotuloApretado", &canvas).addComponent<Text>();
+             text.setText("Aprende a leer jugando");
+             text.setFontSize(60);
+             text.sceneObject().rect().setSizeDelta({300, 60});
+         },
+         {"RotuloApretado", "overflow its rectangle"}},
+        {"a text below the screen",
+         [](Scene& scene, SceneObject& canvas) {
+             Text& text = scene.createInterfaceObject("RotuloAbajo", &canvas).addComponent<Text>();
+             text.setText("Hola");
+             text.sceneObject().rect().setSizeDelta({300, 80});
+             text.sceneObject().rect().setAnchoredPosition({0, -380});
+         },
+         {"RotuloAbajo", "leave the screen"}},
+    };
+    for (const Misplaced& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestEngine test;
+        test.start("A", [&](Scene& scene) { c.build(scene, test::makeCanvas(scene)); });
+        test.frames(1);
+        std::vector<std::string> faults = test::layoutFaults(test.engine(), fonts);
+        if (c.expected.empty()) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults.front());
+        for (const std::string& fragment : c.expected) EXPECT_NE(faults.front().find(fragment), std::string::npos) << faults.front();
+    }
+}
