@@ -186,7 +186,8 @@ void checkButton(const Screen& screen, SceneObject& object, std::vector<std::str
             const SceneObject* hit = screen.ui.raycast(point);
             const SceneObject* top = seenAt(screen, point);
             const bool reached = hit && (hit == &object || hit->isChildOf(object));
-            if (reached && (!top || top == &object || top->isChildOf(object))) continue;
+            // A parent is drawn before its children, so it never hides one.
+            if (reached && (!top || top == &object || top->isChildOf(object) || object.isChildOf(*top))) continue;
             const std::string where = "button " + pathOf(object) + " at " + describe(*seen);
             if (reached)
                 faults.push_back(where + " is hidden under " + pathOf(*top));

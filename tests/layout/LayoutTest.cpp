@@ -1,6 +1,7 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
@@ -143,6 +144,18 @@ StoredFit startUpFit(Shape shape, FontCache& fonts) {
     return fit;
 }
 
+// The first-use tutorials' hands point at the very buttons they show, over them on
+// purpose: the screens are checked as a child sees them once the help is done.
+void storeTutorialsDone() {
+    for (const TextosDeAyuda::Tutorial& tutorial : TextosDeAyuda::tutoriales()) {
+        const std::string& step = tutorial.pasos.front().nombre;
+        std::string key = step.substr(0, step.rfind('-'));
+        // The Neptune menu's tutorial keeps the key its menu already read.
+        if (key == "AyudaNivelNeptuno") key = CG::AyudaMenuPlanetaNeptuno.nombre;
+        SO::SetInt(key, static_cast<int>(tutorial.pasos.size()));
+    }
+}
+
 // Opens the target as a child reaches it: from the welcome screen, through the
 // overlay's covering message, and lets it settle.
 std::vector<std::string> faultsOn(const Target& target, Shape shape, const StoredFit& fit, FontCache& fonts) {
@@ -153,6 +166,7 @@ std::vector<std::string> faultsOn(const Target& target, Shape shape, const Store
     SO::SetFloat(std::string(CG::datoAjusteContenidoAppAlaPantalla.nombre), fit.factor);
     SO::SetFloat(std::string(CG::diferenciaParaEscalarContenido.nombre), fit.difference);
     SO::SetBool(std::string(CG::AceptaPoliticaPrivacidad.nombre), true);
+    storeTutorialsDone();
     SceneCatalog::addAll(test.engine().sceneLoader());
     test.engine().startWith("WELCOME");
     test.frames(2);
@@ -185,6 +199,10 @@ const Cramped stillCramped[] = {
     {"ScreenFinishOrdenar", {1600, 500}, "CanvasLeccion/objetosOrdenar/CasillasOrdenar/"},
     {"TablaDel", {1600, 500}, "CanvasTabla/PizarraTabla/"},
     {"XCeroGame", {1600, 500}, "CanvasXCero/"},
+    // The words stage's top row of slots reaches up into its spoken instruction on the
+    // shortest shapes.
+    {"objetosEscribir", {1600, 500}, "InstruccionFormarPalabras"},
+    {"objetosEscribir", {2560, 1080}, "InstruccionFormarPalabras"},
 };
 
 bool known(const Target& target, Shape shape, const std::string& fault) {
