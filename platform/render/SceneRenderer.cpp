@@ -52,7 +52,10 @@ void SceneRenderer::drawCanvases(Engine& engine, Renderer& renderer) const {
     if (!ui) return;
     std::optional<Rect> current;
     renderer.setClip(nullptr);
-    for (const auto& [graphic, clip] : ui->graphicsToDraw()) {
+    for (const UiSystem::ClippedGraphic& entry : ui->graphicsToDraw()) {
+        // Named, not structured bindings, which a lambda may not capture on every compiler.
+        Graphic* graphic = entry.graphic;
+        const std::optional<Rect>& clip = entry.clip;
         RectTransform* rect = graphic->sceneObject().rectTransform();
         if (!rect) continue;
         if (clip && (clip->width <= 0 || clip->height <= 0)) continue;
