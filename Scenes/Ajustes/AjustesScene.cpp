@@ -13,6 +13,7 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/MainScene/sistemaSolar/RotacionDePlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "platform/ui/Image.h"
 
 #include <string>
 
@@ -80,6 +81,8 @@ void addSky(Scene& scene, const BibliotecaDeContenido& course) {
 
 void addTitle(Scene& scene, SceneObject& canvas) {
     SceneObject& title = kit::pinned(scene, canvas, "TituloAjustes", {0.5f, 1}, {0, -45}, {600, 70});
+    // On a dark card of its own: on a short screen the title stands over the pages' white cards.
+    kit::card(title, kit::colors::night).setRaycastTarget(false);
     kit::label(scene, title, "Ajustes", 56, kit::colors::sun).setRaycastTarget(false);
 }
 

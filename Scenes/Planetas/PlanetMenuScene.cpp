@@ -20,6 +20,8 @@ namespace {
 
 void addTitle(Scene& scene, SceneObject& canvas, const Planeta& planet) {
     SceneObject& title = kit::pinned(scene, canvas, "TituloPlaneta", {0.5f, 1}, {0, -66}, {640, 96});
+    // On a dark card of its own: on a short screen the title stands over the lessons' white cards.
+    kit::card(title, kit::colors::night).setRaycastTarget(false);
     SceneObject& icon = kit::box(scene, title, "IconoPlaneta", {-190, 0}, {88, 88});
     kit::picture(icon, PlanetNames::picture(planet)).setRaycastTarget(false);
     SceneObject& name = kit::box(scene, title, "NombrePlaneta", {50, 0}, {380, 96});

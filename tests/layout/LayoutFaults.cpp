@@ -5,6 +5,7 @@
 #include "platform/render/FontCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
@@ -198,6 +199,36 @@ void checkButton(const Screen& screen, SceneObject& object, std::vector<std::str
         }
 }
 
+// Relative luminance of a colour, by the web's contrast rule.
+float luminance(const Color& c) {
+    auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float contrast(const Color& a, const Color& b) {
+    float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The flat colour a text stands on: the nearest solid panel drawn before it under
+// its middle. None where that is a picture (its colours are not flat), where a
+// see-through widget lies between (a dimmed key over its board), or nothing.
+std::optional<Color> flatColourBehind(const Screen& screen, const SceneObject& object, Vec2 point) {
+    auto place = screen.drawOrder.find(&object);
+    if (place == screen.drawOrder.end()) return std::nullopt;
+    for (std::size_t i = place->second; i-- > 0;) {
+        const Graphic* below = screen.drawn[i];
+        const SceneObject& owner = below->sceneObject();
+        if (dynamic_cast<const Text*>(below) || below->drawColor().a < 0.02f || !owner.rectTransform()) continue;
+        if (!screenRect(owner).contains(point) || !RectMask::showsAt(owner, point)) continue;
+        if (below->drawColor().a < 0.9f) return std::nullopt;
+        const auto* image = dynamic_cast<const Image*>(below);
+        if (!image || image->picture()) return std::nullopt;
+        return below->drawColor();
+    }
+    return std::nullopt;
+}
+
 void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, const Text& text,
                std::vector<std::string>& faults) {
     if (parked(screen, object)) return;
@@ -211,6 +242,18 @@ void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, cons
         faults.push_back(name + ": glyphs " + describe(*glyphs) + " overflow its rectangle " + describe(own));
     else if (!inScrollContent(object) && !inside(clip ? *intersection(*glyphs, *clip) : *glyphs, screen.area))
         faults.push_back(name + ": glyphs " + describe(*glyphs) + " leave the screen");
+    // Readable: 4.5:1 against a flat background, 3:1 for large text.
+    const Vec2 middle{glyphs->x + glyphs->width / 2, glyphs->y + glyphs->height / 2};
+    if (std::optional<Color> behind = flatColourBehind(screen, object, middle)) {
+        const float wanted = text.fontSize() >= 24 ? 3.0f : 4.5f;
+        const float ratio = contrast(text.drawColor(), *behind);
+        if (ratio < wanted) {
+            std::ostringstream why;
+            why.precision(2);
+            why << std::fixed << name << ": contrast " << ratio << ":1 on its background, under " << wanted << ":1";
+            faults.push_back(why.str());
+        }
+    }
 }
 
 Screen look(Engine& engine, const UiSystem& ui) {

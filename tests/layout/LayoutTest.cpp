@@ -263,8 +263,18 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
              Text& text = scene.createInterfaceObject("Rotulo", &canvas).addComponent<Text>();
              text.setText("Hola");
              text.sceneObject().rect().setSizeDelta({300, 80});
+             text.sceneObject().rect().setAnchoredPosition({0, 200});
          },
          {}},
+        {"a pale text on a pale flat panel",
+         [](Scene& scene, SceneObject& canvas) {
+             SceneObject& panel = test::makeImage(scene, canvas, "Carta", {0, 200}, {400, 120}).sceneObject();
+             Text& text = scene.createInterfaceObject("RotuloClaro", &panel).addComponent<Text>();
+             text.setText("Hola");
+             text.setColor({1, 0.78f, 0.10f, 1});
+             text.sceneObject().rect().setSizeDelta({300, 80});
+         },
+         {"RotuloClaro", "contrast"}},
         {"a button half off the right edge",
          [](Scene& scene, SceneObject& canvas) { makeButton(scene, canvas, "BotonFuera", {620, 0}); },
          {"button", "BotonFuera", "leaves the screen"}},
