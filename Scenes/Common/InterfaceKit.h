@@ -5,6 +5,7 @@
 #include "platform/math/Rect.h"
 #include "platform/ui/Text.h"
 
+#include <array>
 #include <string>
 
 namespace perico {
@@ -31,6 +32,20 @@ inline constexpr float aboveTheScreen = 1100;
 namespace colors {
 inline constexpr perico::Color sky{0.36f, 0.70f, 0.95f, 1};
 inline constexpr perico::Color night{0.10f, 0.12f, 0.30f, 1};
+// Ten lively colours, bright enough to cheer and dark enough for white letters,
+// each unlike its neighbours: syllable buttons, tables.
+inline constexpr std::array<perico::Color, 10> lively{{
+    {0.89f, 0.30f, 0.30f, 1},
+    {0.20f, 0.50f, 0.88f, 1},
+    {0.20f, 0.62f, 0.34f, 1},
+    {0.93f, 0.50f, 0.10f, 1},
+    {0.58f, 0.34f, 0.82f, 1},
+    {0.10f, 0.60f, 0.66f, 1},
+    {0.88f, 0.33f, 0.58f, 1},
+    {0.42f, 0.56f, 0.14f, 1},
+    {0.30f, 0.38f, 0.80f, 1},
+    {0.78f, 0.42f, 0.18f, 1},
+}};
 // A deeper sky that white and sun-yellow text stay readable on.
 inline constexpr perico::Color deepSky{0.08f, 0.40f, 0.75f, 1};
 inline constexpr perico::Color grass{0.40f, 0.75f, 0.35f, 1};

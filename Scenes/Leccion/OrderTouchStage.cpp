@@ -28,21 +28,6 @@ constexpr float rowGap = 230;
 constexpr Vec2 boardCentre{lessonLayout::activity.x + 5, -10};
 constexpr Vec2 boardSize{1010, 700};
 
-// Bright enough to cheer, dark enough for white letters. Neighbours differ, and so
-// do the two buttons of one syllable: the colour gives no hint.
-constexpr std::array<Color, 10> buttonColours{{
-    {0.89f, 0.30f, 0.30f, 1},
-    {0.20f, 0.50f, 0.88f, 1},
-    {0.20f, 0.62f, 0.34f, 1},
-    {0.93f, 0.50f, 0.10f, 1},
-    {0.58f, 0.34f, 0.82f, 1},
-    {0.10f, 0.60f, 0.66f, 1},
-    {0.88f, 0.33f, 0.58f, 1},
-    {0.42f, 0.56f, 0.14f, 1},
-    {0.30f, 0.38f, 0.80f, 1},
-    {0.78f, 0.42f, 0.18f, 1},
-}};
-
 Vec2 buttonPosition(std::size_t index) {
     const float column = static_cast<float>(index % perRow) - (perRow - 1) / 2.0f;
     const float row = index < perRow ? 0.5f : -0.5f;
@@ -76,9 +61,10 @@ Image& addParrotTouch(Scene& scene, SceneObject& carita) {
 
 SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t index,
                                const std::string& syllable) {
+    // Each button its own colour, so the colour gives no hint to the syllable.
     kit::ButtonParts parts = kit::button(
         scene, parent, "SilabaTocar (" + std::to_string(index) + ")", buttonPosition(index),
-        {lessonLayout::touchCard, lessonLayout::touchCard}, "formas/tarjeta.svg", "", buttonColours[index]);
+        {lessonLayout::touchCard, lessonLayout::touchCard}, "formas/tarjeta.svg", "", kit::colors::lively[index]);
     SyllableCard::write(scene, parts.face, syllable, lessonLayout::touchCard).setColor(kit::colors::paper);
     auto& press = parts.object.addComponent<PressButtonEffect>();
     press.childButton = parts.face;
