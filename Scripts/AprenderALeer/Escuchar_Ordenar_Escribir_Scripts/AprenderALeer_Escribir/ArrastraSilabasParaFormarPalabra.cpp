@@ -18,14 +18,6 @@
 
 using Ficha = ArrastraSilabasParaFormarPalabra;
 
-namespace {
-
-perico::Text& TextoDe(const perico::SceneObject& objeto) {
-    return ParteDeEscena::Requerida(objeto.getComponentInChildren<perico::Text>(true), objeto, "child text");
-}
-
-} // namespace
-
 Ficha::ArrastraSilabasParaFormarPalabra() {
     registerCall("desactivaSilabaColocadaEnPalabra", &Ficha::desactivaSilabaColocadaEnPalabra);
     registerCall("ActivaPantallaTerminaEscribir", &Ficha::ActivaPantallaTerminaEscribir);
@@ -34,7 +26,7 @@ Ficha::ArrastraSilabasParaFormarPalabra() {
 void Ficha::awake() {
     const perico::SceneObject& ficha = sceneObject();
     fondo_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Image>(), ficha, "background image");
-    texto_ = TextoDe(ficha);
+    texto_ = ParteDeEscena::TextoHijo(ficha);
     voz_ = ParteDeEscena::Requerida(ficha.getComponent<perico::AudioPlayer>(), ficha, "audio player");
     area_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Collider2D>(), ficha, "trigger area");
     boton_ = ficha.getComponent<perico::Button>();
@@ -87,7 +79,7 @@ void Ficha::ColoreaSilaba() {
     b = AyudasEscribir::ComponenteAlAzar();
     fondo_->setColor(ColorSilaba());
     texto_->setColor(perico::Color::white());
-    TextoDe(objetivoSilaba.require()).setColor(ColorSilaba());
+    ParteDeEscena::TextoHijo(objetivoSilaba.require()).setColor(ColorSilaba());
 }
 
 void Ficha::OnBeginDrag() {
@@ -141,7 +133,7 @@ void Ficha::ColocaEnObjetivo(perico::SceneObject& objetivo) {
         nextSilabaEscribe->setActive(true);
     transform().setPosition(objetivo.transform().position());
     if (auto* imagen = objetivo.getComponent<perico::Image>()) imagen->setColor(ColorSilaba());
-    TextoDe(objetivo).setColor(perico::Color::white());
+    ParteDeEscena::TextoHijo(objetivo).setColor(perico::Color::white());
     // A tile shrinking on its slot is no slot: the next tile may pass over it.
     area_->setEnabled(false);
 

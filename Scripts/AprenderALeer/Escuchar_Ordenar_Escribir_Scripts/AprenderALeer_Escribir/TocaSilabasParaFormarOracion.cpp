@@ -20,14 +20,6 @@
 using Ficha = TocaSilabasParaFormarOracion;
 using Perico = PericoDiceOracionHaEscribir;
 
-namespace {
-
-perico::Text& TextoDe(const perico::SceneObject& objeto) {
-    return ParteDeEscena::Requerida(objeto.getComponentInChildren<perico::Text>(true), objeto, "child text");
-}
-
-} // namespace
-
 Ficha::TocaSilabasParaFormarOracion() {
     registerCall("completoOracion", &Ficha::completoOracion);
     registerCall("desactivaAnimacionpericoNo", &Ficha::desactivaAnimacionpericoNo);
@@ -37,7 +29,7 @@ Ficha::TocaSilabasParaFormarOracion() {
 void Ficha::awake() {
     const perico::SceneObject& ficha = sceneObject();
     fondo_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Image>(), ficha, "background image");
-    texto_ = TextoDe(ficha);
+    texto_ = ParteDeEscena::TextoHijo(ficha);
     voz_ = VozDe(ficha);
     area_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Collider2D>(), ficha, "trigger area");
     boton_ = ficha.getComponent<perico::Button>();
@@ -88,7 +80,7 @@ void Ficha::onTriggerEnter2D(perico::Collider2D& other) {
         empiezaArrastrar = true;
         permiteArrastrarSilaba = false;
         AgregaACaja(caja);
-        perico::Text& oracion = TextoDe(caja);
+        perico::Text& oracion = ParteDeEscena::TextoHijo(caja);
         const std::size_t i = interruptorCompruebaRespuesta;
         if (i < espacioEntrePalabrasCorrectasOracion.size() &&
             oracion.text() == espacioEntrePalabrasCorrectasOracion[i])
@@ -185,7 +177,7 @@ void Ficha::OnEndDrag() {
 }
 
 void Ficha::AgregaACaja(perico::SceneObject& caja) {
-    perico::Text& oracion = TextoDe(caja);
+    perico::Text& oracion = ParteDeEscena::TextoHijo(caja);
     oracion.setText(oracion.text() + texto_->text());
 }
 

@@ -23,11 +23,6 @@ std::uint8_t ComponenteAlAzar() {
     return static_cast<std::uint8_t>(perico::Platform::current().random().range(0, 150));
 }
 
-perico::Text& TextoDe(const perico::SceneObject& objeto) {
-    return ParteDeEscena::Requerida(objeto.getComponentInChildren<perico::Text>(true), objeto,
-                                    "syllable text");
-}
-
 } // namespace
 
 DragAndDropSilabas::DragAndDropSilabas() {
@@ -37,7 +32,7 @@ DragAndDropSilabas::DragAndDropSilabas() {
 void DragAndDropSilabas::awake() {
     const perico::SceneObject& carta = sceneObject();
     fondo_ = ParteDeEscena::Requerida(carta.getComponent<perico::Image>(), carta, "background image");
-    texto_ = TextoDe(carta);
+    texto_ = ParteDeEscena::TextoHijo(carta);
     voz_ = ParteDeEscena::Requerida(carta.getComponent<perico::AudioPlayer>(), carta, "audio player");
     area_ = ParteDeEscena::Requerida(carta.getComponent<perico::Collider2D>(), carta, "trigger area");
     boton_ = carta.getComponent<perico::Button>();
@@ -85,7 +80,7 @@ void DragAndDropSilabas::ColoreaSilaba() {
     b = ComponenteAlAzar();
     fondo_->setColor(ColorSilaba());
     texto_->setColor(perico::Color::white());
-    TextoDe(objetivoSilaba.require()).setColor(ColorSilaba());
+    ParteDeEscena::TextoHijo(objetivoSilaba.require()).setColor(ColorSilaba());
 }
 
 void DragAndDropSilabas::OnBeginDrag() {

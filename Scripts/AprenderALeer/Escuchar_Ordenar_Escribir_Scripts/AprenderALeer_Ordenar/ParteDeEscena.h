@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
 
 #include <stdexcept>
 #include <string>
@@ -14,5 +15,10 @@ class ParteDeEscena {
     template <class T> static T& Requerida(T* parte, const perico::SceneObject& objeto, const char* que) {
         if (!parte) throw std::logic_error("'" + objeto.name() + "' has no " + que);
         return *parte;
+    }
+
+    // What a card, button or box shows: the text of one of its children.
+    static perico::Text& TextoHijo(const perico::SceneObject& objeto) {
+        return Requerida(objeto.getComponentInChildren<perico::Text>(true), objeto, "child text");
     }
 };

@@ -69,8 +69,7 @@ void Pregunta::CustomAudioCreatedByUser() {
     if (!VocesGrabadas::UsarGrabaciones()) return;
     for (std::size_t i = 0; i < silabasDistintas; ++i) {
         const perico::SceneObject& silaba = Silaba(i);
-        const auto& texto = ParteDeEscena::Requerida(silaba.getComponentInChildren<perico::Text>(true),
-                                                     silaba, "syllable text");
+        const auto& texto = ParteDeEscena::TextoHijo(silaba);
         VocesGrabadas::Reemplazar(AudioSilaba.at(i), syllableFolder, texto.text());
     }
     VocesGrabadas::Reemplazar(AudioDondeDice, ClavesGuardado::carpetaOtrosSonidos, nombreDondeDice);
