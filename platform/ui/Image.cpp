@@ -99,13 +99,16 @@ std::array<float, 4> cuts(std::pair<float, float> borders, float length) {
 
 // Nine copies from one raster of the whole picture, made at the size at which its
 // borders come out at their drawn size: the corners are copied 1:1, the edges and
-// middle stretched. An upright rectangle is put on whole pixels so the copies meet
-// without a seam.
+// middle stretched. The rectangle is put on whole pixels so the copies meet without
+// a seam; a turned one, whose copies could not, is drawn whole and stretched.
 void Image::drawSliced(Renderer& renderer, Vec2 size, Vec2 corners[4]) {
     Vec2 natural = picture_->naturalSize();
     if (natural.x <= 0 || natural.y <= 0 || size.x <= 0 || size.y <= 0) return;
-    if (isUpright(corners))
-        for (int i = 0; i < 4; ++i) corners[i] = {std::round(corners[i].x), std::round(corners[i].y)};
+    if (!isUpright(corners)) {
+        renderer.drawPicture(*picture_, corners, drawColor());
+        return;
+    }
+    for (int i = 0; i < 4; ++i) corners[i] = {std::round(corners[i].x), std::round(corners[i].y)};
     float width = Vec2::distance(corners[1], corners[2]), height = Vec2::distance(corners[0], corners[1]);
     if (width < 1 || height < 1) return;
     const Borders& b = borders_;

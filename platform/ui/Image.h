@@ -35,9 +35,9 @@ public:
     void setPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
     // Slices the picture: its borders are drawn at `unitsPerPictureUnit` of the
     // rectangle's units for each of the picture's (shrunk alike on every side when
-    // the rectangle is smaller than two borders), the rest stretched. Zero borders
-    // turn slicing off. It takes the place of the aspect rule; a horizontal fill
-    // slices the filled part.
+    // the rectangle is smaller than two borders), the rest stretched; a turned
+    // rectangle shows the picture whole, stretched. Zero borders turn slicing off.
+    // It takes the place of the aspect rule; a horizontal fill slices the filled part.
     void setSliced(Borders borders, float unitsPerPictureUnit = 1);
     bool sliced() const { return sliced_; }
     const Borders& borders() const { return borders_; }

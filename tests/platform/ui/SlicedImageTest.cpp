@@ -190,3 +190,4 @@ TEST(SlicedImage, TheFastPathAndThePlainReplayAgree) {
     EXPECT_LT(redOf(fast, twice.left + 5, twice.top + 5), 100);
     EXPECT_GT(redOf(fast, twice.left + 20, twice.top + 20), 240);
 }
+
