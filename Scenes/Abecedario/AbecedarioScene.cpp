@@ -64,11 +64,15 @@ SceneObject& addBoard(Scene& scene, SceneObject& drawing) {
     board.setTag(DibujarLetrasABC::tagPizarra);
     board.transform().setLocalPosition({BoardGeometry::centre, 0});
     board.transform().setLocalScale({BoardGeometry::size.x, BoardGeometry::size.y, 1});
-    auto& sprite = board.addComponent<SpriteRenderer>();
-    auto card = Picture::asset("formas/tarjeta.svg");
-    sprite.setPicture(card);
-    sprite.setPixelsPerUnit(card->naturalSize().x);
     board.addComponent<BoxCollider3D>().setSize({1, 1, 0.1f});
+    // A card of the board's own shape, scaled alike on both axes: its corners stay round.
+    SceneObject& face = scene.createObject("Tarjeta", &board);
+    auto card = Picture::asset("formas/pizarra.svg");
+    const Vec2 natural = card->naturalSize();
+    face.transform().setLocalScale({1, natural.x / natural.y, 1});
+    auto& sprite = face.addComponent<SpriteRenderer>();
+    sprite.setPicture(card);
+    sprite.setPixelsPerUnit(natural.x);
     return board;
 }
 

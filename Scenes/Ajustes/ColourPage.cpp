@@ -118,11 +118,10 @@ Slider& addSlider(Scene& scene, SceneObject& content, const Channel& channel, fl
     kit::label(scene, caption, channel.caption, 30).setRaycastTarget(false);
 
     SceneObject& object = kit::box(scene, row, channel.name, {20, 0}, {400, 34});
-    Image& track = kit::picture(object, "botones/boton-desactivado.svg", {0.8f, 0.82f, 0.88f, 1});
-    track.setPreserveAspect(false);
+    kit::stretched(kit::picture(object, "botones/boton-desactivado.svg", {0.8f, 0.82f, 0.88f, 1}));
     SceneObject& fillArea = kit::area(scene, object, "Fill Area", {0, 0, 1, 1});
     SceneObject& fill = kit::area(scene, fillArea, "Fill", {0, 0, 1, 1});
-    kit::picture(fill, "botones/boton.svg", channel.colour).setPreserveAspect(false);
+    kit::stretched(kit::picture(fill, "botones/boton.svg", channel.colour));
     fill.getComponent<Image>()->setRaycastTarget(false);
     SceneObject& handleArea = kit::area(scene, object, "Handle Slide Area", {0, 0, 1, 1});
     SceneObject& handle = kit::box(scene, handleArea, "Handle", {0, 0}, {50, 50});

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScaleToFit.h"
 
 using namespace perico;
 
@@ -42,6 +43,12 @@ SceneObject& pinned(Scene& scene, SceneObject& parent, const std::string& name, 
     return object;
 }
 
+SceneObject& fitted(Scene& scene, SceneObject& parent, const std::string& name, Vec2 size) {
+    SceneObject& object = box(scene, parent, name, {0, 0}, size);
+    object.addComponent<ScaleToFit>();
+    return object;
+}
+
 Image& panel(SceneObject& object, Color color) {
     Image& image = object.addComponent<Image>();
     image.setColor(color);
@@ -55,9 +62,39 @@ Image& picture(SceneObject& object, const std::string& asset, Color tint) {
     return image;
 }
 
-Image& card(SceneObject& object, Color tint) {
-    Image& image = picture(object, "formas/tarjeta.svg", tint);
+Image& card(SceneObject& object, Color tint) { return stretched(picture(object, "formas/tarjeta.svg", tint)); }
+
+namespace {
+
+// The rounded shapes' borders, in their pictures' units: each holds a whole corner
+// (and a card's shadow, a pill's shine); what lies between them is even.
+struct Slicing {
+    const char* asset;
+    Image::Borders borders;
+    bool byHeight;   // a pill: its corners grow with its height
+};
+constexpr Slicing slicings[] = {
+    {"formas/tarjeta.svg", {30, 34, 30, 30}, false},
+    {"formas/casilla.svg", {30, 30, 30, 30}, false},
+    {"botones/boton.svg", {36, 44, 36, 36}, true},
+    {"botones/boton-resaltado.svg", {36, 44, 36, 36}, true},
+    {"botones/boton-pulsado.svg", {36, 36, 36, 44}, true},
+    {"botones/boton-desactivado.svg", {36, 36, 36, 36}, true},
+};
+
+} // namespace
+
+Image& stretched(Image& image) {
     image.setPreserveAspect(false);
+    if (!image.picture()) return image;
+    const std::filesystem::path& path = image.picture()->path();
+    const std::string asset = (path.parent_path().filename() / path.filename()).generic_string();
+    for (const Slicing& slicing : slicings)
+        if (asset == slicing.asset) {
+            const float height = image.sceneObject().rect().size().y;
+            const float natural = image.picture()->naturalSize().y;
+            image.setSliced(slicing.borders, slicing.byHeight && natural > 0 ? height / natural : 1);
+        }
     return image;
 }
 
@@ -79,7 +116,7 @@ ButtonParts button(Scene& scene, SceneObject& parent, const std::string& name, V
     Image& faceImage = picture(face, faceAsset, faceTint);
     faceImage.setRaycastTarget(false);
     // Round faces keep their shape; pill faces stretch to the button.
-    faceImage.setPreserveAspect(size.x == size.y);
+    if (size.x != size.y) stretched(faceImage);
     if (!caption.empty()) label(scene, face, caption, static_cast<int>(size.y * 0.34f));
     Button& widget = object.addComponent<Button>();
     widget.targetGraphic() = faceImage;

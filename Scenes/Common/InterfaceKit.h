@@ -69,10 +69,21 @@ perico::SceneObject& box(perico::Scene& scene, perico::SceneObject& parent, cons
 perico::SceneObject& pinned(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
                             perico::Vec2 anchor, perico::Vec2 position, perico::Vec2 size);
 
+// The height every landscape screen keeps (20:9): a layout within it needs no more.
+inline constexpr float keptHeight = 576;
+// A box of `size` at its parent's centre that shrinks, children and all, where its
+// parent is smaller (a short, wide screen), so that a tall board stays whole.
+perico::SceneObject& fitted(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                            perico::Vec2 size = {referenceResolution.x, keptHeight});
+
 perico::Image& panel(perico::SceneObject& object, perico::Color color);
 perico::Image& picture(perico::SceneObject& object, const std::string& asset, perico::Color tint = colors::paper);
 // The white rounded card stretched over the whole object (tinted if asked).
 perico::Image& card(perico::SceneObject& object, perico::Color tint = colors::paper);
+// Stretches an image's picture over its object. The kit's rounded shapes are sliced
+// so that their corners stay round at every size: a card's or a slot's as drawn at
+// their own size, a pill's as its height would draw the whole pill.
+perico::Image& stretched(perico::Image& image);
 perico::Text& label(perico::Scene& scene, perico::SceneObject& parent, const std::string& text, int size,
                     perico::Color color = colors::ink, perico::Text::Style style = perico::Text::Style::Bold);
 

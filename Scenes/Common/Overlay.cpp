@@ -4,6 +4,7 @@
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
@@ -18,6 +19,9 @@ using namespace perico;
 namespace {
 
 constexpr float offScreen = kit::aboveTheScreen;   // the box waits there
+// The card and the parrot below it, as tall as a 20:9 screen keeps, shrunk on shorter ones.
+constexpr Vec2 messageRoom{1280, 580};
+constexpr float coverLow = -215, coverHigh = -195;   // the parrot's bob
 
 // The message box drops in from above while "mostrarMensaje" is on and rises away after.
 void addSlide(AnimationController& controller) {
@@ -32,12 +36,12 @@ void addSlide(AnimationController& controller) {
 
 // While covering, a little parrot bobs under the message.
 SceneObject& addCoverAnimation(Scene& scene, SceneObject& box) {
-    SceneObject& cover = kit::box(scene, box, "AnimacionCargaEscena", {0, -250}, {120, 140});
+    SceneObject& cover = kit::box(scene, box, "AnimacionCargaEscena", {0, coverLow}, {120, 140});
     SceneObject& bird = PericoFigure::build(scene, cover, "PericoCargando", {0, 0}, 130);
     PericoFigure::controller(bird).setBool("AnimSpeak", true);
     AnimationClip bob(AnimationClip::Wrap::Loop);
-    bob.tween("", AnimationTrack::Property::Position, Vec2{0, -250}, Vec2{0, -230}, 0, 0.35f)
-        .tween("", AnimationTrack::Property::Position, Vec2{0, -230}, Vec2{0, -250}, 0.35f, 0.35f);
+    bob.tween("", AnimationTrack::Property::Position, Vec2{0, coverLow}, Vec2{0, coverHigh}, 0, 0.35f)
+        .tween("", AnimationTrack::Property::Position, Vec2{0, coverHigh}, Vec2{0, coverLow}, 0.35f, 0.35f);
     AnimationController& controller = cover.addComponent<AnimationController>();
     controller.addLayer().addState("Salta", std::move(bob));
     controller.setEnabled(false);
@@ -82,10 +86,13 @@ SceneObject& Overlay::add(Scene& scene, const BibliotecaDeContenido& course) {
     SceneObject& box = kit::area(scene, root, "ContenedorMensaje", {0, 0, 1, 1});
     box.rect().setAnchoredPosition({0, offScreen});
     kit::panel(box, kit::colors::paper);
+    // Built with the start-up scene, before the fit is known: the box takes it as it shows.
+    box.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
     addSlide(box.addComponent<AnimationController>());
     box.setActive(false);
 
-    SceneObject& card = kit::box(scene, box, "Tarjeta", {0, 40}, {760, 420});
+    SceneObject& message = kit::fitted(scene, box, "Mensaje", messageRoom);
+    SceneObject& card = kit::box(scene, message, "Tarjeta", {0, 80}, {760, 400});
     kit::card(card).setRaycastTarget(false);
     SceneObject& pictureObject = kit::box(scene, card, "ImagenPalabra", {0, 100}, {170, 170});
     Image& wordPicture = kit::picture(pictureObject, "icono.svg");
@@ -94,7 +101,7 @@ SceneObject& Overlay::add(Scene& scene, const BibliotecaDeContenido& course) {
     text.setFontSize(52);
     text.setStyle(Text::Style::Bold);
     text.setColor(kit::colors::ink);
-    SceneObject& cover = addCoverAnimation(scene, box);
+    SceneObject& cover = addCoverAnimation(scene, message);
 
     auto& overlay = root.addComponent<mensajesParaMostrarAlCargarEscena>();
     overlay.contenedorMensajeAusuario = box;

@@ -9,8 +9,7 @@ using namespace perico;
 namespace {
 
 Image& pill(SceneObject& object, const std::string& asset, Color tint) {
-    Image& image = kit::picture(object, asset, tint);
-    image.setPreserveAspect(false);
+    Image& image = kit::stretched(kit::picture(object, asset, tint));
     image.setRaycastTarget(false);
     return image;
 }

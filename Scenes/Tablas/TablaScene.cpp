@@ -37,6 +37,8 @@ constexpr float parrotHeight = 320;
 constexpr Vec2 bubbleAt{-420, 150};
 constexpr Vec2 boardAt{110, -10};
 constexpr Vec2 boardSize{740, 550};
+// The board with a little air above and below: what a short screen shrinks to fit.
+constexpr Vec2 boardRoom{1280, 600};
 
 // On the board: the numbers along the top, the sum below them, the keypad at the bottom.
 constexpr float rowY = 205;
@@ -111,7 +113,7 @@ Text& addSum(Scene& scene, SceneObject& board, int table) {
     kit::picture(slot, "formas/casilla.svg").setRaycastTarget(false);
     sign(scene, board, "Igual", -15, "=");
     SceneObject& box = kit::box(scene, board, "CajaRespuesta", {125, sumY}, {220, 110});
-    kit::picture(box, "formas/casilla.svg").setPreserveAspect(false);
+    kit::stretched(kit::picture(box, "formas/casilla.svg"));
     return kit::label(scene, box, "", 72, kit::colors::ink);
 }
 
@@ -211,10 +213,11 @@ SceneObject& addFinishScreen(Scene& scene, SceneObject& canvas) {
     SceneObject& screen = kit::area(scene, canvas, "ScreenFinishTabla", {0, 0, 1, 1});
     kit::panel(screen, kit::colors::shade); // the veil keeps the board below from being touched
     kit::sound(screen, "acierto").setPlayOnStart(true);
-    SceneObject& parrot = PericoFigure::build(scene, screen, "PericoFelicita", parrotAt, parrotHeight);
+    SceneObject& content = kit::fitted(scene, screen, "ContenidoFinal", boardRoom);
+    SceneObject& parrot = PericoFigure::build(scene, content, "PericoFelicita", parrotAt, parrotHeight);
     PericoFigure::controller(parrot).setBool("AnimSi", true);
 
-    SceneObject& card = kit::box(scene, screen, "TarjetaFinal", boardAt, {720, 540});
+    SceneObject& card = kit::box(scene, content, "TarjetaFinal", boardAt, {720, 540});
     kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 180}, {660, 100});
     kit::label(scene, title, "¡Muy bien!", 84, kit::colors::ink);
@@ -248,10 +251,13 @@ void TablaScene::addTo(SceneLoader& loader, const BibliotecaDeContenido& course)
 void TablaScene::build(Scene& scene, const BibliotecaDeContenido& course, const TablaDeMultiplicar& table) {
     SceneObject& canvas = SceneFrame::build(scene, course, "CanvasTabla").canvas;
     StarField::build(scene, scene.createObject("Cielo"), {-12, -5.5f, 24, 11}, 70);
-    SceneObject& parrot = PericoFigure::build(scene, canvas, "Perico", parrotAt, parrotHeight);
-    PreguntaTable& quiz = addQuiz(scene, canvas, course, table, parrot);
+    // The parrot and the board fill the height a 20:9 screen keeps, and shrink together on shorter ones.
+    SceneObject& content = kit::fitted(scene, canvas, "ContenidoTabla", boardRoom);
+    SceneObject& parrot = PericoFigure::build(scene, content, "Perico", parrotAt, parrotHeight);
+    PreguntaTable& quiz = addQuiz(scene, content, course, table, parrot);
 
-    SceneObject& board = RoundedPanel::build(scene, canvas, "PizarraTabla", boardAt, boardSize, 44, {0.97f, 0.98f, 1, 1});
+    SceneObject& board =
+        RoundedPanel::build(scene, content, "PizarraTabla", boardAt, boardSize, 44, {0.97f, 0.98f, 1, 1});
     // The sum first: the numbers drop over its empty slot.
     Text& answer = addSum(scene, board, table.numero());
     addNumbers(scene, board, quiz);

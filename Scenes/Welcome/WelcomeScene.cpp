@@ -86,8 +86,7 @@ SceneObject& spinningPlanet(Scene& scene, SceneObject& carrier, const char* asse
 void addFloaters(Scene& scene, SceneObject& canvas, SceneObject& camera) {
     for (const Floater& layout : floaters) {
         SceneObject& object = kit::box(scene, canvas, layout.name, layout.position, layout.size);
-        Image& image = kit::picture(object, layout.box ? "formas/tarjeta.svg" : "formas/circulo.svg");
-        image.setPreserveAspect(false);
+        kit::stretched(kit::picture(object, layout.box ? "formas/tarjeta.svg" : "formas/circulo.svg"));
         auto& body = object.addComponent<RigidBody2D>();
         body.setGravityScale(0);
         body.setVelocity(layout.velocity);
@@ -159,9 +158,7 @@ CandadoDeJuegos& addGamesLock(Scene& scene, SceneObject& canvas, Vec2 position, 
     SceneObject& padlock = kit::box(scene, locked.face, "Candado", {0, -4}, {72, 72});
     kit::picture(padlock, "botones/candado.svg").setRaycastTarget(false);
     SceneObject& tag = kit::box(scene, locked.face, "MonedasQueFaltan", {46, 54}, {110, 50});
-    Image& tagFace = kit::picture(tag, "formas/tarjeta.svg");
-    tagFace.setRaycastTarget(false);
-    tagFace.setPreserveAspect(false);
+    kit::card(tag).setRaycastTarget(false);
     SceneObject& coin = kit::box(scene, tag, "Moneda", {-28, 0}, {36, 36});
     kit::picture(coin, "premios/moneda.svg").setRaycastTarget(false);
     SceneObject& amount = kit::box(scene, tag, "TextoFaltan", {18, 0}, {52, 44});

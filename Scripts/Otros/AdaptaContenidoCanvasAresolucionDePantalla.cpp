@@ -5,6 +5,8 @@
 #include "platform/ui/InterfaceScaler.h"
 
 void AdaptaContenidoCanvasAresolucionDePantalla::awake() {
-    if (auto* escalador = sceneObject().getComponent<perico::InterfaceScaler>())
+    if (auto* escalador = sceneObject().getComponentInParent<perico::InterfaceScaler>())
         escalador->setMatchWidthOrHeight(AjusteGuardadoDePantalla::factor().value_or(0));
 }
+
+void AdaptaContenidoCanvasAresolucionDePantalla::onEnable() { awake(); }

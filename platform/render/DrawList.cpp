@@ -10,7 +10,7 @@ void DrawList::replay(Renderer& renderer) const {
         case DrawCall::Kind::Clear: renderer.clear(call.color); break;
         case DrawCall::Kind::Quad: renderer.drawQuad(call.points.data(), call.color); break;
         case DrawCall::Kind::Picture:
-            renderer.drawPicture(*call.picture, call.points.data(), call.color, call.source);
+            renderer.drawPicture(*call.picture, call.points.data(), call.color, call.source, call.rasterSize);
             break;
         case DrawCall::Kind::Polygon: renderer.drawPolygon(call.picture.get(), call.points, call.uv, call.color); break;
         case DrawCall::Kind::Line: renderer.drawLine(call.points, call.width, call.color, call.endColor); break;

@@ -25,6 +25,7 @@ struct DrawCall {
     std::vector<Vec2> uv;
     PicturePtr picture;
     Rect source{0, 0, 1, 1};
+    Vec2 rasterSize;                 // a picture's raster size when not its drawn size
     float width = 0;                 // a line's width, a text's font size
     std::string text;
     FontCache::Style style = FontCache::Style::Normal;

@@ -281,7 +281,8 @@ Renderer::CachedTexture& Renderer::pictureTexture(const PictureKey& key) {
     return cached;
 }
 
-void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color, Rect source) {
+void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color, Rect source,
+                           Vec2 rasterSize) {
     if (recording_) {
         DrawCall call;
         call.kind = DrawCall::Kind::Picture;
@@ -289,10 +290,12 @@ void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const 
         call.points.assign(corners, corners + 4);
         call.picture = picture.shared_from_this();
         call.source = source;
+        call.rasterSize = rasterSize;
         recording_->add(std::move(call));
     }
     float width = Vec2::distance(corners[1], corners[2]) / std::max(source.width, 1e-4f);
     float height = Vec2::distance(corners[0], corners[1]) / std::max(source.height, 1e-4f);
+    if (rasterSize.x > 0 && rasterSize.y > 0) width = rasterSize.x, height = rasterSize.y;
     if (width < 0.5f || height < 0.5f) return;
     drawTexturedQuad(sizedTexture(picture, width, height, false), corners, source, color);
 }

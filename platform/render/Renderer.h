@@ -47,8 +47,11 @@ public:
 
     // Corners: lower-left, upper-left, upper-right, lower-right.
     void drawQuad(const Vec2 corners[4], const Color& color);
-    // `source`: the part of the picture to show, as fractions with y up.
-    void drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color, Rect source = {0, 0, 1, 1});
+    // `source`: the part of the picture to show, as fractions with y up. `rasterSize`:
+    // the pixel size to rasterise the whole picture at, when it is not the drawn size
+    // (parts of one raster stretched differently, as a sliced picture's are).
+    void drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color, Rect source = {0, 0, 1, 1},
+                     Vec2 rasterSize = {});
     // A convex polygon as a fan from its first point; `uv` as fractions of the picture, y up.
     void drawPolygon(const Picture* picture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                      const Color& color);

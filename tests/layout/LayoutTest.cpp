@@ -10,6 +10,7 @@
 #include "platform/host/SdlRuntime.h"
 #include "platform/render/FontCache.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -120,8 +121,30 @@ Vec2 screenFor(Shape shape) {
     return Letterbox::areaFor({static_cast<float>(shape.width), static_cast<float>(shape.height)}).size();
 }
 
+// The overlay's message is built with start-up, before the fit is found: once it is,
+// every picture and text of the message lies on the screen while it covers.
+void expectMessageWhole(test::TestEngine& test, Shape shape) {
+    mensajesParaMostrarAlCargarEscena::activaEfectoCubrirPantalla = true;
+    test.seconds(1);
+    SceneObject* box = activeNamed(test, "ContenedorMensaje");
+    ASSERT_NE(box, nullptr) << "no covering message at " << nameOf(shape);
+    const Vec2 screen = test.engine().screenSize();
+    constexpr float slack = 1.5f;
+    for (const Graphic* graphic : box->getComponentsInChildren<Graphic>()) {
+        Vec2 corners[4];
+        graphic->sceneObject().rect().worldCorners(corners);
+        for (Vec2 corner : corners)
+            if (corner.x < -slack || corner.y < -slack || corner.x > screen.x + slack || corner.y > screen.y + slack) {
+                ADD_FAILURE() << "the overlay's message at " << nameOf(shape) << ": " << graphic->sceneObject().name()
+                              << " leaves the screen";
+                break;
+            }
+    }
+}
+
 // Runs start-up on this screen as the app's first run does and keeps what it stores.
-// Its screen is looked at a second in, and its progress must show.
+// Its screen is looked at a second in, and its progress must show; then the
+// overlay's message that start-up built is looked at.
 StoredFit startUpFit(Shape shape, FontCache& fonts) {
     reset();
     test::TestEngine test;
@@ -137,6 +160,7 @@ StoredFit startUpFit(Shape shape, FontCache& fonts) {
     for (int frame = 0; frame < 3000 && test.engine().activeSceneName() == SceneCatalog::firstScene(); ++frame)
         test.frames(1);
     EXPECT_NE(test.engine().activeSceneName(), SceneCatalog::firstScene()) << "start-up ends on " << nameOf(shape);
+    expectMessageWhole(test, shape);
     StoredFit fit{SO::GetInt(std::string(CG::aspectration.nombre)),
                   SO::GetFloat(std::string(CG::datoAjusteContenidoAppAlaPantalla.nombre)),
                   SO::GetFloat(std::string(CG::diferenciaParaEscalarContenido.nombre))};
@@ -197,8 +221,6 @@ struct Cramped {
 const Cramped stillCramped[] = {
     {"objetosOrdenar", {1600, 500}, "CanvasLeccion/objetosOrdenar/CasillasOrdenar/"},
     {"ScreenFinishOrdenar", {1600, 500}, "CanvasLeccion/objetosOrdenar/CasillasOrdenar/"},
-    {"TablaDel", {1600, 500}, "CanvasTabla/PizarraTabla/"},
-    {"XCeroGame", {1600, 500}, "CanvasXCero/"},
     // The words stage's top row of slots reaches up into its spoken instruction on the
     // shortest shapes.
     {"objetosEscribir", {1600, 500}, "InstruccionFormarPalabras"},

@@ -23,7 +23,10 @@ namespace {
 constexpr float cell = 146;
 constexpr float step = 156; // from one cell's centre to the next
 constexpr float boardSide = 3 * step + 14;
-constexpr Vec2 boardCentre{0, -36};
+// The title keeps a band at the top; below it the board and the players' stands
+// take the design's height and shrink together where a short screen has less.
+constexpr float titleBand = 80;
+constexpr Vec2 playArea{1280, 500};
 
 constexpr Color colourX{0.94f, 0.33f, 0.31f, 1};
 constexpr Color colourO{0.26f, 0.65f, 0.96f, 1};
@@ -97,10 +100,10 @@ struct Side {
     SceneObject& turnIcon;
 };
 
-Side buildPlayer(Scene& scene, SceneObject& canvas, const Player& player) {
+Side buildPlayer(Scene& scene, SceneObject& play, const Player& player) {
     const std::string who = player.letter;
     SceneObject& stand =
-        kit::box(scene, canvas, std::string("Jugador") + who, {player.side * 468, -40}, {280, 400});
+        kit::box(scene, play, std::string("Jugador") + who, {player.side * 468, 0}, {280, 400});
     kit::card(stand, {1, 1, 1, 0.92f});
     SceneObject& face = kit::box(scene, stand, std::string("Cara") + who, {0, 70}, {210, 210});
     kit::picture(face, "xcero/cara.svg", player.colour).setRaycastTarget(false);
@@ -130,7 +133,7 @@ Text& buildTally(Scene& scene, SceneObject& row, const std::string& name, float 
 
 void buildStarter(Scene& scene, SceneObject& card, const char* name, float x, const Player& player) {
     kit::ButtonParts parts =
-        kit::button(scene, card, name, {x, -160}, {270, 112}, "botones/boton.svg", "", player.colour);
+        kit::button(scene, card, name, {x, -158}, {270, 112}, "botones/boton.svg", "", player.colour);
     parts.object.addComponent<PressButtonEffect>().childButton = parts.face;
     SceneObject& icon = kit::box(scene, parts.face, "Icono", {-82, 2}, {80, 80});
     kit::picture(icon, player.mark).setRaycastTarget(false);
@@ -154,16 +157,16 @@ void addPopIn(SceneObject& screen) {
 
 // Stops every touch on the board at once (so that no move can follow a win) and
 // leaves the faces in view.
-SceneObject& buildGameOver(Scene& scene, SceneObject& canvas, ControladorXCero& controller) {
-    SceneObject& screen = kit::box(scene, canvas, "PantallaGameOver", boardCentre, {boardSide, boardSide});
+SceneObject& buildGameOver(Scene& scene, SceneObject& play, ControladorXCero& controller) {
+    SceneObject& screen = kit::box(scene, play, "PantallaGameOver", {0, 0}, {boardSide, boardSide});
     kit::panel(screen, Color::clear());
-    SceneObject& card = kit::box(scene, screen, "Tarjeta", {0, 0}, {660, 560});
+    SceneObject& card = kit::box(scene, screen, "Tarjeta", {0, 0}, {620, 490});
     kit::card(card);
     card.transform().setLocalScale({0, 0, 1});
     addPopIn(screen);
-    SceneObject& title = kit::box(scene, card, "Titulo", {0, 205}, {600, 80});
+    SceneObject& title = kit::box(scene, card, "Titulo", {0, 188}, {580, 80});
     kit::label(scene, title, "¿Quién empieza?", 52, kit::colors::ink);
-    SceneObject& row = kit::box(scene, card, "Marcador", {0, 40}, {600, 170});
+    SceneObject& row = kit::box(scene, card, "Marcador", {0, 30}, {580, 170});
     controller.textoVictoriasX = buildTally(scene, row, "VictoriasX", -200, playerX.mark, "gana X");
     controller.textoVictoriasCero = buildTally(scene, row, "VictoriasCero", 0, playerO.mark, "gana O");
     controller.textNumeroDePartidas =
@@ -183,21 +186,25 @@ void XCeroScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneObject& controllerObject = scene.createInterfaceObject("ControladorXCero", &frame.canvas);
     auto& controller = controllerObject.addComponent<ControladorXCero>();
 
-    SceneObject& board = kit::box(scene, frame.canvas, "Tablero", boardCentre, {boardSide, boardSide});
+    SceneObject& below = kit::area(scene, frame.canvas, "BajoElTitulo", {0, 0, 1, 1});
+    below.rect().setSizeDelta({0, -titleBand});
+    below.rect().setAnchoredPosition({0, -titleBand / 2});
+    SceneObject& play = kit::fitted(scene, below, "ContenidoXCero", playArea);
+    SceneObject& board = kit::box(scene, play, "Tablero", {0, 0}, {boardSide, boardSide});
     kit::card(board, {1.0f, 0.72f, 0.30f, 1});
     for (int i = 0; i < ControladorXCero::numeroDeCuadros; ++i)
         controller.textCuadros[i] = buildCell(scene, board, i);
     for (int i = 0; i < ControladorXCero::numeroDeLineas; ++i)
         controller.lineasMarcaGanador[i] = buildLineMark(scene, board, i);
 
-    Side x = buildPlayer(scene, frame.canvas, playerX);
-    Side o = buildPlayer(scene, frame.canvas, playerO);
+    Side x = buildPlayer(scene, play, playerX);
+    Side o = buildPlayer(scene, play, playerO);
     controller.gestosCaraX = {x.winningFace, x.otherFace};
     controller.gestosCaraCero = {o.winningFace, o.otherFace};
     controller.iconoIndicadorTurnoX = x.turnIcon;
     controller.iconoIndicadorTurnoCero = o.turnIcon;
 
-    controller.pantallaGameOver = buildGameOver(scene, frame.canvas, controller);
+    controller.pantallaGameOver = buildGameOver(scene, play, controller);
     GameFrame::backButton(scene, frame.canvas);
     GameOptionsMenu::build(scene, frame.canvas);
 }
