@@ -23,22 +23,33 @@ void InstruccionHablada::onEnable() {
 }
 
 void InstruccionHablada::Decir() {
-    if (PericoHablando()) return;
+    if (PericoHablando() || !CabeAntesDeLaProximaVoz()) return;
     Habla();
+}
+
+void InstruccionHablada::CedeLaPalabra() {
+    InstruccionHablada* instruccion = hablando_.get();
+    if (!instruccion) return;
+    instruccion->Reproductor().stop();
+    instruccion->cancelInvoke("Calla");
+    instruccion->Calla();
 }
 
 void InstruccionHablada::Habla() {
     if (!voz) throw std::logic_error("the instruction '" + nombre + "' has no voice");
-    auto* reproductor = sceneObject().getComponent<perico::AudioPlayer>();
-    if (!reproductor) throw std::logic_error("'" + sceneObject().name() + "' has no audio player");
-    reproductor->setClip(voz);
-    reproductor->play();
+    perico::AudioPlayer& reproductor = Reproductor();
+    reproductor.setClip(voz);
+    reproductor.play();
     CambiaAnimSpeak(true);
+    hablando_ = this;
     cancelInvoke("Calla");
     invoke("Calla", voz->length());
 }
 
-void InstruccionHablada::Calla() { CambiaAnimSpeak(false); }
+void InstruccionHablada::Calla() {
+    CambiaAnimSpeak(false);
+    if (hablando_ == this) hablando_ = nullptr;
+}
 
 void InstruccionHablada::CambiaAnimSpeak(bool hablando) const {
     if (!perico) return;
@@ -47,9 +58,18 @@ void InstruccionHablada::CambiaAnimSpeak(bool hablando) const {
         animador->setBool("AnimSpeak", hablando);
 }
 
+bool InstruccionHablada::CabeAntesDeLaProximaVoz() const {
+    return !silencioPorDelante || (voz && voz->length() <= silencioPorDelante());
+}
+
+perico::AudioPlayer& InstruccionHablada::Reproductor() const {
+    auto* reproductor = sceneObject().getComponent<perico::AudioPlayer>();
+    if (!reproductor) throw std::logic_error("'" + sceneObject().name() + "' has no audio player");
+    return *reproductor;
+}
+
 bool InstruccionHablada::PericoHablando() const {
-    if (auto* reproductor = sceneObject().getComponent<perico::AudioPlayer>(); reproductor && reproductor->isPlaying())
-        return true;
+    if (Reproductor().isPlaying()) return true;
     if (!perico) return false;
     auto* animador = perico->getComponent<perico::AnimationController>();
     return animador && animador->getBool("AnimSpeak");

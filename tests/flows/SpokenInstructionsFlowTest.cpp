@@ -1,4 +1,7 @@
+#include "Scenes/Common/Sounds.h"
 #include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Contenido/VocesDelCurso.h"
+#include "platform/audio/AudioClip.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
@@ -12,6 +15,41 @@ using namespace perico::test::course;
 namespace {
 
 using Names = std::vector<std::string>;
+
+// One "sound" or "silence" event: a clip started or cut off.
+struct Heard {
+    std::string type;
+    std::string clip;
+    double time;
+};
+
+std::vector<Heard> heard(const std::filesystem::path& events) {
+    std::vector<Heard> all;
+    for (const auto& event : test::readEvents(events)) {
+        const std::string type = event.value("type", "");
+        if (type == "sound" || type == "silence") all.push_back({type, event["clip"], event["time"]});
+    }
+    return all;
+}
+
+float lengthOf(const std::string& instruction) {
+    return Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, instruction))->length();
+}
+
+std::vector<double> timesOf(const std::vector<Heard>& all, const std::string& type, const std::string& clip) {
+    std::vector<double> times;
+    for (const Heard& h : all)
+        if (h.type == type && h.clip == clip) times.push_back(h.time);
+    return times;
+}
+
+test::AppRun runCourse(const test::TemporaryFolder& folder, const std::string& name, const std::string& steps,
+                       int frames) {
+    auto script = writeScript(folder, name + ".txt", welcomeToNeptune(true) + steps);
+    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", std::to_string(frames), "--data-dir",
+                                             folder.path().string(), "--seed", "7", "--input", script.string(),
+                                             "--events", (folder.path() / (name + ".jsonl")).string()});
+}
 
 std::string indexed(const char* name, std::size_t index) {
     return "\"" + std::string(name) + " (" + std::to_string(index) + ")\"";
@@ -65,4 +103,56 @@ TEST(SpokenInstructionsFlow, TheDragStageSaysItsInstructionFirstAndAnswersEachDr
     EXPECT_LT(syllable, mistake);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "error"), 1) << "one wrong drop, one mistake sound";
     EXPECT_GT(placed, mistake) << "the right drop made no sound";
+}
+
+// Between two Listen cards there is never room for the instruction: a touch there
+// is refused rather than run into the next card's syllable; after the last card,
+// before the finish screen's cheer, there is room and it is said.
+TEST(SpokenInstructionsFlow, AListenInstructionIsNeverSpokenIntoTheTestsNextClip) {
+    test::TemporaryFolder folder;
+    const std::string line = "\"RepiteDespuesDeMi\"";
+    std::string taps = toTheMLesson("Escuchar");
+    for (std::size_t card : {1, 5, 9})
+        taps += "+0 wait " + indexed("SilabaEscuchar", card) + " active 40\n+0.8 tap " + line + "\n";
+    auto run = runCourse(folder, "listen", taps, 2700);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    const auto all = heard(folder.path() / "listen.jsonl");
+    const std::string& instruction = OtrosSonidos::escuchaYRepite;
+    const float length = lengthOf(instruction);
+    const auto said = timesOf(all, "sound", instruction);
+    ASSERT_EQ(said.size(), 1u) << "only the touch after the last card has room";
+    for (const Heard& h : all) {
+        if (h.type == "sound" && h.clip != instruction && h.clip != "musica") {
+            EXPECT_FALSE(h.time > said[0] && h.time < said[0] + length)
+                << "'" << h.clip << "' at " << h.time << " s starts while the instruction still speaks";
+        }
+    }
+    EXPECT_TRUE(timesOf(all, "silence", instruction).empty()) << "it ends whole";
+}
+
+// The child picks up the first card while the drag stage still gives its
+// instruction: the instruction stops as the card's syllable starts.
+TEST(SpokenInstructionsFlow, PickingUpACardStopsTheInstructionSoTheSyllableIsHeardAlone) {
+    test::TemporaryFolder folder;
+    const std::string card = mLesson().tarjetasOrdenar().front();
+    const std::size_t right = wrongAndRightSlot(card).second;
+    const std::string steps = toTheMLesson("Ordenar") + "+0 wait " + indexed("SilabaOrdenar", 0) +
+                              " active 15\n+0.5 drag " + indexed("SilabaOrdenar", 0) + " " +
+                              indexed("Casilla", right) + " 0.6\n+0 wait " + indexed("SilabaOrdenar", 1) +
+                              " active 5\n";
+    auto run = runCourse(folder, "order", steps, 2000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    const auto all = heard(folder.path() / "order.jsonl");
+    const std::string& instruction = OtrosSonidos::llevaCadaSilaba;
+    const auto said = timesOf(all, "sound", instruction);
+    const auto syllable = timesOf(all, "sound", card);
+    ASSERT_EQ(said.size(), 1u);
+    ASSERT_FALSE(syllable.empty());
+    ASSERT_LT(syllable[0], said[0] + lengthOf(instruction)) << "the card was picked up while the instruction spoke";
+    const auto stopped = timesOf(all, "silence", instruction);
+    ASSERT_EQ(stopped.size(), 1u) << "the instruction went on under the syllable";
+    EXPECT_LE(stopped[0], syllable[0]);
+    EXPECT_GT(stopped[0], said[0]);
 }

@@ -138,3 +138,30 @@ TEST(SpokenInstruction, OncePerRunItIsSaidOnlyTheFirstTimeAnyScreenShowsIt) {
     again.frames(2);
     EXPECT_FALSE(back.player().isPlaying()) << "coming back to the menu, it stays quiet";
 }
+
+TEST(SpokenInstruction, ATouchWaitsForRoomBeforeTheScreensNextClipAndTheChildsActionStopsIt) {
+    test::TestEngine test;
+    float quiet = builtInLength - 0.1f;
+    Stage stage = build(test, "Toca la sílaba que dice Perico",
+                        [&quiet](InstruccionHablada& i) { i.silencioPorDelante = [&quiet] { return quiet; }; });
+    test.frames(1);
+    stage.instruction->Decir();
+    test.frames(1);
+    EXPECT_FALSE(stage.player().isPlaying()) << "it would run into the screen's next clip";
+
+    quiet = builtInLength;
+    stage.instruction->Decir();
+    test.seconds(0.2);
+    ASSERT_TRUE(stage.player().isPlaying());
+    ASSERT_TRUE(stage.talking());
+
+    InstruccionHablada::CedeLaPalabra();
+    EXPECT_FALSE(stage.player().isPlaying()) << "the child's action wins";
+    EXPECT_FALSE(stage.talking());
+    test.seconds(builtInLength);
+    stage.parrot->setBool("AnimSpeak", true); // the screen's own answer
+    test.frames(1);
+    EXPECT_TRUE(stage.talking()) << "the stopped instruction's end does not silence the parrot later";
+    InstruccionHablada::CedeLaPalabra();
+    EXPECT_TRUE(stage.talking()) << "with no instruction speaking, nothing is stopped";
+}

@@ -6,6 +6,7 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
@@ -130,6 +131,7 @@ void Perico::AnimPericoInEscribeOracionTest() {
 }
 
 void Perico::TocaPericoPreguntaOracion() {
+    InstruccionHablada::CedeLaPalabra();
     activaAnimacionPerico = pedirHabla;
     EstadoDePausa(SenalesCompartidas::Pausa);
     tocoPericoEscribeOracion = true;
