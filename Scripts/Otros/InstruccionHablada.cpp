@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 InstruccionHablada::InstruccionHablada() {
-    registerCall("Habla", &InstruccionHablada::Habla);
+    registerCall("HablaAlAparecer", &InstruccionHablada::HablaAlAparecer);
     registerCall("Calla", &InstruccionHablada::Calla);
 }
 
@@ -19,7 +19,12 @@ void InstruccionHablada::onEnable() {
         VocesGrabadas::Reemplazar(voz, ClavesGuardado::carpetaOtrosSonidos, nombre);
     if (!alAparecer) return;
     if (unaVezPorSesion && !dichasEnLaSesion_.insert(nombre).second) return;
-    invoke("Habla", retraso);
+    invoke("HablaAlAparecer", retraso);
+}
+
+void InstruccionHablada::HablaAlAparecer() {
+    if (guia_ && guia_->isPlaying()) return;
+    Habla();
 }
 
 void InstruccionHablada::Decir() {
@@ -33,6 +38,11 @@ void InstruccionHablada::CedeLaPalabra() {
     instruccion->Reproductor().stop();
     instruccion->cancelInvoke("Calla");
     instruccion->Calla();
+}
+
+void InstruccionHablada::CedeLaPalabraA(perico::AudioPlayer& voz) {
+    CedeLaPalabra();
+    guia_ = voz;
 }
 
 void InstruccionHablada::Habla() {
@@ -69,7 +79,7 @@ perico::AudioPlayer& InstruccionHablada::Reproductor() const {
 }
 
 bool InstruccionHablada::PericoHablando() const {
-    if (Reproductor().isPlaying()) return true;
+    if (Reproductor().isPlaying() || (guia_ && guia_->isPlaying())) return true;
     if (!perico) return false;
     auto* animador = perico->getComponent<perico::AnimationController>();
     return animador && animador->getBool("AnimSpeak");

@@ -50,9 +50,13 @@ class InstruccionHablada : public perico::Behaviour {
     // The child acted and the screen answers with a sound of its own: the
     // instruction speaking now, if any, stops so that the answer is heard alone.
     static void CedeLaPalabra();
+    // A guide of the screen (a first-use help step) speaks on `voz`: the
+    // instruction stops, and none starts, on appearing or touched, until it ends.
+    static void CedeLaPalabraA(perico::AudioPlayer& voz);
 
   private:
     void Habla();
+    void HablaAlAparecer();
     void Calla();
     void CambiaAnimSpeak(bool hablando) const;
     bool PericoHablando() const;
@@ -61,5 +65,6 @@ class InstruccionHablada : public perico::Behaviour {
 
     static inline std::set<std::string> dichasEnLaSesion_;
     static inline perico::Ref<InstruccionHablada> hablando_;
+    static inline perico::Ref<perico::AudioPlayer> guia_;
     bool preparado_ = false;
 };

@@ -7,7 +7,9 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace perico;
 using namespace perico::test::course;
@@ -34,6 +36,47 @@ std::vector<Heard> heard(const std::filesystem::path& events) {
 
 float lengthOf(const std::string& instruction) {
     return Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, instruction))->length();
+}
+
+// A voice as heard: from its start to its end, or to where it was cut off.
+struct Stretch {
+    std::string clip;
+    double from;
+    double to;
+};
+
+// The voices among `all` (the parrot's instructions, help steps, syllables; not the
+// effects or the music), each with its length from the built voices.
+std::vector<Stretch> voices(const std::vector<Heard>& all) {
+    static const std::set<std::string> effects = {"musica", "boton", "toque", "acierto", "error", "moneda"};
+    std::vector<Stretch> stretches;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Heard& h = all[i];
+        if (h.type != "sound" || effects.count(h.clip)) continue;
+        double end = h.time + 30;
+        for (const std::string& folder : {VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::carpetaSilabas}) {
+            const VozIncorporada voice(folder, h.clip);
+            if (std::filesystem::exists(voice.archivo())) end = h.time + Sounds::voice(voice)->length();
+        }
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            if (all[j].clip == h.clip && all[j].time < end) end = all[j].time;   // cut off or restarted
+        stretches.push_back({h.clip, h.time, end});
+    }
+    return stretches;
+}
+
+// None of `ours` starts while another voice speaks, and no other starts under it.
+void expectHeardAlone(const std::vector<Heard>& all, const std::set<std::string>& ours) {
+    const auto stretches = voices(all);
+    for (const Stretch& mine : stretches) {
+        if (!ours.count(mine.clip)) continue;
+        for (const Stretch& other : stretches) {
+            if (&other == &mine) continue;
+            const bool overlap = other.from < mine.to - 1e-6 && mine.from < other.to - 1e-6;
+            EXPECT_FALSE(overlap) << "'" << mine.clip << "' at " << mine.from << " s and '" << other.clip << "' at "
+                                  << other.from << " s are heard together";
+        }
+    }
 }
 
 std::vector<double> timesOf(const std::vector<Heard>& all, const std::string& type, const std::string& clip) {
@@ -119,16 +162,24 @@ TEST(SpokenInstructionsFlow, AListenInstructionIsNeverSpokenIntoTheTestsNextClip
 
     const auto all = heard(folder.path() / "listen.jsonl");
     const std::string& instruction = OtrosSonidos::escuchaYRepite;
-    const float length = lengthOf(instruction);
-    const auto said = timesOf(all, "sound", instruction);
-    ASSERT_EQ(said.size(), 1u) << "only the touch after the last card has room";
-    for (const Heard& h : all) {
-        if (h.type == "sound" && h.clip != instruction && h.clip != "musica") {
-            EXPECT_FALSE(h.time > said[0] && h.time < said[0] + length)
-                << "'" << h.clip << "' at " << h.time << " s starts while the instruction still speaks";
-        }
-    }
+    ASSERT_EQ(timesOf(all, "sound", instruction).size(), 1u) << "only the touch after the last card has room";
     EXPECT_TRUE(timesOf(all, "silence", instruction).empty()) << "it ends whole";
+    // On a first run the finish screen's help says its own "¡Muy bien! ..."; the cheer's one waits for it.
+    ASSERT_FALSE(timesOf(all, "sound", "acierto").empty()) << "the finish screen was reached";
+    expectHeardAlone(all, {instruction, OtrosSonidos::muyBien});
+}
+
+// On a first run the words stage's help step takes over from the instruction said
+// as the stage opens, instead of speaking over it.
+TEST(SpokenInstructionsFlow, AFirstUseHelpStepLeadsOverTheWordsStagesInstruction) {
+    test::TemporaryFolder folder;
+    auto run = runCourse(folder, "write", toTheMLesson("Escribir") + "+0 wait \"FormarPalabras\" active 15\n+4 wait "
+                                                                    "\"FormarPalabras\" active 1\n",
+                         1500);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto all = heard(folder.path() / "write.jsonl");
+    ASSERT_EQ(timesOf(all, "sound", OtrosSonidos::formaLasPalabras).size(), 1u);
+    expectHeardAlone(all, {OtrosSonidos::formaLasPalabras});
 }
 
 // The child picks up the first card while the drag stage still gives its
