@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -165,6 +166,11 @@ TEST(WriteFlow, FromWelcomeTheMLessonsWriteTestWithTwoWrongTilesStoresNinetySixA
     EXPECT_EQ(test::eventValues(test::readEvents(events), "scene", "name"),
               (Names{"Inicio", "WELCOME", "SistemaSolar", "Nivel Neptuno", lessonScene, "Nivel Neptuno"}));
     EXPECT_TRUE(std::filesystem::exists(shot)) << "the Write test reached its finish screen";
+    const Names sounds = test::eventValues(test::readEvents(events), "sound", "clip");
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "error"), 2)
+        << "the wrong tile of the words stage and the wrong syllable of the first sentence each sound the mistake";
+    const auto firstMistake = std::find(sounds.begin(), sounds.end(), "error");
+    EXPECT_GE(std::count(firstMistake, sounds.end(), "toque"), 10) << "each right placement after it pops";
     {
         Store store(folder.path());
         EXPECT_EQ(SaveOpenPlayerData::GetInt("Progress" + mLesson().clave() + "Write"), 96);
