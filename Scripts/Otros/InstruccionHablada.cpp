@@ -33,6 +33,7 @@ void InstruccionHablada::Decir() {
 }
 
 void InstruccionHablada::CedeLaPalabra() {
+    if (guia_) guia_->stop();
     InstruccionHablada* instruccion = hablando_.get();
     if (!instruccion) return;
     instruccion->Reproductor().stop();

@@ -20,7 +20,8 @@ class AudioPlayer;
 // takes the built-in voice's place when recorded voices are on. The parrot talks
 // ("AnimSpeak") for the length of the clip. The screen's own sounds come first:
 // a touch never starts the instruction where it would run into the screen's next
-// clip, and when the child acts the instruction still speaking stops.
+// clip, and when the child acts the instruction still speaking stops. A first-use
+// help step's voice leads over an instruction and gives way to the screen the same way.
 //
 // The object carries its own audio player.
 class InstruccionHablada : public perico::Behaviour {
@@ -47,8 +48,9 @@ class InstruccionHablada : public perico::Behaviour {
     // already talking or the screen's next clip is due before it would end.
     void Decir();
 
-    // The child acted and the screen answers with a sound of its own: the
-    // instruction speaking now, if any, stops so that the answer is heard alone.
+    // The screen speaks for itself (the child acted, or a test's own clip is
+    // due): the instruction or help step speaking now, if any, stops so that the
+    // screen's sound is heard alone.
     static void CedeLaPalabra();
     // A guide of the screen (a first-use help step) speaks on `voz`: the
     // instruction stops, and none starts, on appearing or touched, until it ends.

@@ -166,7 +166,11 @@ TEST(SpokenInstructionsFlow, AListenInstructionIsNeverSpokenIntoTheTestsNextClip
     EXPECT_TRUE(timesOf(all, "silence", instruction).empty()) << "it ends whole";
     // On a first run the finish screen's help says its own "¡Muy bien! ..."; the cheer's one waits for it.
     ASSERT_FALSE(timesOf(all, "sound", "acierto").empty()) << "the finish screen was reached";
-    expectHeardAlone(all, {instruction, OtrosSonidos::muyBien});
+    // The test's own clips too: the first-use help's voice gives way to them.
+    std::set<std::string> ours = {instruction, OtrosSonidos::muyBien, OtrosSonidos::repiteDespuesDeMi};
+    for (const std::string& syllable : mLesson().escuchar())
+        ours.insert(syllable);
+    expectHeardAlone(all, ours);
 }
 
 // On a first run the words stage's help step takes over from the instruction said

@@ -165,3 +165,28 @@ TEST(SpokenInstruction, ATouchWaitsForRoomBeforeTheScreensNextClipAndTheChildsAc
     InstruccionHablada::CedeLaPalabra();
     EXPECT_TRUE(stage.talking()) << "with no instruction speaking, nothing is stopped";
 }
+
+TEST(SpokenInstruction, AHelpStepsVoiceLeadsOverTheInstructionAndGivesWayToTheScreen) {
+    test::TestEngine test;
+    Stage stage = build(test, "Forma las palabras", [](InstruccionHablada&) {});
+    SceneObject& step = test.engine().activeScene().createObject("PasoDeAyuda");
+    AudioPlayer& guide = step.addComponent<AudioPlayer>();
+    guide.setClip(clipOf("Arrastra la sílaba a su casilla.", 2));
+    test.frames(1);
+    stage.instruction->Decir();
+    test.seconds(0.2);
+    ASSERT_TRUE(stage.player().isPlaying());
+
+    InstruccionHablada::CedeLaPalabraA(guide);
+    guide.play();
+    EXPECT_FALSE(stage.player().isPlaying()) << "the help step takes over";
+    stage.instruction->Decir();
+    test.frames(1);
+    EXPECT_FALSE(stage.player().isPlaying()) << "not over the help step";
+
+    InstruccionHablada::CedeLaPalabra();
+    EXPECT_FALSE(guide.isPlaying()) << "the screen's own sound is heard alone";
+    stage.instruction->Decir();
+    test.frames(1);
+    EXPECT_TRUE(stage.player().isPlaying()) << "once the help is quiet a touch is heard again";
+}

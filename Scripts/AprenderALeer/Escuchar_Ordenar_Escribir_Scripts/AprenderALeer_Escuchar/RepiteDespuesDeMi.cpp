@@ -1,6 +1,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
 
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/services/Platform.h"
@@ -78,6 +79,7 @@ void RepiteDespuesDeMi::PreparaSilaba(perico::SceneObject& silaba) {
 
 void RepiteDespuesDeMi::RepeatAfterMe() {
     animPerico = 1;
+    InstruccionHablada::CedeLaPalabra();
     perico::AudioPlayer& voz = Voz(sceneObject());
     voz.setClip(Repite);
     voz.play();
@@ -95,6 +97,7 @@ void RepiteDespuesDeMi::ShowNextSilaba() {
     perico::SceneObject& silaba = Silaba(numeroDeSilaba);
     silaba.setActive(true);
     perico::AudioPlayer& voz = Voz(silaba);
+    InstruccionHablada::CedeLaPalabra();
     voz.play();
     const float duracion = Longitud(voz.clip());
     animadorEscalaSilabaConoce(0, 1, duracion);
