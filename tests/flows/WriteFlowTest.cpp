@@ -1,6 +1,9 @@
+#include "Scenes/Common/Sounds.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/CrearEditarLecciones/AudioRecorder.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
@@ -249,4 +252,35 @@ TEST(WriteFlow, WithTheParentsRecordingTheFinalReadingWritesTheSentenceLetterByL
     // syllable there would be at most 7.
     EXPECT_GE(states.size(), 11u);
     EXPECT_GT(ink.back(), 0);
+}
+
+// A touch on the sentence stage's instruction just after the last syllable is
+// placed would run into the parrot's reading of the sentence: it is refused.
+TEST(WriteFlow, TheSentenceInstructionIsNotSpokenIntoTheReadingOfTheSentence) {
+    test::TemporaryFolder folder;
+    {
+        Store store(folder.path());
+        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre), "objetosEscribir");
+    }
+    const std::string line = "\"FormarOracionUno/BordeSuperior/InstruccionEscribirOracion\"";
+    const std::string script = formTheWords(0, 0) + next("BotonIrAEscribirOracion") + writeTheSentence(0, 0) +
+                               "+0.6 tap " + line + "\n+6 tap " + line + "\n";
+    auto events = folder.path() / "touched.jsonl";
+    auto run = runApp(folder, writeScript(folder, "touched.txt", script), events, 3000, {"--scene", lessonScene});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    const std::string& instruction = OtrosSonidos::escribeLoQueDice;
+    const float length = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, instruction))->length();
+    const std::set<std::string> effects = {"musica", "boton", "toque", "acierto", "error", "moneda"};
+    std::vector<double> said;
+    std::vector<double> others;
+    for (const auto& event : test::readEvents(events)) {
+        if (event.value("type", "") != "sound") continue;
+        const std::string clip = event["clip"];
+        if (clip == instruction) said.push_back(event["time"]);
+        else if (!effects.count(clip)) others.push_back(event["time"]);
+    }
+    ASSERT_EQ(said.size(), 1u) << "the second touch, once the sentence has been read, is heard";
+    for (double other : others)
+        EXPECT_FALSE(other > said[0] && other < said[0] + length) << "a clip at " << other << " s under the instruction";
 }

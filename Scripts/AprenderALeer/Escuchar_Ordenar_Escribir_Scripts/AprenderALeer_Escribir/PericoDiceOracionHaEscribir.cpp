@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 
 #include <array>
+#include <limits>
 
 using Perico = PericoDiceOracionHaEscribir;
 
@@ -152,6 +153,11 @@ void Perico::PlayOracionCompletada() {
     PlayCustomWordAudio();
     textoOracionTerminada.require().setText("");
     ShowTextByAudioPlay();
+}
+
+float Perico::SilencioPorDelante() const {
+    const std::uint8_t estado = cambiaColoresSilabasOracionCompleta;
+    return estado >= 1 && estado < oracionEscrita ? 0 : std::numeric_limits<float>::infinity();
 }
 
 void Perico::PlaySonidoSilabaUnoOracion() {
