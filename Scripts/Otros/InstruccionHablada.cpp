@@ -28,7 +28,7 @@ void InstruccionHablada::HablaAlAparecer() {
 }
 
 void InstruccionHablada::Decir() {
-    if (PericoHablando() || !CabeAntesDeLaProximaVoz()) return;
+    if ((tapadaPor && tapadaPor->activeInHierarchy()) || PericoHablando() || !CabeAntesDeLaProximaVoz()) return;
     Habla();
 }
 
