@@ -18,12 +18,14 @@ void InstruccionHablada::onEnable() {
     if (VocesGrabadas::UsarGrabaciones())
         VocesGrabadas::Reemplazar(voz, ClavesGuardado::carpetaOtrosSonidos, nombre);
     if (!alAparecer) return;
-    if (unaVezPorSesion && !dichasEnLaSesion_.insert(nombre).second) return;
+    if (unaVezPorSesion && dichasEnLaSesion_.count(nombre)) return;
     invoke("HablaAlAparecer", retraso);
 }
 
+// Not over a help step; then a once-a-run instruction is still to be said.
 void InstruccionHablada::HablaAlAparecer() {
     if (guia_ && guia_->isPlaying()) return;
+    if (unaVezPorSesion) dichasEnLaSesion_.insert(nombre);
     Habla();
 }
 

@@ -207,3 +207,30 @@ TEST(SpokenInstruction, ALineHiddenUnderALaterStagesBoardSaysNothingWhenTouchedT
     test.frames(1);
     EXPECT_TRUE(stage.player().isPlaying());
 }
+
+TEST(SpokenInstruction, AOncePerRunInstructionKeptQuietByAHelpStepIsSaidTheNextTime) {
+    const std::string name = "¡A jugar! (tras la ayuda)";
+    {
+        AudioPlayer* guide = nullptr;
+        test::TestEngine first;
+        Stage quiet = build(first, name, [&guide](InstruccionHablada& i) {
+            i.alAparecer = true;
+            i.unaVezPorSesion = true;
+            i.retraso = 0.5f;
+            guide = &i.sceneObject().scene().createObject("PasoDeAyuda").addComponent<AudioPlayer>();
+            guide->setClip(clipOf("¡Hola! Toca «Aprender a leer».", 3));
+        });
+        InstruccionHablada::CedeLaPalabraA(*guide);
+        guide->play();
+        first.seconds(1);
+        EXPECT_FALSE(quiet.player().isPlaying()) << "the help step speaks";
+    }
+
+    test::TestEngine again;
+    Stage back = build(again, name, [](InstruccionHablada& i) {
+        i.alAparecer = true;
+        i.unaVezPorSesion = true;
+    });
+    again.frames(2);
+    EXPECT_TRUE(back.player().isPlaying()) << "not yet said in this run";
+}
