@@ -1,3 +1,4 @@
+#include "Scenes/Common/InterfaceKit.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
@@ -30,4 +31,11 @@ TEST(ReadableCards, EveryTouchStageSyllableReadsOnItsCard) {
         // The face is the card's picture, tinted.
         EXPECT_GE(contrast(letters->color(), images.back()->color()), 3.0);
     }
+}
+
+// The tables print their numbers white on these colours and their products in
+// these colours on white, all of it large.
+TEST(ReadableCards, EveryLivelyColourReadsAgainstWhiteBothWays) {
+    for (std::size_t k = 0; k < kit::colors::lively.size(); ++k)
+        EXPECT_GE(contrast(kit::colors::lively[k], kit::colors::paper), 3.0) << "colour " << k;
 }
