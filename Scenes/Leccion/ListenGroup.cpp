@@ -41,10 +41,11 @@ RepiteDespuesDeMi& addTest(Scene& scene, SceneObject& group, SceneObject& parrot
     SceneObject& instruction =
         Instruction::atTop(scene, group, "RepiteDespuesDeMi", OtrosSonidos::escuchaYRepite);
     // The test asks at its start; the line repeats the instruction when touched.
-    Instruction::spoken(scene, instruction, OtrosSonidos::escuchaYRepite, parrot, false);
+    InstruccionHablada& spoken = Instruction::spoken(scene, instruction, OtrosSonidos::escuchaYRepite, parrot, false);
     instruction.addComponent<AudioPlayer>();
     addBounce(instruction.addComponent<AnimationController>());
     auto& test = instruction.addComponent<RepiteDespuesDeMi>();
+    Instruction::waitsFor(spoken, test);
     test.Repite =
         Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::repiteDespuesDeMi));
     return test;

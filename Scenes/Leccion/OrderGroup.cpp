@@ -22,13 +22,15 @@ OrderGroup::Parts OrderGroup::build(Scene& scene, SceneObject& parent, const Lec
         kit::box(scene, group, "InstruccionOrdenar", lessonLayout::activity + Vec2{0, -100}, {480, 50});
     kit::label(scene, title, OtrosSonidos::llevaCadaSilaba, 34, kit::colors::sun);
     // Nothing else speaks while the first card comes up.
-    Instruction::spoken(scene, title, OtrosSonidos::llevaCadaSilaba, parrot, true);
+    InstruccionHablada& instruction = Instruction::spoken(scene, title, OtrosSonidos::llevaCadaSilaba, parrot, true);
 
     std::vector<DragAndDropSilabas*> cards = OrderDragStage::build(scene, group, lesson);
     // Built after the ring, so that its board covers it.
     OrderTouchStage::Parts touch = OrderTouchStage::build(scene, group, lesson, parrot);
     for (DragAndDropSilabas* card : cards)
         card->Carita = touch.carita;
+    // The touch stage's board hides the ring and its line, but lets touches through to them.
+    instruction.tapadaPor = touch.carita;
     group.setActive(false);
     return {group, touch.question};
 }

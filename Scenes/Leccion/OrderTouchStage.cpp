@@ -34,13 +34,13 @@ Vec2 buttonPosition(std::size_t index) {
     return boardCentre + Vec2{column * spacing, row * rowGap - 30};
 }
 
-void addBoard(Scene& scene, SceneObject& carita, SceneObject& parrot) {
+InstruccionHablada& addBoard(Scene& scene, SceneObject& carita, SceneObject& parrot) {
     SceneObject& board = kit::box(scene, carita, "PizarraTocar", boardCentre, boardSize);
     kit::card(board, {0.96f, 0.98f, 1, 1}).setRaycastTarget(false);
     SceneObject& title = kit::box(scene, board, "InstruccionTocar", {0, 250}, {860, 90});
     kit::label(scene, title, OtrosSonidos::tocaLaSilaba, 52);
     // The stage opens with its question; the instruction waits for a touch.
-    Instruction::spoken(scene, title, OtrosSonidos::tocaLaSilaba, parrot, false);
+    return Instruction::spoken(scene, title, OtrosSonidos::tocaLaSilaba, parrot, false);
 }
 
 // The parrot itself takes the touch that repeats the question; the speaker in the
@@ -83,12 +83,13 @@ SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t in
 OrderTouchStage::Parts OrderTouchStage::build(Scene& scene, SceneObject& group, const Leccion& lesson,
                                               SceneObject& parrot) {
     SceneObject& carita = kit::area(scene, group, "Carita", {0, 0, 1, 1});
-    addBoard(scene, carita, parrot);
+    InstruccionHablada& instruction = addBoard(scene, carita, parrot);
     Image& speaker = addParrotTouch(scene, carita);
     carita.addComponent<AudioPlayer>();
     Button& button = carita.addComponent<Button>();
     button.targetGraphic() = speaker;
     auto& question = carita.addComponent<Pregunta>();
+    Instruction::waitsFor(instruction, question);
     button.addListener(Ref<Pregunta>(question), &Pregunta::TocaPericoPreguntaSilabaOrdenar);
     question.animsPerico = parrot;
     question.AudioDondeDice =

@@ -194,10 +194,12 @@ WriteSentenceStage::Parts WriteSentenceStage::build(Scene& scene, SceneObject& g
     SceneObject& stage =
         kit::area(scene, group, sentence == 0 ? "FormarOracionUno" : "FormarOracionDos", {0, 0, 1, 1});
     // The stage waits for the parrot to be touched; the instruction for its line to be.
-    Instruction::spoken(scene,
-                        Instruction::atTop(scene, stage, "InstruccionEscribirOracion", OtrosSonidos::escribeLoQueDice),
-                        OtrosSonidos::escribeLoQueDice, parrotFigure, false);
+    InstruccionHablada& instruction =
+        Instruction::spoken(scene,
+                            Instruction::atTop(scene, stage, "InstruccionEscribirOracion", OtrosSonidos::escribeLoQueDice),
+                            OtrosSonidos::escribeLoQueDice, parrotFigure, false);
     Perico& parrot = addParrot(scene, stage, parrotFigure, sentence);
+    Instruction::waitsFor(instruction, parrot);
     dictation(parrot, content);
 
     SceneObject& help = addHelp(scene, stage, content);

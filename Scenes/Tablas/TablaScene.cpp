@@ -265,7 +265,8 @@ void TablaScene::build(Scene& scene, const BibliotecaDeContenido& course, const 
     addPencil(scene, board);
     addKeypad(scene, board, answer, quiz, table.numero());
 
-    NavigationButton::back(scene, canvas).level = TablasMenuScene::name;
+    // As in a lesson, the back key opens the options menu, not both at once.
+    NavigationButton::back(scene, canvas, false).level = TablasMenuScene::name;
     OptionsMenu::build(scene, canvas, TablasMenuScene::name, "botones/jugar.svg", "Tablas");
     quiz.pantallaTerminaPrueba = addFinishScreen(scene, canvas);
     if (table.numero() == 2) SceneTutorials::tableOfTwo(scene);

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 InstruccionHablada::InstruccionHablada() {
-    registerCall("Habla", &InstruccionHablada::Habla);
+    registerCall("HablaAlAparecer", &InstruccionHablada::HablaAlAparecer);
     registerCall("Calla", &InstruccionHablada::Calla);
 }
 
@@ -18,27 +18,51 @@ void InstruccionHablada::onEnable() {
     if (VocesGrabadas::UsarGrabaciones())
         VocesGrabadas::Reemplazar(voz, ClavesGuardado::carpetaOtrosSonidos, nombre);
     if (!alAparecer) return;
-    if (unaVezPorSesion && !dichasEnLaSesion_.insert(nombre).second) return;
-    invoke("Habla", retraso);
+    if (unaVezPorSesion && dichasEnLaSesion_.count(nombre)) return;
+    invoke("HablaAlAparecer", retraso);
+}
+
+// Not over a help step; then a once-a-run instruction is still to be said.
+void InstruccionHablada::HablaAlAparecer() {
+    if (guia_ && guia_->isPlaying()) return;
+    if (unaVezPorSesion) dichasEnLaSesion_.insert(nombre);
+    Habla();
 }
 
 void InstruccionHablada::Decir() {
-    if (PericoHablando()) return;
+    if ((tapadaPor && tapadaPor->activeInHierarchy()) || PericoHablando() || !CabeAntesDeLaProximaVoz()) return;
     Habla();
+}
+
+void InstruccionHablada::CedeLaPalabra() {
+    if (guia_) guia_->stop();
+    InstruccionHablada* instruccion = hablando_.get();
+    if (!instruccion) return;
+    instruccion->Reproductor().stop();
+    instruccion->cancelInvoke("Calla");
+    instruccion->Calla();
+}
+
+void InstruccionHablada::CedeLaPalabraA(perico::AudioPlayer& voz) {
+    CedeLaPalabra();
+    guia_ = voz;
 }
 
 void InstruccionHablada::Habla() {
     if (!voz) throw std::logic_error("the instruction '" + nombre + "' has no voice");
-    auto* reproductor = sceneObject().getComponent<perico::AudioPlayer>();
-    if (!reproductor) throw std::logic_error("'" + sceneObject().name() + "' has no audio player");
-    reproductor->setClip(voz);
-    reproductor->play();
+    perico::AudioPlayer& reproductor = Reproductor();
+    reproductor.setClip(voz);
+    reproductor.play();
     CambiaAnimSpeak(true);
+    hablando_ = this;
     cancelInvoke("Calla");
     invoke("Calla", voz->length());
 }
 
-void InstruccionHablada::Calla() { CambiaAnimSpeak(false); }
+void InstruccionHablada::Calla() {
+    CambiaAnimSpeak(false);
+    if (hablando_ == this) hablando_ = nullptr;
+}
 
 void InstruccionHablada::CambiaAnimSpeak(bool hablando) const {
     if (!perico) return;
@@ -47,9 +71,18 @@ void InstruccionHablada::CambiaAnimSpeak(bool hablando) const {
         animador->setBool("AnimSpeak", hablando);
 }
 
+bool InstruccionHablada::CabeAntesDeLaProximaVoz() const {
+    return !silencioPorDelante || (voz && voz->length() <= silencioPorDelante());
+}
+
+perico::AudioPlayer& InstruccionHablada::Reproductor() const {
+    auto* reproductor = sceneObject().getComponent<perico::AudioPlayer>();
+    if (!reproductor) throw std::logic_error("'" + sceneObject().name() + "' has no audio player");
+    return *reproductor;
+}
+
 bool InstruccionHablada::PericoHablando() const {
-    if (auto* reproductor = sceneObject().getComponent<perico::AudioPlayer>(); reproductor && reproductor->isPlaying())
-        return true;
+    if (Reproductor().isPlaying() || (guia_ && guia_->isPlaying())) return true;
     if (!perico) return false;
     auto* animador = perico->getComponent<perico::AnimationController>();
     return animador && animador->getBool("AnimSpeak");

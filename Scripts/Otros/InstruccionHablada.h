@@ -5,15 +5,23 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+
+namespace perico {
+class AudioPlayer;
+}
 
 // Says a screen's instruction in the parrot's voice, for a child who cannot read
 // it: once when the screen appears (`alAparecer`), or each time its text is
 // touched (`Decir`). A parent's recording of the same name in "OtherSounds"
 // takes the built-in voice's place when recorded voices are on. The parrot talks
-// ("AnimSpeak") for the length of the clip.
+// ("AnimSpeak") for the length of the clip. The screen's own sounds come first:
+// a touch never starts the instruction where it would run into the screen's next
+// clip, and when the child acts the instruction still speaking stops. A first-use
+// help step's voice leads over an instruction and gives way to the screen the same way.
 //
 // The object carries its own audio player.
 class InstruccionHablada : public perico::Behaviour {
@@ -28,21 +36,41 @@ class InstruccionHablada : public perico::Behaviour {
     // Spoken on appearing only the first time in a run of the app (a menu that
     // the child comes back to again and again).
     bool unaVezPorSesion = false;
+    // Set by a screen with a timeline of its own: the seconds of quiet before its
+    // next clip (0 while one plays). Unset, nothing of the screen's own is due.
+    std::function<float()> silencioPorDelante;
+    // A board drawn over the line while active (a later stage of the screen): a
+    // touch that reaches the hidden line through it says nothing.
+    perico::Ref<perico::SceneObject> tapadaPor;
 
     InstruccionHablada();
 
     void onEnable() override;
 
     // The action of a touch on the instruction: says it unless the parrot is
-    // already talking.
+    // already talking, the screen's next clip is due before it would end or the
+    // line is hidden.
     void Decir();
+
+    // The screen speaks for itself (the child acted, or a test's own clip is
+    // due): the instruction or help step speaking now, if any, stops so that the
+    // screen's sound is heard alone.
+    static void CedeLaPalabra();
+    // A guide of the screen (a first-use help step) speaks on `voz`: the
+    // instruction stops, and none starts, on appearing or touched, until it ends.
+    static void CedeLaPalabraA(perico::AudioPlayer& voz);
 
   private:
     void Habla();
+    void HablaAlAparecer();
     void Calla();
     void CambiaAnimSpeak(bool hablando) const;
     bool PericoHablando() const;
+    bool CabeAntesDeLaProximaVoz() const;
+    perico::AudioPlayer& Reproductor() const;
 
     static inline std::set<std::string> dichasEnLaSesion_;
+    static inline perico::Ref<InstruccionHablada> hablando_;
+    static inline perico::Ref<perico::AudioPlayer> guia_;
     bool preparado_ = false;
 };

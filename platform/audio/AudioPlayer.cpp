@@ -40,7 +40,10 @@ void AudioPlayer::play() {
     Platform::current().events().emit("sound", {{"clip", clip_->name()}});
 }
 
-void AudioPlayer::stop() { mixer_.stop(voice_); }
+void AudioPlayer::stop() {
+    if (clip_ && isPlaying()) Platform::current().events().emit("silence", {{"clip", clip_->name()}});
+    mixer_.stop(voice_);
+}
 
 void AudioPlayer::pause() { mixer_.pause(voice_); }
 

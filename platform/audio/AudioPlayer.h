@@ -12,7 +12,8 @@ namespace perico {
 // restarts from the start (from the end at a negative pitch, which plays
 // backwards); a play that runs out holds its position at the end it reached.
 // Only an active and enabled player plays; switching it off or destroying it
-// stops the sound. Each play is reported as a "sound" event with the clip's name.
+// stops the sound. Each play is reported as a "sound" event with the clip's name,
+// each sound cut off before its end as a "silence" event.
 class AudioPlayer : public Component {
 public:
     AudioPlayer();

@@ -1,10 +1,15 @@
+#include "Scenes/Common/Sounds.h"
 #include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Contenido/VocesDelCurso.h"
+#include "platform/audio/AudioClip.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace perico;
 using namespace perico::test::course;
@@ -12,6 +17,82 @@ using namespace perico::test::course;
 namespace {
 
 using Names = std::vector<std::string>;
+
+// One "sound" or "silence" event: a clip started or cut off.
+struct Heard {
+    std::string type;
+    std::string clip;
+    double time;
+};
+
+std::vector<Heard> heard(const std::filesystem::path& events) {
+    std::vector<Heard> all;
+    for (const auto& event : test::readEvents(events)) {
+        const std::string type = event.value("type", "");
+        if (type == "sound" || type == "silence") all.push_back({type, event["clip"], event["time"]});
+    }
+    return all;
+}
+
+float lengthOf(const std::string& instruction) {
+    return Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, instruction))->length();
+}
+
+// A voice as heard: from its start to its end, or to where it was cut off.
+struct Stretch {
+    std::string clip;
+    double from;
+    double to;
+};
+
+// The voices among `all` (the parrot's instructions, help steps, syllables; not the
+// effects or the music), each with its length from the built voices.
+std::vector<Stretch> voices(const std::vector<Heard>& all) {
+    static const std::set<std::string> effects = {"musica", "boton", "toque", "acierto", "error", "moneda"};
+    std::vector<Stretch> stretches;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Heard& h = all[i];
+        if (h.type != "sound" || effects.count(h.clip)) continue;
+        double end = h.time + 30;
+        for (const std::string& folder : {VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::carpetaSilabas}) {
+            const VozIncorporada voice(folder, h.clip);
+            if (std::filesystem::exists(voice.archivo())) end = h.time + Sounds::voice(voice)->length();
+        }
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            if (all[j].clip == h.clip && all[j].time < end) end = all[j].time;   // cut off or restarted
+        stretches.push_back({h.clip, h.time, end});
+    }
+    return stretches;
+}
+
+// None of `ours` starts while another voice speaks, and no other starts under it.
+void expectHeardAlone(const std::vector<Heard>& all, const std::set<std::string>& ours) {
+    const auto stretches = voices(all);
+    for (const Stretch& mine : stretches) {
+        if (!ours.count(mine.clip)) continue;
+        for (const Stretch& other : stretches) {
+            if (&other == &mine) continue;
+            const bool overlap = other.from < mine.to - 1e-6 && mine.from < other.to - 1e-6;
+            EXPECT_FALSE(overlap) << "'" << mine.clip << "' at " << mine.from << " s and '" << other.clip << "' at "
+                                  << other.from << " s are heard together";
+        }
+    }
+}
+
+std::vector<double> timesOf(const std::vector<Heard>& all, const std::string& type, const std::string& clip) {
+    std::vector<double> times;
+    for (const Heard& h : all)
+        if (h.type == type && h.clip == clip) times.push_back(h.time);
+    return times;
+}
+
+test::AppRun runCourse(const test::TemporaryFolder& folder, const std::string& name, const std::string& steps,
+                       int frames) {
+    auto script = writeScript(folder, name + ".txt", welcomeToNeptune(true) + steps);
+    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", std::to_string(frames), "--data-dir",
+                                             folder.path().string(), "--seed", "7", "--input", script.string(),
+                                             "--events", (folder.path() / (name + ".jsonl")).string()});
+}
 
 std::string indexed(const char* name, std::size_t index) {
     return "\"" + std::string(name) + " (" + std::to_string(index) + ")\"";
@@ -65,4 +146,68 @@ TEST(SpokenInstructionsFlow, TheDragStageSaysItsInstructionFirstAndAnswersEachDr
     EXPECT_LT(syllable, mistake);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "error"), 1) << "one wrong drop, one mistake sound";
     EXPECT_GT(placed, mistake) << "the right drop made no sound";
+}
+
+// Between two Listen cards there is never room for the instruction: a touch there
+// is refused rather than run into the next card's syllable; after the last card,
+// before the finish screen's cheer, there is room and it is said.
+TEST(SpokenInstructionsFlow, AListenInstructionIsNeverSpokenIntoTheTestsNextClip) {
+    test::TemporaryFolder folder;
+    const std::string line = "\"RepiteDespuesDeMi\"";
+    std::string taps = toTheMLesson("Escuchar");
+    for (std::size_t card : {1, 5, 9})
+        taps += "+0 wait " + indexed("SilabaEscuchar", card) + " active 40\n+0.8 tap " + line + "\n";
+    auto run = runCourse(folder, "listen", taps, 2700);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    const auto all = heard(folder.path() / "listen.jsonl");
+    const std::string& instruction = OtrosSonidos::escuchaYRepite;
+    ASSERT_EQ(timesOf(all, "sound", instruction).size(), 1u) << "only the touch after the last card has room";
+    EXPECT_TRUE(timesOf(all, "silence", instruction).empty()) << "it ends whole";
+    // On a first run the finish screen's help says its own "¡Muy bien! ..."; the cheer's one waits for it.
+    ASSERT_FALSE(timesOf(all, "sound", "acierto").empty()) << "the finish screen was reached";
+    // The test's own clips too: the first-use help's voice gives way to them.
+    std::set<std::string> ours = {instruction, OtrosSonidos::muyBien, OtrosSonidos::repiteDespuesDeMi};
+    for (const std::string& syllable : mLesson().escuchar())
+        ours.insert(syllable);
+    expectHeardAlone(all, ours);
+}
+
+// On a first run the words stage's help step takes over from the instruction said
+// as the stage opens, instead of speaking over it.
+TEST(SpokenInstructionsFlow, AFirstUseHelpStepLeadsOverTheWordsStagesInstruction) {
+    test::TemporaryFolder folder;
+    auto run = runCourse(folder, "write", toTheMLesson("Escribir") + "+0 wait \"FormarPalabras\" active 15\n+4 wait "
+                                                                    "\"FormarPalabras\" active 1\n",
+                         1500);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto all = heard(folder.path() / "write.jsonl");
+    ASSERT_EQ(timesOf(all, "sound", OtrosSonidos::formaLasPalabras).size(), 1u);
+    expectHeardAlone(all, {OtrosSonidos::formaLasPalabras});
+}
+
+// The child picks up the first card while the drag stage still gives its
+// instruction: the instruction stops as the card's syllable starts.
+TEST(SpokenInstructionsFlow, PickingUpACardStopsTheInstructionSoTheSyllableIsHeardAlone) {
+    test::TemporaryFolder folder;
+    const std::string card = mLesson().tarjetasOrdenar().front();
+    const std::size_t right = wrongAndRightSlot(card).second;
+    const std::string steps = toTheMLesson("Ordenar") + "+0 wait " + indexed("SilabaOrdenar", 0) +
+                              " active 15\n+0.5 drag " + indexed("SilabaOrdenar", 0) + " " +
+                              indexed("Casilla", right) + " 0.6\n+0 wait " + indexed("SilabaOrdenar", 1) +
+                              " active 5\n";
+    auto run = runCourse(folder, "order", steps, 2000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    const auto all = heard(folder.path() / "order.jsonl");
+    const std::string& instruction = OtrosSonidos::llevaCadaSilaba;
+    const auto said = timesOf(all, "sound", instruction);
+    const auto syllable = timesOf(all, "sound", card);
+    ASSERT_EQ(said.size(), 1u);
+    ASSERT_FALSE(syllable.empty());
+    ASSERT_LT(syllable[0], said[0] + lengthOf(instruction)) << "the card was picked up while the instruction spoke";
+    const auto stopped = timesOf(all, "silence", instruction);
+    ASSERT_EQ(stopped.size(), 1u) << "the instruction went on under the syllable";
+    EXPECT_LE(stopped[0], syllable[0]);
+    EXPECT_GT(stopped[0], said[0]);
 }

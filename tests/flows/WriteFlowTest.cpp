@@ -1,6 +1,9 @@
+#include "Scenes/Common/Sounds.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/CrearEditarLecciones/AudioRecorder.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -165,6 +169,11 @@ TEST(WriteFlow, FromWelcomeTheMLessonsWriteTestWithTwoWrongTilesStoresNinetySixA
     EXPECT_EQ(test::eventValues(test::readEvents(events), "scene", "name"),
               (Names{"Inicio", "WELCOME", "SistemaSolar", "Nivel Neptuno", lessonScene, "Nivel Neptuno"}));
     EXPECT_TRUE(std::filesystem::exists(shot)) << "the Write test reached its finish screen";
+    const Names sounds = test::eventValues(test::readEvents(events), "sound", "clip");
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "error"), 2)
+        << "the wrong tile of the words stage and the wrong syllable of the first sentence each sound the mistake";
+    const auto firstMistake = std::find(sounds.begin(), sounds.end(), "error");
+    EXPECT_GE(std::count(firstMistake, sounds.end(), "toque"), 10) << "each right placement after it pops";
     {
         Store store(folder.path());
         EXPECT_EQ(SaveOpenPlayerData::GetInt("Progress" + mLesson().clave() + "Write"), 96);
@@ -243,4 +252,35 @@ TEST(WriteFlow, WithTheParentsRecordingTheFinalReadingWritesTheSentenceLetterByL
     // syllable there would be at most 7.
     EXPECT_GE(states.size(), 11u);
     EXPECT_GT(ink.back(), 0);
+}
+
+// A touch on the sentence stage's instruction just after the last syllable is
+// placed would run into the parrot's reading of the sentence: it is refused.
+TEST(WriteFlow, TheSentenceInstructionIsNotSpokenIntoTheReadingOfTheSentence) {
+    test::TemporaryFolder folder;
+    {
+        Store store(folder.path());
+        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre), "objetosEscribir");
+    }
+    const std::string line = "\"FormarOracionUno/BordeSuperior/InstruccionEscribirOracion\"";
+    const std::string script = formTheWords(0, 0) + next("BotonIrAEscribirOracion") + writeTheSentence(0, 0) +
+                               "+0.6 tap " + line + "\n+6 tap " + line + "\n";
+    auto events = folder.path() / "touched.jsonl";
+    auto run = runApp(folder, writeScript(folder, "touched.txt", script), events, 3000, {"--scene", lessonScene});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    const std::string& instruction = OtrosSonidos::escribeLoQueDice;
+    const float length = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, instruction))->length();
+    const std::set<std::string> effects = {"musica", "boton", "toque", "acierto", "error", "moneda"};
+    std::vector<double> said;
+    std::vector<double> others;
+    for (const auto& event : test::readEvents(events)) {
+        if (event.value("type", "") != "sound") continue;
+        const std::string clip = event["clip"];
+        if (clip == instruction) said.push_back(event["time"]);
+        else if (!effects.count(clip)) others.push_back(event["time"]);
+    }
+    ASSERT_EQ(said.size(), 1u) << "the second touch, once the sentence has been read, is heard";
+    for (double other : others)
+        EXPECT_FALSE(other > said[0] && other < said[0] + length) << "a clip at " << other << " s under the instruction";
 }

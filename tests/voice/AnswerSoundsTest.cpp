@@ -7,13 +7,12 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 
 using namespace perico;
 
@@ -90,21 +89,6 @@ TEST(GamesLock, ThePadlockStandsInForTheHiddenGamesButtonWithTheCoinsStillMissin
     }
 }
 
-namespace {
-
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double luminance(Color c) {
-    auto channel = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double contrast(Color a, Color b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
-
 // The tag is a white card tinted by its image's colour.
 TEST(GamesLock, TheMissingCoinsReadClearlyOnTheirTag) {
     test::TestEngine test;
@@ -115,6 +99,6 @@ TEST(GamesLock, TheMissingCoinsReadClearlyOnTheirTag) {
     ASSERT_TRUE(tag && amount);
     const Color text = amount->getComponentInChildren<Text>()->color();
     const Color card = tag->getComponent<Image>()->color();
-    EXPECT_GE(contrast(text, card), 4.5);
+    EXPECT_GE(test::contrast(text, card), 4.5);
     EXPECT_TRUE(test.engine().find("ButtonJuegosBloqueado")->activeInHierarchy()) << "no coins: locked";
 }

@@ -138,3 +138,99 @@ TEST(SpokenInstruction, OncePerRunItIsSaidOnlyTheFirstTimeAnyScreenShowsIt) {
     again.frames(2);
     EXPECT_FALSE(back.player().isPlaying()) << "coming back to the menu, it stays quiet";
 }
+
+TEST(SpokenInstruction, ATouchWaitsForRoomBeforeTheScreensNextClipAndTheChildsActionStopsIt) {
+    test::TestEngine test;
+    float quiet = builtInLength - 0.1f;
+    Stage stage = build(test, "Toca la sílaba que dice Perico",
+                        [&quiet](InstruccionHablada& i) { i.silencioPorDelante = [&quiet] { return quiet; }; });
+    test.frames(1);
+    stage.instruction->Decir();
+    test.frames(1);
+    EXPECT_FALSE(stage.player().isPlaying()) << "it would run into the screen's next clip";
+
+    quiet = builtInLength;
+    stage.instruction->Decir();
+    test.seconds(0.2);
+    ASSERT_TRUE(stage.player().isPlaying());
+    ASSERT_TRUE(stage.talking());
+
+    InstruccionHablada::CedeLaPalabra();
+    EXPECT_FALSE(stage.player().isPlaying()) << "the child's action wins";
+    EXPECT_FALSE(stage.talking());
+    test.seconds(builtInLength);
+    stage.parrot->setBool("AnimSpeak", true); // the screen's own answer
+    test.frames(1);
+    EXPECT_TRUE(stage.talking()) << "the stopped instruction's end does not silence the parrot later";
+    InstruccionHablada::CedeLaPalabra();
+    EXPECT_TRUE(stage.talking()) << "with no instruction speaking, nothing is stopped";
+}
+
+TEST(SpokenInstruction, AHelpStepsVoiceLeadsOverTheInstructionAndGivesWayToTheScreen) {
+    test::TestEngine test;
+    Stage stage = build(test, "Forma las palabras", [](InstruccionHablada&) {});
+    SceneObject& step = test.engine().activeScene().createObject("PasoDeAyuda");
+    AudioPlayer& guide = step.addComponent<AudioPlayer>();
+    guide.setClip(clipOf("Arrastra la sílaba a su casilla.", 2));
+    test.frames(1);
+    stage.instruction->Decir();
+    test.seconds(0.2);
+    ASSERT_TRUE(stage.player().isPlaying());
+
+    InstruccionHablada::CedeLaPalabraA(guide);
+    guide.play();
+    EXPECT_FALSE(stage.player().isPlaying()) << "the help step takes over";
+    stage.instruction->Decir();
+    test.frames(1);
+    EXPECT_FALSE(stage.player().isPlaying()) << "not over the help step";
+
+    InstruccionHablada::CedeLaPalabra();
+    EXPECT_FALSE(guide.isPlaying()) << "the screen's own sound is heard alone";
+    stage.instruction->Decir();
+    test.frames(1);
+    EXPECT_TRUE(stage.player().isPlaying()) << "once the help is quiet a touch is heard again";
+}
+
+TEST(SpokenInstruction, ALineHiddenUnderALaterStagesBoardSaysNothingWhenTouchedThrough) {
+    test::TestEngine test;
+    SceneObject* board = nullptr;
+    Stage stage = build(test, "Lleva cada sílaba a su casilla", [&board](InstruccionHablada& i) {
+        board = &i.sceneObject().scene().createObject("PizarraTocar");
+        i.tapadaPor = *board;
+    });
+    test.frames(1);
+    stage.instruction->Decir();
+    test.frames(1);
+    EXPECT_FALSE(stage.player().isPlaying()) << "the board is up";
+    board->setActive(false);
+    stage.instruction->Decir();
+    test.frames(1);
+    EXPECT_TRUE(stage.player().isPlaying());
+}
+
+TEST(SpokenInstruction, AOncePerRunInstructionKeptQuietByAHelpStepIsSaidTheNextTime) {
+    const std::string name = "¡A jugar! (tras la ayuda)";
+    {
+        AudioPlayer* guide = nullptr;
+        test::TestEngine first;
+        Stage quiet = build(first, name, [&guide](InstruccionHablada& i) {
+            i.alAparecer = true;
+            i.unaVezPorSesion = true;
+            i.retraso = 0.5f;
+            guide = &i.sceneObject().scene().createObject("PasoDeAyuda").addComponent<AudioPlayer>();
+            guide->setClip(clipOf("¡Hola! Toca «Aprender a leer».", 3));
+        });
+        InstruccionHablada::CedeLaPalabraA(*guide);
+        guide->play();
+        first.seconds(1);
+        EXPECT_FALSE(quiet.player().isPlaying()) << "the help step speaks";
+    }
+
+    test::TestEngine again;
+    Stage back = build(again, name, [](InstruccionHablada& i) {
+        i.alAparecer = true;
+        i.unaVezPorSesion = true;
+    });
+    again.frames(2);
+    EXPECT_TRUE(back.player().isPlaying()) << "not yet said in this run";
+}

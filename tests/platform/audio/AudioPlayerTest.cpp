@@ -29,12 +29,12 @@ protected:
         });
     }
 
-    std::vector<std::string> soundsPlayed() const {
+    std::vector<std::string> soundsPlayed(const char* type = "sound") const {
         std::vector<std::string> clips;
         std::ifstream in(folder_.path() / "events.jsonl");
         for (std::string line; std::getline(in, line);) {
             auto event = nlohmann::json::parse(line);
-            if (event["type"] == "sound") clips.push_back(event["clip"]);
+            if (event["type"] == type) clips.push_back(event["clip"]);
         }
         return clips;
     }
@@ -105,6 +105,21 @@ TEST_F(PlayerScene, EveryPlayRestartsAndIsReported) {
     EXPECT_FALSE(player_->isPlaying());
     player_->play();
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Repite", "Repite", "Bien"}));
+}
+
+// Only a sound cut off before its end is reported as silenced.
+TEST_F(PlayerScene, AStopMidClipIsReportedOnceAndAStopAfterTheEndIsNot) {
+    test_.frames(1);
+    player_->play();
+    test_.frames(30);
+    player_->stop();
+    player_->stop();
+    EXPECT_EQ(soundsPlayed("silence"), std::vector<std::string>{"Repite"});
+    player_->play();
+    test_.frames(70);
+    player_->stop();
+    object_->setActive(false);
+    EXPECT_EQ(soundsPlayed("silence").size(), 1u) << "a sound that ran out was not cut off";
 }
 
 TEST_F(PlayerScene, SettingsOutliveClipChanges) {

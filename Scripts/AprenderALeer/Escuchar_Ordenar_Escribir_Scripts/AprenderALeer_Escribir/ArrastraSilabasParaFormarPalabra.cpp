@@ -6,6 +6,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "platform/audio/AudioPlayer.h"
@@ -84,6 +85,8 @@ void Ficha::ColoreaSilaba() {
 
 void Ficha::OnBeginDrag() {
     if (!permiteArrastrarSilaba) return;
+    // The child's pick-up wins over the stage's instruction.
+    InstruccionHablada::CedeLaPalabra();
     voz_->play();
     empiezaArrastrar = true;
 }

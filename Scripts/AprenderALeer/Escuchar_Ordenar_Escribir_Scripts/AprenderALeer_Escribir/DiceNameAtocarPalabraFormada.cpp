@@ -4,6 +4,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/audio/AudioPlayer.h"
@@ -68,6 +69,7 @@ void Palabra::update() {
 }
 
 void Palabra::ReproduceAudioPalabraAlTocarImagen() {
+    InstruccionHablada::CedeLaPalabra();
     OrdenDeInteraccion(SenalesCompartidas::DesactivarInterraccion);
     EstadoDePausa(SenalesCompartidas::Pausa);
     if (isThereCustomAudio)

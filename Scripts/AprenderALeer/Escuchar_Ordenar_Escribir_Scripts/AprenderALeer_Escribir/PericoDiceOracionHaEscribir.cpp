@@ -6,6 +6,7 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Text.h"
 
 #include <array>
+#include <limits>
 
 using Perico = PericoDiceOracionHaEscribir;
 
@@ -130,6 +132,7 @@ void Perico::AnimPericoInEscribeOracionTest() {
 }
 
 void Perico::TocaPericoPreguntaOracion() {
+    InstruccionHablada::CedeLaPalabra();
     activaAnimacionPerico = pedirHabla;
     EstadoDePausa(SenalesCompartidas::Pausa);
     tocoPericoEscribeOracion = true;
@@ -150,6 +153,11 @@ void Perico::PlayOracionCompletada() {
     PlayCustomWordAudio();
     textoOracionTerminada.require().setText("");
     ShowTextByAudioPlay();
+}
+
+float Perico::SilencioPorDelante() const {
+    const std::uint8_t estado = cambiaColoresSilabasOracionCompleta;
+    return estado >= 1 && estado < oracionEscrita ? 0 : std::numeric_limits<float>::infinity();
 }
 
 void Perico::PlaySonidoSilabaUnoOracion() {

@@ -73,6 +73,10 @@ class PericoDiceOracionHaEscribir : public perico::Behaviour {
     // cambiaColoresSilabasOracionCompleta to 1 first.
     void PlayOracionCompletada();
 
+    // Seconds before the stage's next clip: 0 from the last syllable placed to the
+    // end of the sentence's reading, none while the stage waits for the child.
+    float SilencioPorDelante() const;
+
   private:
     void CustomAudioCreatedByUser();
     void AnimPericoInEscribeOracionTest();

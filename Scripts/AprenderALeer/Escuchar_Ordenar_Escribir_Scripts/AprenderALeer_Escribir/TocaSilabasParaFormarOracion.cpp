@@ -7,6 +7,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "platform/audio/AudioPlayer.h"
@@ -144,6 +145,7 @@ void Ficha::SiguePausa() {
 void Ficha::OnBeginDrag() {
     if (!permiteArrastrarSilaba) return;
     EligeEreOerre();
+    InstruccionHablada::CedeLaPalabra();
     if (EsLaEsperada()) voz_->play();
     sceneObject().setAsLastSibling();
     empiezaArrastrar = true;

@@ -1,12 +1,14 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
 
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/services/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -47,7 +49,7 @@ void RepiteDespuesDeMi::onEnable() {
     numeroDeSilaba = 0;
     for (const auto& silaba : Silabas)
         PreparaSilaba(*silaba);
-    invoke("RepeatAfterMe", 2);
+    Programa("RepeatAfterMe", 2);
 }
 
 void RepiteDespuesDeMi::update() {
@@ -77,23 +79,25 @@ void RepiteDespuesDeMi::PreparaSilaba(perico::SceneObject& silaba) {
 
 void RepiteDespuesDeMi::RepeatAfterMe() {
     animPerico = 1;
+    InstruccionHablada::CedeLaPalabra();
     perico::AudioPlayer& voz = Voz(sceneObject());
     voz.setClip(Repite);
     voz.play();
     const float duracion = Longitud(Repite);
-    invoke("ShowNextSilaba", duracion + 1);
+    Programa("ShowNextSilaba", duracion + 1);
     invoke("DetieneAnimSpeakPerico", duracion);
 }
 
 void RepiteDespuesDeMi::ShowNextSilaba() {
     if (numeroDeSilaba > 9) {
-        invoke("MuestraPantallaTerminaPrueba", 1);
+        Programa("MuestraPantallaTerminaPrueba", esperaPantallaFinal);
         return;
     }
     animPerico = 1;
     perico::SceneObject& silaba = Silaba(numeroDeSilaba);
     silaba.setActive(true);
     perico::AudioPlayer& voz = Voz(silaba);
+    InstruccionHablada::CedeLaPalabra();
     voz.play();
     const float duracion = Longitud(voz.clip());
     animadorEscalaSilabaConoce(0, 1, duracion);
@@ -117,7 +121,7 @@ void RepiteDespuesDeMi::AnimaEscalaSilaba() {
     if (silaba.transform().localScale().x <= 0.99f) return;
     animar = false;
     // The parrot asks again halfway, before the sixth card.
-    invoke(numeroDeSilaba == 4 ? "RepeatAfterMe" : "ShowNextSilaba", 1.5f);
+    Programa(numeroDeSilaba == 4 ? "RepeatAfterMe" : "ShowNextSilaba", 1.5f);
     ++numeroDeSilaba;
 }
 
@@ -141,6 +145,24 @@ void RepiteDespuesDeMi::DetieneAnimSpeakPerico() {
 void RepiteDespuesDeMi::MuestraPantallaTerminaPrueba() {
     if (BotonAjustes) BotonAjustes->setActive(false);
     pantallaTerminaPrueba->setActive(true);
+    proximaVoz_ = std::numeric_limits<double>::infinity();
+}
+
+void RepiteDespuesDeMi::Programa(const std::string& llamada, float segundos) {
+    invoke(llamada, segundos);
+    proximaVoz_ = perico::Behaviour::time() + segundos;
+}
+
+float RepiteDespuesDeMi::SilencioPorDelante() const {
+    // A card still growing has its next call yet to come.
+    if (animar || Voz(sceneObject()).isPlaying()) return 0;
+    for (const auto& silaba : Silabas)
+        if (silaba && Voz(*silaba).isPlaying()) return 0;
+    double proxima = proximaVoz_;
+    // After the last card the call due only brings the finish screen, a little later.
+    if (static_cast<std::size_t>(numeroDeSilaba) >= numeroDeSilabas && isInvoking("ShowNextSilaba"))
+        proxima += esperaPantallaFinal;
+    return static_cast<float>(std::max(0.0, proxima - perico::Behaviour::time()));
 }
 
 perico::SceneObject& RepiteDespuesDeMi::Silaba(int indice) const {

@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,8 +60,14 @@ class RepiteDespuesDeMi : public perico::Behaviour {
     void onEnable() override;
     void update() override;
 
+    // Seconds before the test's next clip (the parrot's request, the next card's
+    // syllable or the finish screen's cheer); 0 while one of them plays.
+    float SilencioPorDelante() const;
+
   private:
     static inline const std::string& nombreRepite = OtrosSonidos::repiteDespuesDeMi;
+    // From the last call after the tenth card to the finish screen.
+    static constexpr float esperaPantallaFinal = 1;
 
     void CustomAudioCreatedByUser();
     void PreparaSilaba(perico::SceneObject& silaba);
@@ -72,10 +79,14 @@ class RepiteDespuesDeMi : public perico::Behaviour {
     void AnimaPerico();
     void DetieneAnimSpeakPerico();
     void MuestraPantallaTerminaPrueba();
+    // Every call that brings a sound is scheduled here, so the next one's time is known.
+    void Programa(const std::string& llamada, float segundos);
 
     perico::SceneObject& Silaba(int indice) const;
     static perico::AudioPlayer& Voz(const perico::SceneObject& objeto);
     static float Longitud(const std::shared_ptr<const perico::AudioClip>& clip);
 
     bool preparado_ = false;
+    // On the engine's clock; none once the finish screen is shown.
+    double proximaVoz_ = std::numeric_limits<double>::infinity();
 };

@@ -4,6 +4,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/math/Lerp.h"
@@ -85,6 +86,8 @@ void DragAndDropSilabas::ColoreaSilaba() {
 
 void DragAndDropSilabas::OnBeginDrag() {
     if (!permiteArrastrarSilaba) return;
+    // The child's pick-up wins over the stage's instruction.
+    InstruccionHablada::CedeLaPalabra();
     voz_->play();
     empiezaArrastrar = true;
 }

@@ -5,6 +5,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <limits>
 #include <numeric>
 
 using Pregunta = PreguntaElNombreDeLasSilabasQueDebeTocar;
@@ -88,6 +90,7 @@ void Pregunta::posRandomSilabasPreguntadasEnSeccionOrdenar() {
 }
 
 void Pregunta::TocaPericoPreguntaSilabaOrdenar() {
+    InstruccionHablada::CedeLaPalabra();
     // A question is always asked from its start: what is left of an earlier one goes.
     CancelaPregunta();
     preguntando_ = true;
@@ -96,6 +99,11 @@ void Pregunta::TocaPericoPreguntaSilabaOrdenar() {
     BanderasPerico(true, false, false);
     boton_->setInteractable(false);
     invoke("PlayAudioSilanbaAtocar", Reproduce(AudioDondeDice));
+}
+
+float Pregunta::SilencioPorDelante() const {
+    const bool ocupada = preguntando_ || siguientePendiente_ || isInvoking("ActivaScreenTerminaPrueba");
+    return ocupada ? 0 : std::numeric_limits<float>::infinity();
 }
 
 // The syllable buttons come in switched off; the first question switches them on.

@@ -66,6 +66,10 @@ class PreguntaElNombreDeLasSilabasQueDebeTocar : public perico::Behaviour {
     // Bound to the parrot button's click; the stage also asks with it.
     void TocaPericoPreguntaSilabaOrdenar();
 
+    // Seconds before the stage's next question or its finish screen: 0 while a
+    // question is asked or due, none while the stage waits for the child.
+    float SilencioPorDelante() const;
+
   private:
     static inline const std::string& nombreDondeDice = OtrosSonidos::dondeDice;
 

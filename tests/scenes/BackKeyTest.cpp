@@ -1,0 +1,65 @@
+#include "Scenes/SceneCatalog.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/TeclaAtras.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "tests/shell/ShellTest.h"
+
+#include <set>
+#include <string>
+
+using namespace perico;
+using namespace perico::test;
+
+namespace {
+
+// Objects of the active scene carrying a T, shown or not.
+template <class T> std::size_t countOf(const Engine& engine) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < engine.activeScene().rootCount(); ++i)
+        count += engine.activeScene().root(i).getComponentsInChildren<T>(true).size();
+    return count;
+}
+
+class BackKey : public ShellTest {
+  protected:
+    BackKey() { SceneCatalog::addAll(test.engine().sceneLoader()); }
+
+    void pressBackKey() {
+        Input& input = *test.engine().system<Input>();
+        input.pressKey(Key::Escape);
+        test.frames(1);
+        input.releaseKey(Key::Escape);
+    }
+};
+
+} // namespace
+
+// Every registered scene with a back button and no options menu of its own goes
+// back on the device's back key, as a touch on that button would.
+TEST_F(BackKey, EveryScreenWithABackButtonAndNoOptionsMenuGoesBackOnTheKey) {
+    // Started by the app itself, or answered otherwise: the splash has no way back,
+    // the welcome screen asks for a second press to quit.
+    const std::set<std::string> elsewhere = {"Inicio", "WELCOME"};
+    std::size_t checked = 0;
+    for (const std::string& name : test.engine().sceneLoader().names()) {
+        if (elsewhere.count(name)) continue;
+        SCOPED_TRACE(name);
+        resetSharedState();
+        test.engine().startWith(name);
+        test.seconds(3);   // the scene-load cover lifts
+        if (test.engine().activeSceneName() != name) continue;   // a scene that leaves by itself
+        const bool optionsMenu = countOf<ApareceDesapareceAjustesPlanetas>(test.engine()) > 0;
+        const std::size_t backKeys = countOf<TeclaAtras>(test.engine());
+        if (optionsMenu) {
+            EXPECT_EQ(backKeys, 0u) << "the options menu's gear takes the back key";
+            continue;
+        }
+        ASSERT_GT(backKeys, 0u) << "a back button without the back key";
+        pressBackKey();
+        test.seconds(3);
+        EXPECT_NE(test.engine().activeSceneName(), name) << "the back key did not go back";
+        ++checked;
+    }
+    EXPECT_GE(checked, 8u) << "the solar system, the planet menus, the settings, the editor, the tables and the games menu";
+}
