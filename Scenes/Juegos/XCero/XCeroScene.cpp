@@ -157,11 +157,12 @@ void addPopIn(SceneObject& screen) {
 SceneObject& buildGameOver(Scene& scene, SceneObject& canvas, ControladorXCero& controller) {
     SceneObject& screen = kit::box(scene, canvas, "PantallaGameOver", boardCentre, {boardSide, boardSide});
     kit::panel(screen, Color::clear());
-    SceneObject& card = kit::box(scene, screen, "Tarjeta", {0, 0}, {660, 560});
+    // Centred on the screen, not the board, and no taller than a 21:9 screen keeps.
+    SceneObject& card = kit::box(scene, screen, "Tarjeta", {0, -boardCentre.y}, {660, 520});
     kit::card(card);
     card.transform().setLocalScale({0, 0, 1});
     addPopIn(screen);
-    SceneObject& title = kit::box(scene, card, "Titulo", {0, 205}, {600, 80});
+    SceneObject& title = kit::box(scene, card, "Titulo", {0, 190}, {600, 80});
     kit::label(scene, title, "¿Quién empieza?", 52, kit::colors::ink);
     SceneObject& row = kit::box(scene, card, "Marcador", {0, 40}, {600, 170});
     controller.textoVictoriasX = buildTally(scene, row, "VictoriasX", -200, playerX.mark, "gana X");
