@@ -26,8 +26,8 @@ inline constexpr float orderCard = 120;
 inline constexpr float touchCard = 130;
 
 // The Order test's board, between the parrot and the gear: the ring of slots and,
-// later, the touch board over it, whose white (inside the card picture's margins)
-// hides the ring. On screens shorter than it, it shrinks whole.
+// in its place once the last card is in, the touch board, whose white (inside the
+// card picture's margins) spans the ring. On screens shorter than it, both shrink whole.
 inline constexpr perico::Vec2 orderCentre{60, 0};
 inline constexpr perico::Rect orderBoard{orderCentre.x - 435, -345, 870, 690};
 

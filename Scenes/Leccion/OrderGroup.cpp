@@ -28,11 +28,10 @@ OrderGroup::Parts OrderGroup::build(Scene& scene, SceneObject& parent, const Lec
     Instruction::spoken(scene, title, OtrosSonidos::llevaCadaSilaba, parrot, true);
 
     std::vector<DragAndDropSilabas*> cards = OrderDragStage::build(scene, board, lesson);
-    // Built after the ring, so that its board covers it.
     OrderTouchStage::Parts touch = OrderTouchStage::build(scene, group, lesson, parrot);
     for (DragAndDropSilabas* card : cards)
         card->Carita = touch.carita;
-    // Nothing of the ring is left to touch under the touch board.
+    // The touch stage takes the ring's place: nothing of it is left to see or touch under the board.
     touch.carita.addComponent<Supersedes>().earlier = board;
     group.setActive(false);
     return {group, touch.question};

@@ -29,7 +29,6 @@ constexpr float titleY = 255;
 constexpr float upperRowY = 75;
 constexpr float lowerRowY = -155;
 
-// The board hides the whole ring of slots and its instruction: it is their board.
 Vec2 buttonPosition(std::size_t index) {
     const float column = static_cast<float>(index % perRow) - (perRow - 1) / 2.0f;
     return lessonLayout::orderCentre + Vec2{column * spacing, index < perRow ? upperRowY : lowerRowY};
@@ -85,7 +84,7 @@ SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t in
 OrderTouchStage::Parts OrderTouchStage::build(Scene& scene, SceneObject& group, const Leccion& lesson,
                                               SceneObject& parrot) {
     SceneObject& carita = kit::area(scene, group, "Carita", {0, 0, 1, 1});
-    // Fitted as the ring is, so that it covers the ring on every screen.
+    // Fitted as the ring is, whose place it takes.
     SceneObject& layer = FittedBoard::layer(scene, carita, "TableroTocar", lessonLayout::orderBoard);
     addBoard(scene, layer, parrot);
     Image& speaker = addParrotTouch(scene, carita);

@@ -268,10 +268,10 @@ void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, cons
     }
 }
 
-// A place a child touches or drops on: an interactable button or a trigger area
-// (a slot). A layer over the whole screen that takes a touch anywhere is not one.
 bool coversScreen(const Screen& screen, const Rect& r) { return inside(screen.area, r); }
 
+// A place a child touches or drops on: an interactable button or a trigger area
+// (a slot). A layer over the whole screen that takes a touch anywhere is not one.
 bool touchTarget(const Screen& screen, const SceneObject& object) {
     const Button* button = object.getComponent<Button>();
     const Collider2D* area = object.getComponent<Collider2D>();
