@@ -25,10 +25,11 @@ inline constexpr float listenCard = 160;
 inline constexpr float orderCard = 120;
 inline constexpr float touchCard = 130;
 
-// The Order test's board, between the parrot and the gear: the ring of slots and,
-// in its place once the last card is in, the touch board, whose white (inside the
-// card picture's margins) spans the ring. On screens shorter than it, both shrink whole.
+// The Order test between the parrot and the gear: the ring of slots around
+// `orderCentre` and, in its place once the last card is in, the touch board. On
+// screens shorter than them, each shrinks whole.
 inline constexpr perico::Vec2 orderCentre{60, 0};
-inline constexpr perico::Rect orderBoard{orderCentre.x - 435, -345, 870, 690};
+inline constexpr perico::Rect orderRing{orderCentre.x - 390, -285, 780, 570};
+inline constexpr perico::Rect orderBoard{orderCentre.x - 435, -300, 870, 600};
 
 } // namespace lessonLayout

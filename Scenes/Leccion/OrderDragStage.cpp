@@ -22,7 +22,7 @@ namespace {
 
 // With these radii and sizes a card on its way out from the middle keeps more than
 // 15 units from every slot but the one it is aimed at, and the ring stays inside
-// its board (lessonLayout::orderBoard), clear of the gear.
+// its box (lessonLayout::orderRing), clear of the gear.
 constexpr Vec2 ringRadii{330, 235};
 constexpr float firstAngle = 108; // degrees; the ring has no slot straight above the middle
 constexpr float slotSize = lessonLayout::orderCard;

@@ -19,7 +19,7 @@ OrderGroup::Parts OrderGroup::build(Scene& scene, SceneObject& parent, const Lec
                                     SceneObject& parrot) {
     SceneObject& group =
         kit::area(scene, parent, std::string(InterruptorDECamaras::objetosOrdenar), {0, 0, 1, 1});
-    SceneObject& board = FittedBoard::layer(scene, group, "TableroOrdenar", lessonLayout::orderBoard);
+    SceneObject& board = FittedBoard::layer(scene, group, "TableroOrdenar", lessonLayout::orderRing);
     // Inside the ring, under the cards' starting place: the ring takes the whole height.
     SceneObject& title =
         kit::box(scene, board, "InstruccionOrdenar", lessonLayout::orderCentre + Vec2{0, -100}, {390, 50});

@@ -25,9 +25,9 @@ namespace {
 constexpr int perRow = 5;
 constexpr float spacing = 145;
 // The question's line along the board's top, the two rows of buttons under it.
-constexpr float titleY = 255;
-constexpr float upperRowY = 75;
-constexpr float lowerRowY = -155;
+constexpr float titleY = 215;
+constexpr float upperRowY = 60;
+constexpr float lowerRowY = -150;
 
 Vec2 buttonPosition(std::size_t index) {
     const float column = static_cast<float>(index % perRow) - (perRow - 1) / 2.0f;
@@ -84,7 +84,6 @@ SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t in
 OrderTouchStage::Parts OrderTouchStage::build(Scene& scene, SceneObject& group, const Leccion& lesson,
                                               SceneObject& parrot) {
     SceneObject& carita = kit::area(scene, group, "Carita", {0, 0, 1, 1});
-    // Fitted as the ring is, whose place it takes.
     SceneObject& layer = FittedBoard::layer(scene, carita, "TableroTocar", lessonLayout::orderBoard);
     addBoard(scene, layer, parrot);
     Image& speaker = addParrotTouch(scene, carita);
