@@ -236,6 +236,7 @@ TEST_P(EveryScreenShape, EveryButtonCanBePressedAndEveryTextIsWhole) {
     if (cramped > 3) std::cout << "still cramped: " << cramped - 3 << " more on the listed boards\n";
 }
 
+// 2400x1080 gives the same 1280x576 interface as a 1600x720 window, so it stands for both.
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenShape,
                          ::testing::Values(Shape{1280, 720}, Shape{2400, 1080}, Shape{1024, 768}, Shape{800, 480},
                                            Shape{2560, 1080}, Shape{720, 1280}, Shape{1600, 500}),
