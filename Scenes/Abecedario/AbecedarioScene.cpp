@@ -169,13 +169,15 @@ void addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido&
 
     SceneObject& bottom = edge(scene, canvas, "Abajo", {0, 0, 1, 0});
     const int last = static_cast<int>(course.letras().size()) - 1;
-    Slider& slider = SliderWidget::build(scene, bottom, "SliderLetras", {0, 42}, {760, 34},
+    // The row's centre above the bottom edge: its buttons keep a finger's margin from it.
+    constexpr float rowY = 50;
+    Slider& slider = SliderWidget::build(scene, bottom, "SliderLetras", {0, rowY}, {760, 34},
                                          {kit::colors::sun, {1, 1, 1, 0.85f}, true});
     slider.setMinValue(0);
     slider.setMaxValue(static_cast<float>(last));
     slider.setWholeNumbers(true);
-    kit::ButtonParts left = addButton(scene, bottom, "ButtonIzquierda", {-450, 42}, {78, 78}, "botones/atras.svg");
-    kit::ButtonParts right = addButton(scene, bottom, "ButtonDerecha", {450, 42}, {78, 78}, "botones/siguiente.svg");
+    kit::ButtonParts left = addButton(scene, bottom, "ButtonIzquierda", {-450, rowY}, {78, 78}, "botones/atras.svg");
+    kit::ButtonParts right = addButton(scene, bottom, "ButtonDerecha", {450, rowY}, {78, 78}, "botones/siguiente.svg");
 
     SceneObject& carousel = scene.createObject("ControladorLetras");
     carousel.addComponent<AudioPlayer>();

@@ -94,7 +94,8 @@ SceneObject& Overlay::add(Scene& scene, const BibliotecaDeContenido& course) {
     SceneObject& message = kit::fitted(scene, box, "Mensaje", messageRoom);
     SceneObject& card = kit::box(scene, message, "Tarjeta", {0, 80}, {760, 400});
     kit::card(card).setRaycastTarget(false);
-    SceneObject& pictureObject = kit::box(scene, card, "ImagenPalabra", {0, 100}, {170, 170});
+    // Clear of the card's rounded top edge.
+    SceneObject& pictureObject = kit::box(scene, card, "ImagenPalabra", {0, 90}, {150, 150});
     Image& wordPicture = kit::picture(pictureObject, "icono.svg");
     SceneObject& textObject = kit::box(scene, card, "TextoMensaje", {0, -60}, {700, 150});
     Text& text = textObject.addComponent<Text>();

@@ -1,5 +1,6 @@
 #include "Scenes/Editor/EditorScene.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
@@ -151,6 +152,7 @@ void addPermissionDialog(Scene& scene, EditLessonManager& manager) {
     kit::panel(kit::area(scene, dialog, "Velo", {0, 0, 1, 1}), kit::colors::shade);
     SceneObject& card = kit::box(scene, dialog, "Tarjeta", {0, 0}, {860, 470});
     kit::card(card);
+    FittedBoard::card(card);
     SceneObject& text = kit::box(scene, card, "Texto", {0, 120}, {780, 170});
     kit::label(scene, text,
                "No hay ningún micrófono disponible. Conecta uno o permite que Perico lo use, "

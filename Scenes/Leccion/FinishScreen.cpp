@@ -1,5 +1,6 @@
 #include "Scenes/Leccion/FinishScreen.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
@@ -43,9 +44,18 @@ void addReward(SceneObject& screen, FinishScreen::Test test, const std::string& 
     reward.progresoEscribir = test == FinishScreen::Test::Write;
 }
 
+// The card from top to bottom; the shining coin (15 % bigger at its height) keeps
+// clear of "Continuar", and the button of the card's lower edge.
+constexpr Vec2 cardSize{760, 600};
+constexpr float titleY = 205;
+constexpr float starsY = 50;
+constexpr float prizeY = -70;
+constexpr float coinSize = 84;
+constexpr float continueY = -185;
+
 void addCoins(Scene& scene, SceneObject& card, int coins) {
-    SceneObject& prize = kit::box(scene, card, "Premio", {0, -80}, {260, 100});
-    SceneObject& coin = kit::box(scene, prize, "Moneda", {-55, 0}, {96, 96});
+    SceneObject& prize = kit::box(scene, card, "Premio", {0, prizeY}, {260, 100});
+    SceneObject& coin = kit::box(scene, prize, "Moneda", {-55, 0}, {coinSize, coinSize});
     kit::picture(coin, "premios/moneda.svg").setRaycastTarget(false);
     SceneObject& amount = kit::box(scene, prize, "TextoMonedas", {65, 0}, {130, 96});
     kit::label(scene, amount, "+" + std::to_string(coins), 64, kit::colors::ink);
@@ -70,20 +80,21 @@ SceneObject& FinishScreen::build(Scene& scene, SceneObject& parent, Test test, c
                                               lessonLayout::parrotHeight);
     PericoFigure::controller(parrot).setBool("AnimSi", true);
 
-    SceneObject& card = kit::box(scene, screen, "TarjetaFinal", lessonLayout::activity, {760, 560});
+    SceneObject& card = kit::box(scene, screen, "TarjetaFinal", lessonLayout::activity, cardSize);
     kit::card(card);
-    SceneObject& title = kit::box(scene, card, "Titulo", {0, 175}, {680, 100});
+    FittedBoard::card(card);
+    SceneObject& title = kit::box(scene, card, "Titulo", {0, titleY}, {680, 90});
     kit::label(scene, title, OtrosSonidos::muyBien, 84, kit::colors::ink);
     // Said once the cheer has sounded.
     Instruction::spoken(scene, title, OtrosSonidos::muyBien, parrot, true).retraso = cheer.clip()->length();
-    PopStars::build(scene, card, {0, 40});
+    PopStars::build(scene, card, {0, starsY});
     addCoins(scene, card, kind.coins);
 
     NavigationButton::Options back;
     back.level = lessonMenu;
     back.goBack = true;
     back.tint = kit::colors::sun;
-    NavigationButton::add(scene, card, "ButtonContinuar", {0, -178}, {340, 100}, "botones/boton.svg",
+    NavigationButton::add(scene, card, "ButtonContinuar", {0, continueY}, {340, 100}, "botones/boton.svg",
                           "Continuar", back);
     screen.setActive(false);
     return screen;

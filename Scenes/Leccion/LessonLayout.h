@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
 
 // Where the parts of a lesson scene stand, in interface units from the screen's
@@ -22,6 +23,13 @@ inline constexpr float instructionFromTop = 52;
 // Cards the child reads; big enough for a small finger and a syllable at 60 and more.
 inline constexpr float listenCard = 160;
 inline constexpr float orderCard = 120;
-inline constexpr float touchCard = 150;
+inline constexpr float touchCard = 130;
+
+// The Order test between the parrot and the gear: the ring of slots around
+// `orderCentre` and, in its place once the last card is in, the touch board. On
+// screens shorter than them, each shrinks whole.
+inline constexpr perico::Vec2 orderCentre{60, 0};
+inline constexpr perico::Rect orderRing{orderCentre.x - 390, -285, 780, 570};
+inline constexpr perico::Rect orderBoard{orderCentre.x - 435, -300, 870, 600};
 
 } // namespace lessonLayout

@@ -21,9 +21,9 @@ using namespace perico;
 namespace {
 
 // With these radii and sizes a card on its way out from the middle keeps more than
-// 15 units from every slot but the one it is aimed at, and the ring stays within
-// the height of a 20:9 screen.
-constexpr Vec2 ringRadii{380, 235};
+// 15 units from every slot but the one it is aimed at, and the ring stays inside
+// its box (lessonLayout::orderRing), clear of the gear.
+constexpr Vec2 ringRadii{330, 235};
 constexpr float firstAngle = 108; // degrees; the ring has no slot straight above the middle
 constexpr float slotSize = lessonLayout::orderCard;
 
@@ -72,7 +72,7 @@ std::vector<Ref<SceneObject>> slotsOfCards(const Leccion& lesson,
 Vec2 OrderDragStage::slotPosition(std::size_t index) {
     const double degrees = firstAngle - 36.0 * static_cast<double>(index);
     const double radians = degrees * std::numbers::pi / 180.0;
-    return lessonLayout::activity + Vec2{ringRadii.x * static_cast<float>(std::cos(radians)),
+    return lessonLayout::orderCentre + Vec2{ringRadii.x * static_cast<float>(std::cos(radians)),
                                          ringRadii.y * static_cast<float>(std::sin(radians))};
 }
 
@@ -87,7 +87,7 @@ std::vector<DragAndDropSilabas*> OrderDragStage::build(Scene& scene, SceneObject
     for (std::size_t i = 0; i < syllables.size(); ++i) {
         SceneObject& card =
             SyllableCard::build(scene, cards, "SilabaOrdenar (" + std::to_string(i) + ")",
-                                lessonLayout::activity, lessonLayout::orderCard, "formas/tarjeta.svg");
+                                lessonLayout::orderCentre, lessonLayout::orderCard, "formas/tarjeta.svg");
         SyllableCard::write(scene, card, syllables[i], lessonLayout::orderCard);
         SyllableCard::voice(card, syllables[i]);
         addTrigger(card, lessonLayout::orderCard);

@@ -1,5 +1,6 @@
 #include "Scenes/Leccion/OrderTouchStage.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/Instruction.h"
@@ -22,22 +23,22 @@ using Pregunta = PreguntaElNombreDeLasSilabasQueDebeTocar;
 namespace {
 
 constexpr int perRow = 5;
-constexpr float spacing = 180;
-constexpr float rowGap = 230;
-// Wide and tall enough to hide the whole ring of slots and its instruction.
-constexpr Vec2 boardCentre{lessonLayout::activity.x + 5, -10};
-constexpr Vec2 boardSize{1010, 700};
+constexpr float spacing = 145;
+// The question's line along the board's top, the two rows of buttons under it.
+constexpr float titleY = 215;
+constexpr float upperRowY = 60;
+constexpr float lowerRowY = -150;
 
 Vec2 buttonPosition(std::size_t index) {
     const float column = static_cast<float>(index % perRow) - (perRow - 1) / 2.0f;
-    const float row = index < perRow ? 0.5f : -0.5f;
-    return boardCentre + Vec2{column * spacing, row * rowGap - 30};
+    return lessonLayout::orderCentre + Vec2{column * spacing, index < perRow ? upperRowY : lowerRowY};
 }
 
-InstruccionHablada& addBoard(Scene& scene, SceneObject& carita, SceneObject& parrot) {
-    SceneObject& board = kit::box(scene, carita, "PizarraTocar", boardCentre, boardSize);
+InstruccionHablada& addBoard(Scene& scene, SceneObject& layer, SceneObject& parrot) {
+    SceneObject& board =
+        kit::box(scene, layer, "PizarraTocar", lessonLayout::orderCentre, lessonLayout::orderBoard.size());
     kit::card(board, {0.96f, 0.98f, 1, 1}).setRaycastTarget(false);
-    SceneObject& title = kit::box(scene, board, "InstruccionTocar", {0, 250}, {860, 90});
+    SceneObject& title = kit::box(scene, board, "InstruccionTocar", {0, titleY}, {760, 80});
     kit::label(scene, title, OtrosSonidos::tocaLaSilaba, 52);
     // The stage opens with its question; the instruction waits for a touch.
     return Instruction::spoken(scene, title, OtrosSonidos::tocaLaSilaba, parrot, false);
@@ -49,9 +50,9 @@ Image& addParrotTouch(Scene& scene, SceneObject& carita) {
     const Vec2 parrotSize{lessonLayout::parrotHeight * 200 / 240, lessonLayout::parrotHeight};
     SceneObject& face = kit::box(scene, carita, "CaraPerico", lessonLayout::parrot, parrotSize);
     kit::panel(face, Color::clear());
-    SceneObject& bubble =
-        kit::box(scene, carita, "BurbujaPregunta",
-                 lessonLayout::parrot + Vec2{60, lessonLayout::parrotHeight / 2 + 75}, {120, 120});
+    // Over the parrot's head, kept to the top edge so that it shows on short screens.
+    SceneObject& bubble = kit::pinned(scene, carita, "BurbujaPregunta", {0.5f, 1},
+                                      {lessonLayout::parrot.x + 40, -60}, {96, 96});
     kit::picture(bubble, "formas/circulo.svg");
     SceneObject& icon = kit::area(scene, bubble, "Icono", {0.1f, 0.1f, 0.8f, 0.8f});
     Image& speaker = kit::picture(icon, "botones/escuchar.svg");
@@ -83,7 +84,8 @@ SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t in
 OrderTouchStage::Parts OrderTouchStage::build(Scene& scene, SceneObject& group, const Leccion& lesson,
                                               SceneObject& parrot) {
     SceneObject& carita = kit::area(scene, group, "Carita", {0, 0, 1, 1});
-    InstruccionHablada& instruction = addBoard(scene, carita, parrot);
+    SceneObject& layer = FittedBoard::layer(scene, carita, "TableroTocar", lessonLayout::orderBoard);
+    InstruccionHablada& instruction = addBoard(scene, layer, parrot);
     Image& speaker = addParrotTouch(scene, carita);
     carita.addComponent<AudioPlayer>();
     Button& button = carita.addComponent<Button>();
@@ -95,7 +97,7 @@ OrderTouchStage::Parts OrderTouchStage::build(Scene& scene, SceneObject& group, 
     question.AudioDondeDice =
         Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::dondeDice));
 
-    SceneObject& buttons = kit::area(scene, carita, "SilabasTocar", {0, 0, 1, 1});
+    SceneObject& buttons = kit::area(scene, layer, "SilabasTocar", {0, 0, 1, 1});
     const std::vector<std::string> syllables = lesson.botonesTocar();
     for (std::size_t k = 0; k < syllables.size() && k < question.SilabasPreguntadasQueDebeTocar.size(); ++k)
         question.SilabasPreguntadasQueDebeTocar[k] = addSyllableButton(scene, buttons, k, syllables[k]);

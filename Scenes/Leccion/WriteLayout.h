@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
 
 // Where the parts of the Write test's stages stand, in interface units from the
@@ -21,6 +22,13 @@ inline constexpr float formedWordOffset = 270;
 inline constexpr perico::Vec2 formedWordSize{270, 90};
 // Tiles and slots meet when their centres come this close on both axes.
 inline constexpr float wordTrigger = 40;
+// The rows and the words, kept below the instruction's line (52 + 84 / 2 units from
+// the top) with a little to spare; the stage's "next" button in the lower right corner.
+inline constexpr perico::Rect wordsBoard{wordsCentreX - formedWordOffset - formedWordSize.x / 2,
+                                         -wordRowY - wordCard / 2,
+                                         2 * formedWordOffset + formedWordSize.x, 2 * wordRowY + wordCard};
+inline constexpr float wordsBoardTop = 102;
+inline constexpr perico::Vec2 wordsNextFromCorner{-75, 110};
 
 // Sentences: the box at the top, the written sentence under it, the tiles on two rows.
 inline constexpr perico::Vec2 sentenceBox{80, 135};

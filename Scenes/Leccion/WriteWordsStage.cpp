@@ -1,5 +1,6 @@
 #include "Scenes/Leccion/WriteWordsStage.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/Instruction.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/text/TextFit.h"
 
@@ -106,14 +108,21 @@ WriteWordsStage::Parts WriteWordsStage::build(Scene& scene, SceneObject& group, 
     Instruction::spoken(scene,
                         Instruction::atTop(scene, stage, "InstruccionFormarPalabras", OtrosSonidos::formaLasPalabras),
                         OtrosSonidos::formaLasPalabras, parrot, true);
-    SceneObject& slots = kit::area(scene, stage, "CasillasFormarPalabras", {0, 0, 1, 1});
+    // Under the instruction: on short screens the rows shrink and move down below it.
+    SceneObject& board = FittedBoard::layer(scene, stage, "TableroFormarPalabras", writeLayout::wordsBoard,
+                                            writeLayout::wordsBoardTop);
+    SceneObject& slots = kit::area(scene, board, "CasillasFormarPalabras", {0, 0, 1, 1});
     std::vector<SceneObject*> formed;
     for (std::size_t w = 0; w < lesson.palabras().size(); ++w)
-        formed.push_back(&addFormedWord(scene, stage, w, lesson.palabras()[w]));
+        formed.push_back(&addFormedWord(scene, board, w, lesson.palabras()[w]));
     MoveCamFromFormarPalabraAFormarOracion& next = WriteNextButton::build(scene, stage, "BotonIrAEscribirOracion");
+    // In the corner, clear of the second word on every screen.
+    RectTransform& corner = next.sceneObject().rect();
+    corner.setAnchors({1, 0}, {1, 0});
+    corner.setAnchoredPosition(writeLayout::wordsNextFromCorner);
 
     // Built last, so that a dragged tile passes above the slots and the words.
-    SceneObject& tiles = kit::area(scene, stage, "SilabasFormarPalabras", {0, 0, 1, 1});
+    SceneObject& tiles = kit::area(scene, board, "SilabasFormarPalabras", {0, 0, 1, 1});
     std::vector<Ficha*> built;
     std::size_t k = 1;
     for (std::size_t w = 0; w < lesson.palabras().size(); ++w) {

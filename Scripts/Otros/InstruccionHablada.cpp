@@ -30,7 +30,7 @@ void InstruccionHablada::HablaAlAparecer() {
 }
 
 void InstruccionHablada::Decir() {
-    if ((tapadaPor && tapadaPor->activeInHierarchy()) || PericoHablando() || !CabeAntesDeLaProximaVoz()) return;
+    if (PericoHablando() || !CabeAntesDeLaProximaVoz()) return;
     Habla();
 }
 

@@ -39,17 +39,13 @@ class InstruccionHablada : public perico::Behaviour {
     // Set by a screen with a timeline of its own: the seconds of quiet before its
     // next clip (0 while one plays). Unset, nothing of the screen's own is due.
     std::function<float()> silencioPorDelante;
-    // A board drawn over the line while active (a later stage of the screen): a
-    // touch that reaches the hidden line through it says nothing.
-    perico::Ref<perico::SceneObject> tapadaPor;
 
     InstruccionHablada();
 
     void onEnable() override;
 
     // The action of a touch on the instruction: says it unless the parrot is
-    // already talking, the screen's next clip is due before it would end or the
-    // line is hidden.
+    // already talking or the screen's next clip is due before it would end.
     void Decir();
 
     // The screen speaks for itself (the child acted, or a test's own clip is

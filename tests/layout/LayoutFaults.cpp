@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/FontCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -26,6 +27,10 @@ namespace perico::test {
 namespace {
 
 constexpr float slack = 1.5f;   // pixels of rounding a glyph or an edge may stray by
+// What a finger needs around a place it must reach, as a share of the screen's
+// shorter side: from the screen's edges, and from any picture or text beside it.
+constexpr float edgeShare = 0.01f;
+constexpr float gapShare = 0.004f;
 
 std::string pathOf(const SceneObject& object) {
     std::string path = object.name();
@@ -146,16 +151,22 @@ bool parked(const Screen& screen, const SceneObject& object) {
     return false;
 }
 
-// A widget drawn above it that takes touches over the whole of it: a veil under a
-// notice or a result card, which the child answers before anything under it. A
-// widget that covers only part of it is a fault of the layout.
-bool underModal(const Screen& screen, SceneObject& object) {
-    const Rect whole = screenRect(object);
+// Where the object, or the first of its parts, is drawn.
+std::optional<std::size_t> firstDrawn(const Screen& screen, SceneObject& object) {
     std::optional<std::size_t> place;
     object.walk([&](SceneObject& part) {
         if (auto found = screen.drawOrder.find(&part); found != screen.drawOrder.end() && !place) place = found->second;
         return !place;
     });
+    return place;
+}
+
+// A widget drawn above it that takes touches over the whole of it: a veil under a
+// notice or a result card, which the child answers before anything under it. A
+// widget that covers only part of it is a fault of the layout.
+bool underModal(const Screen& screen, SceneObject& object) {
+    const Rect whole = screenRect(object);
+    const std::optional<std::size_t> place = firstDrawn(screen, object);
     return place && std::any_of(screen.blockers.begin(), screen.blockers.end(), [&](const auto& blocker) {
                return blocker.first > *place && inside(whole, blocker.second);
            });
@@ -173,7 +184,8 @@ const SceneObject* seenAt(const Screen& screen, Vec2 point) {
 
 void checkButton(const Screen& screen, SceneObject& object, std::vector<std::string>& faults) {
     std::optional<Rect> seen = visiblePart(object);
-    if (!seen || parked(screen, object)) return;
+    // A layer over the whole screen is touched through its parts (the parrot's face), not at set points.
+    if (!seen || parked(screen, object) || inside(screen.area, *seen)) return;
     const bool scrolls = inScrollContent(object);
     if (!inside(*seen, screen.area)) {
         if (!scrolls) faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " leaves the screen");
@@ -256,6 +268,134 @@ void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, cons
     }
 }
 
+bool coversScreen(const Screen& screen, const Rect& r) { return inside(screen.area, r); }
+
+// A place a child touches or drops on: an interactable button or a trigger area
+// (a slot). A layer over the whole screen that takes a touch anywhere is not one.
+bool touchTarget(const Screen& screen, const SceneObject& object) {
+    const Button* button = object.getComponent<Button>();
+    const Collider2D* area = object.getComponent<Collider2D>();
+    const bool touched = (button && button->isActiveAndEnabled() && button->interactable()) ||
+                         (area && area->isActiveAndEnabled() && area->isTrigger());
+    return touched && object.rectTransform() && !coversScreen(screen, screenRect(object));
+}
+
+bool partOfTarget(const Screen& screen, const SceneObject& object) {
+    for (const SceneObject* up = &object; up; up = up->parent())
+        if (touchTarget(screen, *up)) return true;
+    return false;
+}
+
+Rect grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// A card: a solid picture or panel, smaller than the screen and not itself touched, that
+// other pieces are laid out on.
+bool isCard(const Screen& screen, const SceneObject& object) {
+    const auto* image = object.getComponent<Image>();
+    return image && image->isActiveAndEnabled() && image->drawColor().a >= 0.3f &&
+           object.rectTransform() && !coversScreen(screen, screenRect(object)) && !touchTarget(screen, object);
+}
+
+const SceneObject* cardOf(const Screen& screen, const SceneObject& object) {
+    for (const SceneObject* up = object.parent(); up; up = up->parent())
+        if (isCard(screen, *up)) return up;
+    return nullptr;
+}
+
+// What a decoration (a solid picture or panel, or a text's glyphs, that is no part
+// of a place to touch) covers on the screen, and the card it lies on.
+struct Decoration {
+    const SceneObject* object;
+    std::size_t place;   // in the drawing
+    Rect seen;
+    bool isText;
+    const SceneObject* card;
+    bool holdsTargets = false;   // a board: places to touch lie wholly on it
+};
+
+// Drawn under a veil that takes every touch over it: not in front of the child.
+bool veiled(const Screen& screen, std::size_t place, const Rect& seen) {
+    return std::any_of(screen.blockers.begin(), screen.blockers.end(), [&](const auto& blocker) {
+        return blocker.first > place && inside(seen, blocker.second);
+    });
+}
+
+// A veil drawn between the two over where they meet: the later one stands on a
+// dialog above the earlier.
+bool between(const Screen& screen, std::size_t lower, std::size_t upper, const Rect& where) {
+    return std::any_of(screen.blockers.begin(), screen.blockers.end(), [&](const auto& blocker) {
+        return blocker.first > lower && blocker.first < upper && inside(where, blocker.second);
+    });
+}
+
+std::vector<Decoration> decorations(const Screen& screen, FontCache& fonts, const std::vector<SceneObject*>& targets) {
+    std::vector<Decoration> found;
+    for (std::size_t i = 0; i < screen.drawn.size(); ++i) {
+        const Graphic& graphic = *screen.drawn[i];
+        const SceneObject& object = graphic.sceneObject();
+        if (graphic.drawColor().a < 0.3f || !object.rectTransform() || parked(screen, object) ||
+            partOfTarget(screen, object))
+            continue;
+        std::optional<Rect> seen = visiblePart(object);
+        const auto* text = dynamic_cast<const Text*>(&graphic);
+        if (text && seen) {
+            std::optional<Rect> glyphs = glyphBox(fonts, *text, object.rect());
+            std::optional<Rect> clip = RectMask::clipFor(object);
+            seen = glyphs && clip ? intersection(*glyphs, *clip) : glyphs;
+        }
+        if (seen && seen->width > slack && seen->height > slack && !veiled(screen, i, *seen))
+            found.push_back({&object, i, *seen, text != nullptr, cardOf(screen, object)});
+    }
+    for (Decoration& d : found)
+        d.holdsTargets = !d.isText && std::any_of(targets.begin(), targets.end(), [&](SceneObject* target) {
+            const std::optional<std::size_t> place = firstDrawn(screen, *target);
+            return place && *place > d.place && inside(screenRect(*target), d.seen);
+        });
+    return found;
+}
+
+// Every place to touch keeps a margin from the screen's edges; a card that holds
+// places to touch lies whole on the screen and under no other one; and the pieces
+// laid out on one card with it do not touch it.
+void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, SceneObject& object,
+                  std::vector<std::string>& faults) {
+    std::optional<Rect> seen = visiblePart(object);
+    if (!seen || parked(screen, object) || inScrollContent(object) || underModal(screen, object)) return;
+    const float shorter = std::min(screen.area.width, screen.area.height);
+    const std::string where = pathOf(object) + " at " + describe(*seen);
+    const std::optional<std::size_t> place = firstDrawn(screen, object);
+    const float edge = shorter * edgeShare;
+    if (!inside(grown(*seen, edge), screen.area)) {
+        faults.push_back("touch target " + where + " keeps less than " + std::to_string(std::lround(edge)) +
+                         " px from the screen's edge");
+        return;
+    }
+    const Rect room = grown(*seen, shorter * gapShare);
+    const SceneObject* card = cardOf(screen, object);
+    for (const Decoration& d : around) {
+        if (d.object == &object || d.object->isChildOf(object)) continue;
+        const std::optional<Rect> meet = intersection(d.seen, room);
+        if (!meet || (place && between(screen, d.place, *place, *meet))) continue;
+        const bool holds = !d.isText && place && d.place < *place && inside(*seen, d.seen);
+        if (holds && !coversScreen(screen, d.seen) && !inside(d.seen, screen.area)) {
+            faults.push_back("card " + pathOf(*d.object) + " at " + describe(d.seen) + " under " + where +
+                             " is cut by the screen's edge");
+            return;
+        }
+        // A parent is laid out around its child.
+        if (holds || object.isChildOf(*d.object)) continue;
+        if (card && d.card == card) {
+            faults.push_back((d.isText ? "text " : "picture ") + pathOf(*d.object) + " at " + describe(d.seen) +
+                             " touches " + where + " on their card");
+            return;
+        }
+        if (d.holdsTargets) {
+            faults.push_back("card " + pathOf(*d.object) + " at " + describe(d.seen) + " overlaps " + where);
+            return;
+        }
+    }
+}
+
 Screen look(Engine& engine, const UiSystem& ui) {
     Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}};
     const std::vector<Graphic*>& drawn = screen.drawn;
@@ -275,12 +415,23 @@ std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts) {
     const UiSystem* ui = engine.system<UiSystem>();
     if (!ui) return faults;
     const Screen screen = look(engine, *ui);
+    std::vector<SceneObject*> targets;
+    for (SceneObject* canvas : ui->canvases())
+        canvas->walk([&](SceneObject& object) {
+            if (!object.activeSelf() || object.isDestroyPending()) return false;
+            if (touchTarget(screen, object)) targets.push_back(&object);
+            return true;
+        });
+    const std::vector<Decoration> around = decorations(screen, fonts, targets);
     for (SceneObject* canvas : ui->canvases())
         canvas->walk([&](SceneObject& object) {
             if (!object.activeSelf() || object.isDestroyPending()) return false;
             if (!object.rectTransform()) return true;
             const Button* button = object.getComponent<Button>();
+            const std::size_t before = faults.size();
             if (button && button->isActiveAndEnabled() && button->interactable()) checkButton(screen, object, faults);
+            // One fault an object: the spacing is looked at once it can be pressed at all.
+            if (faults.size() == before && touchTarget(screen, object)) checkSpacing(screen, around, object, faults);
             const Text* text = object.getComponent<Text>();
             if (text && text->isActiveAndEnabled()) checkText(screen, fonts, object, *text, faults);
             return true;

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/SdlRuntime.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/FontCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -108,6 +109,14 @@ std::vector<Target> everyTarget() {
                 if (first)
                     targets.push_back({scene + " " + finish, scene, std::string(group), true, show(finish)});
             }
+            if (first)
+                // Its buttons take touches once the first question has been asked.
+                targets.push_back({lesson.escena() + " touch stage", lesson.escena(),
+                                   std::string(InterruptorDECamaras::objetosOrdenar), true,
+                                   [](test::TestEngine& test) {
+                                       show("Carita")(test);
+                                       test.seconds(4);
+                                   }});
             if (first)
                 targets.push_back({lesson.escena() + " options menu", lesson.escena(),
                                    std::string(InterruptorDECamaras::objetosEscuchar), true,
@@ -211,29 +220,6 @@ std::vector<std::string> faultsOn(const Target& target, Shape shape, const Store
     return faults;
 }
 
-// Boards taller than the 462 units a fitted short, wide screen keeps: known, listed,
-// and shown in the log until their layouts are made for that height.
-struct Cramped {
-    const char* target;   // part of the target's name
-    Shape shape;
-    const char* object;   // part of the fault's object path
-};
-const Cramped stillCramped[] = {
-    {"objetosOrdenar", {1600, 500}, "CanvasLeccion/objetosOrdenar/CasillasOrdenar/"},
-    {"ScreenFinishOrdenar", {1600, 500}, "CanvasLeccion/objetosOrdenar/CasillasOrdenar/"},
-    // The words stage's top row of slots reaches up into its spoken instruction on the
-    // shortest shapes.
-    {"objetosEscribir", {1600, 500}, "InstruccionFormarPalabras"},
-    {"objetosEscribir", {2560, 1080}, "InstruccionFormarPalabras"},
-};
-
-bool known(const Target& target, Shape shape, const std::string& fault) {
-    return std::any_of(std::begin(stillCramped), std::end(stillCramped), [&](const Cramped& c) {
-        return c.shape.width == shape.width && c.shape.height == shape.height &&
-               target.name.find(c.target) != std::string::npos && fault.find(c.object) != std::string::npos;
-    });
-}
-
 class EveryScreenShape : public ::testing::TestWithParam<Shape> {};
 
 } // namespace
@@ -244,17 +230,12 @@ TEST_P(EveryScreenShape, EveryButtonCanBePressedAndEveryTextIsWhole) {
     FontCache fonts;
     const Shape shape = GetParam();
     const StoredFit fit = startUpFit(shape, fonts);
-    int cramped = 0;
     for (const Target& target : everyTarget())
-        for (const std::string& fault : faultsOn(target, shape, fit, fonts)) {
-            if (!known(target, shape, fault))
-                ADD_FAILURE() << target.name << " at " << nameOf(shape) << ": " << fault;
-            else if (cramped++ < 3)
-                std::cout << "still cramped: " << target.name << " at " << nameOf(shape) << ": " << fault << "\n";
-        }
-    if (cramped > 3) std::cout << "still cramped: " << cramped - 3 << " more on the listed boards\n";
+        for (const std::string& fault : faultsOn(target, shape, fit, fonts))
+            ADD_FAILURE() << target.name << " at " << nameOf(shape) << ": " << fault;
 }
 
+// 2400x1080 gives the same 1280x576 interface as a 1600x720 window, so it stands for both.
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenShape,
                          ::testing::Values(Shape{1280, 720}, Shape{2400, 1080}, Shape{1024, 768}, Shape{800, 480},
                                            Shape{2560, 1080}, Shape{720, 1280}, Shape{1600, 500}),
@@ -321,6 +302,32 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
         {"a button switched off is not looked at",
          [](Scene& scene, SceneObject& canvas) { makeButton(scene, canvas, "Apagado", {900, 0}).setInteractable(false); },
          {}},
+        {"a coin touching the button of its card",
+         [](Scene& scene, SceneObject& canvas) {
+             SceneObject& card = test::makeImage(scene, canvas, "Tarjeta", {0, 0}, {600, 400}).sceneObject();
+             makeButton(scene, card, "Continuar", {0, -100});
+             test::makeImage(scene, card, "Moneda", {0, -4}, {96, 96}, {1, 0.8f, 0.1f, 1});
+         },
+         {"picture", "Moneda", "touches", "Continuar"}},
+        {"a slot touching the screen's top edge",
+         [](Scene& scene, SceneObject& canvas) {
+             SceneObject& slot = test::makeImage(scene, canvas, "Casilla", {0, 300}, {120, 120}).sceneObject();
+             slot.addComponent<BoxCollider2D>().setTrigger(true);
+         },
+         {"touch target", "Casilla", "from the screen's edge"}},
+        {"a board of buttons cut by the screen's edges",
+         [](Scene& scene, SceneObject& canvas) {
+             SceneObject& board = test::makeImage(scene, canvas, "Pizarra", {0, 0}, {1000, 800}).sceneObject();
+             makeButton(scene, board, "Tecla", {0, 0});
+         },
+         {"card", "Pizarra", "Tecla", "cut by the screen's edge"}},
+        {"a board of buttons reaching under the gear in the corner",
+         [](Scene& scene, SceneObject& canvas) {
+             SceneObject& board = test::makeImage(scene, canvas, "Pizarra", {0, 0}, {1100, 600}).sceneObject();
+             makeButton(scene, board, "Tecla", {0, 0});
+             makeButton(scene, canvas, "Ajustes", {560, 280}).sceneObject().rect().setSizeDelta({110, 110});
+         },
+         {"card", "Pizarra", "overlaps", "Ajustes"}},
         {"a text too big for its box",
          [](Scene& scene, SceneObject& canvas) {
              Text& text = scene.createInterfaceObject("RotuloApretado", &canvas).addComponent<Text>();

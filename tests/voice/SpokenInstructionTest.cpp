@@ -191,23 +191,6 @@ TEST(SpokenInstruction, AHelpStepsVoiceLeadsOverTheInstructionAndGivesWayToTheSc
     EXPECT_TRUE(stage.player().isPlaying()) << "once the help is quiet a touch is heard again";
 }
 
-TEST(SpokenInstruction, ALineHiddenUnderALaterStagesBoardSaysNothingWhenTouchedThrough) {
-    test::TestEngine test;
-    SceneObject* board = nullptr;
-    Stage stage = build(test, "Lleva cada sílaba a su casilla", [&board](InstruccionHablada& i) {
-        board = &i.sceneObject().scene().createObject("PizarraTocar");
-        i.tapadaPor = *board;
-    });
-    test.frames(1);
-    stage.instruction->Decir();
-    test.frames(1);
-    EXPECT_FALSE(stage.player().isPlaying()) << "the board is up";
-    board->setActive(false);
-    stage.instruction->Decir();
-    test.frames(1);
-    EXPECT_TRUE(stage.player().isPlaying());
-}
-
 TEST(SpokenInstruction, AOncePerRunInstructionKeptQuietByAHelpStepIsSaidTheNextTime) {
     const std::string name = "¡A jugar! (tras la ayuda)";
     {

@@ -1,0 +1,22 @@
+#include "Scenes/Common/FittedBoard.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "platform/ui/FitToParent.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace perico;
+
+SceneObject& FittedBoard::layer(Scene& scene, SceneObject& parent, const std::string& name, Rect content,
+                                float topMargin) {
+    SceneObject& layer = kit::area(scene, parent, name, {0, 0, 1, 1});
+    auto& fit = layer.addComponent<FitToParent>();
+    fit.setContent(content);
+    fit.setMargins({margin, margin, margin, topMargin});
+    return layer;
+}
+
+void FittedBoard::card(SceneObject& card) {
+    auto& fit = card.addComponent<FitToParent>();
+    fit.setContent(card.rect().rect());
+    fit.setMargins({margin, margin, margin, margin});
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Scene.h"
+#include "platform/math/Rect.h"
+
+#include <string>
+
+// Boards and cards laid out for a 16:9 screen that shrink, whole, on a shorter one
+// until they fit with a finger's margin to spare (perico::FitToParent), and are left
+// as built where they already fit. Behaviours keep working in their units.
+class FittedBoard {
+  public:
+    static constexpr float margin = 12;
+
+    // A layer over the whole screen whose parts fit together: `content` in units from
+    // the screen's centre. Layers built with the same box stay one over the other.
+    static perico::SceneObject& layer(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                                      perico::Rect content, float topMargin = margin);
+    // The card itself, whole in its parent (nothing else may scale it).
+    static void card(perico::SceneObject& card);
+};
