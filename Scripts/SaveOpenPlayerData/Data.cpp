@@ -54,6 +54,9 @@ template <typename Self, typename Visit> void Data::eachMember(Self& data, Visit
 
 ClassRecord Data::toRecord() const {
     ClassRecord record{className, {}};
+    std::size_t count = 0;
+    eachMember(*this, [&](const char*, MemberType, const auto&) { ++count; });
+    record.members.reserve(count);
     eachMember(*this, [&](const char* name, MemberType type, const auto& field) {
         record.members.push_back(ClassMember{name, type, toValue(field)});
     });
@@ -64,8 +67,9 @@ Data Data::fromRecord(const ClassRecord& record) {
     if (record.className != className)
         throw perico::NrbfError("the stored object is a " + record.className + ", not a " + className);
     Data data;
+    std::size_t index = 0;
     eachMember(data, [&](const char* name, MemberType type, auto& field) {
-        const ClassMember* member = record.find(name);
+        const ClassMember* member = record.find(name, index++);
         if (!member) return;
         if (!(member->type == type) || !fromValue(member->value, field))
             throw perico::NrbfError(std::string("the member ") + name + " has another type");

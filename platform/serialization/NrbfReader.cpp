@@ -3,10 +3,12 @@
 #include "platform/serialization/NrbfInput.h"
 #include "platform/serialization/NrbfRecordType.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <memory_resource>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,10 +29,52 @@ struct PrimitiveArrayRecord {
     bool taken = false;
 };
 
+struct StringArrayRecord {
+    std::pmr::vector<Slot> items;
+    bool built = false;
+};
+
+// The records of one kind by id: kept in reading order (the writers number them
+// upwards) and sorted once the message has ended, when references are resolved.
+// Flat, so that a small message costs a few allocations and a large one stays
+// n log n.
+template <typename T> class RecordsById {
+  public:
+    explicit RecordsById(std::pmr::memory_resource* memory) : items_(memory) {}
+
+    void add(std::int32_t id, T record) { items_.emplace_back(id, std::move(record)); }
+
+    void sort() {
+        auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(items_.begin(), items_.end(), byId)) std::sort(items_.begin(), items_.end(), byId);
+    }
+
+    // After sort(): the record with that id, or null.
+    T* find(std::int32_t id) {
+        auto found = std::lower_bound(items_.begin(), items_.end(), id,
+                                      [](const auto& item, std::int32_t wanted) { return item.first < wanted; });
+        return found != items_.end() && found->first == id ? &found->second : nullptr;
+    }
+
+  private:
+    std::pmr::vector<std::pair<std::int32_t, T>> items_;
+};
+
+// The first id that appears twice, or nothing; sorts the ids.
+template <typename T> void sortUnlessSorted(std::pmr::vector<T>& items) {
+    if (!std::is_sorted(items.begin(), items.end())) std::sort(items.begin(), items.end());
+}
+
+std::optional<std::int32_t> repeated(std::pmr::vector<std::int32_t>& ids) {
+    sortUnlessSorted(ids);
+    auto twice = std::adjacent_find(ids.begin(), ids.end());
+    return twice == ids.end() ? std::nullopt : std::optional(*twice);
+}
+
 struct PendingClass {
     std::int32_t id;
     ClassRecord record;
-    std::vector<std::optional<Reference>> references; // one per member
+    std::pmr::vector<std::optional<Reference>> references; // one per member
 };
 
 template <typename T> T readPrimitive(NrbfInput& in) {
@@ -67,11 +111,14 @@ class Reader {
   public:
     explicit Reader(std::span<const std::uint8_t> bytes)
         : in_(bytes), budget_(bytes.size() * NrbfReader::elementsPerByte) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     ClassRecord run() {
         header();
         for (NrbfRecordType type = recordType(); type != NrbfRecordType::MessageEnd; type = recordType())
             topLevel(type);
+        checkIds();
         return resolve();
     }
 
@@ -96,8 +143,15 @@ class Reader {
         budget_ -= elements;
     }
 
-    void claimId(std::int32_t id) {
-        if (!ids_.insert(id).second) in_.fail("the object id " + std::to_string(id) + " is used twice");
+    void claimId(std::int32_t id) { ids_.push_back(id); }
+
+    // Ids are checked once the message has ended: one sort instead of a lookup per record.
+    void checkIds() {
+        if (auto twice = repeated(ids_)) in_.fail("the object id " + std::to_string(*twice) + " is used twice");
+        if (auto twice = repeated(libraries_)) in_.fail("the library id " + std::to_string(*twice) + " is used twice");
+        strings_.sort();
+        primitiveArrays_.sort();
+        stringArrays_.sort();
     }
 
     void header() {
@@ -128,28 +182,27 @@ class Reader {
     }
 
     void library() {
-        std::int32_t id = in_.int32();
-        in_.string(); // the writer's module name: files of any writer are read alike
-        if (!libraries_.insert(id).second)
-            in_.fail("the library id " + std::to_string(id) + " is used twice");
+        libraries_.push_back(in_.int32());
+        in_.skipString(); // the writer's module name: files of any writer are read alike
     }
 
     std::int32_t stringRecord() {
         std::int32_t id = in_.int32();
         claimId(id);
-        strings_[id] = in_.string();
+        strings_.add(id, in_.stringView());
         return id;
     }
 
     void classRecord() {
         if (pending_) in_.fail("a second class record");
-        PendingClass pending{in_.int32(), {}, {}};
+        PendingClass pending{in_.int32(), {}, std::pmr::vector<std::optional<Reference>>(&memory_)};
         claimId(pending.id);
         pending.record.className = in_.string();
         memberNames(pending.record);
         memberTypes(pending.record);
         std::int32_t library = in_.int32();
-        if (!libraries_.contains(library)) in_.fail("the class names a library that was not declared");
+        if (std::find(libraries_.begin(), libraries_.end(), library) == libraries_.end())
+            in_.fail("the class names a library that was not declared");
         pending.references.resize(pending.record.members.size());
         memberValues(pending);
         pending_ = std::move(pending);
@@ -158,13 +211,16 @@ class Reader {
     void memberNames(ClassRecord& record) {
         std::size_t count = in_.count("member count");
         in_.require(2 * count, "the member list"); // a name and a type code at least, each
-        std::set<std::string> seen;
         record.members.resize(count);
+        std::pmr::vector<std::string_view> names(&memory_);
+        names.reserve(count);
         for (ClassMember& member : record.members) {
             member.name = in_.string();
-            if (!seen.insert(member.name).second)
-                in_.fail("the member " + member.name + " is declared twice");
+            names.push_back(member.name);
         }
+        sortUnlessSorted(names);
+        auto twice = std::adjacent_find(names.begin(), names.end());
+        if (twice != names.end()) in_.fail("the member " + std::string(*twice) + " is declared twice");
     }
 
     void memberTypes(ClassRecord& record) {
@@ -201,8 +257,8 @@ class Reader {
             ClassMember& member = members[i];
             if (!member.type.isReference()) {
                 if (nulls) in_.fail("a run of nulls covers the primitive member " + member.name);
-                member.value = withPrimitive(member.type.primitive, [&](auto tag) {
-                    return MemberValue(readPrimitive<decltype(tag)>(in_));
+                withPrimitive(member.type.primitive, [&](auto tag) {
+                    member.value.template emplace<decltype(tag)>(readPrimitive<decltype(tag)>(in_));
                 });
                 continue;
             }
@@ -246,7 +302,7 @@ class Reader {
                 items.push_back(readPrimitive<decltype(tag)>(in_));
             return MemberValue(std::move(items));
         });
-        primitiveArrays_[id] = {type, std::move(values)};
+        primitiveArrays_.add(id, {type, std::move(values)});
     }
 
     void stringArray() {
@@ -254,7 +310,7 @@ class Reader {
         claimId(id);
         std::size_t length = in_.count("array length");
         charge(length);
-        std::vector<Slot> items;
+        std::pmr::vector<Slot> items(&memory_);
         items.reserve(length);
         while (items.size() < length) {
             NrbfRecordType type = recordType();
@@ -276,7 +332,7 @@ class Reader {
                 unexpected(type, "as an item of a string array");
             }
         }
-        stringArrays_[id] = std::move(items);
+        stringArrays_.add(id, {std::move(items)});
     }
 
     ClassRecord resolve() {
@@ -308,19 +364,18 @@ class Reader {
     }
 
     std::string copiedString(std::int32_t id) {
-        auto found = strings_.find(id);
-        if (found == strings_.end()) wrongReference(id, "a string");
-        charge(found->second.size());
-        return found->second;
+        const std::string_view* found = strings_.find(id);
+        if (!found) wrongReference(id, "a string");
+        charge(found->size());
+        return std::string(*found);
     }
 
     // The first member to name an array gets it free (its bytes were in the input);
     // any later one is charged for its copy.
     MemberValue takenArray(const ClassMember& member, std::int32_t id) {
-        auto found = primitiveArrays_.find(id);
-        if (found == primitiveArrays_.end() || found->second.type != member.type.primitive)
-            wrongReference(id, "an array of the member's type");
-        PrimitiveArrayRecord& array = found->second;
+        PrimitiveArrayRecord* found = primitiveArrays_.find(id);
+        if (!found || found->type != member.type.primitive) wrongReference(id, "an array of the member's type");
+        PrimitiveArrayRecord& array = *found;
         if (!array.taken) {
             array.taken = true;
             return array.values;
@@ -337,25 +392,30 @@ class Reader {
     }
 
     StringArray builtStringArray(std::int32_t id) {
-        auto found = stringArrays_.find(id);
-        if (found == stringArrays_.end()) wrongReference(id, "a string array");
-        if (!builtArrays_.insert(id).second) charge(found->second.size());
+        StringArrayRecord* found = stringArrays_.find(id);
+        if (!found) wrongReference(id, "a string array");
+        if (found->built) charge(found->items.size());
+        found->built = true;
         StringArray strings;
-        strings.reserve(found->second.size());
-        for (const Slot& slot : found->second)
+        strings.reserve(found->items.size());
+        for (const Slot& slot : found->items)
             strings.push_back(slot ? std::optional<std::string>(copiedString(slot->id)) : std::nullopt);
         return strings;
     }
 
+    // Room for the bookkeeping of a small message, so that reading one allocates
+    // little more than its result; a larger one takes the rest from the heap.
+    std::array<std::byte, 1024> scratch_;
+    std::pmr::monotonic_buffer_resource memory_{scratch_.data(), scratch_.size()};
     NrbfInput in_;
     std::size_t budget_;
     std::int32_t rootId_ = 0;
-    std::set<std::int32_t> libraries_;
-    std::set<std::int32_t> ids_;
-    std::map<std::int32_t, std::string> strings_;
-    std::map<std::int32_t, PrimitiveArrayRecord> primitiveArrays_;
-    std::map<std::int32_t, std::vector<Slot>> stringArrays_;
-    std::set<std::int32_t> builtArrays_;
+    std::pmr::vector<std::int32_t> libraries_{&memory_};
+    std::pmr::vector<std::int32_t> ids_{&memory_};
+    // Views into the message, copied out only where a member takes them.
+    RecordsById<std::string_view> strings_{&memory_};
+    RecordsById<PrimitiveArrayRecord> primitiveArrays_{&memory_};
+    RecordsById<StringArrayRecord> stringArrays_{&memory_};
     std::optional<PendingClass> pending_;
 };
 

@@ -45,6 +45,7 @@ class Writer {
         : record_(record), libraryName_(libraryName) {}
 
     std::vector<std::uint8_t> run() {
+        out_.reserve(classSize());
         header();
         classRecord();
         for (const Deferred& array : deferred_)
@@ -57,6 +58,14 @@ class Writer {
     }
 
   private:
+    // About the bytes of the message bar its arrays and strings, so that the
+    // output grows once for a record of primitives.
+    std::size_t classSize() const {
+        std::size_t size = 64 + libraryName_.size() + record_.className.size();
+        for (const ClassMember& member : record_.members) size += member.name.size() + 16;
+        return size;
+    }
+
     // An array member, written after the class record under the id its reference gave.
     struct Deferred {
         std::int32_t id;
