@@ -1,10 +1,8 @@
 // A stored record's encode and decode in memory (Data{_in = 42} to its message
-// bytes and back) beside its floor, copying the same bytes, and beside the .NET
+// bytes and back, as the store does it) beside its floor, copying the same bytes, and beside the .NET
 // binary formatter doing the same under Mono (bench/mono/RecordCoding.cs, built
 // and run here when mcs and mono are installed; it is no build dependency).
 #include "Scripts/SaveOpenPlayerData/Data.h"
-#include "platform/serialization/NrbfReader.h"
-#include "platform/serialization/NrbfWriter.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -82,12 +80,12 @@ std::optional<MonoFigure> monoRoundTrip(const std::vector<std::uint8_t>& ours, b
 void BM_RecordEncodeDecode(benchmark::State& state) {
     Data data;
     data._in = 42;
-    const std::vector<std::uint8_t> message = perico::NrbfWriter::write(data.toRecord(), Data::libraryName);
+    const std::vector<std::uint8_t> message = data.toMessage();
     double coding = 0, copying = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        std::vector<std::uint8_t> bytes = perico::NrbfWriter::write(data.toRecord(), Data::libraryName);
-        Data back = Data::fromRecord(perico::NrbfReader::read(bytes));
+        std::vector<std::uint8_t> bytes = data.toMessage();
+        Data back = Data::fromMessage(bytes);
         benchmark::DoNotOptimize(back._in);
         Clock::time_point coded = Clock::now();
         std::vector<std::uint8_t> copy = message;

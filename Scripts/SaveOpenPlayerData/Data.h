@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ class Data {
     // wrong type.
     static Data fromRecord(const perico::ClassRecord& record);
 
+    // The message bytes of the record and back, without a ClassRecord in between:
+    // what the store writes and reads. fromMessage throws perico::NrbfError as
+    // fromRecord does, and for a message that NrbfReader refuses.
+    std::vector<std::uint8_t> toMessage() const;
+    static Data fromMessage(std::span<const std::uint8_t> bytes);
+
   private:
+    class Receiver;
+
+    static std::size_t memberCount();
+
     template <typename Self, typename Visit> static void eachMember(Self& data, Visit&& visit);
 };

@@ -9,8 +9,6 @@
 #include "platform/files/StaleTemporaries.h"
 #include "platform/files/FileSystem.h"
 #include "platform/serialization/NrbfError.h"
-#include "platform/serialization/NrbfReader.h"
-#include "platform/serialization/NrbfWriter.h"
 #include "platform/services/Platform.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/Utf8.h"
@@ -262,7 +260,7 @@ void SaveOpenPlayerData::Emitir(const std::string& key, const char* tipo) {
 
 void SaveOpenPlayerData::SaveData(const std::string& key, const Data& data) {
     const Ubicacion& ubicacion = UbicacionDeRegistro(key);
-    std::vector<std::uint8_t> message = perico::NrbfWriter::write(data.toRecord(), Data::libraryName);
+    std::vector<std::uint8_t> message = data.toMessage();
     // The folder may have been removed since (a lesson's folder is, when it is deleted).
     perico::FileSystem::createFolders(ubicacion.carpeta);
     // The whole message replaces the file at once: a crash or a full disk leaves
@@ -280,7 +278,7 @@ std::optional<Data> SaveOpenPlayerData::LeerRegistro(const std::string& key) {
     auto message = perico::FileSystem::readBytes(path);
     if (!message) return std::nullopt;
     try {
-        return Data::fromRecord(perico::NrbfReader::read(*message));
+        return Data::fromMessage(*message);
     } catch (const perico::NrbfError& error) {
         AvisarDanado(key, path, error.what());
         return std::nullopt;

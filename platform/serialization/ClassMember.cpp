@@ -38,18 +38,17 @@ std::size_t indexFor(PrimitiveType type, bool asArray) {
 
 } // namespace
 
-bool ClassMember::isConsistent() const {
-    std::size_t index = value.index();
-    if (type.isReference() && std::holds_alternative<std::monostate>(value)) return true;
+bool ClassMember::fitsType(MemberType type, std::size_t index) {
+    if (type.isReference() && index == indexOf<std::monostate>) return true;
     switch (type.kind) {
     case MemberType::Kind::Primitive:
         return index == indexFor(type.primitive, false);
     case MemberType::Kind::String:
-        return std::holds_alternative<std::string>(value);
+        return index == indexOf<std::string>;
     case MemberType::Kind::PrimitiveArray:
         return index == indexFor(type.primitive, true);
     case MemberType::Kind::StringArray:
-        return std::holds_alternative<StringArray>(value);
+        return index == indexOf<StringArray>;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/serialization/MemberType.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +25,11 @@ struct ClassMember {
     MemberValue value;
 
     // Whether the value is one that the type allows.
-    bool isConsistent() const;
+    bool isConsistent() const { return fitsType(type, value.index()); }
+
+    // Whether the alternative of that index in MemberValue (or in any variant of
+    // the same order) is one that the type allows; 0 is null.
+    static bool fitsType(MemberType type, std::size_t index);
 };
 
 } // namespace perico

@@ -71,10 +71,33 @@ std::optional<std::int32_t> repeated(std::pmr::vector<std::int32_t>& ids) {
     return twice == ids.end() ? std::nullopt : std::optional(*twice);
 }
 
+// A member as it is read: its name a view into the message, its value a reference
+// until the message has ended.
+struct PendingMember {
+    std::string_view name;
+    MemberType type;
+    MemberValue value;
+    std::optional<Reference> reference;
+};
+
 struct PendingClass {
     std::int32_t id;
+    std::string_view className;
+    std::pmr::vector<PendingMember> members;
+};
+
+// Builds the ClassRecord that NrbfReader::read returns.
+class RecordBuilder : public ClassReceiver {
+  public:
+    void className(std::string_view name, std::size_t memberCount) override {
+        record.className = name;
+        record.members.reserve(memberCount);
+    }
+    void member(std::string_view name, MemberType type, MemberValue& value) override {
+        record.members.push_back({std::string(name), type, std::move(value)});
+    }
+
     ClassRecord record;
-    std::pmr::vector<std::optional<Reference>> references; // one per member
 };
 
 template <typename T> T readPrimitive(NrbfInput& in) {
@@ -114,13 +137,16 @@ class Reader {
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    ClassRecord run() {
+    void run(ClassReceiver& receiver) {
         header();
         for (NrbfRecordType type = recordType(); type != NrbfRecordType::MessageEnd; type = recordType())
             topLevel(type);
         checkIds();
-        return resolve();
+        resolve();
+        receiver.className(pending_->className, pending_->members.size());
+        for (PendingMember& member : pending_->members) receiver.member(member.name, member.type, member.value);
     }
+
 
   private:
     NrbfRecordType recordType() { return static_cast<NrbfRecordType>(in_.byte()); }
@@ -195,27 +221,26 @@ class Reader {
 
     void classRecord() {
         if (pending_) in_.fail("a second class record");
-        PendingClass pending{in_.int32(), {}, std::pmr::vector<std::optional<Reference>>(&memory_)};
+        PendingClass pending{in_.int32(), {}, std::pmr::vector<PendingMember>(&memory_)};
         claimId(pending.id);
-        pending.record.className = in_.string();
-        memberNames(pending.record);
-        memberTypes(pending.record);
+        pending.className = in_.stringView();
+        memberNames(pending.members);
+        memberTypes(pending.members);
         std::int32_t library = in_.int32();
         if (std::find(libraries_.begin(), libraries_.end(), library) == libraries_.end())
             in_.fail("the class names a library that was not declared");
-        pending.references.resize(pending.record.members.size());
-        memberValues(pending);
+        memberValues(pending.members);
         pending_ = std::move(pending);
     }
 
-    void memberNames(ClassRecord& record) {
+    void memberNames(std::pmr::vector<PendingMember>& members) {
         std::size_t count = in_.count("member count");
         in_.require(2 * count, "the member list"); // a name and a type code at least, each
-        record.members.resize(count);
+        members.resize(count);
         std::pmr::vector<std::string_view> names(&memory_);
         names.reserve(count);
-        for (ClassMember& member : record.members) {
-            member.name = in_.string();
+        for (PendingMember& member : members) {
+            member.name = in_.stringView();
             names.push_back(member.name);
         }
         sortUnlessSorted(names);
@@ -223,15 +248,15 @@ class Reader {
         if (twice != names.end()) in_.fail("the member " + std::string(*twice) + " is declared twice");
     }
 
-    void memberTypes(ClassRecord& record) {
-        for (ClassMember& member : record.members) {
+    void memberTypes(std::pmr::vector<PendingMember>& members) {
+        for (PendingMember& member : members) {
             auto kind = static_cast<MemberType::Kind>(in_.byte());
             if (kind != MemberType::Kind::Primitive && kind != MemberType::Kind::String &&
                 kind != MemberType::Kind::StringArray && kind != MemberType::Kind::PrimitiveArray)
-                in_.fail("the member " + member.name + " has a type the store does not use");
+                in_.fail("the member " + std::string(member.name) + " has a type the store does not use");
             member.type.kind = kind;
         }
-        for (ClassMember& member : record.members)
+        for (PendingMember& member : members)
             if (member.type.hasPrimitive()) member.type.primitive = primitiveType();
     }
 
@@ -250,13 +275,12 @@ class Reader {
         return count;
     }
 
-    void memberValues(PendingClass& pending) {
-        auto& members = pending.record.members;
+    void memberValues(std::pmr::vector<PendingMember>& members) {
         std::size_t nulls = 0;
         for (std::size_t i = 0; i < members.size(); ++i) {
-            ClassMember& member = members[i];
+            PendingMember& member = members[i];
             if (!member.type.isReference()) {
-                if (nulls) in_.fail("a run of nulls covers the primitive member " + member.name);
+                if (nulls) in_.fail("a run of nulls covers the primitive member " + std::string(member.name));
                 withPrimitive(member.type.primitive, [&](auto tag) {
                     member.value.template emplace<decltype(tag)>(readPrimitive<decltype(tag)>(in_));
                 });
@@ -275,15 +299,15 @@ class Reader {
                 nulls = nullRun(type, members.size() - i) - 1;
                 break;
             case NrbfRecordType::MemberReference:
-                pending.references[i] = Reference{in_.int32()};
+                member.reference = Reference{in_.int32()};
                 break;
             case NrbfRecordType::BinaryObjectString:
                 if (member.type.kind != MemberType::Kind::String)
-                    unexpected(type, "as the array " + member.name);
-                pending.references[i] = Reference{stringRecord()};
+                    unexpected(type, "as the array " + std::string(member.name));
+                member.reference = Reference{stringRecord()};
                 break;
             default:
-                unexpected(type, "as the value of " + member.name);
+                unexpected(type, "as the value of " + std::string(member.name));
             }
         }
     }
@@ -335,17 +359,14 @@ class Reader {
         stringArrays_.add(id, {std::move(items)});
     }
 
-    ClassRecord resolve() {
+    void resolve() {
         if (!pending_) in_.fail("the message has no class record");
         if (pending_->id != rootId_) in_.fail("the root object is not the class record");
-        auto& members = pending_->record.members;
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (auto reference = pending_->references[i])
-                members[i].value = resolved(members[i], reference->id);
-        return std::move(pending_->record);
+        for (PendingMember& member : pending_->members)
+            if (member.reference) member.value = resolved(member, member.reference->id);
     }
 
-    MemberValue resolved(const ClassMember& member, std::int32_t id) {
+    MemberValue resolved(const PendingMember& member, std::int32_t id) {
         switch (member.type.kind) {
         case MemberType::Kind::String:
             return copiedString(id);
@@ -356,7 +377,7 @@ class Reader {
         case MemberType::Kind::Primitive:
             break;
         }
-        in_.fail("a reference stands for the primitive member " + member.name);
+        in_.fail("a reference stands for the primitive member " + std::string(member.name));
     }
 
     [[noreturn]] void wrongReference(std::int32_t id, const char* expected) {
@@ -372,7 +393,7 @@ class Reader {
 
     // The first member to name an array gets it free (its bytes were in the input);
     // any later one is charged for its copy.
-    MemberValue takenArray(const ClassMember& member, std::int32_t id) {
+    MemberValue takenArray(const PendingMember& member, std::int32_t id) {
         PrimitiveArrayRecord* found = primitiveArrays_.find(id);
         if (!found || found->type != member.type.primitive) wrongReference(id, "an array of the member's type");
         PrimitiveArrayRecord& array = *found;
@@ -405,7 +426,7 @@ class Reader {
 
     // Room for the bookkeeping of a small message, so that reading one allocates
     // little more than its result; a larger one takes the rest from the heap.
-    std::array<std::byte, 1024> scratch_;
+    std::array<std::byte, 2048> scratch_;
     std::pmr::monotonic_buffer_resource memory_{scratch_.data(), scratch_.size()};
     NrbfInput in_;
     std::size_t budget_;
@@ -422,7 +443,14 @@ class Reader {
 } // namespace
 
 ClassRecord NrbfReader::read(std::span<const std::uint8_t> bytes) {
-    return Reader(bytes).run();
+    Reader reader(bytes);
+    RecordBuilder builder;
+    reader.run(builder);
+    return std::move(builder.record);
+}
+
+void NrbfReader::read(std::span<const std::uint8_t> bytes, ClassReceiver& receiver) {
+    Reader(bytes).run(receiver);
 }
 
 } // namespace perico

@@ -26,7 +26,7 @@ std::int32_t lengthOf(std::size_t size) {
 }
 
 template <typename T> struct IsPrimitiveArray : std::false_type {};
-template <typename T> struct IsPrimitiveArray<std::vector<T>> : std::is_arithmetic<T> {};
+template <typename T> struct IsPrimitiveArray<const std::vector<T>*> : std::is_arithmetic<T> {};
 
 struct Primitive {
     NrbfOutput& out;
@@ -41,8 +41,8 @@ struct Primitive {
 
 class Writer {
   public:
-    Writer(const ClassRecord& record, std::string_view libraryName)
-        : record_(record), libraryName_(libraryName) {}
+    Writer(std::string_view className, std::span<const MemberField> members, std::string_view libraryName)
+        : className_(className), members_(members), libraryName_(libraryName) {}
 
     std::vector<std::uint8_t> run() {
         out_.reserve(classSize());
@@ -61,15 +61,15 @@ class Writer {
     // About the bytes of the message bar its arrays and strings, so that the
     // output grows once for a record of primitives.
     std::size_t classSize() const {
-        std::size_t size = 64 + libraryName_.size() + record_.className.size();
-        for (const ClassMember& member : record_.members) size += member.name.size() + 16;
+        std::size_t size = 64 + libraryName_.size() + className_.size();
+        for (const MemberField& member : members_) size += member.name.size() + 16;
         return size;
     }
 
     // An array member, written after the class record under the id its reference gave.
     struct Deferred {
         std::int32_t id;
-        const ClassMember* member;
+        const MemberField* member;
     };
 
     void header() {
@@ -86,28 +86,28 @@ class Writer {
     void classRecord() {
         record(out_, NrbfRecordType::ClassWithMembersAndTypes);
         out_.int32(rootId);
-        out_.string(record_.className);
-        out_.int32(lengthOf(record_.members.size()));
-        for (const ClassMember& member : record_.members)
+        out_.string(className_);
+        out_.int32(lengthOf(members_.size()));
+        for (const MemberField& member : members_)
             out_.string(member.name);
-        for (const ClassMember& member : record_.members)
+        for (const MemberField& member : members_)
             out_.byte(static_cast<std::uint8_t>(member.type.kind));
-        for (const ClassMember& member : record_.members)
+        for (const MemberField& member : members_)
             if (member.type.hasPrimitive()) out_.byte(static_cast<std::uint8_t>(member.type.primitive));
         out_.int32(libraryId);
-        for (const ClassMember& member : record_.members)
+        for (const MemberField& member : members_)
             memberValue(member);
     }
 
-    void memberValue(const ClassMember& member) {
-        if (!member.isConsistent())
-            throw NrbfError("the member " + member.name + " holds a value of another type");
+    void memberValue(const MemberField& member) {
+        if (!ClassMember::fitsType(member.type, member.value.index()))
+            throw NrbfError("the member " + std::string(member.name) + " holds a value of another type");
         if (std::holds_alternative<std::monostate>(member.value)) {
             record(out_, NrbfRecordType::ObjectNull);
         } else if (member.type.kind == MemberType::Kind::Primitive) {
             std::visit(Primitive{out_}, member.value);
         } else if (member.type.kind == MemberType::Kind::String) {
-            stringRecord(std::get<std::string>(member.value));
+            stringRecord(*std::get<const std::string*>(member.value));
         } else {
             std::int32_t id = nextId_++;
             record(out_, NrbfRecordType::MemberReference);
@@ -124,8 +124,8 @@ class Writer {
     }
 
     void arrayRecord(const Deferred& array) {
-        if (const auto* strings = std::get_if<StringArray>(&array.member->value)) {
-            stringArray(array.id, *strings);
+        if (const auto* strings = std::get_if<const StringArray*>(&array.member->value)) {
+            stringArray(array.id, **strings);
             return;
         }
         record(out_, NrbfRecordType::ArraySinglePrimitive);
@@ -133,7 +133,7 @@ class Writer {
         std::visit(
             [&](const auto& values) {
                 if constexpr (IsPrimitiveArray<std::decay_t<decltype(values)>>::value)
-                    primitiveArray(array.member->type.primitive, values);
+                    primitiveArray(array.member->type.primitive, *values);
             },
             array.member->value);
     }
@@ -179,7 +179,8 @@ class Writer {
         }
     }
 
-    const ClassRecord& record_;
+    std::string_view className_;
+    std::span<const MemberField> members_;
     std::string_view libraryName_;
     NrbfOutput out_;
     std::int32_t nextId_ = libraryId + 1;
@@ -190,7 +191,16 @@ class Writer {
 } // namespace
 
 std::vector<std::uint8_t> NrbfWriter::write(const ClassRecord& record, std::string_view libraryName) {
-    return Writer(record, libraryName).run();
+    std::vector<MemberField> members;
+    members.reserve(record.members.size());
+    for (const ClassMember& member : record.members)
+        members.push_back({member.name, member.type, MemberField::viewOf(member.value)});
+    return write(record.className, members, libraryName);
+}
+
+std::vector<std::uint8_t> NrbfWriter::write(std::string_view className, std::span<const MemberField> members,
+                                            std::string_view libraryName) {
+    return Writer(className, members, libraryName).run();
 }
 
 } // namespace perico

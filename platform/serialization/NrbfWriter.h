@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/serialization/ClassRecord.h"
+#include "platform/serialization/MemberField.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,9 @@ class NrbfWriter {
     // Throws NrbfError when a member's value does not fit its type, or when the
     // message would be one that NrbfReader refuses (see NrbfReader's element budget).
     static std::vector<std::uint8_t> write(const ClassRecord& record, std::string_view libraryName);
+    // The same for an object given by views of its members.
+    static std::vector<std::uint8_t> write(std::string_view className, std::span<const MemberField> members,
+                                           std::string_view libraryName);
 };
 
 } // namespace perico
