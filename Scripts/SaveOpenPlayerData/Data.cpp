@@ -6,10 +6,12 @@
 #include "platform/serialization/NrbfWriter.h"
 
 #include <algorithm>
+#include <array>
+#include <memory_resource>
 
+using perico::ClassLayout;
 using perico::ClassMember;
 using perico::ClassRecord;
-using perico::MemberField;
 using perico::MemberType;
 using perico::MemberValue;
 using perico::MemberView;
@@ -71,7 +73,7 @@ template <typename Self, typename Visit> void Data::eachMember(Self& data, Visit
 // and kept until the message has been read; then the fields take them in one pass.
 class Data::Receiver : public perico::ClassReceiver {
   public:
-    Receiver() : slots_(memberCount()) {}
+    Receiver() : members_(layout().members()), slots_(members_.size(), &memory_) {}
 
     void className(std::string_view name, std::size_t) override {
         if (name != ::className)
@@ -81,7 +83,10 @@ class Data::Receiver : public perico::ClassReceiver {
     void member(std::string_view name, MemberType type, MemberValue& value) override {
         std::size_t index = indexOf(name, next_++);
         if (index == slots_.size() || slots_[index].given) return;
-        slots_[index] = {type, std::move(value), true};
+        Slot& slot = slots_[index];
+        slot.type = type;
+        slot.value = std::move(value);
+        slot.given = true;
     }
 
     Data data() {
@@ -103,30 +108,37 @@ class Data::Receiver : public perico::ClassReceiver {
         bool given = false;
     };
 
-    // The position of the member of that name (memberCount() for an unknown one).
-    static std::size_t indexOf(std::string_view name, std::size_t likely) {
-        static const std::vector<std::string_view> names = [] {
-            std::vector<std::string_view> all;
-            Data any;
-            eachMember(any, [&](const char* fieldName, MemberType, const auto&) { all.push_back(fieldName); });
-            return all;
-        }();
-        if (likely < names.size() && names[likely] == name) return likely;
-        return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+    // The position of the member of that name (past the last for an unknown one).
+    std::size_t indexOf(std::string_view name, std::size_t likely) const {
+        // A message of the known layout names its members with the layout's own strings.
+        if (likely < members_.size() && (members_[likely].name.data() == name.data() || members_[likely].name == name))
+            return likely;
+        auto found = std::find_if(members_.begin(), members_.end(),
+                                  [&](const ClassLayout::Member& member) { return member.name == name; });
+        return static_cast<std::size_t>(found - members_.begin());
     }
 
-    std::vector<Slot> slots_;
+    const std::vector<ClassLayout::Member>& members_;
+
+    // Room for the slots of the record's members, so that reading one allocates nothing more.
+    std::array<std::byte, 1024> buffer_;
+    std::pmr::monotonic_buffer_resource memory_{buffer_.data(), buffer_.size()};
+    std::pmr::vector<Slot> slots_;
     std::size_t next_ = 0;
 };
 
-std::size_t Data::memberCount() {
-    static const std::size_t count = [] {
-        std::size_t all = 0;
+const ClassLayout& Data::layout() {
+    static const ClassLayout known = [] {
+        std::vector<ClassLayout::Member> members;
         Data any;
-        eachMember(any, [&](const char*, MemberType, const auto&) { ++all; });
-        return all;
+        eachMember(any, [&](const char* name, MemberType type, const auto&) { members.push_back({name, type}); });
+        return ClassLayout(className, std::move(members), libraryName);
     }();
-    return count;
+    return known;
+}
+
+std::size_t Data::memberCount() {
+    return layout().members().size();
 }
 
 ClassRecord Data::toRecord() const {
@@ -149,16 +161,16 @@ Data Data::fromRecord(const ClassRecord& record) {
 }
 
 std::vector<std::uint8_t> Data::toMessage() const {
-    std::vector<MemberField> fields;
-    fields.reserve(memberCount());
-    eachMember(*this, [&](const char* name, MemberType type, const auto& field) {
-        fields.push_back({name, type, toView(field)});
-    });
-    return perico::NrbfWriter::write(className, fields, libraryName);
+    std::array<std::byte, 512> buffer;
+    std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
+    std::pmr::vector<MemberView> values(&memory);
+    values.reserve(memberCount());
+    eachMember(*this, [&](const char*, MemberType, const auto& field) { values.push_back(toView(field)); });
+    return perico::NrbfWriter::write(layout(), values);
 }
 
 Data Data::fromMessage(std::span<const std::uint8_t> bytes) {
     Receiver receiver;
-    perico::NrbfReader::read(bytes, receiver);
+    perico::NrbfReader::read(bytes, receiver, &layout());
     return receiver.data();
 }

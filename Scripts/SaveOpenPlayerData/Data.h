@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/serialization/ClassLayout.h"
 #include "platform/serialization/ClassRecord.h"
 
 #include <cstdint>
@@ -47,6 +48,8 @@ class Data {
   private:
     class Receiver;
 
+    // The class as its messages declare it, made once.
+    static const perico::ClassLayout& layout();
     static std::size_t memberCount();
 
     template <typename Self, typename Visit> static void eachMember(Self& data, Visit&& visit);

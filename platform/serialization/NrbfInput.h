@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -28,6 +29,15 @@ class NrbfInput {
     std::size_t count(const char* what);
 
     std::size_t offset() const { return offset_; }
+    // Whether the bytes from here on begin with these.
+    bool startsWith(std::span<const std::uint8_t> prefix) const {
+        return prefix.size() <= remaining() &&
+               std::equal(prefix.begin(), prefix.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset_));
+    }
+    void skip(std::size_t n) {
+        require(n, "a skipped part");
+        offset_ += n;
+    }
     std::size_t remaining() const { return bytes_.size() - offset_; }
     // Throws unless n more bytes are there.
     void require(std::size_t n, const char* what) const {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,7 @@ class NrbfOutput {
     void float64(double value) { little<8>(std::bit_cast<std::uint64_t>(value)); }
     // A 7-bit-encoded length, then the UTF-8 bytes.
     void string(std::string_view text);
+    void bytes(std::span<const std::uint8_t> data) { append(data.data(), data.size()); }
 
     std::size_t size() const { return size_; }
     std::vector<std::uint8_t> take() {

@@ -137,8 +137,11 @@ class Reader {
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    void run(ClassReceiver& receiver) {
-        header();
+    void run(ClassReceiver& receiver, const ClassLayout* known) {
+        if (known && in_.startsWith(known->opening()))
+            knownOpening(*known);
+        else
+            header();
         for (NrbfRecordType type = recordType(); type != NrbfRecordType::MessageEnd; type = recordType())
             topLevel(type);
         checkIds();
@@ -149,6 +152,23 @@ class Reader {
 
 
   private:
+    // The opening is byte for byte the layout's: the header, library and class
+    // declaration are the ones its writer wrote and the reader has nothing to check.
+    void knownOpening(const ClassLayout& known) {
+        in_.skip(known.opening().size());
+        rootId_ = ClassLayout::rootId;
+        libraries_.push_back(ClassLayout::libraryId);
+        claimId(ClassLayout::rootId);
+        PendingClass pending{ClassLayout::rootId, known.className(), std::pmr::vector<PendingMember>(&memory_)};
+        pending.members.resize(known.members().size());
+        for (std::size_t i = 0; i < pending.members.size(); ++i) {
+            pending.members[i].name = known.members()[i].name;
+            pending.members[i].type = known.members()[i].type;
+        }
+        memberValues(pending.members);
+        pending_ = std::move(pending);
+    }
+
     NrbfRecordType recordType() { return static_cast<NrbfRecordType>(in_.byte()); }
 
     NrbfRecordType recordTypeAfterLibraries() {
@@ -445,12 +465,12 @@ class Reader {
 ClassRecord NrbfReader::read(std::span<const std::uint8_t> bytes) {
     Reader reader(bytes);
     RecordBuilder builder;
-    reader.run(builder);
+    reader.run(builder, nullptr);
     return std::move(builder.record);
 }
 
-void NrbfReader::read(std::span<const std::uint8_t> bytes, ClassReceiver& receiver) {
-    Reader(bytes).run(receiver);
+void NrbfReader::read(std::span<const std::uint8_t> bytes, ClassReceiver& receiver, const ClassLayout* known) {
+    Reader(bytes).run(receiver, known);
 }
 
 } // namespace perico

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/serialization/ClassLayout.h"
 #include "platform/serialization/ClassReceiver.h"
 #include "platform/serialization/ClassRecord.h"
 
@@ -26,8 +27,10 @@ class NrbfReader {
 
     static ClassRecord read(std::span<const std::uint8_t> bytes);
     // The same checks, the root given to the receiver instead (nothing reaches it
-    // from a message that is refused before its end).
-    static void read(std::span<const std::uint8_t> bytes, ClassReceiver& receiver);
+    // from a message that is refused before its end). A message that opens with
+    // the known layout's bytes skips reading its declaration again.
+    static void read(std::span<const std::uint8_t> bytes, ClassReceiver& receiver,
+                     const ClassLayout* known = nullptr);
 };
 
 } // namespace perico

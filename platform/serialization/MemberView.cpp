@@ -1,8 +1,8 @@
-#include "platform/serialization/MemberField.h"
+#include "platform/serialization/MemberView.h"
 
 namespace perico {
 
-MemberView MemberField::viewOf(const MemberValue& value) {
+MemberView viewOf(const MemberValue& value) {
     return std::visit(
         [](const auto& held) -> MemberView {
             using T = std::decay_t<decltype(held)>;

@@ -2,27 +2,19 @@
 
 #include "platform/serialization/ClassMember.h"
 
-#include <string_view>
 #include <variant>
 
 namespace perico {
 
 // A member's value seen where it lies: the same alternatives as MemberValue, in
-// the same order, with strings and arrays pointed to instead of held.
+// the same order, with strings and arrays pointed to instead of held, so that an
+// object can be written without first being copied.
 using MemberView = std::variant<std::monostate, bool, std::uint8_t, double, float, std::int32_t, const std::string*,
                                 const std::vector<bool>*, const std::vector<std::uint8_t>*,
                                 const std::vector<double>*, const std::vector<float>*,
                                 const std::vector<std::int32_t>*, const StringArray*>;
 static_assert(std::variant_size_v<MemberView> == std::variant_size_v<MemberValue>);
 
-// One member of an object as the writer takes it, so that an object can be
-// written without first being copied into a ClassRecord.
-struct MemberField {
-    std::string_view name;
-    MemberType type;
-    MemberView value;
-
-    static MemberView viewOf(const MemberValue& value);
-};
+MemberView viewOf(const MemberValue& value);
 
 } // namespace perico
