@@ -22,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 using perico::test::AppRun;
 
 constexpr int monoRepeats = 30000;
+constexpr int batch = 64;
 
 std::string hex(const std::vector<std::uint8_t>& bytes) {
     std::ostringstream out;
@@ -83,18 +84,23 @@ void BM_RecordEncodeDecode(benchmark::State& state) {
     const std::vector<std::uint8_t> message = data.toMessage();
     double coding = 0, copying = 0;
     for (auto _ : state) {
+        // Timed in batches, as the formatter's loop is, so that reading the clock weighs nothing.
         Clock::time_point start = Clock::now();
-        std::vector<std::uint8_t> bytes = data.toMessage();
-        Data back = Data::fromMessage(bytes);
-        benchmark::DoNotOptimize(back._in);
+        for (int i = 0; i < batch; ++i) {
+            std::vector<std::uint8_t> bytes = data.toMessage();
+            Data back = Data::fromMessage(bytes);
+            benchmark::DoNotOptimize(back._in);
+        }
         Clock::time_point coded = Clock::now();
-        std::vector<std::uint8_t> copy = message;
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
+        for (int i = 0; i < batch; ++i) {
+            std::vector<std::uint8_t> copy = message;
+            benchmark::DoNotOptimize(copy.data());
+            benchmark::ClobberMemory();
+        }
         Clock::time_point copied = Clock::now();
-        coding += std::chrono::duration<double>(coded - start).count();
-        copying += std::chrono::duration<double>(copied - coded).count();
-        state.SetIterationTime(std::chrono::duration<double>(coded - start).count());
+        coding += std::chrono::duration<double>(coded - start).count() / batch;
+        copying += std::chrono::duration<double>(copied - coded).count() / batch;
+        state.SetIterationTime(std::chrono::duration<double>(coded - start).count() / batch);
     }
     double n = static_cast<double>(state.iterations());
     state.counters["bytes"] = static_cast<double>(message.size());
@@ -107,6 +113,7 @@ void BM_RecordEncodeDecode(benchmark::State& state) {
         state.counters["mono_same_bytes"] = mono->sameBytes ? 1 : 0;
     }
 }
-BENCHMARK(BM_RecordEncodeDecode)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: each iteration is a batch, about a second in all.
+BENCHMARK(BM_RecordEncodeDecode)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 } // namespace

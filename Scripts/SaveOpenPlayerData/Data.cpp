@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <memory_resource>
+#include <stdexcept>
 
 using perico::ClassLayout;
 using perico::ClassMember;
@@ -69,62 +69,35 @@ template <typename Self, typename Visit> void Data::eachMember(Self& data, Visit
     visit("aSt", MemberType::stringArray(), data.aSt);
 }
 
-// Members are matched by name, looked for first where this class declares them,
-// and kept until the message has been read; then the fields take them in one pass.
+// Members are matched by name, looked for first where this class declares them
+// (a message of the known layout names them with the layout's own strings), and
+// the fields take their values in one pass.
 class Data::Receiver : public perico::ClassReceiver {
   public:
-    Receiver() : members_(layout().members()), slots_(members_.size(), &memory_) {}
-
-    void className(std::string_view name, std::size_t) override {
+    void receive(std::string_view name, std::span<Member> members) override {
         if (name != ::className)
             throw perico::NrbfError("the stored object is a " + std::string(name) + ", not a " + ::className);
-    }
-
-    void member(std::string_view name, MemberType type, MemberValue& value) override {
-        std::size_t index = indexOf(name, next_++);
-        if (index == slots_.size() || slots_[index].given) return;
-        Slot& slot = slots_[index];
-        slot.type = type;
-        slot.value = std::move(value);
-        slot.given = true;
-    }
-
-    Data data() {
-        Data data;
+        const std::vector<ClassLayout::Member>& declared = layout().members();
         std::size_t at = 0;
         eachMember(data, [&](const char* fieldName, MemberType fieldType, auto& field) {
-            Slot& slot = slots_[at++];
-            if (!slot.given) return;
-            if (!(slot.type == fieldType) || !fromValue(slot.value, field))
+            Member* given = find(members, declared[at].name, at);
+            ++at;
+            if (!given) return;
+            if (!(given->type == fieldType) || !fromValue(given->value, field))
                 throw perico::NrbfError(std::string("the member ") + fieldName + " has another type");
         });
-        return data;
     }
+
+    Data data;
 
   private:
-    struct Slot {
-        MemberType type;
-        MemberValue value;
-        bool given = false;
-    };
-
-    // The position of the member of that name (past the last for an unknown one).
-    std::size_t indexOf(std::string_view name, std::size_t likely) const {
-        // A message of the known layout names its members with the layout's own strings.
-        if (likely < members_.size() && (members_[likely].name.data() == name.data() || members_[likely].name == name))
-            return likely;
-        auto found = std::find_if(members_.begin(), members_.end(),
-                                  [&](const ClassLayout::Member& member) { return member.name == name; });
-        return static_cast<std::size_t>(found - members_.begin());
+    static Member* find(std::span<Member> members, const std::string& name, std::size_t likely) {
+        if (likely < members.size() &&
+            (members[likely].name.data() == name.data() || members[likely].name == name))
+            return &members[likely];
+        auto found = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.name == name; });
+        return found == members.end() ? nullptr : &*found;
     }
-
-    const std::vector<ClassLayout::Member>& members_;
-
-    // Room for the slots of the record's members, so that reading one allocates nothing more.
-    std::array<std::byte, 1024> buffer_;
-    std::pmr::monotonic_buffer_resource memory_{buffer_.data(), buffer_.size()};
-    std::pmr::vector<Slot> slots_;
-    std::size_t next_ = 0;
 };
 
 const ClassLayout& Data::layout() {
@@ -132,18 +105,15 @@ const ClassLayout& Data::layout() {
         std::vector<ClassLayout::Member> members;
         Data any;
         eachMember(any, [&](const char* name, MemberType type, const auto&) { members.push_back({name, type}); });
+        if (members.size() != memberCount) throw std::logic_error("Data::memberCount does not count the members");
         return ClassLayout(className, std::move(members), libraryName);
     }();
     return known;
 }
 
-std::size_t Data::memberCount() {
-    return layout().members().size();
-}
-
 ClassRecord Data::toRecord() const {
     ClassRecord record{className, {}};
-    record.members.reserve(memberCount());
+    record.members.reserve(memberCount);
     eachMember(*this, [&](const char* name, MemberType type, const auto& field) {
         record.members.push_back(ClassMember{name, type, toValue(field)});
     });
@@ -151,26 +121,23 @@ ClassRecord Data::toRecord() const {
 }
 
 Data Data::fromRecord(const ClassRecord& record) {
+    std::vector<Receiver::Member> members;
+    members.reserve(record.members.size());
+    for (const ClassMember& member : record.members) members.push_back({member.name, member.type, member.value});
     Receiver receiver;
-    receiver.className(record.className, record.members.size());
-    for (const ClassMember& member : record.members) {
-        MemberValue value = member.value;
-        receiver.member(member.name, member.type, value);
-    }
-    return receiver.data();
+    receiver.receive(record.className, members);
+    return std::move(receiver.data);
 }
 
 std::vector<std::uint8_t> Data::toMessage() const {
-    std::array<std::byte, 512> buffer;
-    std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
-    std::pmr::vector<MemberView> values(&memory);
-    values.reserve(memberCount());
-    eachMember(*this, [&](const char*, MemberType, const auto& field) { values.push_back(toView(field)); });
+    std::array<MemberView, memberCount> values;
+    std::size_t at = 0;
+    eachMember(*this, [&](const char*, MemberType, const auto& field) { values[at++] = toView(field); });
     return perico::NrbfWriter::write(layout(), values);
 }
 
 Data Data::fromMessage(std::span<const std::uint8_t> bytes) {
     Receiver receiver;
     perico::NrbfReader::read(bytes, receiver, &layout());
-    return receiver.data();
+    return std::move(receiver.data);
 }

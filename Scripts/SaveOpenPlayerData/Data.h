@@ -48,9 +48,12 @@ class Data {
   private:
     class Receiver;
 
+    // How many members eachMember visits (checked when the layout is made), so
+    // that coding a record needs no allocation for them.
+    static constexpr std::size_t memberCount = 12;
+
     // The class as its messages declare it, made once.
     static const perico::ClassLayout& layout();
-    static std::size_t memberCount();
 
     template <typename Self, typename Visit> static void eachMember(Self& data, Visit&& visit);
 };

@@ -71,30 +71,24 @@ std::optional<std::int32_t> repeated(std::pmr::vector<std::int32_t>& ids) {
     return twice == ids.end() ? std::nullopt : std::optional(*twice);
 }
 
-// A member as it is read: its name a view into the message, its value a reference
-// until the message has ended.
-struct PendingMember {
-    std::string_view name;
-    MemberType type;
-    MemberValue value;
-    std::optional<Reference> reference;
-};
+// A member as it is read: its name a view into the message (or the known layout),
+// its value standing for a reference until the message has ended.
+using PendingMember = ClassReceiver::Member;
 
 struct PendingClass {
     std::int32_t id;
     std::string_view className;
     std::pmr::vector<PendingMember> members;
+    std::pmr::vector<std::optional<Reference>> references; // one per member
 };
 
 // Builds the ClassRecord that NrbfReader::read returns.
 class RecordBuilder : public ClassReceiver {
   public:
-    void className(std::string_view name, std::size_t memberCount) override {
-        record.className = name;
-        record.members.reserve(memberCount);
-    }
-    void member(std::string_view name, MemberType type, MemberValue& value) override {
-        record.members.push_back({std::string(name), type, std::move(value)});
+    void receive(std::string_view className, std::span<Member> members) override {
+        record.className = className;
+        record.members.reserve(members.size());
+        for (Member& member : members) record.members.push_back({std::string(member.name), member.type, std::move(member.value)});
     }
 
     ClassRecord record;
@@ -146,8 +140,7 @@ class Reader {
             topLevel(type);
         checkIds();
         resolve();
-        receiver.className(pending_->className, pending_->members.size());
-        for (PendingMember& member : pending_->members) receiver.member(member.name, member.type, member.value);
+        receiver.receive(pending_->className, pending_->members);
     }
 
 
@@ -159,14 +152,19 @@ class Reader {
         rootId_ = ClassLayout::rootId;
         libraries_.push_back(ClassLayout::libraryId);
         claimId(ClassLayout::rootId);
-        PendingClass pending{ClassLayout::rootId, known.className(), std::pmr::vector<PendingMember>(&memory_)};
+        PendingClass pending = pendingClass(ClassLayout::rootId);
+        pending.className = known.className();
         pending.members.resize(known.members().size());
         for (std::size_t i = 0; i < pending.members.size(); ++i) {
             pending.members[i].name = known.members()[i].name;
             pending.members[i].type = known.members()[i].type;
         }
-        memberValues(pending.members);
+        memberValues(pending);
         pending_ = std::move(pending);
+    }
+
+    PendingClass pendingClass(std::int32_t id) {
+        return {id, {}, std::pmr::vector<PendingMember>(&memory_), std::pmr::vector<std::optional<Reference>>(&memory_)};
     }
 
     NrbfRecordType recordType() { return static_cast<NrbfRecordType>(in_.byte()); }
@@ -241,7 +239,7 @@ class Reader {
 
     void classRecord() {
         if (pending_) in_.fail("a second class record");
-        PendingClass pending{in_.int32(), {}, std::pmr::vector<PendingMember>(&memory_)};
+        PendingClass pending = pendingClass(in_.int32());
         claimId(pending.id);
         pending.className = in_.stringView();
         memberNames(pending.members);
@@ -249,7 +247,7 @@ class Reader {
         std::int32_t library = in_.int32();
         if (std::find(libraries_.begin(), libraries_.end(), library) == libraries_.end())
             in_.fail("the class names a library that was not declared");
-        memberValues(pending.members);
+        memberValues(pending);
         pending_ = std::move(pending);
     }
 
@@ -295,7 +293,9 @@ class Reader {
         return count;
     }
 
-    void memberValues(std::pmr::vector<PendingMember>& members) {
+    void memberValues(PendingClass& pending) {
+        std::pmr::vector<PendingMember>& members = pending.members;
+        pending.references.resize(members.size());
         std::size_t nulls = 0;
         for (std::size_t i = 0; i < members.size(); ++i) {
             PendingMember& member = members[i];
@@ -319,12 +319,12 @@ class Reader {
                 nulls = nullRun(type, members.size() - i) - 1;
                 break;
             case NrbfRecordType::MemberReference:
-                member.reference = Reference{in_.int32()};
+                pending.references[i] = Reference{in_.int32()};
                 break;
             case NrbfRecordType::BinaryObjectString:
                 if (member.type.kind != MemberType::Kind::String)
                     unexpected(type, "as the array " + std::string(member.name));
-                member.reference = Reference{stringRecord()};
+                pending.references[i] = Reference{stringRecord()};
                 break;
             default:
                 unexpected(type, "as the value of " + std::string(member.name));
@@ -382,8 +382,9 @@ class Reader {
     void resolve() {
         if (!pending_) in_.fail("the message has no class record");
         if (pending_->id != rootId_) in_.fail("the root object is not the class record");
-        for (PendingMember& member : pending_->members)
-            if (member.reference) member.value = resolved(member, member.reference->id);
+        for (std::size_t i = 0; i < pending_->members.size(); ++i)
+            if (auto reference = pending_->references[i])
+                pending_->members[i].value = resolved(pending_->members[i], reference->id);
     }
 
     MemberValue resolved(const PendingMember& member, std::int32_t id) {
