@@ -28,11 +28,12 @@ template <typename T> MemberValue toValue(const std::optional<T>& field) {
     return field ? MemberValue(*field) : MemberValue();
 }
 
-template <typename T> MemberView toView(const T& field) {
-    return field;
+// Built in place: a view returned by value and copied costs more than the rest of its writing.
+template <typename T> void setView(MemberView& view, const T& field) {
+    view.emplace<T>(field);
 }
-template <typename T> MemberView toView(const std::optional<T>& field) {
-    return field ? MemberView(&*field) : MemberView();
+template <typename T> void setView(MemberView& view, const std::optional<T>& field) {
+    if (field) view.emplace<const T*>(&*field);
 }
 
 // Takes the value over when the member's value is of the field's type.
@@ -132,7 +133,7 @@ Data Data::fromRecord(const ClassRecord& record) {
 std::vector<std::uint8_t> Data::toMessage() const {
     std::array<MemberView, memberCount> values;
     std::size_t at = 0;
-    eachMember(*this, [&](const char*, MemberType, const auto& field) { values[at++] = toView(field); });
+    eachMember(*this, [&](const char*, MemberType, const auto& field) { setView(values[at++], field); });
     return perico::NrbfWriter::write(layout(), values);
 }
 

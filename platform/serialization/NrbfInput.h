@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,7 +52,10 @@ class NrbfInput {
     template <int Size> std::uint64_t little() {
         require(Size, "a number");
         std::uint64_t value = 0;
-        for (int i = 0; i < Size; ++i) value |= std::uint64_t(bytes_[offset_ + i]) << (8 * i);
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&value, bytes_.data() + offset_, Size);
+        else
+            for (int i = 0; i < Size; ++i) value |= std::uint64_t(bytes_[offset_ + i]) << (8 * i);
         offset_ += Size;
         return value;
     }

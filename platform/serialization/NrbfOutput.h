@@ -46,10 +46,16 @@ class NrbfOutput {
         size_ += count;
     }
 
+    // One store on a little-endian machine: bytes stored one by one and read back
+    // as a word stall the copy that follows.
     template <int Size> void little(std::uint64_t value) {
-        std::uint8_t out[Size];
-        for (int i = 0; i < Size; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
-        append(out, Size);
+        if constexpr (std::endian::native == std::endian::little) {
+            append(&value, Size);
+        } else {
+            std::uint8_t out[Size];
+            for (int i = 0; i < Size; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+            append(out, Size);
+        }
     }
 
     std::vector<std::uint8_t> bytes_;
