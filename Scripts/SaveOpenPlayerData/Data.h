@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/serialization/ClassLayout.h"
 #include "platform/serialization/ClassRecord.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,21 @@ class Data {
     // wrong type.
     static Data fromRecord(const perico::ClassRecord& record);
 
+    // The message bytes of the record and back, without a ClassRecord in between:
+    // what the store writes and reads. fromMessage throws perico::NrbfError as
+    // fromRecord does, and for a message that NrbfReader refuses.
+    std::vector<std::uint8_t> toMessage() const;
+    static Data fromMessage(std::span<const std::uint8_t> bytes);
+
   private:
+    class Receiver;
+
+    // How many members eachMember visits (checked when the layout is made), so
+    // that coding a record needs no allocation for them.
+    static constexpr std::size_t memberCount = 12;
+
+    // The class as its messages declare it, made once.
+    static const perico::ClassLayout& layout();
+
     template <typename Self, typename Visit> static void eachMember(Self& data, Visit&& visit);
 };

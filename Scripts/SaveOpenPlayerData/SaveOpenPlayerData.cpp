@@ -9,8 +9,6 @@
 #include "platform/files/StaleTemporaries.h"
 #include "platform/files/FileSystem.h"
 #include "platform/serialization/NrbfError.h"
-#include "platform/serialization/NrbfReader.h"
-#include "platform/serialization/NrbfWriter.h"
 #include "platform/services/Platform.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/Utf8.h"
@@ -261,12 +259,14 @@ void SaveOpenPlayerData::Emitir(const std::string& key, const char* tipo) {
 }
 
 void SaveOpenPlayerData::SaveData(const std::string& key, const Data& data) {
-    std::string path = GetFilePathInfo(key + ".dat");
-    std::vector<std::uint8_t> message = perico::NrbfWriter::write(data.toRecord(), Data::libraryName);
+    const Ubicacion& ubicacion = UbicacionDeRegistro(key);
+    std::vector<std::uint8_t> message = data.toMessage();
+    // The folder may have been removed since (a lesson's folder is, when it is deleted).
+    perico::FileSystem::createFolders(ubicacion.carpeta);
     // The whole message replaces the file at once: a crash or a full disk leaves
     // the previous record, never a torn one.
-    perico::AtomicFile::write(path, std::as_bytes(std::span(message)));
-    danadosAvisados.erase(path);
+    perico::AtomicFile::write(ubicacion.archivo, std::as_bytes(std::span(message)));
+    danadosAvisados.erase(ubicacion.archivo);
 }
 
 Data SaveOpenPlayerData::OpenData(const std::string& key) {
@@ -274,11 +274,11 @@ Data SaveOpenPlayerData::OpenData(const std::string& key) {
 }
 
 std::optional<Data> SaveOpenPlayerData::LeerRegistro(const std::string& key) {
-    std::string path = GetFilePathInfo(key + ".dat");
+    const std::string& path = UbicacionDeRegistro(key).archivo;
     auto message = perico::FileSystem::readBytes(path);
     if (!message) return std::nullopt;
     try {
-        return Data::fromRecord(perico::NrbfReader::read(*message));
+        return Data::fromMessage(*message);
     } catch (const perico::NrbfError& error) {
         AvisarDanado(key, path, error.what());
         return std::nullopt;
@@ -297,8 +297,15 @@ std::string SaveOpenPlayerData::GetFilePath(const std::string& key) {
 }
 
 std::string SaveOpenPlayerData::GetFilePathInfo(const std::string& key) {
-    std::filesystem::path root = Platform::current().dataFolder().path() / storeRootName();
-    perico::FileSystem::createFolders(root);
+    Ubicacion ubicacion = Ubicar(key);
+    perico::FileSystem::createFolders(ubicacion.carpeta);
+    // Writers killed mid-write leave their temporaries behind; the first visit cleans them up.
+    perico::StaleTemporaries::removeOnce(ubicacion.carpeta);
+    return ubicacion.archivo;
+}
+
+SaveOpenPlayerData::Ubicacion SaveOpenPlayerData::Ubicar(const std::string& key) {
+    const std::filesystem::path& data = Platform::current().dataFolder().path();
     std::vector<std::string> folders;
     std::string segment;
     bool dot = false;
@@ -319,12 +326,24 @@ std::string SaveOpenPlayerData::GetFilePathInfo(const std::string& key) {
     std::string folderPath;
     for (std::size_t i = 0; i < folders.size(); ++i)
         folderPath += (i ? "/" : "") + TextToExadecimal(folders[i], false);
-    if (!folders.empty()) perico::FileSystem::createFolders(root / folderPath);
-    // Writers killed mid-write leave their temporaries behind; the first visit cleans them up.
-    perico::StaleTemporaries::removeOnce(root / folderPath);
+    std::filesystem::path folder = data / storeRootName() / folderPath;
     if (!folders.empty()) folderPath += "/";
-    return Platform::current().dataFolder().path().string() + "/" + storeRootName() + "/" + folderPath +
-           fileName;
+    return {folder, data.string() + "/" + storeRootName() + "/" + folderPath + fileName};
+}
+
+// A record's location depends only on the key, the data folder and the device, and
+// computing it takes a digest: it is computed once per key while those stay the same.
+const SaveOpenPlayerData::Ubicacion& SaveOpenPlayerData::UbicacionDeRegistro(const std::string& key) {
+    const std::string& data = Platform::current().dataFolder().path().native();
+    std::string device = DeviceInfo();
+    if (ubicaciones.carpetaDeDatos != data || ubicaciones.dispositivo != device)
+        ubicaciones = {data, device, {}};
+    auto known = ubicaciones.porClave.find(key);
+    if (known != ubicaciones.porClave.end()) return known->second;
+    Ubicacion ubicacion = Ubicar(key + ".dat");
+    // Writers killed mid-write leave their temporaries behind; the first visit cleans them up.
+    perico::StaleTemporaries::removeOnce(ubicacion.carpeta);
+    return ubicaciones.porClave.emplace(key, std::move(ubicacion)).first->second;
 }
 
 std::string SaveOpenPlayerData::TextToExadecimal(const std::string& text, bool isCryptFile) {

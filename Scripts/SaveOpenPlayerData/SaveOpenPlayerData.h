@@ -6,9 +6,11 @@
 #include "platform/math/Vec3.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The keyed record store: every value that outlives a scene or a run lives under a
@@ -102,6 +104,20 @@ class SaveOpenPlayerData {
     static std::string CryptDecrypString(const std::string& name, bool encrypt, const std::string& dataIn);
 
   private:
+    // Where a key's value lives: its folder and its file.
+    struct Ubicacion {
+        std::filesystem::path carpeta;
+        std::string archivo;
+    };
+    // The locations of the records met so far, for one data folder and device.
+    struct Ubicaciones {
+        std::string carpetaDeDatos;
+        std::string dispositivo;
+        std::unordered_map<std::string, Ubicacion> porClave;
+    };
+
+    static Ubicacion Ubicar(const std::string& key);
+    static const Ubicacion& UbicacionDeRegistro(const std::string& key);
     static void Guardar(const std::string& key, const Data& data, const char* tipo);
     static void Emitir(const std::string& key, const char* tipo);
     static std::string RutaCifradaAntigua(const std::string& name);
@@ -111,4 +127,5 @@ class SaveOpenPlayerData {
     // Damaged files already logged in this run, so that a key read every scene
     // logs once; a set of the key forgets it.
     static inline std::set<std::string> danadosAvisados;
+    static inline Ubicaciones ubicaciones;
 };

@@ -75,6 +75,8 @@ void draw(SDL_Renderer* renderer, const std::vector<std::string>& f) {
         SDL_SetTextureAlphaMod(texture, channel(f, 15));
         SDL_RenderCopyF(renderer, texture, &part, &to);
     } else if (kind == "text") {
+        // An empty text (a label not yet filled in) ends its line with the tab before it and draws nothing.
+        if (f.size() < 15) return;
         TTF_Font* face = font(f.at(1), std::stoi(f.at(2)));
         if (!face) return;
         float alignX = number(f, 4), alignY = number(f, 5);

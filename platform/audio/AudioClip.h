@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/ClipSamples.h"
+
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -11,12 +13,15 @@ namespace perico {
 // A sound: interleaved float samples (nominally -1..1) at a frequency. The
 // samples are shared with the mixer's voices that play the clip; writing to a
 // clip whose samples are shared gives it a fresh copy first, so the audio thread
-// never reads memory that the main thread is changing.
+// never reads memory that the main thread is changing. A long sound may be
+// streamed: its samples are decoded as they are first read (see ClipSamples).
 class AudioClip {
 public:
     // Throws std::invalid_argument unless channels and frequency are positive and
     // the samples are a whole number of frames.
     AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
+    // A streamed clip of `interleavedCount` samples (all channels), which the decoder gives on demand.
+    AudioClip(std::string name, int channels, int frequency, std::size_t interleavedCount, ClipSamples::Decoder decoder);
 
     // A silent clip of the given length, as the microphone records into.
     static AudioClip silent(std::string name, std::size_t sampleCount, int channels, int frequency);
@@ -29,8 +34,9 @@ public:
     // Seconds: sample count / frequency, in single precision as the behaviours compute it.
     float length() const { return static_cast<float>(sampleCount()) / static_cast<float>(frequency_); }
 
-    std::span<const float> samples() const { return *samples_; }
-    std::shared_ptr<const std::vector<float>> shareSamples() const { return samples_; }
+    // Every sample (a streamed clip decodes the rest first).
+    std::span<const float> samples() const { return samples_->all(); }
+    std::shared_ptr<const ClipSamples> shareSamples() const { return samples_; }
 
     // Copies interleaved samples out of / into the clip from frame offsetFrames on.
     // Throws std::out_of_range when the range passes the end of the clip, and
@@ -39,12 +45,13 @@ public:
     void setData(std::span<const float> data, std::size_t offsetFrames);
 
 private:
+    void checkShape() const;
     void checkRange(std::size_t count, std::size_t offsetFrames) const;
 
     std::string name_;
     int channels_;
     int frequency_;
-    std::shared_ptr<std::vector<float>> samples_;
+    std::shared_ptr<ClipSamples> samples_;
 };
 
 } // namespace perico

@@ -56,10 +56,19 @@ void MixerVoice::mix(float* out, std::size_t frames, int outputRate) {
     if (state_ != State::Playing) return;
     double step = static_cast<double>(pitch_) * frequency_ / outputRate;
     if (step == 0) return;
+    if (out) decodeAhead(frames, step);
     for (std::size_t i = 0; i < frames && state_ == State::Playing; ++i) {
         if (out) addFrame(out + 2 * i, step);
         moveOn(step);
     }
+}
+
+// A streamed clip decodes as far as these frames will read: the decoded part is a
+// prefix, so going backwards needs nothing new unless a loop wraps to the end.
+void MixerVoice::decodeAhead(std::size_t frames, double step) const {
+    double reach = step > 0 ? position_ + step * static_cast<double>(frames) : loop_ ? frames_ : position_;
+    auto last = static_cast<std::int64_t>(std::min(reach, frames_)) + 2;
+    samples_->ensure(static_cast<std::size_t>(std::min(last, count_)) * static_cast<std::size_t>(channels_));
 }
 
 void MixerVoice::addFrame(float* out, double step) const {

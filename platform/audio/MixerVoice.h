@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace perico {
 
@@ -42,11 +41,12 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
+    void decodeAhead(std::size_t frames, double step) const;
     void addFrame(float* out, double step) const;
     const float* frameAt(std::int64_t index) const;
     void moveOn(double step);
 
-    std::shared_ptr<const std::vector<float>> samples_;
+    std::shared_ptr<const ClipSamples> samples_;
     const float* data_ = nullptr;
     std::int64_t count_ = 0;
     int channels_ = 1;

@@ -100,37 +100,31 @@ float sampleAt(std::span<const std::byte> data, std::size_t at, const Format& fo
     }
 }
 
-std::vector<float> decodeSamples(std::span<const std::byte> data, const Format& format, const std::string& name) {
-    // A trailing partial frame is dropped: the recordings declare two-sample frames
-    // over an odd number of samples.
-    std::size_t frames = data.size() / format.blockAlign;
-    std::size_t count = frames * static_cast<std::size_t>(format.channels);
+void decodeInto(std::span<const std::byte> data, const Format& format, std::size_t first, std::span<float> out) {
     std::size_t width = static_cast<std::size_t>(format.bits / 8);
-    std::vector<float> samples(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        samples[i] = sampleAt(data, i * width, format);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = sampleAt(data, (first + i) * width, format);
+}
+
+// A trailing partial frame is dropped: the recordings declare two-sample frames
+// over an odd number of samples.
+std::size_t sampleCountOf(std::span<const std::byte> data, const Format& format) {
+    return data.size() / format.blockAlign * static_cast<std::size_t>(format.channels);
+}
+
+std::vector<float> decodeSamples(std::span<const std::byte> data, const Format& format, const std::string& name) {
+    std::vector<float> samples(sampleCountOf(data, format));
+    decodeInto(data, format, 0, samples);
+    for (std::size_t i = 0; i < samples.size(); ++i)
         if (!std::isfinite(samples[i])) fail(name, "sample " + std::to_string(i) + " is not a finite number");
-    }
     return samples;
 }
 
-void put(std::vector<std::byte>& out, std::uint32_t value, std::size_t width) {
-    for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
-}
+struct Parsed {
+    Format format;
+    std::span<const std::byte> data;
+};
 
-void putTag(std::vector<std::byte>& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::byte>(tag[i]));
-}
-
-std::int16_t toPcm16(float sample) {
-    if (!std::isfinite(sample)) return 0;
-    float scaled = std::round(std::clamp(sample, -1.0f, 1.0f) * 32768.0f);
-    return static_cast<std::int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
-}
-
-} // namespace
-
-AudioClip WavFile::decode(std::span<const std::byte> bytes, std::string name) {
+Parsed parse(std::span<const std::byte> bytes, const std::string& name) {
     if (bytes.size() < 12) fail(name, "too short for a RIFF header (" + std::to_string(bytes.size()) + " bytes)");
     if (tagAt(bytes, 0) != "RIFF" || tagAt(bytes, 8) != "WAVE") fail(name, "not a RIFF/WAVE file");
     std::uint64_t end = 8 + std::uint64_t{le(bytes, 4, 4)};
@@ -163,8 +157,33 @@ AudioClip WavFile::decode(std::span<const std::byte> bytes, std::string name) {
     }
     if (!format) fail(name, "no fmt chunk");
     if (!data) fail(name, "no data chunk");
-    std::vector<float> samples = decodeSamples(*data, *format, name);
-    return AudioClip(std::move(name), format->channels, format->rate, std::move(samples));
+    return {*format, *data};
+}
+
+void put(std::vector<std::byte>& out, std::uint32_t value, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
+}
+
+void putTag(std::vector<std::byte>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::byte>(tag[i]));
+}
+
+std::int16_t toPcm16(float sample) {
+    if (!std::isfinite(sample)) return 0;
+    float scaled = std::round(std::clamp(sample, -1.0f, 1.0f) * 32768.0f);
+    return static_cast<std::int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
+}
+
+AudioClip wholeClip(const Parsed& parsed, std::string name) {
+    std::vector<float> samples = decodeSamples(parsed.data, parsed.format, name);
+    return AudioClip(std::move(name), parsed.format.channels, parsed.format.rate, std::move(samples));
+}
+
+} // namespace
+
+AudioClip WavFile::decode(std::span<const std::byte> bytes, std::string name) {
+    Parsed parsed = parse(bytes, name);
+    return wholeClip(parsed, std::move(name));
 }
 
 AudioClip WavFile::load(const std::filesystem::path& path) {
@@ -173,11 +192,20 @@ AudioClip WavFile::load(const std::filesystem::path& path) {
     // One read of the whole file: a soundtrack of megabytes is read before the first frame.
     std::streamoff size = in.tellg();
     if (size < 0) throw WavError("cannot read the WAV file " + path.string());
-    std::vector<char> raw(static_cast<std::size_t>(size));
+    auto raw = std::make_shared<std::vector<std::byte>>(static_cast<std::size_t>(size));
     in.seekg(0);
-    in.read(raw.data(), size);
+    in.read(reinterpret_cast<char*>(raw->data()), size);
     if (in.gcount() != size) throw WavError("cannot read the WAV file " + path.string());
-    return decode(std::as_bytes(std::span(raw)), path.stem().string());
+    std::string name = path.stem().string();
+    Parsed parsed = parse(*raw, name);
+    // Integer samples are always finite, so nothing of such a file can fail once it
+    // is parsed: a long one is decoded as it plays instead of before the first frame.
+    if (parsed.format.tag == formatFloat || parsed.data.size() < streamedFrom) return wholeClip(parsed, std::move(name));
+    auto decoder = [raw, data = parsed.data, format = parsed.format](std::size_t first, std::span<float> out) {
+        decodeInto(data, format, first, out);
+    };
+    return AudioClip(std::move(name), parsed.format.channels, parsed.format.rate,
+                     sampleCountOf(parsed.data, parsed.format), decoder);
 }
 
 AudioClip WavFile::loadAddress(std::string_view address) {

@@ -20,7 +20,12 @@ class WavFile {
 public:
     // A pure function of the bytes, so that a fuzz target can drive it.
     static AudioClip decode(std::span<const std::byte> bytes, std::string name);
-    // Reads the file; the clip is named after the file without its extension.
+    // Data chunks of integer samples from this size on are streamed by load().
+    static constexpr std::size_t streamedFrom = 512 * 1024;
+
+    // Reads the file; the clip is named after the file without its extension. A
+    // long sound of integer samples is streamed: checked whole now, its samples
+    // decoded as they are first read, exactly as decode() gives them.
     static AudioClip load(const std::filesystem::path& path);
     // A local address: "file://" followed by a path, or a plain path. Other
     // schemes are refused, so a stored address can never reach the network.

@@ -2,6 +2,7 @@
 
 #include "platform/serialization/ClassMember.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,9 @@ struct ClassRecord {
     std::string className;
     std::vector<ClassMember> members;
 
-    const ClassMember* find(std::string_view name) const;
+    // The member of that name, looked for first at `likely` (where a writer of the
+    // same class puts it), then everywhere.
+    const ClassMember* find(std::string_view name, std::size_t likely = 0) const;
 };
 
 } // namespace perico

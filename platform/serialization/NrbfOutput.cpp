@@ -2,24 +2,13 @@
 
 #include "platform/serialization/NrbfError.h"
 
-#include <bit>
+#include <algorithm>
 #include <limits>
 
 namespace perico {
 
-void NrbfOutput::little(std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void NrbfOutput::int32(std::int32_t value) {
-    little(static_cast<std::uint32_t>(value), 4);
-}
-void NrbfOutput::float32(float value) {
-    little(std::bit_cast<std::uint32_t>(value), 4);
-}
-void NrbfOutput::float64(double value) {
-    little(std::bit_cast<std::uint64_t>(value), 8);
+void NrbfOutput::grow(std::size_t more) {
+    bytes_.resize(std::max(size_ + more, 2 * bytes_.size()));
 }
 
 void NrbfOutput::string(std::string_view text) {
@@ -31,7 +20,7 @@ void NrbfOutput::string(std::string_view text) {
         length >>= 7;
         byte(length ? low | 0x80 : low);
     } while (length);
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    append(text.data(), text.size());
 }
 
 } // namespace perico

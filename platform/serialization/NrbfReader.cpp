@@ -3,10 +3,12 @@
 #include "platform/serialization/NrbfInput.h"
 #include "platform/serialization/NrbfRecordType.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <memory_resource>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,10 +29,69 @@ struct PrimitiveArrayRecord {
     bool taken = false;
 };
 
+struct StringArrayRecord {
+    std::pmr::vector<Slot> items;
+    bool built = false;
+};
+
+// The records of one kind by id: kept in reading order (the writers number them
+// upwards) and sorted once the message has ended, when references are resolved.
+// Flat, so that a small message costs a few allocations and a large one stays
+// n log n.
+template <typename T> class RecordsById {
+  public:
+    explicit RecordsById(std::pmr::memory_resource* memory) : items_(memory) {}
+
+    void add(std::int32_t id, T record) { items_.emplace_back(id, std::move(record)); }
+
+    void sort() {
+        auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(items_.begin(), items_.end(), byId)) std::sort(items_.begin(), items_.end(), byId);
+    }
+
+    // After sort(): the record with that id, or null.
+    T* find(std::int32_t id) {
+        auto found = std::lower_bound(items_.begin(), items_.end(), id,
+                                      [](const auto& item, std::int32_t wanted) { return item.first < wanted; });
+        return found != items_.end() && found->first == id ? &found->second : nullptr;
+    }
+
+  private:
+    std::pmr::vector<std::pair<std::int32_t, T>> items_;
+};
+
+// The first id that appears twice, or nothing; sorts the ids.
+template <typename T> void sortUnlessSorted(std::pmr::vector<T>& items) {
+    if (!std::is_sorted(items.begin(), items.end())) std::sort(items.begin(), items.end());
+}
+
+std::optional<std::int32_t> repeated(std::pmr::vector<std::int32_t>& ids) {
+    sortUnlessSorted(ids);
+    auto twice = std::adjacent_find(ids.begin(), ids.end());
+    return twice == ids.end() ? std::nullopt : std::optional(*twice);
+}
+
+// A member as it is read: its name a view into the message (or the known layout),
+// its value standing for a reference until the message has ended.
+using PendingMember = ClassReceiver::Member;
+
 struct PendingClass {
     std::int32_t id;
+    std::string_view className;
+    std::pmr::vector<PendingMember> members;
+    std::pmr::vector<std::optional<Reference>> references; // one per member
+};
+
+// Builds the ClassRecord that NrbfReader::read returns.
+class RecordBuilder : public ClassReceiver {
+  public:
+    void receive(std::string_view className, std::span<Member> members) override {
+        record.className = className;
+        record.members.reserve(members.size());
+        for (Member& member : members) record.members.push_back({std::string(member.name), member.type, std::move(member.value)});
+    }
+
     ClassRecord record;
-    std::vector<std::optional<Reference>> references; // one per member
 };
 
 template <typename T> T readPrimitive(NrbfInput& in) {
@@ -67,15 +128,45 @@ class Reader {
   public:
     explicit Reader(std::span<const std::uint8_t> bytes)
         : in_(bytes), budget_(bytes.size() * NrbfReader::elementsPerByte) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
-    ClassRecord run() {
-        header();
+    void run(ClassReceiver& receiver, const ClassLayout* known) {
+        if (known && in_.startsWith(known->opening()))
+            knownOpening(*known);
+        else
+            header();
         for (NrbfRecordType type = recordType(); type != NrbfRecordType::MessageEnd; type = recordType())
             topLevel(type);
-        return resolve();
+        checkIds();
+        resolve();
+        receiver.receive(pending_->className, pending_->members);
     }
 
+
   private:
+    // The opening is byte for byte the layout's: the header, library and class
+    // declaration are the ones its writer wrote and the reader has nothing to check.
+    void knownOpening(const ClassLayout& known) {
+        in_.skip(known.opening().size());
+        rootId_ = ClassLayout::rootId;
+        libraries_.push_back(ClassLayout::libraryId);
+        claimId(ClassLayout::rootId);
+        PendingClass pending = pendingClass(ClassLayout::rootId);
+        pending.className = known.className();
+        pending.members.resize(known.members().size());
+        for (std::size_t i = 0; i < pending.members.size(); ++i) {
+            pending.members[i].name = known.members()[i].name;
+            pending.members[i].type = known.members()[i].type;
+        }
+        memberValues(pending);
+        pending_ = std::move(pending);
+    }
+
+    PendingClass pendingClass(std::int32_t id) {
+        return {id, {}, std::pmr::vector<PendingMember>(&memory_), std::pmr::vector<std::optional<Reference>>(&memory_)};
+    }
+
     NrbfRecordType recordType() { return static_cast<NrbfRecordType>(in_.byte()); }
 
     NrbfRecordType recordTypeAfterLibraries() {
@@ -96,8 +187,15 @@ class Reader {
         budget_ -= elements;
     }
 
-    void claimId(std::int32_t id) {
-        if (!ids_.insert(id).second) in_.fail("the object id " + std::to_string(id) + " is used twice");
+    void claimId(std::int32_t id) { ids_.push_back(id); }
+
+    // Ids are checked once the message has ended: one sort instead of a lookup per record.
+    void checkIds() {
+        if (auto twice = repeated(ids_)) in_.fail("the object id " + std::to_string(*twice) + " is used twice");
+        if (auto twice = repeated(libraries_)) in_.fail("the library id " + std::to_string(*twice) + " is used twice");
+        strings_.sort();
+        primitiveArrays_.sort();
+        stringArrays_.sort();
     }
 
     void header() {
@@ -128,54 +226,55 @@ class Reader {
     }
 
     void library() {
-        std::int32_t id = in_.int32();
-        in_.string(); // the writer's module name: files of any writer are read alike
-        if (!libraries_.insert(id).second)
-            in_.fail("the library id " + std::to_string(id) + " is used twice");
+        libraries_.push_back(in_.int32());
+        in_.skipString(); // the writer's module name: files of any writer are read alike
     }
 
     std::int32_t stringRecord() {
         std::int32_t id = in_.int32();
         claimId(id);
-        strings_[id] = in_.string();
+        strings_.add(id, in_.stringView());
         return id;
     }
 
     void classRecord() {
         if (pending_) in_.fail("a second class record");
-        PendingClass pending{in_.int32(), {}, {}};
+        PendingClass pending = pendingClass(in_.int32());
         claimId(pending.id);
-        pending.record.className = in_.string();
-        memberNames(pending.record);
-        memberTypes(pending.record);
+        pending.className = in_.stringView();
+        memberNames(pending.members);
+        memberTypes(pending.members);
         std::int32_t library = in_.int32();
-        if (!libraries_.contains(library)) in_.fail("the class names a library that was not declared");
-        pending.references.resize(pending.record.members.size());
+        if (std::find(libraries_.begin(), libraries_.end(), library) == libraries_.end())
+            in_.fail("the class names a library that was not declared");
         memberValues(pending);
         pending_ = std::move(pending);
     }
 
-    void memberNames(ClassRecord& record) {
+    void memberNames(std::pmr::vector<PendingMember>& members) {
         std::size_t count = in_.count("member count");
         in_.require(2 * count, "the member list"); // a name and a type code at least, each
-        std::set<std::string> seen;
-        record.members.resize(count);
-        for (ClassMember& member : record.members) {
-            member.name = in_.string();
-            if (!seen.insert(member.name).second)
-                in_.fail("the member " + member.name + " is declared twice");
+        members.resize(count);
+        std::pmr::vector<std::string_view> names(&memory_);
+        names.reserve(count);
+        for (PendingMember& member : members) {
+            member.name = in_.stringView();
+            names.push_back(member.name);
         }
+        sortUnlessSorted(names);
+        auto twice = std::adjacent_find(names.begin(), names.end());
+        if (twice != names.end()) in_.fail("the member " + std::string(*twice) + " is declared twice");
     }
 
-    void memberTypes(ClassRecord& record) {
-        for (ClassMember& member : record.members) {
+    void memberTypes(std::pmr::vector<PendingMember>& members) {
+        for (PendingMember& member : members) {
             auto kind = static_cast<MemberType::Kind>(in_.byte());
             if (kind != MemberType::Kind::Primitive && kind != MemberType::Kind::String &&
                 kind != MemberType::Kind::StringArray && kind != MemberType::Kind::PrimitiveArray)
-                in_.fail("the member " + member.name + " has a type the store does not use");
+                in_.fail("the member " + std::string(member.name) + " has a type the store does not use");
             member.type.kind = kind;
         }
-        for (ClassMember& member : record.members)
+        for (PendingMember& member : members)
             if (member.type.hasPrimitive()) member.type.primitive = primitiveType();
     }
 
@@ -195,14 +294,15 @@ class Reader {
     }
 
     void memberValues(PendingClass& pending) {
-        auto& members = pending.record.members;
+        std::pmr::vector<PendingMember>& members = pending.members;
+        pending.references.resize(members.size());
         std::size_t nulls = 0;
         for (std::size_t i = 0; i < members.size(); ++i) {
-            ClassMember& member = members[i];
+            PendingMember& member = members[i];
             if (!member.type.isReference()) {
-                if (nulls) in_.fail("a run of nulls covers the primitive member " + member.name);
-                member.value = withPrimitive(member.type.primitive, [&](auto tag) {
-                    return MemberValue(readPrimitive<decltype(tag)>(in_));
+                if (nulls) in_.fail("a run of nulls covers the primitive member " + std::string(member.name));
+                withPrimitive(member.type.primitive, [&](auto tag) {
+                    member.value.template emplace<decltype(tag)>(readPrimitive<decltype(tag)>(in_));
                 });
                 continue;
             }
@@ -223,11 +323,11 @@ class Reader {
                 break;
             case NrbfRecordType::BinaryObjectString:
                 if (member.type.kind != MemberType::Kind::String)
-                    unexpected(type, "as the array " + member.name);
+                    unexpected(type, "as the array " + std::string(member.name));
                 pending.references[i] = Reference{stringRecord()};
                 break;
             default:
-                unexpected(type, "as the value of " + member.name);
+                unexpected(type, "as the value of " + std::string(member.name));
             }
         }
     }
@@ -246,7 +346,7 @@ class Reader {
                 items.push_back(readPrimitive<decltype(tag)>(in_));
             return MemberValue(std::move(items));
         });
-        primitiveArrays_[id] = {type, std::move(values)};
+        primitiveArrays_.add(id, {type, std::move(values)});
     }
 
     void stringArray() {
@@ -254,7 +354,7 @@ class Reader {
         claimId(id);
         std::size_t length = in_.count("array length");
         charge(length);
-        std::vector<Slot> items;
+        std::pmr::vector<Slot> items(&memory_);
         items.reserve(length);
         while (items.size() < length) {
             NrbfRecordType type = recordType();
@@ -276,20 +376,18 @@ class Reader {
                 unexpected(type, "as an item of a string array");
             }
         }
-        stringArrays_[id] = std::move(items);
+        stringArrays_.add(id, {std::move(items)});
     }
 
-    ClassRecord resolve() {
+    void resolve() {
         if (!pending_) in_.fail("the message has no class record");
         if (pending_->id != rootId_) in_.fail("the root object is not the class record");
-        auto& members = pending_->record.members;
-        for (std::size_t i = 0; i < members.size(); ++i)
+        for (std::size_t i = 0; i < pending_->members.size(); ++i)
             if (auto reference = pending_->references[i])
-                members[i].value = resolved(members[i], reference->id);
-        return std::move(pending_->record);
+                pending_->members[i].value = resolved(pending_->members[i], reference->id);
     }
 
-    MemberValue resolved(const ClassMember& member, std::int32_t id) {
+    MemberValue resolved(const PendingMember& member, std::int32_t id) {
         switch (member.type.kind) {
         case MemberType::Kind::String:
             return copiedString(id);
@@ -300,7 +398,7 @@ class Reader {
         case MemberType::Kind::Primitive:
             break;
         }
-        in_.fail("a reference stands for the primitive member " + member.name);
+        in_.fail("a reference stands for the primitive member " + std::string(member.name));
     }
 
     [[noreturn]] void wrongReference(std::int32_t id, const char* expected) {
@@ -308,19 +406,18 @@ class Reader {
     }
 
     std::string copiedString(std::int32_t id) {
-        auto found = strings_.find(id);
-        if (found == strings_.end()) wrongReference(id, "a string");
-        charge(found->second.size());
-        return found->second;
+        const std::string_view* found = strings_.find(id);
+        if (!found) wrongReference(id, "a string");
+        charge(found->size());
+        return std::string(*found);
     }
 
     // The first member to name an array gets it free (its bytes were in the input);
     // any later one is charged for its copy.
-    MemberValue takenArray(const ClassMember& member, std::int32_t id) {
-        auto found = primitiveArrays_.find(id);
-        if (found == primitiveArrays_.end() || found->second.type != member.type.primitive)
-            wrongReference(id, "an array of the member's type");
-        PrimitiveArrayRecord& array = found->second;
+    MemberValue takenArray(const PendingMember& member, std::int32_t id) {
+        PrimitiveArrayRecord* found = primitiveArrays_.find(id);
+        if (!found || found->type != member.type.primitive) wrongReference(id, "an array of the member's type");
+        PrimitiveArrayRecord& array = *found;
         if (!array.taken) {
             array.taken = true;
             return array.values;
@@ -337,32 +434,44 @@ class Reader {
     }
 
     StringArray builtStringArray(std::int32_t id) {
-        auto found = stringArrays_.find(id);
-        if (found == stringArrays_.end()) wrongReference(id, "a string array");
-        if (!builtArrays_.insert(id).second) charge(found->second.size());
+        StringArrayRecord* found = stringArrays_.find(id);
+        if (!found) wrongReference(id, "a string array");
+        if (found->built) charge(found->items.size());
+        found->built = true;
         StringArray strings;
-        strings.reserve(found->second.size());
-        for (const Slot& slot : found->second)
+        strings.reserve(found->items.size());
+        for (const Slot& slot : found->items)
             strings.push_back(slot ? std::optional<std::string>(copiedString(slot->id)) : std::nullopt);
         return strings;
     }
 
+    // Room for the bookkeeping of a small message, so that reading one allocates
+    // little more than its result; a larger one takes the rest from the heap.
+    std::array<std::byte, 2048> scratch_;
+    std::pmr::monotonic_buffer_resource memory_{scratch_.data(), scratch_.size()};
     NrbfInput in_;
     std::size_t budget_;
     std::int32_t rootId_ = 0;
-    std::set<std::int32_t> libraries_;
-    std::set<std::int32_t> ids_;
-    std::map<std::int32_t, std::string> strings_;
-    std::map<std::int32_t, PrimitiveArrayRecord> primitiveArrays_;
-    std::map<std::int32_t, std::vector<Slot>> stringArrays_;
-    std::set<std::int32_t> builtArrays_;
+    std::pmr::vector<std::int32_t> libraries_{&memory_};
+    std::pmr::vector<std::int32_t> ids_{&memory_};
+    // Views into the message, copied out only where a member takes them.
+    RecordsById<std::string_view> strings_{&memory_};
+    RecordsById<PrimitiveArrayRecord> primitiveArrays_{&memory_};
+    RecordsById<StringArrayRecord> stringArrays_{&memory_};
     std::optional<PendingClass> pending_;
 };
 
 } // namespace
 
 ClassRecord NrbfReader::read(std::span<const std::uint8_t> bytes) {
-    return Reader(bytes).run();
+    Reader reader(bytes);
+    RecordBuilder builder;
+    reader.run(builder, nullptr);
+    return std::move(builder.record);
+}
+
+void NrbfReader::read(std::span<const std::uint8_t> bytes, ClassReceiver& receiver, const ClassLayout* known) {
+    Reader(bytes).run(receiver, known);
 }
 
 } // namespace perico

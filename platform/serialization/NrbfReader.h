@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/serialization/ClassLayout.h"
+#include "platform/serialization/ClassReceiver.h"
 #include "platform/serialization/ClassRecord.h"
 
 #include <cstdint>
@@ -24,6 +26,11 @@ class NrbfReader {
     static constexpr std::size_t elementsPerByte = 8;
 
     static ClassRecord read(std::span<const std::uint8_t> bytes);
+    // The same checks, the root given to the receiver instead (nothing reaches it
+    // from a message that is refused before its end). A message that opens with
+    // the known layout's bytes skips reading its declaration again.
+    static void read(std::span<const std::uint8_t> bytes, ClassReceiver& receiver,
+                     const ClassLayout* known = nullptr);
 };
 
 } // namespace perico

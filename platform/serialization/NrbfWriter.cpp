@@ -12,8 +12,8 @@ namespace perico {
 
 namespace {
 
-constexpr std::int32_t rootId = 1;
-constexpr std::int32_t libraryId = 2;
+constexpr std::int32_t rootId = ClassLayout::rootId;
+constexpr std::int32_t libraryId = ClassLayout::libraryId;
 
 void record(NrbfOutput& out, NrbfRecordType type) {
     out.byte(static_cast<std::uint8_t>(type));
@@ -26,7 +26,7 @@ std::int32_t lengthOf(std::size_t size) {
 }
 
 template <typename T> struct IsPrimitiveArray : std::false_type {};
-template <typename T> struct IsPrimitiveArray<std::vector<T>> : std::is_arithmetic<T> {};
+template <typename T> struct IsPrimitiveArray<const std::vector<T>*> : std::is_arithmetic<T> {};
 
 struct Primitive {
     NrbfOutput& out;
@@ -39,14 +39,31 @@ struct Primitive {
     template <typename Other> void operator()(const Other&) const {}
 };
 
+using Member = ClassLayout::Member;
+
 class Writer {
   public:
-    Writer(const ClassRecord& record, std::string_view libraryName)
-        : record_(record), libraryName_(libraryName) {}
+    Writer(std::string_view className, std::span<const Member> members, std::span<const MemberView> values,
+           std::string_view libraryName)
+        : className_(className), members_(members), values_(values), libraryName_(libraryName) {}
 
-    std::vector<std::uint8_t> run() {
+    std::vector<std::uint8_t> opening() {
         header();
-        classRecord();
+        declaration();
+        return out_.take();
+    }
+
+    // The whole message; its opening copied when the class's layout gives it.
+    std::vector<std::uint8_t> run(std::span<const std::uint8_t> opening) {
+        out_.reserve(classSize());
+        if (opening.empty()) {
+            header();
+            declaration();
+        } else {
+            out_.bytes(opening);
+        }
+        for (std::size_t i = 0; i < members_.size(); ++i)
+            memberValue(i);
         for (const Deferred& array : deferred_)
             arrayRecord(array);
         record(out_, NrbfRecordType::MessageEnd);
@@ -57,10 +74,18 @@ class Writer {
     }
 
   private:
+    // About the bytes of the message bar its arrays and strings, so that the
+    // output grows once for a record of primitives.
+    std::size_t classSize() const {
+        std::size_t size = 64 + libraryName_.size() + className_.size();
+        for (const Member& member : members_) size += member.name.size() + 16;
+        return size;
+    }
+
     // An array member, written after the class record under the id its reference gave.
     struct Deferred {
         std::int32_t id;
-        const ClassMember* member;
+        std::size_t member;
     };
 
     void header() {
@@ -74,36 +99,37 @@ class Writer {
         out_.string(libraryName_);
     }
 
-    void classRecord() {
+    // The class record up to its members' values.
+    void declaration() {
         record(out_, NrbfRecordType::ClassWithMembersAndTypes);
         out_.int32(rootId);
-        out_.string(record_.className);
-        out_.int32(lengthOf(record_.members.size()));
-        for (const ClassMember& member : record_.members)
+        out_.string(className_);
+        out_.int32(lengthOf(members_.size()));
+        for (const Member& member : members_)
             out_.string(member.name);
-        for (const ClassMember& member : record_.members)
+        for (const Member& member : members_)
             out_.byte(static_cast<std::uint8_t>(member.type.kind));
-        for (const ClassMember& member : record_.members)
+        for (const Member& member : members_)
             if (member.type.hasPrimitive()) out_.byte(static_cast<std::uint8_t>(member.type.primitive));
         out_.int32(libraryId);
-        for (const ClassMember& member : record_.members)
-            memberValue(member);
     }
 
-    void memberValue(const ClassMember& member) {
-        if (!member.isConsistent())
+    void memberValue(std::size_t i) {
+        const Member& member = members_[i];
+        const MemberView& value = values_[i];
+        if (!ClassMember::fitsType(member.type, value.index()))
             throw NrbfError("the member " + member.name + " holds a value of another type");
-        if (std::holds_alternative<std::monostate>(member.value)) {
+        if (std::holds_alternative<std::monostate>(value)) {
             record(out_, NrbfRecordType::ObjectNull);
         } else if (member.type.kind == MemberType::Kind::Primitive) {
-            std::visit(Primitive{out_}, member.value);
+            std::visit(Primitive{out_}, value);
         } else if (member.type.kind == MemberType::Kind::String) {
-            stringRecord(std::get<std::string>(member.value));
+            stringRecord(*std::get<const std::string*>(value));
         } else {
             std::int32_t id = nextId_++;
             record(out_, NrbfRecordType::MemberReference);
             out_.int32(id);
-            deferred_.push_back({id, &member});
+            deferred_.push_back({id, i});
         }
     }
 
@@ -115,8 +141,9 @@ class Writer {
     }
 
     void arrayRecord(const Deferred& array) {
-        if (const auto* strings = std::get_if<StringArray>(&array.member->value)) {
-            stringArray(array.id, *strings);
+        const MemberView& value = values_[array.member];
+        if (const auto* strings = std::get_if<const StringArray*>(&value)) {
+            stringArray(array.id, **strings);
             return;
         }
         record(out_, NrbfRecordType::ArraySinglePrimitive);
@@ -124,9 +151,9 @@ class Writer {
         std::visit(
             [&](const auto& values) {
                 if constexpr (IsPrimitiveArray<std::decay_t<decltype(values)>>::value)
-                    primitiveArray(array.member->type.primitive, values);
+                    primitiveArray(members_[array.member].type.primitive, *values);
             },
-            array.member->value);
+            value);
     }
 
     template <typename T> void primitiveArray(PrimitiveType type, const std::vector<T>& values) {
@@ -170,7 +197,9 @@ class Writer {
         }
     }
 
-    const ClassRecord& record_;
+    std::string_view className_;
+    std::span<const Member> members_;
+    std::span<const MemberView> values_;
     std::string_view libraryName_;
     NrbfOutput out_;
     std::int32_t nextId_ = libraryId + 1;
@@ -181,7 +210,27 @@ class Writer {
 } // namespace
 
 std::vector<std::uint8_t> NrbfWriter::write(const ClassRecord& record, std::string_view libraryName) {
-    return Writer(record, libraryName).run();
+    std::vector<Member> members;
+    std::vector<MemberView> values;
+    members.reserve(record.members.size());
+    values.reserve(record.members.size());
+    for (const ClassMember& member : record.members) {
+        members.push_back({member.name, member.type});
+        values.push_back(viewOf(member.value));
+    }
+    return Writer(record.className, members, values, libraryName).run({});
+}
+
+std::vector<std::uint8_t> NrbfWriter::write(const ClassLayout& layout, std::span<const MemberView> values) {
+    if (values.size() != layout.members().size())
+        throw NrbfError("the class " + layout.className() + " has " + std::to_string(layout.members().size()) +
+                        " members, not " + std::to_string(values.size()));
+    return Writer(layout.className(), layout.members(), values, {}).run(layout.opening());
+}
+
+std::vector<std::uint8_t> NrbfWriter::opening(std::string_view className, std::span<const ClassLayout::Member> members,
+                                              std::string_view libraryName) {
+    return Writer(className, members, {}, libraryName).opening();
 }
 
 } // namespace perico
