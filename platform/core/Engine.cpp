@@ -74,6 +74,7 @@ void Engine::buildScene(const std::string& name) {
     for (std::size_t i = 0; i < activeScene_->rootCount(); ++i) roots.emplace_back(activeScene_->root(i));
     for (const Ref<SceneObject>& root : roots)
         if (SceneObject* object = root.get()) activateTree(*object);
+    ++scenesBuilt_;
     platform_.events().emit("scene", {{"name", name}});
     for (auto& system : systems_) system->sceneLoaded(*this);
 }

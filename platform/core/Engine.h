@@ -73,6 +73,9 @@ public:
     template <class Visit>
     void forEachRoot(Visit&& visit) const;
 
+    // How many scenes have been built so far: a host sees a new one by it changing.
+    std::uint64_t scenesBuilt() const { return scenesBuilt_; }
+
     // The screen, in pixels.
     Vec2 screenSize() const { return screenSize_; }
     void setScreenSize(Vec2 size) { screenSize_ = size; }
@@ -120,6 +123,7 @@ private:
     Vec2 screenSize_{1280, 720};
     bool quitRequested_ = false;
     std::uint64_t refusedLoads_ = 0;
+    std::uint64_t scenesBuilt_ = 0;
 };
 
 template <class T, class... Args>

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
@@ -39,6 +40,22 @@ void SceneRenderer::render(Engine& engine, Renderer& renderer) const {
     if (camera) drawWorld(engine, renderer, *camera);
     drawCanvases(engine, renderer);
     renderer.endFrame();
+}
+
+void SceneRenderer::prepare(Engine& engine, Renderer& renderer) const {
+    UiSystem* ui = engine.system<UiSystem>();
+    if (!ui) return;
+    renderer.startFrame(engine.clock().frameCount());
+    renderer.setPreparing(true);
+    for (SceneObject* canvas : ui->canvases())
+        canvas->walk([&](SceneObject& object) {
+            if (object.isDestroyPending()) return false;
+            RectTransform* rect = object.rectTransform();
+            for (Graphic* graphic : object.getComponents<Graphic>())
+                if (rect && graphic->enabled()) engine.guarded(*graphic, "draw", [&] { graphic->draw(renderer, *rect); });
+            return true;
+        });
+    renderer.setPreparing(false);
 }
 
 void SceneRenderer::drawWorld(Engine& engine, Renderer& renderer, const Camera& camera) const {

@@ -14,6 +14,9 @@ class Renderer;
 class SceneRenderer {
 public:
     void render(Engine& engine, Renderer& renderer) const;
+    // Makes the textures every enabled widget would draw from, hidden ones too, at
+    // their sizes now: run once a scene has loaded and laid itself out.
+    void prepare(Engine& engine, Renderer& renderer) const;
 
     const Color& background() const { return background_; }
     void setBackground(const Color& color) { background_ = color; }
