@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <optional>
@@ -79,6 +83,12 @@ SDL_Rect opaqueBounds(const SDL_Surface& raster, int alpha) {
 Renderer::Renderer(SDL_Renderer* adopted) : renderer_(adopted) {
     if (!renderer_) throw std::runtime_error("no renderer");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#ifdef __GLIBC__
+    // Pictures' pixels, rasterised and let go all the time, go back to the system when
+    // freed instead of growing the heap (glibc otherwise raises this threshold to the
+    // largest block freed, and keeps such blocks).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 Renderer::~Renderer() {
