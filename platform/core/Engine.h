@@ -88,6 +88,9 @@ public:
 
     // Called by objects and components when their state changes.
     void hierarchyActivationChanged(SceneObject& object);
+    // Something changed which components run, or their order (objects moved, made,
+    // destroyed): the frame's list of components is taken again.
+    void structureChanged() { ++structure_; }
     void refreshComponent(Component& component);
 
 private:
@@ -119,6 +122,7 @@ private:
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<Component*> frameComponents_;
+    std::uint64_t structure_ = 1, snapshotStructure_ = 0;   // the list is taken at most once per change
     std::set<std::string> reportedErrors_;
     Vec2 screenSize_{1280, 720};
     bool quitRequested_ = false;
