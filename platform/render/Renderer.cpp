@@ -24,6 +24,7 @@ namespace {
 constexpr std::int64_t textureLifetime = 1800;   // frames, half a minute
 constexpr std::int64_t settleFrames = 12;       // frames a new size is held before it is rasterised exactly
 constexpr int largestTexture = 2048;
+constexpr float passingStretch = 0.03f;         // how much smaller a texture may be to draw a passing size
 
 // Rounds a drawn size up to a step so that small changes reuse one texture.
 int stepped(float size) {
@@ -279,17 +280,23 @@ bool Renderer::sizeSettled(const Picture& picture, const PictureKey& exactKey) {
     return frame_ - run->second.since >= settleFrames;
 }
 
-// A texture of the picture already made, no smaller than the exact size and no
-// larger than its step, to draw a passing size from.
+// A texture of the picture already made, from a little smaller than the exact size
+// (a few per cent stretch is not seen while it moves) to no larger than its step,
+// to draw a passing size from: the nearest in size.
 Renderer::CachedTexture* Renderer::nearbyTexture(const PictureKey& exactKey, const PictureKey& steppedKey) {
     const auto& [picture, width, height, whole] = exactKey;
+    auto lowest = [](int size) { return static_cast<int>(std::ceil(static_cast<float>(size) * (1 - passingStretch))); };
+    auto off = [](int size, int wanted) { return std::abs(size - wanted) / static_cast<float>(wanted); };
     CachedTexture* best = nullptr;
+    float bestOff = 0;
     for (auto it = pictures_.lower_bound({picture, 0, 0, false});
          it != pictures_.end() && std::get<0>(it->first) == picture; ++it) {
         int w = std::get<1>(it->first), h = std::get<2>(it->first);
-        if (std::get<3>(it->first) != whole || w < width || h < height || w > std::get<1>(steppedKey) || h > std::get<2>(steppedKey))
+        if (std::get<3>(it->first) != whole || w < lowest(width) || h < lowest(height) ||
+            w > std::get<1>(steppedKey) || h > std::get<2>(steppedKey))
             continue;
-        if (!best || w * h < best->width * best->height) best = &it->second;
+        float away = std::max(off(w, width), off(h, height));
+        if (!best || away < bestOff) best = &it->second, bestOff = away;
     }
     if (best) best->lastUsed = frame_;
     return best;
