@@ -307,7 +307,7 @@ Renderer::CachedTexture& Renderer::pictureTexture(const PictureKey& key) {
     if (!cached.texture) {
         const auto& [picture, width, height, whole] = key;
         Surface raster = picture->rasterise(width, height);
-        cached.content = whole ? SDL_Rect{0, 0, width, height} : opaqueBounds(*raster.sdl(), 3);
+        cached.content = whole ? SDL_Rect{0, 0, width, height} : opaqueBounds(*raster.sdl(), 3);   // bytes R, G, B, A
         SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, cached.content.w),
                                                            std::max(1, cached.content.h), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!kept) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
@@ -326,11 +326,10 @@ Renderer::CachedTexture& Renderer::pictureTexture(const PictureKey& key) {
     return cached;
 }
 
-SDL_Texture* Renderer::keep(CachedTexture& cached, SDL_Surface* pixels) {
+void Renderer::keep(CachedTexture& cached, SDL_Surface* pixels) {
     cached.texture = textureFrom(renderer_, pixels);
     cached.bytes = cached.texture ? static_cast<std::size_t>(pixels->w) * pixels->h * 4 : 0;
     textureBytes_ += cached.bytes;
-    return cached.texture;
 }
 
 void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color, Rect source) {

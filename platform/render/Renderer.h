@@ -122,7 +122,7 @@ private:
     float flipY(float y) const;
     void forgetSizesBefore(std::int64_t frame);
     void evictUnused();
-    SDL_Texture* keep(CachedTexture& cached, SDL_Surface* pixels);
+    void keep(CachedTexture& cached, SDL_Surface* pixels);   // makes its texture, counting its bytes
 
     SDL_Renderer* renderer_;
     bool hasViewport_ = false;
