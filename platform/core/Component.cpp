@@ -30,6 +30,11 @@ void Component::setEnabled(bool enabled) {
     if (owner_ && owner_->isLive()) engine().refreshComponent(*this);
 }
 
+void Component::setExecutionOrder(int order) {
+    executionOrder_ = order;
+    if (owner_) engine().structureChanged();
+}
+
 std::string Component::className() const {
     const char* mangled = typeid(*this).name();
     int status = 0;

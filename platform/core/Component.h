@@ -36,7 +36,7 @@ public:
 
     // Lower runs first within a frame phase; equal orders keep hierarchy order.
     int executionOrder() const { return executionOrder_; }
-    void setExecutionOrder(int order) { executionOrder_ = order; }
+    void setExecutionOrder(int order);
 
     // The class name, for logs.
     std::string className() const;

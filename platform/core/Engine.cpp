@@ -50,6 +50,7 @@ void Engine::keepAcrossLoads(SceneObject& object) {
     if (&object.scene() == persistentScene_.get()) return;
     std::unique_ptr<SceneObject> owned = object.scene_->detachRoot(object);
     persistentScene_->roots_.push_back(std::move(owned));
+    structureChanged();
     object.setSceneRecursive(*persistentScene_);
 }
 
@@ -74,6 +75,7 @@ void Engine::buildScene(const std::string& name) {
     for (std::size_t i = 0; i < activeScene_->rootCount(); ++i) roots.emplace_back(activeScene_->root(i));
     for (const Ref<SceneObject>& root : roots)
         if (SceneObject* object = root.get()) activateTree(*object);
+    ++scenesBuilt_;
     platform_.events().emit("scene", {{"name", name}});
     for (auto& system : systems_) system->sceneLoaded(*this);
 }
@@ -102,6 +104,8 @@ bool Engine::alive(const Component& component) const {
 }
 
 void Engine::snapshot() {
+    if (snapshotStructure_ == structure_) return;
+    snapshotStructure_ = structure_;
     frameComponents_.clear();
     forEachRoot([&](SceneObject& root) {
         root.walk([&](SceneObject& object) {
@@ -155,6 +159,7 @@ void Engine::refreshComponent(Component& component) {
         guarded(component, "awake", [&] { component.awake(); });
     }
     bool shouldLive = component.enabled_ && !component.destroyed_ && owner.activeInHierarchy();
+    if (shouldLive != component.live_) structureChanged();
     if (shouldLive && !component.live_) {
         component.live_ = true;
         guarded(component, "onEnable", [&] { component.onEnable(); });
@@ -189,12 +194,14 @@ void Engine::hierarchyActivationChanged(SceneObject& object) {
 void Engine::destroy(SceneObject& object) {
     if (object.destroyPending_) return;
     object.destroyPending_ = true;
+    structureChanged();
     pendingDestroy_.emplace_back(object);
 }
 
 void Engine::destroy(Component& component) { pendingComponentDestroy_.emplace_back(component); }
 
 void Engine::tearDown(SceneObject& object) {
+    structureChanged();
     object.walk([&](SceneObject& current) {
         for (auto& component : current.components_)
             if (component->live_) {
@@ -237,6 +244,7 @@ void Engine::processDestroyed() {
             if (component->awoken_) guarded(*component, "onDestroy", [&] { component->onDestroy(); });
             component->destroyed_ = true;
             component->expire();
+            structureChanged();
             std::erase_if(component->owner_->components_, [&](const auto& c) { return c.get() == component; });
         }
     }

@@ -73,6 +73,9 @@ public:
     template <class Visit>
     void forEachRoot(Visit&& visit) const;
 
+    // How many scenes have been built so far: a host sees a new one by it changing.
+    std::uint64_t scenesBuilt() const { return scenesBuilt_; }
+
     // The screen, in pixels.
     Vec2 screenSize() const { return screenSize_; }
     void setScreenSize(Vec2 size) { screenSize_ = size; }
@@ -85,6 +88,9 @@ public:
 
     // Called by objects and components when their state changes.
     void hierarchyActivationChanged(SceneObject& object);
+    // Something changed which components run, or their order (objects moved, made,
+    // destroyed): the frame's list of components is taken again.
+    void structureChanged() { ++structure_; }
     void refreshComponent(Component& component);
 
 private:
@@ -116,10 +122,12 @@ private:
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<Component*> frameComponents_;
+    std::uint64_t structure_ = 1, snapshotStructure_ = 0;   // the list is taken at most once per change
     std::set<std::string> reportedErrors_;
     Vec2 screenSize_{1280, 720};
     bool quitRequested_ = false;
     std::uint64_t refusedLoads_ = 0;
+    std::uint64_t scenesBuilt_ = 0;
 };
 
 template <class T, class... Args>

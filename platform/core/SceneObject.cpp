@@ -62,6 +62,7 @@ void SceneObject::setSiblingIndex(int index) {
     auto self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    engine().structureChanged();
 }
 
 void SceneObject::setAsLastSibling() {
@@ -108,6 +109,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
     Vec2 worldScale = transform_->lossyScale();
 
     std::unique_ptr<SceneObject> self = parent_ ? parent_->detachChild(*this) : scene_->detachRoot(*this);
+    engine().structureChanged();
     if (parent) {
         parent->children_.push_back(std::move(self));
         parent_ = parent;

@@ -26,7 +26,14 @@ HeadlessHost::~HeadlessHost() {
     SDL_FreeSurface(target_);
 }
 
-void HeadlessHost::frame() { engine_.frame(frameTime); }
+void HeadlessHost::frame() {
+    engine_.frame(frameTime);
+    // A scene just loaded makes its textures now, not in the frames that show it.
+    if (engine_.scenesBuilt() != preparedScenes_) {
+        preparedScenes_ = engine_.scenesBuilt();
+        sceneRenderer_.prepare(engine_, *renderer_);
+    }
+}
 
 void HeadlessHost::draw() {
     renderer_->setViewport(&area_);

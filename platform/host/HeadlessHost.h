@@ -40,6 +40,7 @@ private:
     Rect area_;
     std::unique_ptr<Renderer> renderer_;
     SceneRenderer sceneRenderer_;
+    std::uint64_t preparedScenes_ = 0;   // the scene whose textures are made
 };
 
 } // namespace perico

@@ -216,6 +216,10 @@ void WindowHost::run(const std::function<void()>& afterFrame) {
         syncScreenSize();
         engine_.frame(elapsed);
         renderer_->setViewport(&area_);
+        if (engine_.scenesBuilt() != preparedScenes_) {
+            preparedScenes_ = engine_.scenesBuilt();
+            sceneRenderer_.prepare(engine_, *renderer_);
+        }
         sceneRenderer_.render(engine_, *renderer_);
         renderer_->present();
         if (afterFrame) afterFrame();

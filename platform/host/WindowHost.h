@@ -46,6 +46,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     SceneRenderer sceneRenderer_;
+    std::uint64_t preparedScenes_ = 0;   // the scene whose textures are made
     struct _SDL_Sensor* sensor_ = nullptr;
     bool mouseDown_ = false;
     Rect area_;   // where the engine's screen lies in the window (pixels, y up)

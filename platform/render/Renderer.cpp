@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <optional>
@@ -15,8 +19,12 @@ namespace perico {
 
 namespace {
 
-constexpr std::int64_t textureLifetime = 240;   // frames a texture is kept unused
+// Unused textures are kept while they hold less than the budget (a hidden screen's
+// pictures, made when its scene loaded, wait for it), and never longer than a while.
+constexpr std::int64_t textureLifetime = 1800;   // frames, half a minute
+constexpr std::int64_t settleFrames = 12;       // frames a new size is held before it is rasterised exactly
 constexpr int largestTexture = 2048;
+constexpr float passingStretch = 0.03f;         // how much smaller a texture may be to draw a passing size
 
 // Rounds a drawn size up to a step so that small changes reuse one texture.
 int stepped(float size) {
@@ -43,6 +51,9 @@ SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+// The byte of an ARGB8888 pixel in memory that holds its alpha.
+constexpr int alphaByte = std::endian::native == std::endian::little ? 3 : 0;
+
 // ARGB8888 as a 32-bit number to the bytes R, G, B, A in memory.
 std::uint32_t argbToRgba(std::uint32_t argb) {
     if constexpr (std::endian::native == std::endian::little)
@@ -52,12 +63,14 @@ std::uint32_t argbToRgba(std::uint32_t argb) {
 }
 
 // The box around the pixels that show (alpha above zero); an empty picture keeps one pixel.
-SDL_Rect opaqueBounds(const Surface& raster) {
-    int left = raster.width(), right = -1, top = raster.height(), bottom = -1;
-    for (int y = 0; y < raster.height(); ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(raster.sdl()->pixels) + y * raster.sdl()->pitch;
-        for (int x = 0; x < raster.width(); ++x)
-            if (row[x * 4 + 3]) {
+// `alpha`: the byte of each 4-byte pixel that holds it.
+SDL_Rect opaqueBounds(const SDL_Surface& raster, int alpha) {
+    const int width = raster.w, height = raster.h;
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(raster.pixels) + y * raster.pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + alpha]) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
@@ -66,23 +79,17 @@ SDL_Rect opaqueBounds(const Surface& raster) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-template <class Cache>
-void evict(Cache& cache, std::int64_t frame) {
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (frame - it->second.lastUsed > textureLifetime) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = cache.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* adopted) : renderer_(adopted) {
     if (!renderer_) throw std::runtime_error("no renderer");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#ifdef __GLIBC__
+    // Pictures' pixels, rasterised and let go all the time, go back to the system when
+    // freed instead of growing the heap (glibc otherwise raises this threshold to the
+    // largest block freed, and keeps such blocks).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 Renderer::~Renderer() {
@@ -116,6 +123,7 @@ Vec2 Renderer::targetSize() const {
 float Renderer::flipY(float y) const { return outputSize().y - y; }
 
 void Renderer::clear(const Color& color) {
+    if (preparing_) return;
     if (recording_) {
         DrawCall call;
         call.kind = DrawCall::Kind::Clear;
@@ -160,6 +168,7 @@ std::optional<SDL_FRect> uprightRect(const Vec2 corners[4], float outputHeight) 
 } // namespace
 
 void Renderer::drawQuad(const Vec2 corners[4], const Color& color) {
+    if (preparing_) return;
     if (recording_) {
         DrawCall call;
         call.kind = DrawCall::Kind::Quad;
@@ -242,20 +251,55 @@ void Renderer::drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[
 }
 
 // A picture gets a texture of exactly the size it is drawn at, so that it is copied
-// 1:1, unless its size keeps changing (drawn last frame, at other sizes only): then
-// it shares a few stepped ones rather than being rasterised every frame.
+// 1:1, unless that size is new while the picture is on screen (an animation, even a
+// slow drift of a pixel every few frames): then it is drawn from a texture a little
+// larger, in steps, rather than rasterised again each time the size moves. A size
+// held for a while gets its exact texture.
 Renderer::CachedTexture& Renderer::sizedTexture(const Picture& picture, float width, float height, bool whole) {
     whole = whole || plain_;
     PictureKey exactKey{&picture, exact(width), exact(height), whole};
     if (plain_) return pictureTexture(exactKey);
-    auto [drawn, fresh] = lastDrawn_.try_emplace(&picture, frame_);
-    bool changing = !fresh && drawn->second < frame_;
-    drawn->second = frame_;
-    auto [wanted, first] = wantedSizes_.try_emplace(exactKey, frame_);
-    if (!first && wanted->second < frame_) changing = false;
-    wanted->second = frame_;
-    if (!changing || pictures_.contains(exactKey)) return pictureTexture(exactKey);
-    return pictureTexture({&picture, stepped(width), stepped(height), whole});
+    bool settled = sizeSettled(picture, exactKey);
+    if (settled || pictures_.contains(exactKey)) return pictureTexture(exactKey);
+    PictureKey steppedKey{&picture, stepped(width), stepped(height), whole};
+    if (CachedTexture* nearby = nearbyTexture(exactKey, steppedKey)) return *nearby;
+    CachedTexture& passing = pictureTexture(steppedKey);
+    passing.passing = true;
+    return passing;
+}
+
+bool Renderer::sizeSettled(const Picture& picture, const PictureKey& exactKey) {
+    DrawnFrames& drawn = lastDrawn_[&picture];
+    if (drawn.last != frame_) drawn.previous = drawn.last, drawn.last = frame_;
+    bool onScreen = drawn.previous == frame_ - 1;
+    auto [run, first] = wantedSizes_.try_emplace(exactKey, SizeRun{frame_, frame_});
+    // A picture that has just appeared is at its size; only a size that comes up while
+    // it shows has to prove itself.
+    if (first && !onScreen) run->second.since = frame_ - settleFrames;
+    run->second.last = frame_;
+    return frame_ - run->second.since >= settleFrames;
+}
+
+// A texture of the picture already made, from a little smaller than the exact size
+// (a few per cent stretch is not seen while it moves) to no larger than its step,
+// to draw a passing size from: the nearest in size.
+Renderer::CachedTexture* Renderer::nearbyTexture(const PictureKey& exactKey, const PictureKey& steppedKey) {
+    const auto& [picture, width, height, whole] = exactKey;
+    auto lowest = [](int size) { return static_cast<int>(std::ceil(static_cast<float>(size) * (1 - passingStretch))); };
+    auto off = [](int size, int wanted) { return std::abs(size - wanted) / static_cast<float>(wanted); };
+    CachedTexture* best = nullptr;
+    float bestOff = 0;
+    for (auto it = pictures_.lower_bound({picture, 0, 0, false});
+         it != pictures_.end() && std::get<0>(it->first) == picture; ++it) {
+        int w = std::get<1>(it->first), h = std::get<2>(it->first);
+        if (std::get<3>(it->first) != whole || w < lowest(width) || h < lowest(height) ||
+            w > std::get<1>(steppedKey) || h > std::get<2>(steppedKey))
+            continue;
+        float away = std::max(off(w, width), off(h, height));
+        if (!best || away < bestOff) best = &it->second, bestOff = away;
+    }
+    if (best) best->lastUsed = frame_;
+    return best;
 }
 
 Renderer::CachedTexture& Renderer::pictureTexture(const PictureKey& key) {
@@ -263,27 +307,34 @@ Renderer::CachedTexture& Renderer::pictureTexture(const PictureKey& key) {
     if (!cached.texture) {
         const auto& [picture, width, height, whole] = key;
         Surface raster = picture->rasterise(width, height);
-        cached.content = whole ? SDL_Rect{0, 0, width, height} : opaqueBounds(raster);
+        cached.content = whole ? SDL_Rect{0, 0, width, height} : opaqueBounds(*raster.sdl(), 3);   // bytes R, G, B, A
         SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, cached.content.w),
                                                            std::max(1, cached.content.h), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!kept) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
         SDL_SetSurfaceBlendMode(raster.sdl(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(raster.sdl(), &cached.content, kept, nullptr);
-        cached.texture = textureFrom(renderer_, kept);
+        keep(cached, kept);
         SDL_FreeSurface(kept);
         if (!cached.texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         cached.width = width;
         cached.height = height;
         cached.keepAlive = picture->shared_from_this();
+        ++rasterised_;
     }
     cached.lastUsed = frame_;
     return cached;
 }
 
+void Renderer::keep(CachedTexture& cached, SDL_Surface* pixels) {
+    cached.texture = textureFrom(renderer_, pixels);
+    cached.bytes = cached.texture ? static_cast<std::size_t>(pixels->w) * pixels->h * 4 : 0;
+    textureBytes_ += cached.bytes;
+}
+
 void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color, Rect source,
                            Vec2 rasterSize) {
-    if (recording_) {
+    if (recording_ && !preparing_) {
         DrawCall call;
         call.kind = DrawCall::Kind::Picture;
         call.color = color;
@@ -297,12 +348,16 @@ void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const 
     float height = Vec2::distance(corners[0], corners[1]) / std::max(source.height, 1e-4f);
     if (rasterSize.x > 0 && rasterSize.y > 0) width = rasterSize.x, height = rasterSize.y;
     if (width < 0.5f || height < 0.5f) return;
+    if (preparing_) {
+        pictureTexture({&picture, exact(width), exact(height), false});
+        return;
+    }
     drawTexturedQuad(sizedTexture(picture, width, height, false), corners, source, color);
 }
 
 void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                            const Color& color) {
-    if (recording_) {
+    if (recording_ && !preparing_) {
         DrawCall call;
         call.kind = DrawCall::Kind::Polygon;
         call.color = color;
@@ -312,18 +367,23 @@ void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& poin
         recording_->add(std::move(call));
     }
     if (!picture) {
-        drawTriangles(nullptr, points, {}, color);
+        if (!preparing_) drawTriangles(nullptr, points, {}, color);
         return;
     }
+    if (points.empty()) return;
     Vec2 lo = points.front(), hi = points.front();
     for (Vec2 p : points) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    if (preparing_) {
+        pictureTexture({picture, exact(hi.x - lo.x), exact(hi.y - lo.y), true});
+        return;
+    }
     CachedTexture& cached = sizedTexture(*picture, hi.x - lo.x, hi.y - lo.y, true);
     drawTriangles(cached.texture, points, uv, color);
 }
 
 void Renderer::drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors,
                         const std::vector<int>& indices) {
-    if (points.empty() || indices.size() < 3) return;
+    if (preparing_ || points.empty() || indices.size() < 3) return;
     float height = outputSize().y;
     std::vector<SDL_Vertex> vertices(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -333,6 +393,7 @@ void Renderer::drawMesh(const std::vector<Vec2>& points, const std::vector<Color
 }
 
 void Renderer::drawLine(const std::vector<Vec2>& points, float width, const Color& start, const Color& end) {
+    if (preparing_) return;
     if (recording_) {
         DrawCall call;
         call.kind = DrawCall::Kind::Line;
@@ -373,17 +434,26 @@ Renderer::CachedTexture* Renderer::textTexture(const std::string& text, FontCach
     TTF_Font* font = fonts_.font(style, pixelSize);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrapWidth);
     if (!rendered) return nullptr;
-    cached.texture = textureFrom(renderer_, rendered);
+    // A wrapped text is as wide as its box; only its letters are kept.
     cached.width = rendered->w;
     cached.height = rendered->h;
-    cached.content = {0, 0, rendered->w, rendered->h};
+    cached.content = rendered->format->format == SDL_PIXELFORMAT_ARGB8888 ? opaqueBounds(*rendered, alphaByte)
+                                                                          : SDL_Rect{0, 0, rendered->w, rendered->h};
+    SDL_Surface* letters = SDL_CreateRGBSurfaceWithFormat(0, cached.content.w, cached.content.h, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (letters) {
+        SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(rendered, &cached.content, letters, nullptr);
+        keep(cached, letters);
+        SDL_FreeSurface(letters);
+    }
     SDL_FreeSurface(rendered);
     return cached.texture ? &cached : nullptr;
 }
 
 void Renderer::drawText(const std::string& text, FontCache::Style style, float fontSize, Vec2 align,
                         const Rect& area, const Affine2D& toScreen, const Color& color) {
-    if (recording_) {
+    if (recording_ && !preparing_) {
         DrawCall call;
         call.kind = DrawCall::Kind::Text;
         call.color = color;
@@ -405,7 +475,7 @@ void Renderer::drawText(const std::string& text, FontCache::Style style, float f
                             : align.x > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
                                               : TTF_WRAPPED_ALIGN_CENTER);
     CachedTexture* cached = textTexture(text, style, pixelSize, wrapWidth);
-    if (!cached) return;
+    if (!cached || preparing_) return;
     Vec2 size{cached->width / toScreen.axisScale().x, cached->height / scale};
     Vec2 origin{area.x + (area.width - size.x) * align.x, area.y + (area.height - size.y) * align.y};
     Vec2 corners[4] = {toScreen.apply(origin), toScreen.apply({origin.x, origin.y + size.y}),
@@ -414,6 +484,7 @@ void Renderer::drawText(const std::string& text, FontCache::Style style, float f
 }
 
 void Renderer::setClip(const Rect* screenArea) {
+    if (preparing_) return;
     if (recording_) {
         DrawCall call;
         call.kind = DrawCall::Kind::Clip;
@@ -460,15 +531,55 @@ void Renderer::startFrame(std::int64_t engineFrame) {
 
 void Renderer::endFrame() {
     ++frame_;
-    evict(pictures_, frame_);
-    evict(texts_, frame_);
+    evictUnused();
     forgetSizesBefore(frame_ - 1);
+}
+
+// Over the budget, unused textures go, those of a passing size first (an animation's
+// steps are seldom wanted again), then the longest unused, until the rest fit; none
+// drawn in the last frame does. Whatever has not been drawn for a long while goes anyway.
+void Renderer::evictUnused() {
+    struct Unused {
+        bool passing;
+        std::int64_t lastUsed;
+        const PictureKey* picture;
+        const TextKey* text;
+        bool operator<(const Unused& other) const {
+            return passing != other.passing ? passing : lastUsed < other.lastUsed;
+        }
+    };
+    std::vector<Unused> unused;
+    for (const auto& [key, cached] : pictures_)
+        if (cached.lastUsed < frame_ - 1) unused.push_back({cached.passing, cached.lastUsed, &key, nullptr});
+    for (const auto& [key, cached] : texts_)
+        if (cached.lastUsed < frame_ - 1) unused.push_back({false, cached.lastUsed, nullptr, &key});
+    std::sort(unused.begin(), unused.end());
+    std::vector<PictureKey> pictures;
+    std::vector<TextKey> texts;
+    std::size_t left = textureBytes_;
+    for (const Unused& entry : unused) {
+        const CachedTexture& cached = entry.picture ? pictures_.at(*entry.picture) : texts_.at(*entry.text);
+        if (left <= textureBudget && entry.lastUsed >= frame_ - textureLifetime) continue;
+        left -= cached.bytes;
+        if (entry.picture) pictures.push_back(*entry.picture);
+        else texts.push_back(*entry.text);
+    }
+    auto drop = [&](auto& cache, const auto& keys) {
+        for (const auto& key : keys) {
+            auto found = cache.find(key);
+            if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+            textureBytes_ -= found->second.bytes;
+            cache.erase(found);
+        }
+    };
+    drop(pictures_, pictures);
+    drop(texts_, texts);
 }
 
 // Only what was drawn in the frame just before tells whether a size keeps changing.
 void Renderer::forgetSizesBefore(std::int64_t frame) {
-    std::erase_if(wantedSizes_, [&](const auto& entry) { return entry.second < frame; });
-    std::erase_if(lastDrawn_, [&](const auto& entry) { return entry.second < frame; });
+    std::erase_if(wantedSizes_, [&](const auto& entry) { return entry.second.last < frame; });
+    std::erase_if(lastDrawn_, [&](const auto& entry) { return entry.second.last < frame; });
 }
 
 } // namespace perico

@@ -16,6 +16,7 @@
 #include <SDL_rect.h>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace perico {
@@ -32,6 +33,9 @@ class Surface;
 // the straightforward SDL call; it is the reference the fast path is held to.
 class Renderer {
 public:
+    // Bytes of unused textures kept for a while (see endFrame).
+    static constexpr std::size_t textureBudget = 12u << 20;
+
     explicit Renderer(SDL_Renderer* adopted);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -70,8 +74,17 @@ public:
     // headless one, for screenshots) must not make a picture look as if its size
     // kept changing because it was drawn at another size many frames ago.
     void startFrame(std::int64_t engineFrame);
-    // Lets go of textures not drawn for a while.
+    // Lets go of textures not drawn lately once they hold more than the budget, and of
+    // any not drawn for half a minute.
     void endFrame();
+
+    // While preparing, drawing calls only make the textures they would draw from, at
+    // their exact sizes, so that a scene just loaded (its hidden screens too) does not
+    // rasterise its pictures in the frames a child sees. Nothing is drawn or recorded.
+    void setPreparing(bool preparing) { preparing_ = preparing; }
+    // What the textures kept hold, in bytes, and how many pictures were rasterised so far.
+    std::size_t textureBytes() const { return textureBytes_; }
+    std::uint64_t rasterised() const { return rasterised_; }
 
     // Keeps every drawing call of the frames that follow in `list` (none: stop).
     void record(DrawList* list) { recording_ = list; }
@@ -86,12 +99,24 @@ private:
         int width = 0, height = 0;   // of the whole picture or text
         SDL_Rect content{};          // the part of it the texture keeps, y down
         std::int64_t lastUsed = 0;
+        std::size_t bytes = 0;
+        bool passing = false;   // made for a size on the move
         PicturePtr keepAlive;
     };
     using PictureKey = std::tuple<const Picture*, int, int, bool>;   // whole: margins kept
     using TextKey = std::tuple<std::string, FontCache::Style, int, int>;
+    // The frames a picture was last drawn in: this one, and the one before it.
+    struct DrawnFrames {
+        std::int64_t last = -2, previous = -2;
+    };
+    // The run of consecutive frames an exact size has been asked for.
+    struct SizeRun {
+        std::int64_t since = 0, last = 0;
+    };
 
     CachedTexture& sizedTexture(const Picture& picture, float width, float height, bool whole);
+    bool sizeSettled(const Picture& picture, const PictureKey& exactKey);
+    CachedTexture* nearbyTexture(const PictureKey& exactKey, const PictureKey& steppedKey);
     CachedTexture& pictureTexture(const PictureKey& key);
     CachedTexture* textTexture(const std::string& text, FontCache::Style style, int pixelSize, int wrapWidth);
     void drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[4], Rect source, const Color& color);
@@ -99,6 +124,8 @@ private:
                        const Color& color);
     float flipY(float y) const;
     void forgetSizesBefore(std::int64_t frame);
+    void evictUnused();
+    void keep(CachedTexture& cached, SDL_Surface* pixels);   // makes its texture, counting its bytes
 
     SDL_Renderer* renderer_;
     bool hasViewport_ = false;
@@ -106,11 +133,14 @@ private:
     FontCache fonts_;
     std::map<PictureKey, CachedTexture> pictures_;
     std::map<TextKey, CachedTexture> texts_;
-    std::map<PictureKey, std::int64_t> wantedSizes_;   // exact sizes asked for, by the frame last asked
-    std::map<const Picture*, std::int64_t> lastDrawn_;  // pictures, by the frame last drawn
+    std::map<PictureKey, SizeRun> wantedSizes_;        // exact sizes asked for lately
+    std::map<const Picture*, DrawnFrames> lastDrawn_;
     std::int64_t frame_ = 0;
     DrawList* recording_ = nullptr;
     bool plain_ = false;
+    bool preparing_ = false;
+    std::size_t textureBytes_ = 0;
+    std::uint64_t rasterised_ = 0;
 };
 
 } // namespace perico
