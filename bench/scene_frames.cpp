@@ -42,12 +42,19 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
         Clock::time_point updated = Clock::now();
         app.host().draw();
         Clock::time_point drawn = Clock::now();
+        // The floor replays what this very frame drew: a scene on the move draws
+        // other calls than its first frame did. Drawn again untimed, nothing changed.
+        list.clear();
+        app.host().renderer().record(&list);
+        app.host().draw();
+        app.host().renderer().record(nullptr);
+        Clock::time_point replayFrom = Clock::now();
         floor.draw(list);
         Clock::time_point replayed = Clock::now();
         state.SetIterationTime(seconds(start, drawn));
         update += seconds(start, updated);
         total += seconds(start, drawn);
-        replay += seconds(drawn, replayed);
+        replay += seconds(replayFrom, replayed);
         if (state.iterations() % 8 == 0) {   // now and then, not to crowd the frames' time
             Clock::time_point before = Clock::now();
             Surface picture = app.host().renderer().capture();

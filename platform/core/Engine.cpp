@@ -284,6 +284,7 @@ SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* paren
     }
     copy->name_ = original.name_ + "(Clone)";
     SceneObject& placed = *copy;
+    Transform::changed();   // the copy's matrices now hang from another parent
     if (parent) {
         copy->parent_ = parent;
         parent->children_.push_back(std::move(copy));

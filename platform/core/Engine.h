@@ -90,7 +90,10 @@ public:
     void hierarchyActivationChanged(SceneObject& object);
     // Something changed which components run, or their order (objects moved, made,
     // destroyed): the frame's list of components is taken again.
-    void structureChanged() { ++structure_; }
+    void structureChanged() { structure_ = ++structureChanges_; }
+    // Moves on at each such change; no two engines of a process share a value, so
+    // a list cached under it is never taken for another engine's.
+    std::uint64_t structureVersion() const { return structure_; }
     void refreshComponent(Component& component);
 
 private:
@@ -122,7 +125,8 @@ private:
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<Component*> frameComponents_;
-    std::uint64_t structure_ = 1, snapshotStructure_ = 0;   // the list is taken at most once per change
+    static inline std::uint64_t structureChanges_ = 0;
+    std::uint64_t structure_ = ++structureChanges_, snapshotStructure_ = 0;   // the list is taken at most once per change
     std::set<std::string> reportedErrors_;
     Vec2 screenSize_{1280, 720};
     bool quitRequested_ = false;

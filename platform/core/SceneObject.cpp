@@ -33,7 +33,7 @@ void SceneObject::setActive(bool active) {
     if (isLive() && before != activeInHierarchy()) engine().hierarchyActivationChanged(*this);
 }
 
-RectTransform* SceneObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
+RectTransform* SceneObject::rectTransform() const { return transform_->asRect(); }
 
 RectTransform& SceneObject::rect() const {
     RectTransform* rect = rectTransform();
@@ -89,6 +89,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& child) {
     std::unique_ptr<SceneObject> owned = std::move(*found);
     children_.erase(found);
     owned->parent_ = nullptr;
+    Transform::changed();
     return owned;
 }
 
@@ -113,6 +114,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
     if (parent) {
         parent->children_.push_back(std::move(self));
         parent_ = parent;
+        Transform::changed();
         if (parent->scene_ != scene_) setSceneRecursive(*parent->scene_);
     } else {
         scene_->roots_.push_back(std::move(self));

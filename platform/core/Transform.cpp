@@ -25,7 +25,13 @@ Affine2D Transform::parentWorldMatrix() const {
     return up ? up->worldMatrix() : Affine2D{};
 }
 
-Affine2D Transform::worldMatrix() const { return parentWorldMatrix() * localMatrix(); }
+Affine2D Transform::worldMatrix() const {
+    if (!fresh(cachedAt_)) {
+        world_ = parentWorldMatrix() * localMatrix();
+        cachedAt_ = now();
+    }
+    return world_;
+}
 
 float Transform::parentZ() const {
     Transform* up = parent();
@@ -50,6 +56,7 @@ float Transform::rotation() const {
 void Transform::setRotation(float degrees) {
     Transform* up = parent();
     localRotation_ = degrees - (up ? up->rotation() : 0.0f);
+    changed();
 }
 
 } // namespace perico

@@ -3,10 +3,12 @@
 #include "platform/math/Affine2D.h"
 #include "platform/math/Vec3.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace perico {
 
+class RectTransform;
 class SceneObject;
 
 // Where an object stands: position, rotation about z (degrees) and scale, relative
@@ -20,11 +22,20 @@ public:
     virtual std::unique_ptr<Transform> clone(SceneObject& owner) const;
 
     virtual Vec3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    virtual void setLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        changed();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        changed();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    void setLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        changed();
+    }
 
     Affine2D localMatrix() const;
     Affine2D worldMatrix() const;
@@ -42,14 +53,32 @@ public:
 
     SceneObject& sceneObject() const { return *owner_; }
     Transform* parent() const;
+    // This transform as an interface one, or none (cheaper than a cast in hot walks).
+    virtual RectTransform* asRect() { return nullptr; }
+    virtual const RectTransform* asRect() const { return nullptr; }
+
+    // Any transform changed, or an object moved to another parent: every cached
+    // world matrix is stale. One count for all keeps the check to a comparison,
+    // and a frame that draws without moving anything computes each matrix once.
+    static void changed() { ++changes_; }
 
 protected:
-    void rebind(SceneObject& owner) { owner_ = &owner; }
+    void rebind(SceneObject& owner) {
+        owner_ = &owner;
+        cachedAt_ = 0;
+    }
+    // Whether what was cached at `at` still holds, and the mark for a new cache.
+    static bool fresh(std::uint64_t at) { return at == changes_; }
+    static std::uint64_t now() { return changes_; }
 
 private:
     float parentZ() const;
 
+    static inline std::uint64_t changes_ = 1;
+
     SceneObject* owner_;
+    mutable Affine2D world_{};
+    mutable std::uint64_t cachedAt_ = 0;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};

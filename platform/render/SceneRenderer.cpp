@@ -49,9 +49,9 @@ bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 
 void SceneRenderer::render(Engine& engine, Renderer& renderer) const {
     renderer.startFrame(engine.clock().frameCount());
-    Camera* camera = Camera::current(engine);
-    renderer.clear(camera ? camera->backgroundColor() : background_);
-    if (camera) drawWorld(engine, renderer, *camera);
+    findWorld(engine);
+    renderer.clear(camera_ ? camera_->backgroundColor() : background_);
+    if (camera_) drawWorld(engine, renderer, *camera_);
     drawCanvases(engine, renderer);
     renderer.endFrame();
 }
@@ -61,7 +61,8 @@ void SceneRenderer::prepare(Engine& engine, Renderer& renderer) const {
     if (!ui) return;
     renderer.startFrame(engine.clock().frameCount());
     renderer.setPreparing(true);
-    for (SceneObject* canvas : ui->canvases()) prepareTree(engine, renderer, *canvas, std::nullopt, screenOf(renderer));
+    std::vector<SceneObject*> canvases = ui->canvases();
+    for (SceneObject* canvas : canvases) prepareTree(engine, renderer, *canvas, std::nullopt, screenOf(renderer));
     renderer.setPreparing(false);
 }
 
@@ -77,8 +78,15 @@ void SceneRenderer::prepareTree(Engine& engine, Renderer& renderer, SceneObject&
     for (std::size_t i = 0; i < object.childCount(); ++i) prepareTree(engine, renderer, object.child(i), clip, screen);
 }
 
+void SceneRenderer::findWorld(const Engine& engine) const {
+    if (worldVersion_ == engine.structureVersion()) return;
+    worldVersion_ = engine.structureVersion();
+    camera_ = Camera::current(engine);
+    worldOrder_ = camera_ ? WorldRenderer::inDrawOrder(engine) : std::vector<WorldRenderer*>{};
+}
+
 void SceneRenderer::drawWorld(Engine& engine, Renderer& renderer, const Camera& camera) const {
-    for (WorldRenderer* drawn : WorldRenderer::inDrawOrder(engine))
+    for (WorldRenderer* drawn : worldOrder_)
         engine.guarded(*drawn, "draw", [&] { drawn->draw(renderer, camera); });
 }
 

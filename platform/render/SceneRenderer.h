@@ -3,7 +3,9 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace perico {
 
@@ -11,6 +13,7 @@ class Camera;
 class Engine;
 class Renderer;
 class SceneObject;
+class WorldRenderer;
 
 // Draws a frame of the engine: the camera's background (or this renderer's own when
 // no camera is there), the world's sprites and lines through the camera by sorting
@@ -34,8 +37,15 @@ private:
     void drawWorld(Engine& engine, Renderer& renderer, const Camera& camera) const;
     void drawCanvases(Engine& engine, Renderer& renderer) const;
 
+    // The camera and the world's drawing order, found again only when the engine's
+    // structure changes.
+    void findWorld(const Engine& engine) const;
+
     Color background_{0.2f, 0.2f, 0.2f, 1};
     bool culling_ = true;
+    mutable std::uint64_t worldVersion_ = 0;
+    mutable Camera* camera_ = nullptr;
+    mutable std::vector<WorldRenderer*> worldOrder_;
 };
 
 } // namespace perico

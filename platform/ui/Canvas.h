@@ -9,7 +9,7 @@ namespace perico {
 class Canvas : public Component {
 public:
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order);
 
 private:
     int sortingOrder_ = 0;

@@ -39,10 +39,13 @@ std::optional<Rect> RectMask::clipFor(const SceneObject& object) {
 std::optional<Rect> RectMask::narrowedBy(const SceneObject& object, std::optional<Rect> clip) {
     for (RectMask* mask : object.getComponents<RectMask>()) {
         if (!mask->isActiveAndEnabled()) continue;
-        Rect area = mask->screenArea();
-        clip = clip ? intersection(*clip, area) : area;
+        clip = narrowedBy(mask->screenArea(), clip);
     }
     return clip;
+}
+
+Rect RectMask::narrowedBy(const Rect& area, const std::optional<Rect>& clip) {
+    return clip ? intersection(*clip, area) : area;
 }
 
 bool RectMask::showsAt(const SceneObject& object, Vec2 screen) {

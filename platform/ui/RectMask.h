@@ -21,6 +21,8 @@ public:
     static std::optional<Rect> clipFor(const SceneObject& object);
     // `clip` narrowed by the masks on `object` alone.
     static std::optional<Rect> narrowedBy(const SceneObject& object, std::optional<Rect> clip);
+    // `clip` narrowed by one mask's area.
+    static Rect narrowedBy(const Rect& area, const std::optional<Rect>& clip);
     // Whether a screen point on `object` is inside every mask that clips it (for hit testing).
     static bool showsAt(const SceneObject& object, Vec2 screen);
 };

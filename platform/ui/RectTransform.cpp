@@ -7,21 +7,29 @@ namespace perico {
 std::unique_ptr<Transform> RectTransform::clone(SceneObject& owner) const {
     auto copy = std::make_unique<RectTransform>(*this);
     copy->rebind(owner);
+    copy->rectAt_ = 0;
     return copy;
 }
 
-const RectTransform* RectTransform::parentRect() const { return dynamic_cast<const RectTransform*>(parent()); }
+const RectTransform* RectTransform::parentRect() const {
+    const Transform* up = parent();
+    return up ? up->asRect() : nullptr;
+}
 
 Rect RectTransform::rect() const {
+    if (fresh(rectAt_)) return rect_;
     Vec2 size = sizeDelta_;
     if (const RectTransform* up = parentRect()) size += (anchorMax_ - anchorMin_).scaled(up->rect().size());
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectAt_ = now();
+    return rect_;
 }
 
 void RectTransform::setSize(Vec2 size) {
     Vec2 stretch{};
     if (const RectTransform* up = parentRect()) stretch = (anchorMax_ - anchorMin_).scaled(up->rect().size());
     sizeDelta_ = size - stretch;
+    changed();
 }
 
 Vec2 RectTransform::anchorReference() const {
@@ -38,6 +46,7 @@ Vec3 RectTransform::localPosition() const { return {anchorReference() + anchored
 void RectTransform::setLocalPosition(Vec3 position) {
     anchoredPosition_ = position.xy() - anchorReference();
     z_ = position.z;
+    changed();
 }
 
 void RectTransform::worldCorners(Vec2 corners[4]) const {

@@ -13,18 +13,20 @@ public:
     using Transform::Transform;
 
     std::unique_ptr<Transform> clone(SceneObject& owner) const override;
+    RectTransform* asRect() override { return this; }
+    const RectTransform* asRect() const override { return this; }
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
-    void setAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void setAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void setAnchors(Vec2 min, Vec2 max) { anchorMin_ = min, anchorMax_ = max; }
-    void setPivot(Vec2 v) { pivot_ = v; }
-    void setSizeDelta(Vec2 v) { sizeDelta_ = v; }
-    void setAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
+    void setAnchorMin(Vec2 v) { set(anchorMin_, v); }
+    void setAnchorMax(Vec2 v) { set(anchorMax_, v); }
+    void setAnchors(Vec2 min, Vec2 max) { set(anchorMin_, min), set(anchorMax_, max); }
+    void setPivot(Vec2 v) { set(pivot_, v); }
+    void setSizeDelta(Vec2 v) { set(sizeDelta_, v); }
+    void setAnchoredPosition(Vec2 v) { set(anchoredPosition_, v); }
 
     // Sets the size so that the rectangle measures `size` whatever the anchors.
     void setSize(Vec2 size);
@@ -41,6 +43,10 @@ public:
     bool containsWorldPoint(Vec2 world) const;
 
 private:
+    void set(Vec2& field, Vec2 value) {
+        field = value;
+        changed();
+    }
     const RectTransform* parentRect() const;
     Vec2 anchorReference() const;
 
@@ -50,6 +56,8 @@ private:
     Vec2 sizeDelta_{100, 100};
     Vec2 anchoredPosition_{};
     float z_ = 0;
+    mutable Rect rect_{};
+    mutable std::uint64_t rectAt_ = 0;
 };
 
 } // namespace perico

@@ -30,46 +30,58 @@ const char* phaseName(PointerEventType type) {
 }
 } // namespace
 
-std::vector<SceneObject*> UiSystem::canvases() const {
-    std::vector<SceneObject*> found;
+const UiSystem::Layout& UiSystem::layout() const {
+    if (layout_.version == engine_.structureVersion()) return layout_;
+    layout_ = Layout{};
+    layout_.version = engine_.structureVersion();
+    std::vector<std::pair<SceneObject*, int>> found;
     engine_.forEachRoot([&](SceneObject& root) {
-        if (root.activeSelf() && !root.isDestroyPending() && root.getComponent<Canvas>()) found.push_back(&root);
+        if (!root.activeSelf() || root.isDestroyPending()) return;
+        if (Canvas* canvas = root.getComponent<Canvas>()) found.emplace_back(&root, canvas->sortingOrder());
     });
-    std::stable_sort(found.begin(), found.end(), [](SceneObject* a, SceneObject* b) {
-        return a->getComponent<Canvas>()->sortingOrder() < b->getComponent<Canvas>()->sortingOrder();
-    });
-    return found;
-}
-
-std::vector<Graphic*> UiSystem::graphicsInDrawOrder() const {
-    std::vector<Graphic*> found;
-    for (SceneObject* canvas : canvases())
-        canvas->walk([&](SceneObject& object) {
-            if (!object.activeSelf() || object.isDestroyPending()) return false;
-            for (Graphic* graphic : object.getComponents<Graphic>())
-                if (graphic->isActiveAndEnabled()) found.push_back(graphic);
-            return true;
-        });
-    return found;
-}
-
-std::vector<UiSystem::ClippedGraphic> UiSystem::graphicsToDraw() const {
-    std::vector<ClippedGraphic> found;
-    for (SceneObject* canvas : canvases()) collect(*canvas, std::nullopt, found);
-    return found;
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& entry : found) layout_.canvases.push_back(entry.first);
+    for (SceneObject* canvas : layout_.canvases) collect(*canvas, -1);
+    return layout_;
 }
 
 // Masks narrow the clip on the way down, so no widget looks up its ancestors.
-void UiSystem::collect(SceneObject& object, std::optional<Rect> clip, std::vector<ClippedGraphic>& into) {
+void UiSystem::collect(SceneObject& object, int clip) const {
     if (!object.activeSelf() || object.isDestroyPending()) return;
-    clip = RectMask::narrowedBy(object, clip);
+    for (RectMask* mask : object.getComponents<RectMask>())
+        if (mask->isActiveAndEnabled()) {
+            layout_.masks.push_back({mask, clip});
+            clip = static_cast<int>(layout_.masks.size()) - 1;
+        }
     for (Graphic* graphic : object.getComponents<Graphic>())
-        if (graphic->isActiveAndEnabled()) into.push_back({graphic, clip});
-    for (std::size_t i = 0; i < object.childCount(); ++i) collect(object.child(i), clip, into);
+        if (graphic->isActiveAndEnabled()) {
+            layout_.graphics.push_back(graphic);
+            layout_.clips.push_back(clip);
+        }
+    for (std::size_t i = 0; i < object.childCount(); ++i) collect(object.child(i), clip);
+}
+
+const std::vector<SceneObject*>& UiSystem::canvases() const { return layout().canvases; }
+
+const std::vector<Graphic*>& UiSystem::graphicsInDrawOrder() const { return layout().graphics; }
+
+const std::vector<UiSystem::ClippedGraphic>& UiSystem::graphicsToDraw() const {
+    const Layout& now = layout();
+    // Outer masks come first, so each area narrows one already found.
+    maskAreas_.assign(now.masks.size(), std::nullopt);
+    for (std::size_t i = 0; i < now.masks.size(); ++i) {
+        const Layout::Mask& mask = now.masks[i];
+        maskAreas_[i] = RectMask::narrowedBy(mask.mask->screenArea(),
+                                             mask.outer < 0 ? std::nullopt : maskAreas_[mask.outer]);
+    }
+    toDraw_.clear();
+    for (std::size_t i = 0; i < now.graphics.size(); ++i)
+        toDraw_.push_back({now.graphics[i], now.clips[i] < 0 ? std::nullopt : maskAreas_[now.clips[i]]});
+    return toDraw_;
 }
 
 SceneObject* UiSystem::raycast(Vec2 position) const {
-    std::vector<Graphic*> graphics = graphicsInDrawOrder();
+    const std::vector<Graphic*>& graphics = graphicsInDrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic& graphic = **it;
         RectTransform* rect = graphic.sceneObject().rectTransform();
@@ -92,7 +104,9 @@ bool UiSystem::isPointerOverWidget() const {
 }
 
 void UiSystem::frameStarted(Engine&) {
-    for (SceneObject* canvas : canvases())
+    // A copy: a scaler is free to change what the canvases hold.
+    std::vector<SceneObject*> roots = canvases();
+    for (SceneObject* canvas : roots)
         if (InterfaceScaler* scaler = canvas->getComponent<InterfaceScaler>()) scaler->apply();
 }
 

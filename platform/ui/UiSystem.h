@@ -5,6 +5,7 @@
 #include "platform/math/Rect.h"
 #include "platform/ui/PointerEvent.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@ class Component;
 class Engine;
 class Graphic;
 class PointerHandler;
+class RectMask;
 class SceneObject;
 
 // Lays out the screen canvases for the current screen and routes pointers to
@@ -39,16 +41,16 @@ public:
     bool isPointerOverWidget() const;   // any pointer
 
     // The root canvases in drawing order.
-    std::vector<SceneObject*> canvases() const;
+    const std::vector<SceneObject*>& canvases() const;
     // The widgets of the canvases, in drawing order.
-    std::vector<Graphic*> graphicsInDrawOrder() const;
+    const std::vector<Graphic*>& graphicsInDrawOrder() const;
     // A widget to draw and the screen area its masks leave it (none: not clipped).
     struct ClippedGraphic {
         Graphic* graphic;
         std::optional<Rect> clip;
     };
-    // The same, each with its clip, found in one walk of the canvases.
-    std::vector<ClippedGraphic> graphicsToDraw() const;
+    // The same, each with its clip as the masks stand now.
+    const std::vector<ClippedGraphic>& graphicsToDraw() const;
 
     void frameStarted(Engine& engine) override;
     void inputPhase(Engine& engine) override;
@@ -72,7 +74,21 @@ private:
         bool eligibleForClick = false;
     };
 
-    static void collect(SceneObject& object, std::optional<Rect> clip, std::vector<ClippedGraphic>& into);
+    // What the canvases hold, walked again only when the engine's structure changes
+    // (the clips' areas move with their masks, so only which masks clip is kept).
+    struct Layout {
+        struct Mask {
+            RectMask* mask;
+            int outer;   // the mask it lies inside, or -1
+        };
+        std::uint64_t version = 0;
+        std::vector<SceneObject*> canvases;
+        std::vector<Graphic*> graphics;
+        std::vector<int> clips;   // for each graphic, its innermost mask, or -1
+        std::vector<Mask> masks;
+    };
+    const Layout& layout() const;
+    void collect(SceneObject& object, int clip) const;
     void down(int id, Vec2 position);
     void move(int id, Vec2 position);
     void up(int id, Vec2 position);
@@ -85,6 +101,9 @@ private:
     PointerEvent eventFor(int id, const Pointer& pointer, Vec2 position) const;
 
     Engine& engine_;
+    mutable Layout layout_;
+    mutable std::vector<ClippedGraphic> toDraw_;
+    mutable std::vector<std::optional<Rect>> maskAreas_;
     std::vector<Raw> queue_;
     std::map<int, Pointer> pointers_;
 };

@@ -7,6 +7,13 @@
 
 namespace perico {
 
+// The drawing order is cached with the engine's structure.
+void WorldRenderer::setSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    if (isAttached()) engine().structureChanged();
+}
+
 std::vector<WorldRenderer*> WorldRenderer::inDrawOrder(const Engine& engine) {
     std::vector<WorldRenderer*> found;
     engine.forEachRoot([&](SceneObject& root) {

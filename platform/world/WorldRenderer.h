@@ -15,7 +15,7 @@ class Renderer;
 class WorldRenderer : public Component {
 public:
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order);
 
     virtual void draw(Renderer& renderer, const Camera& camera) = 0;
 

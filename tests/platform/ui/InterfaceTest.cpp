@@ -4,8 +4,10 @@
 #include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/InterfaceBuilder.h"
@@ -200,6 +202,35 @@ TEST(HeadlessDrawing, PicturePixelsHaveTheWidgetColours) {
     // The bar spans x 220..420 at y 55..105 (top-left origin); only its left half is filled.
     EXPECT_EQ(shot.pixel(250, 80), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(shot.pixel(400, 80), (Color32{0, 0, 255, 255}));
+}
+
+TEST(HeadlessDrawing, CanvasOrderAndMasksChangedAfterAFrameShowInTheNext) {
+    SdlRuntime sdl(false);
+    test::TestEngine test;
+    HeadlessHost host(test.engine(), 640, 360);
+    SceneObject *under = nullptr, *view = nullptr;
+    test.start("A", [&](Scene& scene) {
+        under = &test::makeCanvas(scene);
+        test::makeImage(scene, *under, "Red", {0, 0}, {1280, 720}, {1, 0, 0, 1});
+        SceneObject& over = test::makeCanvas(scene);
+        view = &test::makeImage(scene, over, "View", {-320, 0}, {200, 200}, {0, 0, 1, 1}).sceneObject();
+        view->addComponent<RectMask>();
+        test::makeImage(scene, *view, "Content", {0, 0}, {1280, 100}, {0, 1, 0, 1});
+    });
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    host.frame();
+    Surface shot = host.render();
+    EXPECT_EQ(shot.pixel(160, 180), green);   // inside the view
+    EXPECT_EQ(shot.pixel(400, 180), red);     // the content is clipped
+    view->rect().setAnchoredPosition({320, 0});
+    host.frame();
+    shot = host.render();
+    EXPECT_EQ(shot.pixel(160, 180), red);
+    EXPECT_EQ(shot.pixel(480, 180), green);
+    under->getComponent<Canvas>()->setSortingOrder(1);
+    host.frame();
+    shot = host.render();
+    EXPECT_EQ(shot.pixel(480, 180), red);
 }
 
 TEST(HeadlessDrawing, PicturesKeepingTheirAspectStayInsideTheirRectangle) {

@@ -43,6 +43,11 @@ public:
         return shot_.pixel(static_cast<int>(100 + x * 10), static_cast<int>(50 - y * 10));
     }
     Color32 background() const { return Color32(sky); }
+    // Another frame, after the scene changed.
+    void redraw() {
+        host_->frame();
+        shot_ = host_->render();
+    }
     Engine& engine() { return test_.engine(); }
 
 private:
@@ -101,6 +106,30 @@ TEST(WorldDrawing, HigherSortingOrderDrawsOnTopAndTheInterfaceOverEverything) {
     EXPECT_EQ(world.pixel(3.5f, 0), blue);   // and over the back one
     EXPECT_EQ(world.pixel(4.5f, 1), red);
     EXPECT_EQ(world.pixel(-9, 4), (Color32{255, 255, 255, 255}));
+}
+
+TEST(WorldDrawing, ChangesAfterAFrameShowInTheNext) {
+    SpriteRenderer *back = nullptr, *front = nullptr;
+    World world([&](Scene& scene) {
+        back = &square(scene, "Back", {0, 0, 0}, 4, {1, 0, 0, 1});
+        front = &square(scene, "Front", {1, 0, 0}, 4, {0, 1, 0, 1});
+    });
+    EXPECT_EQ(world.pixel(0, 0), green);
+    back->setSortingOrder(1);
+    world.redraw();
+    EXPECT_EQ(world.pixel(0, 0), red);
+    back->setEnabled(false);
+    world.redraw();
+    EXPECT_EQ(world.pixel(0, 0), green);
+    front->sceneObject().setActive(false);
+    back->setEnabled(true);
+    world.redraw();
+    EXPECT_EQ(world.pixel(2.5f, 0), world.background());
+    EXPECT_EQ(world.pixel(0, 0), red);
+    back->transform().setPosition({6, 0, 0});
+    world.redraw();
+    EXPECT_EQ(world.pixel(0, 0), world.background());
+    EXPECT_EQ(world.pixel(6, 0), red);
 }
 
 TEST(WorldDrawing, LineColourRunsFromStartToEndAndItsWidthTapers) {
