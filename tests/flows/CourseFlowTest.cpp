@@ -1,7 +1,7 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
+#include "tests/support/StoredData.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
@@ -34,12 +34,7 @@ struct Stored {
 };
 
 Stored readStore(const std::filesystem::path& dataDir) {
-    PlatformOptions options;
-    options.dataDir = dataDir;
-    options.deviceIdentity = device;
-    options.echoLog = false;
-    Platform platform(options);
-    PlatformScope scope(platform);
+    test::StoredData data(dataDir, device);
     Stored stored;
     const std::string key = "Progress" + mLesson().clave();
     stored.listen = SaveOpenPlayerData::GetInt(key + "Listen");

@@ -4,8 +4,8 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/files/FileSystem.h"
-#include "platform/services/Platform.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <cstdlib>
@@ -82,22 +82,10 @@ test::AppRun runApp(const test::TemporaryFolder& folder, const std::vector<std::
     return test::AppRun::run(PERICO_BINARY, arguments);
 }
 
-// The store of the runs' data folder, opened in this process.
-struct Store {
-    explicit Store(const test::TemporaryFolder& folder) : platform(options(folder)), scope(platform) {}
-    static PlatformOptions options(const test::TemporaryFolder& folder) {
-        PlatformOptions options;
-        options.dataDir = folder.path() / "data";
-        options.deviceIdentity = device;
-        options.echoLog = false;
-        return options;
-    }
-    bool hasRecording(std::string_view folder, const std::string& name) {
-        return FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(folder, name)));
-    }
-    Platform platform;
-    PlatformScope scope;
-};
+// Whether the current store holds a recording.
+bool hasRecording(std::string_view folder, const std::string& name) {
+    return FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(folder, name)));
+}
 
 using Names = std::vector<std::string>;
 
@@ -117,14 +105,14 @@ TEST(EditorFlow, AParentRecordsTheMLessonAndItsListenTestSpeaksWithThoseRecordin
     for (const auto& error : test::eventValues(test::readEvents(recordEvents), "error", "message"))
         EXPECT_EQ(error.rfind("interstitial ad", 0), 0u) << "only the desktop's missing ad network: " << error;
     {
-        Store store(folder);
+        test::StoredData store(folder.path() / "data", device);
         for (const auto& syllable : mSyllables)
-            EXPECT_TRUE(store.hasRecording(ClavesGuardado::carpetaSilabas, syllable)) << syllable;
+            EXPECT_TRUE(hasRecording(ClavesGuardado::carpetaSilabas, syllable)) << syllable;
         for (const char* word : {"mamá", "mimo"})
-            EXPECT_TRUE(store.hasRecording(ClavesGuardado::carpetaPalabras, word)) << word;
+            EXPECT_TRUE(hasRecording(ClavesGuardado::carpetaPalabras, word)) << word;
         for (const char* sentence : {"mi mamá me ama", "amo a mi mamá"})
-            EXPECT_TRUE(store.hasRecording(ClavesGuardado::carpetaOraciones, sentence)) << sentence;
-        EXPECT_FALSE(store.hasRecording(ClavesGuardado::carpetaSilabas, "pa"));
+            EXPECT_TRUE(hasRecording(ClavesGuardado::carpetaOraciones, sentence)) << sentence;
+        EXPECT_FALSE(hasRecording(ClavesGuardado::carpetaSilabas, "pa"));
         SaveOpenPlayerData::SetString(std::string(ClavesGuardado::UseRecordedAudio.nombre), "Yes");
     }
 

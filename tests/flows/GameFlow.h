@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <fstream>
@@ -31,15 +31,15 @@ class GameFlow {
     }
 
     void storeCoins(int coins) {
-        Store store(*this);
+        StoredData store(folder_.path(), device);
         SaveOpenPlayerData::SetEncryptedString("SavedCoins", std::to_string(coins));
     }
     int storedInt(const std::string& key) {
-        Store store(*this);
+        StoredData store(folder_.path(), device);
         return SaveOpenPlayerData::GetInt(key);
     }
     std::string storedCoins() {
-        Store store(*this);
+        StoredData store(folder_.path(), device);
         return SaveOpenPlayerData::GetDecryptedString("SavedCoins", "0");
     }
 
@@ -69,20 +69,6 @@ class GameFlow {
     std::vector<std::string> scenes() const { return eventValues(readEvents(events_), "scene", "name"); }
 
   private:
-    // The store of the folder, as the app sees it on this device.
-    struct Store {
-        explicit Store(GameFlow& flow) : platform(options(flow)), scope(platform) {}
-        static PlatformOptions options(GameFlow& flow) {
-            PlatformOptions options;
-            options.dataDir = flow.folder_.path();
-            options.deviceIdentity = device;
-            options.echoLog = false;
-            return options;
-        }
-        Platform platform;
-        PlatformScope scope;
-    };
-
     TemporaryFolder folder_;
     std::filesystem::path events_;
 };

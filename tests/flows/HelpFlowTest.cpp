@@ -1,7 +1,7 @@
 #include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
+#include "tests/support/StoredData.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
@@ -29,12 +29,7 @@ test::AppRun runApp(const test::TemporaryFolder& folder, const std::filesystem::
 
 // The stored count of steps done of each tutorial.
 std::map<std::string, int> storedCounts(const std::filesystem::path& dataDir, const Names& keys) {
-    PlatformOptions options;
-    options.dataDir = dataDir;
-    options.deviceIdentity = device;
-    options.echoLog = false;
-    Platform platform(options);
-    PlatformScope scope(platform);
+    test::StoredData stored(dataDir, device);
     std::map<std::string, int> counts;
     for (const auto& key : keys)
         counts[key] = SaveOpenPlayerData::GetInt(key);

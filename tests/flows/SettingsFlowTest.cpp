@@ -5,7 +5,7 @@
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/render/Surface.h"
-#include "platform/services/Platform.h"
+#include "tests/support/StoredData.h"
 #include "platform/text/TextCase.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AppRun.h"
@@ -108,12 +108,7 @@ struct Kept {
 // What the data folder holds, and what the m lesson's Listen cards read when built over it.
 Kept readBack(const std::filesystem::path& dataDir) {
     SdlRuntime sdl(false);
-    PlatformOptions options;
-    options.dataDir = dataDir;
-    options.deviceIdentity = device;
-    options.echoLog = false;
-    Platform platform(options);
-    PlatformScope scope(platform);
+    test::StoredData stored(dataDir, device);
     Kept kept;
     kept.letterCase = SaveOpenPlayerData::GetString("MayusculaOminuscula", "");
     kept.background = SaveOpenPlayerData::GetString("DynamicStaticBackground", "");
@@ -121,7 +116,7 @@ Kept readBack(const std::filesystem::path& dataDir) {
     kept.colour = SaveOpenPlayerData::GetColor32("ColorFondoElegido", {0, 0, 0, 0});
 
     SaveOpenPlayerData::SetString("ObjetosPruebasAprenderLeer", "objetosEscuchar");
-    Engine engine(platform);
+    Engine engine(stored.platform());
     addStandardSystems(engine);
     SceneCatalog::addAll(engine.sceneLoader());
     engine.startWith(lessonScene);

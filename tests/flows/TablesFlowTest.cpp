@@ -4,7 +4,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/host/StandardSystems.h"
-#include "platform/services/Platform.h"
+#include "tests/support/StoredData.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
@@ -61,12 +61,7 @@ std::string welcomeToTheTableOfTwo() {
 }
 
 std::optional<int> storedStars(const std::filesystem::path& dataDir) {
-    PlatformOptions options;
-    options.dataDir = dataDir;
-    options.deviceIdentity = device;
-    options.echoLog = false;
-    Platform platform(options);
-    PlatformScope scope(platform);
+    test::StoredData stored(dataDir, device);
     auto record = SaveOpenPlayerData::LeerRegistro("EstrellasGanadas");
     if (!record) return std::nullopt;
     return SaveOpenPlayerData::GetInt("EstrellasGanadas");
@@ -74,14 +69,9 @@ std::optional<int> storedStars(const std::filesystem::path& dataDir) {
 
 // The tables menu opened over the data folder, and the count it shows.
 std::string menuCount(const std::filesystem::path& dataDir) {
-    PlatformOptions options;
-    options.dataDir = dataDir;
-    options.deviceIdentity = device;
-    options.echoLog = false;
-    Platform platform(options);
-    PlatformScope scope(platform);
+    test::StoredData stored(dataDir, device);
     mensajesParaMostrarAlCargarEscena::Instance = nullptr;
-    Engine engine(platform);
+    Engine engine(stored.platform());
     addStandardSystems(engine);
     SceneCatalog::addAll(engine.sceneLoader());
     engine.startWith("Menu Tablas");

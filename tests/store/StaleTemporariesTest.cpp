@@ -1,7 +1,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/files/StaleTemporaries.h"
 #include "tests/support/TemporaryFolder.h"
-#include "platform/services/Platform.h"
+#include "tests/support/StoredData.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -65,12 +65,7 @@ TEST(StaleTemporaries, TheStoreAndThePreferencesCleanTheirFoldersWhenTheyOpenThe
     fs::path preferences = plant(data.path(), temporary("preferences.json", ended));
     fs::path live = plant(storeRoot, temporary("other.dat", getppid()));
 
-    perico::PlatformOptions options;
-    options.dataDir = data.path();
-    options.deviceIdentity = "Tablet_SM-T290";
-    options.echoLog = false;
-    perico::Platform platform(options);
-    perico::PlatformScope scope(platform);
+    perico::test::StoredData stored(data.path(), "Tablet_SM-T290");
     EXPECT_FALSE(fs::exists(preferences));
     SaveOpenPlayerData::SetInt("Clave", 1);
     EXPECT_FALSE(fs::exists(record));
