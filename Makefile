@@ -31,8 +31,9 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A Debian package of the installed tree: $(BUILD)/perico_<version>_<arch>.deb
+# CPack's archiver cannot read the voices' accented file names in the C locale.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && LC_ALL=C.UTF-8 cpack -G DEB
 
 clean:
 	rm -rf build

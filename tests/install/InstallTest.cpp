@@ -118,6 +118,9 @@ TEST(AssetFolder, FindsTheInstalledLayoutOnlyBesideABinFolder) {
 // making the package is the slow part.
 TEST(DebianPackage, DependsOnItsLibrariesRunsWhenExtractedAndPassesLintian) {
     TemporaryFolder out;
+    // CPack's archiver cannot read the voices' accented file names in the C locale,
+    // as `make package` knows too.
+    setenv("LC_ALL", "C.UTF-8", 1);
     AppRun pack = AppRun::run("cpack", {"-G", "DEB", "--config", std::string(PERICO_BUILD_DIR) + "/CPackConfig.cmake",
                                         "-B", out.path().string()});
     ASSERT_EQ(pack.exitCode, 0) << described(pack);
