@@ -12,12 +12,16 @@ set(perico_generated_assets ${CMAKE_BINARY_DIR}/assets)
 set(perico_voice_list ${CMAKE_SOURCE_DIR}/Assets/voices/voces.txt)
 file(GLOB perico_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/content/*.json)
 
-# The voices are the lines of the voice list. The script keeps a record of what it
-# made and remakes only what changed; a voice file that has gone missing is made again.
+# The voices are the lines of the voice list, in two variants (es-ES and es-419),
+# each an Ogg Vorbis file beside the WAV master it was made from (kept in the build
+# tree only, for the test that compares them). The script keeps a record of what it
+# made and remakes only what changed; a file that has gone missing is made again.
+set(perico_voice_masters ${CMAKE_BINARY_DIR}/voice-masters)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${perico_voice_list})
 execute_process(
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/make-voices
-          --list ${perico_voice_list} --out ${perico_generated_assets}/voices --print-outputs
+          --list ${perico_voice_list} --out ${perico_generated_assets}/voices
+          --masters ${perico_voice_masters} --print-outputs
   OUTPUT_VARIABLE perico_voices OUTPUT_STRIP_TRAILING_WHITESPACE
   COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" ";" perico_voices "${perico_voices}")
@@ -27,9 +31,10 @@ add_custom_command(
           --list ${perico_voice_list}
           --content ${CMAKE_SOURCE_DIR}/Assets/content
           --out ${perico_generated_assets}/voices
+          --masters ${perico_voice_masters}
           --espeak ${PERICO_ESPEAK_NG} --sox ${PERICO_SOX}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-voices ${perico_voice_list} ${perico_content_files}
-  COMMENT "Making the built-in voices with espeak-ng"
+  COMMENT "Making the built-in voices with espeak-ng (es-ES and es-419)"
   VERBATIM)
 
 set(perico_sounds boton toque acierto error moneda musica)
