@@ -37,13 +37,18 @@ add_custom_command(
   COMMENT "Making the built-in voices with espeak-ng (es-ES and es-419)"
   VERBATIM)
 
-set(perico_sounds boton toque acierto error moneda musica)
-list(TRANSFORM perico_sounds PREPEND ${perico_generated_assets}/sounds/)
-list(TRANSFORM perico_sounds APPEND .wav)
+# The sounds likewise: Ogg Vorbis in assets/sounds, their WAV masters in sound-masters.
+set(perico_sound_names boton toque acierto error moneda musica)
+set(perico_sound_masters ${CMAKE_BINARY_DIR}/sound-masters)
+list(TRANSFORM perico_sound_names PREPEND ${perico_generated_assets}/sounds/ OUTPUT_VARIABLE perico_sounds)
+list(TRANSFORM perico_sounds APPEND .ogg)
+list(TRANSFORM perico_sound_names PREPEND ${perico_sound_masters}/ OUTPUT_VARIABLE perico_sound_wavs)
+list(TRANSFORM perico_sound_wavs APPEND .wav)
+list(APPEND perico_sounds ${perico_sound_wavs})
 add_custom_command(
   OUTPUT ${perico_sounds}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/make-sounds
-          --out ${perico_generated_assets}/sounds --sox ${PERICO_SOX}
+          --out ${perico_generated_assets}/sounds --masters ${perico_sound_masters} --sox ${PERICO_SOX}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-sounds
   COMMENT "Making the sounds and the soundtrack with sox"
   VERBATIM)

@@ -21,7 +21,7 @@ Sounds::Clip loaded(const std::filesystem::path& file) {
 } // namespace
 
 Sounds::Clip Sounds::effect(const std::string& name) {
-    return loaded(perico::AssetFolder::generated() / "sounds" / (name + ".wav"));
+    return loaded(perico::AssetFolder::generated() / "sounds" / (name + ".ogg"));
 }
 
 Sounds::Clip Sounds::voice(const VozIncorporada& voice) { return loaded(voice.archivo()); }

@@ -5,32 +5,20 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "platform/audio/OggVorbisFile.h"
+#include "platform/audio/WavFile.h"
 #include "platform/files/AssetFolder.h"
 #include "platform/text/Utf8.h"
-#include "tests/content/WavFile.h"
-
-#include "platform/audio/WavFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace {
 
 const std::vector<std::string> variantes = {"es-ES", "es-419"};
-
-void esperarSonido(const std::filesystem::path& archivo, double minimo, double maximo) {
-    SCOPED_TRACE(archivo.string());
-    auto wav = WavFile::leer(archivo);
-    ASSERT_EQ(wav.problema, "");
-    EXPECT_GE(wav.canales, 1);
-    EXPECT_GE(wav.muestrasPorSegundo, 8000);
-    EXPECT_EQ(wav.bitsPorMuestra, 16);
-    EXPECT_GE(wav.segundos(), minimo);
-    EXPECT_LE(wav.segundos(), maximo);
-}
 
 double nivelDb(const perico::AudioClip& clip) {
     double suma = 0;
@@ -121,34 +109,46 @@ TEST(Voices, EveryLetterHasItsNameAndItsWordWhereTheCourseHasOne) {
     EXPECT_EQ(curso.letras()[12].nombreConEjemplo(), "eme, de mamá");
 }
 
-class CompressedVoices : public testing::TestWithParam<std::string> {};
-
-// Against the WAV the same build made: the listener hears the same clip, and the
-// timings that follow a clip's length stay where they were.
-TEST_P(CompressedVoices, EachClipIsAsLoudAndAsLongAsItsWav) {
-    const auto voces = perico::AssetFolder::generated() / "voices" / GetParam();
-    const auto masters = std::filesystem::path(PERICO_BUILD_DIR) / "voice-masters" / GetParam();
-    std::size_t comparadas = 0;
-    for (const auto& entrada : std::filesystem::recursive_directory_iterator(voces)) {
+// Each Ogg Vorbis file under `compressed` against the WAV of the same name under
+// `masters`, made by the same build: the listener hears the same clip, and the
+// timings that follow a clip's length stay where they were. Gives how many.
+std::size_t expectAsLoudAndAsLong(const std::filesystem::path& compressed, const std::filesystem::path& masters) {
+    std::size_t compared = 0;
+    for (const auto& entrada : std::filesystem::recursive_directory_iterator(compressed)) {
         if (entrada.path().extension() != ".ogg") continue;
-        auto wav = masters / std::filesystem::relative(entrada.path(), voces);
+        auto wav = masters / std::filesystem::relative(entrada.path(), compressed);
         wav.replace_extension(".wav");
         SCOPED_TRACE(entrada.path().string());
         auto comprimida = perico::OggVorbisFile::load(entrada.path());
         auto original = perico::WavFile::load(wav);
+        EXPECT_EQ(comprimida.channels(), original.channels());
         EXPECT_NEAR(segundos(comprimida), segundos(original), 0.020);
         EXPECT_NEAR(nivelDb(comprimida), nivelDb(original), 1.0);
-        ++comparadas;
+        ++compared;
     }
-    EXPECT_GT(comparadas, 500u);
+    return compared;
+}
+
+class CompressedVoices : public testing::TestWithParam<std::string> {};
+
+TEST_P(CompressedVoices, EachClipIsAsLoudAndAsLongAsItsWav) {
+    EXPECT_GT(expectAsLoudAndAsLong(perico::AssetFolder::generated() / "voices" / GetParam(),
+                                    std::filesystem::path(PERICO_BUILD_DIR) / "voice-masters" / GetParam()),
+              500u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, CompressedVoices, testing::ValuesIn(variantes),
                          [](const auto& info) { return info.param == "es-ES" ? std::string("Espana") : "Latinoamerica"; });
 
-TEST(Sounds, EffectsAreShortAndTheSoundtrackLoopsForHalfAMinute) {
+TEST(Sounds, EffectsAreShortTheSoundtrackLoopsForHalfAMinuteAndEachIsAsLoudAndAsLongAsItsWav) {
     auto sonidos = perico::AssetFolder::generated() / "sounds";
-    for (const char* efecto : {"boton", "toque", "acierto", "error", "moneda"})
-        esperarSonido(sonidos / (std::string(efecto) + ".wav"), 0.03, 2.0);
-    esperarSonido(sonidos / "musica.wav", 30.0, 120.0);
+    for (const char* efecto : {"boton", "toque", "acierto", "error", "moneda", "musica"}) {
+        SCOPED_TRACE(efecto);
+        auto clip = perico::OggVorbisFile::load(sonidos / (std::string(efecto) + ".ogg"));
+        EXPECT_GE(clip.frequency(), 8000);
+        const bool musica = std::string(efecto) == "musica";
+        EXPECT_GE(segundos(clip), musica ? 30.0 : 0.03);
+        EXPECT_LE(segundos(clip), musica ? 120.0 : 2.0);
+    }
+    EXPECT_EQ(expectAsLoudAndAsLong(sonidos, std::filesystem::path(PERICO_BUILD_DIR) / "sound-masters"), 6u);
 }

@@ -59,7 +59,7 @@ TEST_F(InstalledTree, PutsEachFileWhereADesktopLooksForIt) {
              share() / "perico/art/icono.svg",
              share() / "perico/voices/es-ES/Syllables/ma.ogg",
              share() / "perico/voices/es-419/Syllables/ma.ogg",
-             share() / "perico/sounds/musica.wav",
+             share() / "perico/sounds/musica.ogg",
              share() / ("applications/" + appId + ".desktop"),
              share() / ("metainfo/" + appId + ".metainfo.xml"),
              share() / "icons/hicolor/48x48/apps/perico.png",
