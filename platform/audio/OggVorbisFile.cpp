@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -16,8 +17,10 @@ namespace perico {
 
 namespace {
 
-// No sound of ours is longer than this; a stream claiming more is damaged.
+// No sound of ours is longer, wider or faster than this; a stream claiming more is damaged.
 constexpr std::size_t longestSeconds = 60 * 60;
+constexpr int mostChannels = 8;
+constexpr unsigned int fastestRate = 192000;
 
 using Bytes = std::shared_ptr<const std::vector<std::byte>>;
 
@@ -28,6 +31,49 @@ using Vorbis = std::unique_ptr<stb_vorbis, CloseVorbis>;
 
 [[noreturn]] void fail(const std::string& name, const std::string& what) {
     throw AudioFileError("Ogg Vorbis file '" + name + "': " + what);
+}
+
+std::uint32_t le32(std::span<const std::byte> bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value |= std::to_integer<std::uint32_t>(bytes[at + i]) << (8 * i);
+    return value;
+}
+
+// The Ogg pages' checksum: CRC-32 with polynomial 0x04C11DB7, unreflected, from 0.
+std::uint32_t oggCrc(std::span<const std::byte> page) {
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        // The checksum field itself counts as zeros.
+        auto byte = (i >= 22 && i < 26) ? std::uint32_t{0} : std::to_integer<std::uint32_t>(page[i]);
+        crc ^= byte << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// Every page whole and with its checksum right, before the decoder sees a byte:
+// the decoder trusts its input (a damaged setup header can crash it), and a file
+// damaged on disk or cut short in a download is found here.
+void checkPages(std::span<const std::byte> bytes, const std::string& name) {
+    constexpr std::size_t header = 27;
+    std::size_t at = 0;
+    if (bytes.empty()) fail(name, "empty");
+    while (at < bytes.size()) {
+        if (bytes.size() - at < header) fail(name, "a page cut short at byte " + std::to_string(at));
+        auto view = bytes.subspan(at);
+        if (std::to_integer<char>(view[0]) != 'O' || std::to_integer<char>(view[1]) != 'g' ||
+            std::to_integer<char>(view[2]) != 'g' || std::to_integer<char>(view[3]) != 'S' ||
+            std::to_integer<int>(view[4]) != 0)
+            fail(name, "no Ogg page at byte " + std::to_string(at));
+        std::size_t segments = std::to_integer<std::size_t>(view[26]);
+        if (view.size() < header + segments) fail(name, "a page cut short at byte " + std::to_string(at));
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += std::to_integer<std::size_t>(view[header + i]);
+        std::size_t length = header + segments + body;
+        if (view.size() < length) fail(name, "a page cut short at byte " + std::to_string(at));
+        if (oggCrc(view.first(length)) != le32(view, 22)) fail(name, "a damaged page at byte " + std::to_string(at));
+        at += length;
+    }
 }
 
 Vorbis open(std::span<const std::byte> bytes, const std::string& name) {
@@ -47,8 +93,9 @@ struct Shape {
 
 Shape shapeOf(stb_vorbis* vorbis, const std::string& name) {
     stb_vorbis_info info = stb_vorbis_get_info(vorbis);
-    if (info.channels < 1) fail(name, "no channels");
-    if (info.sample_rate < 1 || info.sample_rate > INT_MAX) fail(name, "frame rate " + std::to_string(info.sample_rate));
+    if (info.channels < 1 || info.channels > mostChannels) fail(name, std::to_string(info.channels) + " channels");
+    if (info.sample_rate < 1 || info.sample_rate > fastestRate)
+        fail(name, "frame rate " + std::to_string(info.sample_rate));
     unsigned int frames = stb_vorbis_stream_length_in_samples(vorbis);
     if (frames == 0 || frames == UINT_MAX) fail(name, "no length (a damaged last page)");
     if (frames / info.sample_rate > longestSeconds) fail(name, std::to_string(frames) + " frames is too long");
@@ -103,6 +150,7 @@ private:
 } // namespace
 
 AudioClip OggVorbisFile::decode(std::span<const std::byte> bytes, std::string name) {
+    checkPages(bytes, name);
     Vorbis vorbis = open(bytes, name);
     Shape shape = shapeOf(vorbis.get(), name);
     std::vector<float> samples(shape.samples);
@@ -120,6 +168,7 @@ AudioClip OggVorbisFile::load(const std::filesystem::path& path) {
     in.read(reinterpret_cast<char*>(bytes->data()), size);
     if (in.gcount() != size) throw AudioFileError("cannot read the Ogg Vorbis file " + path.string());
     std::string name = path.stem().string();
+    checkPages(*bytes, name);
     Shape shape = shapeOf(open(*bytes, name).get(), name);
     auto decoder = std::make_shared<StreamDecoder>(bytes, name, shape);
     return AudioClip(std::move(name), shape.channels, shape.rate, shape.samples,

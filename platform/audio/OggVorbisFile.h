@@ -9,11 +9,11 @@
 
 namespace perico {
 
-// Ogg Vorbis reading (stb_vorbis), for the built-in voices and sounds. The headers
-// and the stream's length are checked at once; the samples are decoded a block at
-// a time as they are first read, so a clip starts as soon as it is loaded. A
-// damaged file raises AudioFileError; a stream that breaks off after its headers
-// ends in silence.
+// Ogg Vorbis reading (stb_vorbis), for the built-in voices and sounds. Every page's
+// checksum, the headers and the stream's length are checked at once; the samples
+// are decoded a block at a time as they are first read, so a clip starts as soon
+// as it is loaded. A damaged file raises AudioFileError; a stream whose audio
+// breaks off ends in silence.
 class OggVorbisFile {
 public:
     // The whole stream, decoded now. A pure function of the bytes, so that a fuzz

@@ -65,12 +65,17 @@ TEST(OggVorbisFile, AStreamedClipMatchesTheWholeDecodeFrameForFrame) {
 TEST(OggVorbisFile, ADamagedFileRaisesAnErrorThatNamesIt) {
     test::TemporaryFolder folder;
     auto good = bytesOf(tone(folder));
+    auto flipped = good;
+    flipped[flipped.size() / 2] ^= std::byte{0x10};
     std::vector<std::byte> noise(4000);
     for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::byte>(i * 7919 % 251);
     const std::vector<std::pair<const char*, std::vector<std::byte>>> cases = {
         {"empty", {}},
         {"noise", noise},
         {"headers cut short", std::vector<std::byte>(good.begin(), good.begin() + 60)},
+        // The checksums find what the decoder would trust: a damaged page, a download cut short.
+        {"one byte of the sound damaged", flipped},
+        {"its last page cut short", std::vector<std::byte>(good.begin(), good.end() - 10)},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
