@@ -193,7 +193,7 @@ kit::ButtonParts addButton(Scene& scene, SceneObject& parent, const std::string&
     return parts;
 }
 
-void addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido& course, World& world) {
+CambiaLetrasABC& addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido& course, World& world) {
     SceneObject& top = edge(scene, canvas, "Arriba", {0, 1, 1, 0});
     SceneObject& guide = addGuideStrip(scene, top, course);
 
@@ -228,6 +228,7 @@ void addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido&
     slider.onValueChanged().add(bound, &CambiaLetrasABC::MoveLettersWithSlider);
     left.button.addListener(bound, &CambiaLetrasABC::MoverAbcIzquierda);
     right.button.addListener(bound, &CambiaLetrasABC::MoverAbcDerecha);
+    return cambia;
 }
 
 Slider& colourSlider(Scene& scene, SceneObject& panel, const std::string& name, float y, Color fill) {
@@ -319,12 +320,12 @@ void AbecedarioScene::addTo(SceneLoader& loader, const BibliotecaDeContenido& co
 void AbecedarioScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasAbecedario");
     World world = addWorld(scene, course, *frame.camera.getComponent<Camera>());
-    addCarousel(scene, frame.canvas, course, world);
+    CambiaLetrasABC& carousel = addCarousel(scene, frame.canvas, course, world);
     SceneObject& side = edge(scene, frame.canvas, "Derecha", {1, 0, 0, 1});
     addColourChoice(scene, side, *frame.canvas.find("Abajo"));
     addScore(scene, side, world.checker);
     SceneObject& left = edge(scene, frame.canvas, "Izquierda", {0, 0, 0, 1});
-    PericoFigure::build(scene, left, "Perico", {130, -60}, 240);
+    carousel.perico = PericoFigure::build(scene, left, "Perico", {130, -60}, 240);
     NavigationButton::back(scene, frame.canvas);
     addCompletion(scene, frame.canvas, world.checker);
 }

@@ -3,6 +3,7 @@
 #include "Scripts/Abecedario/DrawPathChecker.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -26,6 +27,7 @@ void Activa(std::vector<perico::Ref<perico::SceneObject>>& letras, int indice, b
 CambiaLetrasABC::CambiaLetrasABC() {
     registerCall("OcultaDibujo", &CambiaLetrasABC::OcultaDibujo);
     registerCall("DiceInstruccion", &CambiaLetrasABC::DiceInstruccion);
+    registerCall("Calla", &CambiaLetrasABC::Calla);
 }
 
 int CambiaLetrasABC::Ultima() const { return static_cast<int>(letras_abc.size()) - 1; }
@@ -75,8 +77,25 @@ void CambiaLetrasABC::DiceInstruccion() {
         return;
     }
     instruccionDicha = true;
-    reproductor->setClip(vozInstruccion);
+    Dice(vozInstruccion);
+}
+
+void CambiaLetrasABC::Dice(const std::shared_ptr<const perico::AudioClip>& voz) {
+    perico::AudioPlayer* reproductor = Reproductor();
+    if (!reproductor) return;
+    reproductor->setClip(voz);
+    cancelInvoke("Calla");
+    CambiaAnimSpeak(voz != nullptr);
+    if (!voz) return;
     reproductor->play();
+    invoke("Calla", voz->length());
+}
+
+void CambiaLetrasABC::Calla() { CambiaAnimSpeak(false); }
+
+void CambiaLetrasABC::CambiaAnimSpeak(bool hablando) const {
+    if (!perico) return;
+    if (auto* animador = perico->getComponent<perico::AnimationController>()) animador->setBool("AnimSpeak", hablando);
 }
 
 void CambiaLetrasABC::CustomAudioCreatedByUser() {
@@ -112,12 +131,10 @@ void CambiaLetrasABC::OcultaDibujo() {
 void CambiaLetrasABC::Reproduce(int indice) {
     if (indice < 0 || indice >= static_cast<int>(audioClipLetras.size())) return;
     const auto& clip = audioClipLetras[static_cast<std::size_t>(indice)];
-    perico::AudioPlayer* reproductor = Reproductor();
-    if (!reproductor) return;
+    if (!Reproductor()) return;
     // An empty entry is silence: the letter before stops too, and its picture goes.
-    reproductor->setClip(clip);
     MuestraDibujo(indice, clip ? clip->length() : 0);
-    if (clip) reproductor->play();
+    Dice(clip);
 }
 
 void CambiaLetrasABC::CambiaLetra(int n) {

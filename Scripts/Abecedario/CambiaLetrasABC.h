@@ -49,6 +49,8 @@ class CambiaLetrasABC : public perico::Behaviour {
     std::vector<perico::Ref<perico::SceneObject>> dibujosLetras;
     // Set by scene: how to trace, said once in a run after the first letter.
     std::shared_ptr<const perico::AudioClip> vozInstruccion;
+    // Set by scene: the parrot, who talks ("AnimSpeak") while a voice is said.
+    perico::Ref<perico::SceneObject> perico;
     static inline bool instruccionDicha = false;
 
     CambiaLetrasABC();
@@ -66,6 +68,10 @@ class CambiaLetrasABC : public perico::Behaviour {
     void MuestraDibujo(int indice, float segundos);
     void OcultaDibujo();
     void DiceInstruccion();
+    // Says `voz` on the own player (nothing for none, which still stops the one before).
+    void Dice(const std::shared_ptr<const perico::AudioClip>& voz);
+    void Calla();
+    void CambiaAnimSpeak(bool hablando) const;
     perico::AudioPlayer* Reproductor() const;
     // The letters of the stored case: capitals, small letters, or none for any other value.
     std::vector<perico::Ref<perico::SceneObject>>* LetrasDelCaso();

@@ -5,6 +5,7 @@
 #include "Scripts/Abecedario/DrawPathChecker.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
@@ -68,6 +69,9 @@ class Carousel {
             cambia.drawVerifier = *checker_;
             cambia.claveGuardaPosicionUltimoElementoUsado = key;
             if (builtIn) {
+                SceneObject& parrot = scene.createObject("Perico");
+                parrot.addComponent<AnimationController>();
+                cambia.perico = parrot;
                 for (const char* name : {"a, de abeja", "be", "ce, de casa"})
                     cambia.vocesLetras.push_back(
                         std::make_shared<AudioClip>(name, 1, 22050, std::vector<float>(11025, 0.1f)));
@@ -104,6 +108,7 @@ class Carousel {
             }
         return found;
     }
+    bool talking() { return carousel_->perico->getComponent<AnimationController>()->getBool("AnimSpeak"); }
     bool pictureShown(std::size_t i) {
         const auto& picture = carousel_->dibujosLetras[i];
         return picture && picture->activeInHierarchy();
@@ -193,7 +198,7 @@ TEST(Carousel, ALetterSpeaksOnlyWithARecordingNamedAfterItsGuideTextWhateverTheS
     EXPECT_EQ(carousel.playing(), nullptr) << "c has none, and b's voice stops";
 }
 
-// A letter says its built-in voice and shows its word's picture while it does; a
+// A letter says its built-in voice, the parrot talking, and shows its word's picture while it does; a
 // parent's recording is said instead, without a picture; a change of letter takes
 // the picture away at once.
 TEST(Carousel, ALetterSaysItsBuiltInVoiceWithItsPictureUnlessAParentRecordedIt) {
@@ -205,9 +210,11 @@ TEST(Carousel, ALetterSaysItsBuiltInVoiceWithItsPictureUnlessAParentRecordedIt) 
     ASSERT_NE(carousel.playing(), nullptr);
     EXPECT_EQ(carousel.playing()->name(), "a, de abeja");
     EXPECT_TRUE(carousel.pictureShown(0));
+    EXPECT_TRUE(carousel.talking());
     test.frames(40);   // the half-second clip is over
     EXPECT_EQ(carousel.playing(), nullptr);
     EXPECT_FALSE(carousel.pictureShown(0)) << "the picture goes with the voice";
+    EXPECT_FALSE(carousel.talking());
 
     carousel.cambia().MoverAbcDerecha();
     ASSERT_NE(carousel.playing(), nullptr);
