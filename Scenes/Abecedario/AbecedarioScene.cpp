@@ -6,12 +6,15 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
+#include "Scenes/Common/Sounds.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scripts/Abecedario/CambiaLetrasABC.h"
 #include "Scripts/Abecedario/DibujarLetrasABC.h"
 #include "Scripts/Abecedario/DrawPathChecker.h"
 #include "Scripts/Abecedario/SeleccionColorTrazoABC.h"
+#include "Scripts/Abecedario/VozDelResultado.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/audio/AudioPlayer.h"
@@ -44,9 +47,14 @@ constexpr std::array<Color, 6> guidePalette{{{1.0f, 0.80f, 0.20f, 1},
 constexpr Color bandColour{0.80f, 0.87f, 1.0f, 1};
 constexpr Color strip{0.13f, 0.16f, 0.38f, 0.92f};
 constexpr int strokeOrder = 3;
+// A letter's word picture, in the board's top left corner, clear of the letters.
+constexpr Vec2 wordPictureAt{-3.05f, 1.8f};
+constexpr float wordPictureSize = 1.3f;
+constexpr int wordPictureOrder = 2;
 
 struct World {
     SceneObject& drawing;   // the board controller
+    std::vector<Ref<SceneObject>> wordPictures;   // by letter; empty where a letter has no word
     DrawPathChecker& checker;
     SceneObject& pen;
     std::vector<Ref<SceneObject>> upper, lower;
@@ -74,6 +82,26 @@ SceneObject& addBoard(Scene& scene, SceneObject& drawing) {
     sprite.setPicture(card);
     sprite.setPixelsPerUnit(natural.x);
     return board;
+}
+
+// The picture of the course's word `word` ("mamá"), hidden until its letter is said.
+Ref<SceneObject> addWordPicture(Scene& scene, SceneObject& drawing, const BibliotecaDeContenido& course,
+                                const std::string& word) {
+    for (const Planeta& planeta : course.planetas())
+        for (const PalabraIlustrada& ilustrada : planeta.palabrasIlustradas()) {
+            if (ilustrada.palabra() != word) continue;
+            SceneObject& object = scene.createObject("Dibujo " + word, &drawing);
+            object.transform().setLocalPosition({BoardGeometry::centre + wordPictureAt, 0});
+            auto picture = Picture::asset(ilustrada.dibujo());
+            auto& sprite = object.addComponent<SpriteRenderer>();
+            sprite.setPicture(picture);
+            const Vec2 natural = picture->naturalSize();
+            sprite.setPixelsPerUnit(std::max(natural.x, natural.y) / wordPictureSize);
+            sprite.setSortingOrder(wordPictureOrder);
+            object.setActive(false);
+            return object;
+        }
+    return {};
 }
 
 SceneObject& addTrigger(Scene& scene, SceneObject* parent, const std::string& name, float radius) {
@@ -119,8 +147,10 @@ World addWorld(Scene& scene, const BibliotecaDeContenido& course, Camera& camera
 
     SceneObject& upperBox = scene.createObject("LetrasABC");
     SceneObject& lowerBox = scene.createObject("Letras_abc");
-    World world{drawing, checker, pen, {}, {}, upperBox, lowerBox};
+    World world{drawing, {}, checker, pen, {}, {}, upperBox, lowerBox};
     for (const Letra& letra : course.letras()) {
+        world.wordPictures.push_back(letra.ejemplo().empty() ? Ref<SceneObject>()
+                                                             : addWordPicture(scene, drawing, course, letra.ejemplo()));
         world.upper.emplace_back(TraceableLetter::build(scene, upperBox, letra, true, checkpoint, bandColour));
         world.lower.emplace_back(TraceableLetter::build(scene, lowerBox, letra, false, checkpoint, bandColour));
     }
@@ -163,7 +193,7 @@ kit::ButtonParts addButton(Scene& scene, SceneObject& parent, const std::string&
     return parts;
 }
 
-void addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido& course, World& world) {
+CambiaLetrasABC& addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido& course, World& world) {
     SceneObject& top = edge(scene, canvas, "Arriba", {0, 1, 1, 0});
     SceneObject& guide = addGuideStrip(scene, top, course);
 
@@ -190,10 +220,15 @@ void addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido&
     cambia.ContenedorABCguia = guide;
     cambia.drawVerifier = world.checker;
     cambia.claveGuardaPosicionUltimoElementoUsado = AbecedarioScene::letterKey;
+    for (const Letra& letra : course.letras())
+        cambia.vocesLetras.push_back(Sounds::voice(VocesDelCurso::deLetra(letra)));
+    cambia.dibujosLetras = world.wordPictures;
+    cambia.vozInstruccion = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, OtrosSonidos::sigueLaFlecha));
     Ref<CambiaLetrasABC> bound(cambia);
     slider.onValueChanged().add(bound, &CambiaLetrasABC::MoveLettersWithSlider);
     left.button.addListener(bound, &CambiaLetrasABC::MoverAbcIzquierda);
     right.button.addListener(bound, &CambiaLetrasABC::MoverAbcDerecha);
+    return cambia;
 }
 
 Slider& colourSlider(Scene& scene, SceneObject& panel, const std::string& name, float y, Color fill) {
@@ -263,6 +298,17 @@ void addScore(Scene& scene, SceneObject& side, DrawPathChecker& checker) {
     kit::ButtonParts done = addButton(scene, side, "ButtonResultado", {-130, -95}, {200, 84}, "botones/boton.svg", "¡Listo!",
                                         kit::colors::sun);
     done.button.addListener(Ref<DrawPathChecker>(checker), &DrawPathChecker::CheckCompleteDraw);
+    // On an object of its own: the button's player makes its click.
+    SceneObject& speaker = kit::area(scene, done.object, "VozResultado", {0, 0, 1, 1});
+    speaker.addComponent<AudioPlayer>();
+    auto& voice = speaker.addComponent<VozDelResultado>();
+    voice.drawVerifier = checker;
+    auto otherSound = [](const std::string& name) {
+        return Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, name));
+    };
+    voice.vozFelicita = otherSound(OtrosSonidos::letraEntera);
+    voice.vozSinTrazo = otherSound(OtrosSonidos::primeroTraza);
+    done.button.addListener(Ref<VozDelResultado>(voice), &VozDelResultado::ComentaResultado);
 }
 
 } // namespace
@@ -274,12 +320,12 @@ void AbecedarioScene::addTo(SceneLoader& loader, const BibliotecaDeContenido& co
 void AbecedarioScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasAbecedario");
     World world = addWorld(scene, course, *frame.camera.getComponent<Camera>());
-    addCarousel(scene, frame.canvas, course, world);
+    CambiaLetrasABC& carousel = addCarousel(scene, frame.canvas, course, world);
     SceneObject& side = edge(scene, frame.canvas, "Derecha", {1, 0, 0, 1});
     addColourChoice(scene, side, *frame.canvas.find("Abajo"));
     addScore(scene, side, world.checker);
     SceneObject& left = edge(scene, frame.canvas, "Izquierda", {0, 0, 0, 1});
-    PericoFigure::build(scene, left, "Perico", {130, -60}, 240);
+    carousel.perico = PericoFigure::build(scene, left, "Perico", {130, -60}, 240);
     NavigationButton::back(scene, frame.canvas);
     addCompletion(scene, frame.canvas, world.checker);
 }

@@ -3,16 +3,21 @@
 #include "Scenes/Ajustes/ColourPage.h"
 #include "Scenes/Ajustes/SettingsPage.h"
 #include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/Sounds.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/SolarOrbits.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/Planetas/StarField.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
+#include "Scripts/Ajustes/VozDePerico.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/MainScene/sistemaSolar/RotacionDePlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 #include <string>
@@ -24,7 +29,9 @@ namespace {
 
 // Pages closer than the mover's nominal step, so that the next one peeks in at the side.
 constexpr float pageSpacing = 900;
-constexpr int pageCount = 5;
+constexpr int pageCount = 6;
+// Said when a voice is chosen: its z tells España from Latinoamérica.
+const std::string muestraDeVoz = "zeta, de zapato";
 
 std::string keyOf(std::string_view key) {
     return std::string(key);
@@ -68,6 +75,27 @@ void addVoicesPage(Scene& scene, const SteppedStrip::Parts& strip) {
                        -100);
 }
 
+// The Spanish of Perico's own voice. Each choice is said at once in its voice, with
+// a word that tells the two apart.
+void addParrotVoicePage(Scene& scene, const SteppedStrip::Parts& strip) {
+    SceneObject& card = SettingsPage::build(scene, strip, "PaginaVozDePerico", 5, "Voz de Perico");
+    auto buttons = SettingsPage::radioList(scene, card, VozDePerico::clave,
+                                           {{"ButtonVozEspana", "España", VozDePerico::espana.c_str()},
+                                            {"ButtonVozLatinoamerica", "Latinoamérica",
+                                             VozDePerico::latinoamerica.c_str()}},
+                                           90, 100);
+    SettingsPage::note(scene, card, "Así dice Perico «ce», «ci» y «z». Tus grabaciones no cambian.", -140);
+    auto& speaker = card.addComponent<AudioPlayer>();
+    Ref<AudioPlayer> player(speaker);
+    for (SettingAppControl* choice : buttons)
+        // After the choice's own listener has stored it: the sample is looked up in the new voice.
+        choice->sceneObject().getComponent<Button>()->addListener([player] {
+            if (!player) return;
+            player->setClip(Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, muestraDeVoz)));
+            player->play();
+        });
+}
+
 void addSky(Scene& scene, const BibliotecaDeContenido& course) {
     SceneObject& sky = scene.createObject("FondoAjustes");
     StarField::build(scene, sky, {-12, -5.5f, 24, 11}, 90);
@@ -101,6 +129,7 @@ void AjustesScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     addFontStylePage(scene, strip);
     addBackgroundPage(scene, strip);
     addVoicesPage(scene, strip);
+    addParrotVoicePage(scene, strip);
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace perico {
+class AudioPlayer;
 class Slider;
 class Text;
 } // namespace perico
@@ -20,9 +21,14 @@ class DrawPathChecker;
 // The letter carousel: one big letter at a time, in the case chosen in the settings,
 // with the whole alphabet as a strip of guide letters above it. The slider and the
 // arrows move through it; each change shows the new letter, turns its guide letter
-// white, says it (only with a parent's recording named after the guide text, in
-// "OtherSounds", whatever the recordings setting) and clears the trace score. The
-// letter shown last is stored and shown again next time.
+// white, says it and clears the trace score. The letter shown last is stored and
+// shown again next time.
+//
+// A letter says its built-in voice ("eme, de mamá", its picture shown by the board
+// while it is said; "eñe" where the course has no word for it), unless a parent
+// recorded it: a recording named after the guide text, in "OtherSounds", is said
+// instead whatever the recordings setting, as it always was. The first time the
+// board opens in a run, the parrot then says how to trace.
 class CambiaLetrasABC : public perico::Behaviour {
   public:
     perico::Ref<perico::SceneObject> contenedorLetrasABC;
@@ -37,6 +43,17 @@ class CambiaLetrasABC : public perico::Behaviour {
     std::string claveGuardaPosicionUltimoElementoUsado;
     perico::Color colorLetraGuia;
     std::string otherSoundsFolder{ClavesGuardado::carpetaOtrosSonidos};
+    // Set by scene: each letter's built-in voice, and the picture of its word (empty
+    // where it has none), in the letters' order.
+    std::vector<std::shared_ptr<const perico::AudioClip>> vocesLetras;
+    std::vector<perico::Ref<perico::SceneObject>> dibujosLetras;
+    // Set by scene: how to trace, said once in a run after the first letter.
+    std::shared_ptr<const perico::AudioClip> vozInstruccion;
+    // Set by scene: the parrot, who talks ("AnimSpeak") while a voice is said.
+    perico::Ref<perico::SceneObject> perico;
+    static inline bool instruccionDicha = false;
+
+    CambiaLetrasABC();
 
     void start() override;
 
@@ -48,8 +65,20 @@ class CambiaLetrasABC : public perico::Behaviour {
     void CambiaLetra(int n);
     void CustomAudioCreatedByUser();
     void Reproduce(int indice);
+    void MuestraDibujo(int indice, float segundos);
+    void OcultaDibujo();
+    void DiceInstruccion();
+    // Says `voz` on the own player (nothing for none, which still stops the one before).
+    void Dice(const std::shared_ptr<const perico::AudioClip>& voz);
+    void Calla();
+    void CambiaAnimSpeak(bool hablando) const;
+    perico::AudioPlayer* Reproductor() const;
     // The letters of the stored case: capitals, small letters, or none for any other value.
     std::vector<perico::Ref<perico::SceneObject>>* LetrasDelCaso();
     perico::Text& Guia(int indice) const;
     int Ultima() const;
+
+    // The letters whose voice is the built-in one with a word: their picture shows.
+    std::vector<bool> conDibujo_;
+    int dibujoMostrado_ = -1;
 };

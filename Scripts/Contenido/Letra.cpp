@@ -78,11 +78,14 @@ std::vector<Letra::Trazo> Letra::leerTrazos(const CampoDeContenido& campo) {
     return trazos;
 }
 
+std::string Letra::nombreConEjemplo() const { return ejemplo_.empty() ? nombre_ : nombre_ + ", de " + ejemplo_; }
+
 Letra Letra::leer(const CampoDeContenido& campo) {
-    campo.admiteSoloCampos({"letra", "nombre", "mayuscula", "minuscula"});
+    campo.admiteSoloCampos({"letra", "nombre", "ejemplo", "mayuscula", "minuscula"});
     Letra letra;
     letra.letra_ = campo.campo("letra").texto();
     letra.nombre_ = campo.campo("nombre").texto();
+    if (auto ejemplo = campo.campoOpcional("ejemplo")) letra.ejemplo_ = ejemplo->texto();
     letra.mayuscula_ = leerTrazos(campo.campo("mayuscula"));
     letra.minuscula_ = leerTrazos(campo.campo("minuscula"));
     return letra;

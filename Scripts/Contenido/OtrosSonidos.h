@@ -35,6 +35,11 @@ class OtrosSonidos {
     static inline const std::string juntaMonedas = "Junta diez monedas para jugar";
     // The parents' gate's hint as spoken (a file name holds no colon).
     static inline const std::string paraMamaOPapa = "Para mamá o papá, mantén pulsado";
+    // The letters' board: how to trace, the cheer for a letter traced whole, and
+    // the word for "¡Listo!" before anything is traced.
+    static inline const std::string sigueLaFlecha = "Sigue la flecha con el dedo";
+    static inline const std::string letraEntera = "¡Perfecto! La has trazado entera";
+    static inline const std::string primeroTraza = "Primero traza la letra con el dedo";
 
     // The parrot's three instructions, in the order the tests speak them.
     static std::vector<std::string> instrucciones();

@@ -42,6 +42,10 @@ std::vector<VozIncorporada> VocesDelCurso::deLeccion(const Leccion& leccion) {
     return sinRepetir(voces);
 }
 
+VozIncorporada VocesDelCurso::deLetra(const Letra& letra) {
+    return {carpetaOtrosSonidos, letra.ejemplo().empty() ? letra.letra() : letra.nombreConEjemplo()};
+}
+
 std::vector<VozIncorporada> VocesDelCurso::todas(const BibliotecaDeContenido& biblioteca) {
     std::vector<VozIncorporada> voces;
     for (const auto& instruccion : OtrosSonidos::instrucciones())
@@ -53,5 +57,7 @@ std::vector<VozIncorporada> VocesDelCurso::todas(const BibliotecaDeContenido& bi
         }
     for (const auto& nombre : OtrosSonidos::todos(biblioteca))
         voces.emplace_back(carpetaOtrosSonidos, nombre);
+    for (const auto& letra : biblioteca.letras())
+        voces.push_back(deLetra(letra));
     return sinRepetir(voces);
 }

@@ -8,9 +8,11 @@
 
 class BibliotecaDeContenido;
 class Leccion;
+class Letra;
 
 // Every voice the app speaks: each syllable, word and sentence of the lessons, the
-// letters, the words of the tables quiz and the parrot's fixed instructions.
+// letters (alone and with their words), the words of the tables quiz and the
+// parrot's fixed instructions.
 class VocesDelCurso {
   public:
     static inline const std::string carpetaSilabas = "Syllables";
@@ -25,4 +27,7 @@ class VocesDelCurso {
     // Each voice once, in course order.
     static std::vector<VozIncorporada> todas(const BibliotecaDeContenido& biblioteca);
     static std::vector<VozIncorporada> deLeccion(const Leccion& leccion);
+    // What the letters' board says for a letter: "eme, de mamá" where it has a word,
+    // else its name alone, the voice named after the letter ("ñ").
+    static VozIncorporada deLetra(const Letra& letra);
 };

@@ -12,8 +12,11 @@ class VozIncorporada {
 
     const std::string& carpeta() const { return carpeta_; }
     const std::string& nombre() const { return nombre_; }
-    // The WAV file the build made for it: assets/voices/<carpeta>/<nombre>.wav.
+    // The file the build made for it in the variant the settings chose:
+    // assets/voices/<variant>/<carpeta>/<nombre>.ogg (VozDePerico).
     std::filesystem::path archivo() const;
+    // The same in a given variant's folder ("es-ES", "es-419").
+    std::filesystem::path archivo(const std::string& variante) const;
 
     auto operator<=>(const VozIncorporada&) const = default;
 

@@ -1,5 +1,6 @@
 #include "Scripts/Otros/CargarAppDespuesDeAnimacionLogo.h"
 
+#include "Scripts/Ajustes/VozDePerico.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Otros/AjusteGuardadoDePantalla.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
@@ -49,6 +50,8 @@ float CargarAppDespuesDeAnimacionLogo::alturaInterfaz() const {
 }
 
 void CargarAppDespuesDeAnimacionLogo::awake() {
+    // Before any voice is loaded: the first start speaks the system's Spanish.
+    VozDePerico::GuardaSegunElIdiomaSiFalta();
     // The fit found for a screen of this height is reused; another height fits again from 0.
     int altoPantalla = static_cast<int>(engine().screenSize().y);
     int altoGuardado = SO::GetInt(nombre(CG::aspectration.nombre));

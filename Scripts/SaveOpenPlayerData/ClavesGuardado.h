@@ -37,6 +37,8 @@ struct ClavesGuardado {
     static inline const Clave<std::string_view> FontStyle{"FontStyle", ""};
     static inline const Clave<std::string_view> DynamicStaticBackground{"DynamicStaticBackground", ""};
     static inline const Clave<std::string_view> UseRecordedAudio{"UseRecordedAudio", ""};
+    // The built-in voices' Spanish: "España" or "Latinoamérica" (VozDePerico).
+    static inline const Clave<std::string_view> VozDePerico{"VozDePerico", ""};
 
     // Navigation, overlay, counters and outside services.
     static inline const Clave<perico::StringArray> NameNivelGuardado{"NameNivelGuardado", {}};

@@ -27,6 +27,9 @@ public:
     static AudioClip silent(std::string name, std::size_t sampleCount, int channels, int frequency);
 
     const std::string& name() const { return name_; }
+    // The file it was read from, or empty for a clip made in memory.
+    const std::string& source() const { return source_; }
+    void setSource(std::string source) { source_ = std::move(source); }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     // Samples per channel (frames).
@@ -49,6 +52,7 @@ private:
     void checkRange(std::size_t count, std::size_t offsetFrames) const;
 
     std::string name_;
+    std::string source_;
     int channels_;
     int frequency_;
     std::shared_ptr<ClipSamples> samples_;

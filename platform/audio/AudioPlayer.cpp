@@ -37,7 +37,9 @@ void AudioPlayer::play() {
         return;
     }
     mixer_.play(voice_);
-    Platform::current().events().emit("sound", {{"clip", clip_->name()}});
+    nlohmann::json fields = {{"clip", clip_->name()}};
+    if (!clip_->source().empty()) fields["file"] = clip_->source();
+    Platform::current().events().emit("sound", std::move(fields));
 }
 
 void AudioPlayer::stop() {

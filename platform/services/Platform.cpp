@@ -3,6 +3,7 @@
 #include "platform/services/DesktopMicrophonePermission.h"
 #include "platform/services/RecordingBrowser.h"
 #include "platform/services/SystemBrowser.h"
+#include "platform/services/SystemLocale.h"
 #include "platform/services/UnavailableAdvertising.h"
 #include "platform/services/UnavailableReview.h"
 
@@ -17,7 +18,8 @@ Platform::Platform(const PlatformOptions& options)
       device_(std::make_unique<Device>(options.deviceIdentity.empty()
                                            ? Device::kept(dataFolder_->path(), Device())
                                            : Device(options.deviceIdentity))),
-      random_(options.seed ? Random(*options.seed) : Random()), headless_(options.headless) {
+      random_(options.seed ? Random(*options.seed) : Random()), headless_(options.headless),
+      locale_(options.locale.value_or(SystemLocale::preferred())) {
     log_.setEcho(options.echoLog);
     log_.setFile(dataFolder_->path() / logFileName);
     if (!options.eventsFile.empty()) events_.open(options.eventsFile);

@@ -30,6 +30,7 @@ struct PlatformOptions {
     std::filesystem::path eventsFile;     // empty: no events file
     bool headless = false;
     bool echoLog = true;
+    std::optional<std::string> locale;   // empty: the system's (SystemLocale)
 };
 
 // The one explicit context of services. The executable and the tools install one
@@ -58,6 +59,8 @@ public:
     AudioMixer& audio() { return audio_; }
     Microphone& microphone() { return microphone_; }
     bool headless() const { return headless_; }
+    // The system's language and region, as "es_ES" (see SystemLocale); may be empty.
+    const std::string& locale() const { return locale_; }
 
     // The outside services; a platform without them has implementations that say so.
     // A port (or a test) installs its own.
@@ -87,6 +90,7 @@ private:
     AudioMixer audio_;
     Microphone microphone_;
     bool headless_ = false;
+    std::string locale_;
     std::unique_ptr<AdvertisingService> advertising_;
     std::unique_ptr<ReviewService> review_;
     std::unique_ptr<Browser> browser_;

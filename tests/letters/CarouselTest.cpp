@@ -5,6 +5,7 @@
 #include "Scripts/Abecedario/DrawPathChecker.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
@@ -32,8 +33,10 @@ void setCase(const std::string& value) {
 
 class Carousel {
   public:
-    explicit Carousel(test::TestEngine& test) {
-        test.start("Letras", [this](Scene& scene) {
+    // With `builtIn`, letters a and c have built-in voices with a word and a picture
+    // of it, b a built-in voice alone.
+    explicit Carousel(test::TestEngine& test, bool builtIn = false) {
+        test.start("Letras", [this, builtIn](Scene& scene) {
             SceneObject& upper = scene.createObject("ABC");
             SceneObject& lower = scene.createObject("abc");
             SceneObject& canvas = test::makeCanvas(scene);
@@ -65,6 +68,23 @@ class Carousel {
             cambia.ContenedorABCguia = guide;
             cambia.drawVerifier = *checker_;
             cambia.claveGuardaPosicionUltimoElementoUsado = key;
+            if (builtIn) {
+                SceneObject& parrot = scene.createObject("Perico");
+                parrot.addComponent<AnimationController>();
+                cambia.perico = parrot;
+                for (const char* name : {"a, de abeja", "be", "ce, de casa"})
+                    cambia.vocesLetras.push_back(
+                        std::make_shared<AudioClip>(name, 1, 22050, std::vector<float>(11025, 0.1f)));
+                for (const char* picture : {"Dibujo abeja", "", "Dibujo casa"}) {
+                    if (!*picture) {
+                        cambia.dibujosLetras.emplace_back();
+                        continue;
+                    }
+                    SceneObject& object = scene.createObject(picture);
+                    object.setActive(false);
+                    cambia.dibujosLetras.emplace_back(object);
+                }
+            }
             slider.onValueChanged().add(Ref<CambiaLetrasABC>(cambia), &CambiaLetrasABC::MoveLettersWithSlider);
             carousel_ = cambia;
             slider_ = slider;
@@ -87,6 +107,11 @@ class Carousel {
                 found = static_cast<int>(i);
             }
         return found;
+    }
+    bool talking() { return carousel_->perico->getComponent<AnimationController>()->getBool("AnimSpeak"); }
+    bool pictureShown(std::size_t i) {
+        const auto& picture = carousel_->dibujosLetras[i];
+        return picture && picture->activeInHierarchy();
     }
     const AudioClip* playing() {
         AudioPlayer* player = carousel_->sceneObject().getComponent<AudioPlayer>();
@@ -171,4 +196,36 @@ TEST(Carousel, ALetterSpeaksOnlyWithARecordingNamedAfterItsGuideTextWhateverTheS
     EXPECT_EQ(carousel.playing(), carousel.cambia().audioClipLetras[1].get());
     carousel.cambia().MoverAbcDerecha();
     EXPECT_EQ(carousel.playing(), nullptr) << "c has none, and b's voice stops";
+}
+
+// A letter says its built-in voice, the parrot talking, and shows its word's picture while it does; a
+// parent's recording is said instead, without a picture; a change of letter takes
+// the picture away at once.
+TEST(Carousel, ALetterSaysItsBuiltInVoiceWithItsPictureUnlessAParentRecordedIt) {
+    test::TestEngine test;
+    setCase("Minuscula");
+    AudioClip clip("b", 2, 22050, std::vector<float>(22050, 0.1f));
+    WavFile::savePcm16(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion("OtherSounds", "B")), clip);
+    Carousel carousel(test, true);
+    ASSERT_NE(carousel.playing(), nullptr);
+    EXPECT_EQ(carousel.playing()->name(), "a, de abeja");
+    EXPECT_TRUE(carousel.pictureShown(0));
+    EXPECT_TRUE(carousel.talking());
+    test.frames(40);   // the half-second clip is over
+    EXPECT_EQ(carousel.playing(), nullptr);
+    EXPECT_FALSE(carousel.pictureShown(0)) << "the picture goes with the voice";
+    EXPECT_FALSE(carousel.talking());
+
+    carousel.cambia().MoverAbcDerecha();
+    ASSERT_NE(carousel.playing(), nullptr);
+    EXPECT_EQ(carousel.playing()->name(), "OtherSounds/b") << "the parent's recording wins";
+    carousel.cambia().MoverAbcDerecha();
+    ASSERT_NE(carousel.playing(), nullptr);
+    EXPECT_EQ(carousel.playing()->name(), "ce, de casa");
+    EXPECT_TRUE(carousel.pictureShown(2));
+    test.frames(10);
+    carousel.cambia().MoverAbcIzquierda();
+    EXPECT_FALSE(carousel.pictureShown(2)) << "the next letter takes the picture away";
+    test.frames(40);
+    EXPECT_FALSE(carousel.pictureShown(0));
 }

@@ -5,6 +5,7 @@
 #include "fuzz/CorpusSmoke.h"
 #include "fuzz/EncryptedValueFuzzInput.h"
 #include "fuzz/InputScriptFuzzInput.h"
+#include "fuzz/OggFuzzInput.h"
 #include "fuzz/PreferenceFuzzInput.h"
 #include "fuzz/WavFuzzInput.h"
 #include "tests/support/TestPlatform.h"
@@ -55,5 +56,6 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpusSmoke,
                                            Target{"content_loader", perico::fuzz::readContent, 1500},
                                            Target{"preference_file", perico::fuzz::readPreferenceFile, 200},
                                            Target{"input_script", perico::fuzz::readInputScript, 3000},
-                                           Target{"encrypted_value", perico::fuzz::readEncryptedValue, 200}),
+                                           Target{"encrypted_value", perico::fuzz::readEncryptedValue, 200},
+                                           Target{"ogg_reader", perico::fuzz::readOgg, 3000}),
                          [](const auto& info) { return std::string(info.param.name); });
