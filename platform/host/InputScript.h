@@ -52,6 +52,13 @@ public:
 
     const std::vector<InputAction>& actions() const { return actions_; }
 
+    // When the last action is due at the earliest (every wait ending at once), and its line.
+    struct Due {
+        double time;
+        int line;
+    };
+    std::optional<Due> lastDue() const;
+
 private:
     std::vector<InputAction> actions_;
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace perico {
 
@@ -25,6 +26,13 @@ std::string awaited(const InputAction& action) {
     case InputAction::Condition::Text: return "show \"" + action.text + "\"";
     }
     return {};
+}
+
+// "0.5", "20": as a person wrote it, not cut to whole seconds.
+std::string secondsText(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
 }
 
 constexpr double tapLength = 0.1;   // seconds between press and release of a tap
@@ -165,7 +173,7 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
         std::optional<Key> key = keyNamed(action.text);
         Input* input = engine.system<Input>();
         if (!key) {
-            fail(action, "unknown key \"" + action.text + "\" (escape, left, right, up, down, space, enter, backspace, 0 to 9)");
+            fail(action, "unknown key \"" + action.text + "\" (" + keyNameList() + ")");
             break;
         }
         if (!input) {
@@ -190,8 +198,8 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
             return true;
         }
         if (now - *waitingSince_ > action.duration + tolerance)
-            fail(action, "waited " + std::to_string(static_cast<int>(action.duration)) + " s for \"" + *action.object +
-                             "\" to " + awaited(action));
+            fail(action, "waited " + secondsText(action.duration) + " s for \"" + *action.object + "\" to " +
+                             awaited(action));
         return false;
     }
     return true;

@@ -78,7 +78,7 @@ TEST(ShellFlow, BadInputIsReportedWithAClearMessageAndAnExitCode) {
         {"bad frames", {"--headless", "--frames", "zero"}, 2, "--frames takes a whole number"},
         {"unknown object", {"--headless", "--frames", "30", "--input", unknown.string()}, 3,
          "no active object is named \"NoSuchButton\""},
-        {"unknown scene", {"--headless", "--scene", "Nowhere"}, 1, "no scene is named \"Nowhere\""},
+        {"unknown scene", {"--headless", "--scene", "Nowhere"}, 2, "no scene is named \"Nowhere\"; the scenes are"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = c.arguments;
