@@ -100,3 +100,16 @@ TEST_F(Played, AVeryLongDragKeepsOneStepAFrameAndATapStillComesInOrder) {
     EXPECT_FALSE(player->finished());
     EXPECT_FALSE(player->failure());
 }
+
+TEST_F(Played, ATapDuringADragLiftsTheDragFirstAndTheDragDoesNotComeBack) {
+    play("0 drag 0 100 60 40 1\n0.5 tap 90 10\n");
+    test.frames(33);   // the tap is due at frame 30 and shows two frames later
+    ASSERT_TRUE(finger());
+    EXPECT_NEAR(finger()->x, 90, 1e-3) << "the finger is the tap's, not the drag's";
+    EXPECT_EQ(test.engine().system<Input>()->touchCount(), 1);
+    test.frames(10);
+    EXPECT_FALSE(finger()) << "the tap's release lifts it, and the drag's moves are over";
+    test.frames(40);
+    EXPECT_FALSE(finger()) << "nor does the drag's own release press anything";
+    EXPECT_TRUE(player->finished());
+}
