@@ -78,7 +78,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& all) {
         if (flag == "--headless") line.headless = true;
         else if (flag == "--help" || flag == "-h") line.help = true;
         else if (flag == "--version") line.version = true;
-        else if (flag == "--frames") line.frames = static_cast<int>(wholeNumber(flag, arguments.valueFor(flag), 1, std::numeric_limits<int>::max()));
+        else if (flag == "--frames")
+            line.frames = static_cast<int>(wholeNumber(flag, arguments.valueFor(flag), 1, std::numeric_limits<int>::max()));
         else if (flag == "--size") parseSize(arguments.valueFor(flag), line.width, line.height);
         else if (flag == "--data-dir") line.dataDir = arguments.valueFor(flag);
         else if (flag == "--device") line.device = arguments.valueFor(flag);

@@ -125,7 +125,9 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         else if (condition == "interactable") action.condition = InputAction::Condition::Interactable;
         else if (condition == "tappable") action.condition = InputAction::Condition::Tappable;
         else if (condition == "text") action.condition = InputAction::Condition::Text;
-        else reader.fail("a wait is for \"active\", \"interactable\", \"tappable\" or \"text\", not \"" + condition + "\"");
+        else
+            reader.fail("a wait is for \"active\", \"interactable\", \"tappable\" or \"text\", not \"" + condition +
+                        "\"");
         if (action.condition == InputAction::Condition::Text) action.text = reader.word();
         action.duration = reader.seconds(reader.word(), "a duration");
     } else {

@@ -23,7 +23,8 @@ std::string awaited(const InputAction& action) {
     switch (action.condition) {
     case InputAction::Condition::Active: return "be active";
     case InputAction::Condition::Interactable: return "be interactable";
-    case InputAction::Condition::Tappable: return "be tappable (a button that takes presses, with nothing over its centre)";
+    case InputAction::Condition::Tappable:
+        return "be tappable (a button that takes presses, with nothing over its centre)";
     case InputAction::Condition::Text: return "show \"" + action.text + "\"";
     }
     return {};
@@ -175,7 +176,9 @@ void InputScriptPlayer::strokeStep(Engine& engine, std::shared_ptr<const Stroke>
             strokeStep(engine, stroke, step + 1);
         else
             schedule(stroke->start + stroke->duration + 1.0 / 60,
-                     [this, &engine, to = stroke->path.back(), pressed = stroke->press] { release(engine, to, pressed); });
+                     [this, &engine, to = stroke->path.back(), pressed = stroke->press] {
+                         release(engine, to, pressed);
+                     });
     });
 }
 

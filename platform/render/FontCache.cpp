@@ -50,7 +50,8 @@ FontCache::FontCache(std::vector<Family> families) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start fonts: ") + TTF_GetError());
     auto first = std::find_if(families.begin(), families.end(),
                               [](const Family& family) { return std::filesystem::exists(family.normal); });
-    if (first == families.end()) throw std::runtime_error("no font found: install fonts-comic-neue or fonts-dejavu-core");
+    if (first == families.end())
+        throw std::runtime_error("no font found: install fonts-comic-neue or fonts-dejavu-core");
     for (Style style : {Style::Normal, Style::Bold, Style::Italic, Style::BoldItalic}) {
         std::vector<std::filesystem::path>& tried = files_[style];
         for (auto family = first; family != families.end(); ++family)

@@ -119,7 +119,8 @@ Device Device::kept(const std::filesystem::path& folder, const Device& machine, 
         return Device(whole->identity);
     }
     std::error_code error;
-    bool damagedFiles = std::filesystem::exists(folder / fileName, error) || std::filesystem::exists(folder / copyName, error);
+    bool damagedFiles =
+        std::filesystem::exists(folder / fileName, error) || std::filesystem::exists(folder / copyName, error);
     if (damagedFiles && holdsData(folder)) {
         log.error("the device identity in " + EscapedText::of((folder / fileName).string()) +
                   " is damaged and has no whole copy: the values stored under it cannot be read until that file "
@@ -131,7 +132,8 @@ Device Device::kept(const std::filesystem::path& folder, const Device& machine, 
     // Model names may hold "_"; the kept line is split at its last one, as --device is.
     std::string model = machine.model();
     std::replace(model.begin(), model.end(), '_', '-');
-    std::string identity = holdsData(folder) ? machine.identity() : newName() + "_" + (model.empty() ? "Desktop" : model);
+    std::string identity =
+        holdsData(folder) ? machine.identity() : newName() + "_" + (model.empty() ? "Desktop" : model);
     std::filesystem::create_directories(folder);
     keepBoth(folder, identity);
     if (damagedFiles) log.warning("the damaged device identity of an empty data folder was made again");

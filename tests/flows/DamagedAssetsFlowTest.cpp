@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -76,23 +78,36 @@ TEST(DamagedAssets, AnEmptyOrCutPictureIsLoggedWithItsPathAndDrawnAsNothing) {
             << run.errors;
 }
 
+// Every stored form of a clip (each voice variant, each format) is damaged the same
+// way, so the one the app picks is damaged: emptied, cut, a byte of its header
+// cleared where a WAV keeps its rate, or one bit flipped.
 TEST(DamagedAssets, ADamagedVoiceOrSoundIsSkippedAndTheListenTestStillEnds) {
     test::TemporaryFolder folder;
     const fs::path generated = folder.path() / "generated";
     mirror(AssetFolder::generated(), generated);
-    const fs::path syllables = generated / "voices" / "Syllables";
-    const std::string whole = contentsOf(syllables / "ma.wav");
-    std::string rateZero = whole, flipped = whole;
-    rateZero.replace(24, 4, std::string(4, '\0'));
-    flipped[8] = static_cast<char>(flipped[8] ^ 1);   // "WAVE" no more
-    const std::vector<std::pair<fs::path, std::string>> damaged = {
-        {syllables / "ma.wav", ""},
-        {syllables / "me.wav", whole.substr(0, 30)},
-        {syllables / "mi.wav", rateZero},
-        {syllables / "mo.wav", flipped},
-        {generated / "sounds" / "boton.wav", whole.substr(0, 44)},
+    using Damage = std::function<std::string(std::string)>;
+    const std::vector<std::pair<std::string, Damage>> damages = {
+        {"Syllables/ma", [](std::string) { return std::string(); }},
+        {"Syllables/me", [](std::string bytes) { return bytes.substr(0, 30); }},
+        {"Syllables/mi", [](std::string bytes) { return bytes.replace(24, 4, std::string(4, '\0')); }},
+        {"Syllables/mo",
+         [](std::string bytes) {
+             bytes[8] = static_cast<char>(bytes[8] ^ 1);
+             return bytes;
+         }},
+        {"sounds/boton", [](std::string bytes) { return bytes.substr(0, 44); }},
     };
-    for (const auto& [file, bytes] : damaged) overwrite(file, bytes);
+    std::map<std::string, std::vector<fs::path>> damaged;
+    for (const auto& entry : fs::recursive_directory_iterator(generated)) {
+        if (!entry.is_symlink()) continue;
+        std::string clip = (entry.path().parent_path().filename() / entry.path().stem()).string();
+        for (const auto& [name, damage] : damages)
+            if (clip == name) {
+                overwrite(entry.path(), damage(contentsOf(entry.path())));
+                damaged[name].push_back(entry.path());
+            }
+    }
+    ASSERT_EQ(damaged.size(), damages.size());
     AssetsFrom from("PERICO_GENERATED_ASSETS", generated);
     auto script = test::course::writeScript(folder, "listen.txt",
                                             test::course::welcomeToNeptune(true) + test::course::listenAndBack());
@@ -100,8 +115,12 @@ TEST(DamagedAssets, ADamagedVoiceOrSoundIsSkippedAndTheListenTestStillEnds) {
                                                  folder.path().string(), "--device", device, "--seed", "7",
                                                  "--input", script.string()});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    for (const auto& [file, bytes] : damaged)
-        EXPECT_NE(run.errors.find("the sound " + file.string() + " cannot be played"), std::string::npos) << run.errors;
+    for (const auto& [name, files] : damaged) {
+        bool named = false;
+        for (const fs::path& file : files)
+            named |= run.errors.find("the sound " + file.string() + " cannot be played") != std::string::npos;
+        EXPECT_TRUE(named) << name << " is logged with its path: " << run.errors;
+    }
     test::StoredData data(folder.path(), device);
     EXPECT_EQ(SaveOpenPlayerData::GetInt("Progress" + test::course::mLesson().clave() + "Listen"), 100);
 }
