@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 #include "platform/host/ScreenshotPath.h"
 
+#include <cerrno>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -20,16 +24,20 @@ private:
     std::size_t next_ = 0;
 };
 
-long long wholeNumber(const std::string& flag, const std::string& text, long long min) {
+// A whole number from min to max; anything else (also one past what the type holds) is refused.
+long long wholeNumber(const std::string& flag, const std::string& text, long long min, long long max) {
     try {
         std::size_t used = 0;
         long long value = std::stoll(text, &used);
-        if (used == text.size() && value >= min) return value;
+        if (used == text.size() && value >= min && value <= max) return value;
     } catch (const std::exception&) {
     }
-    throw std::invalid_argument(flag + " takes a whole number of at least " + std::to_string(min) + ", not \"" +
-                                text + "\"");
+    throw std::invalid_argument(flag + " takes a whole number from " + std::to_string(min) + " to " +
+                                std::to_string(max) + ", not \"" + text + "\"");
 }
+
+// No screen is larger; a picture past it would not fit the drawing code's numbers.
+constexpr long long largestSide = 16384;
 
 double seconds(const std::string& flag, const std::string& text) {
     try {
@@ -44,8 +52,20 @@ double seconds(const std::string& flag, const std::string& text) {
 void parseSize(const std::string& text, int& width, int& height) {
     std::size_t x = text.find('x');
     if (x == std::string::npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT, for example 1280x720");
-    width = static_cast<int>(wholeNumber("--size", text.substr(0, x), 16));
-    height = static_cast<int>(wholeNumber("--size", text.substr(x + 1), 16));
+    width = static_cast<int>(wholeNumber("--size", text.substr(0, x), 16, largestSide));
+    height = static_cast<int>(wholeNumber("--size", text.substr(x + 1), 16, largestSide));
+}
+
+// A script is read later, once; here only what can be told without reading it
+// (a pipe read now would be empty then).
+void checkScript(const std::filesystem::path& script) {
+    std::error_code error;
+    auto status = std::filesystem::status(script, error);
+    const std::string named = "the input script " + script.string();
+    if (!std::filesystem::exists(status)) throw std::invalid_argument(named + " does not exist");
+    if (std::filesystem::is_directory(status)) throw std::invalid_argument(named + " is a folder, not a file");
+    if (::access(script.c_str(), R_OK) != 0)
+        throw std::invalid_argument(named + " cannot be read: " + std::strerror(errno));
 }
 
 } // namespace
@@ -58,11 +78,13 @@ CommandLine CommandLine::parse(const std::vector<std::string>& all) {
         if (flag == "--headless") line.headless = true;
         else if (flag == "--help" || flag == "-h") line.help = true;
         else if (flag == "--version") line.version = true;
-        else if (flag == "--frames") line.frames = static_cast<int>(wholeNumber(flag, arguments.valueFor(flag), 1));
+        else if (flag == "--frames")
+            line.frames = static_cast<int>(wholeNumber(flag, arguments.valueFor(flag), 1, std::numeric_limits<int>::max()));
         else if (flag == "--size") parseSize(arguments.valueFor(flag), line.width, line.height);
         else if (flag == "--data-dir") line.dataDir = arguments.valueFor(flag);
         else if (flag == "--device") line.device = arguments.valueFor(flag);
-        else if (flag == "--seed") line.seed = static_cast<std::uint64_t>(wholeNumber(flag, arguments.valueFor(flag), 0));
+        else if (flag == "--seed") line.seed = static_cast<std::uint64_t>(
+            wholeNumber(flag, arguments.valueFor(flag), 0, std::numeric_limits<long long>::max()));
         else if (flag == "--scene") line.scene = arguments.valueFor(flag);
         else if (flag == "--input") line.inputScript = arguments.valueFor(flag);
         else if (flag == "--screenshot") line.screenshots.push_back({arguments.valueFor(flag), std::nullopt});
@@ -76,8 +98,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& all) {
     }
     for (const Screenshot& shot : line.screenshots)
         if (auto problem = perico::ScreenshotPath::problem(shot.file)) throw std::invalid_argument(*problem);
-    if (!line.inputScript.empty() && !std::filesystem::is_regular_file(line.inputScript))
-        throw std::invalid_argument("the input script " + line.inputScript.string() + " does not exist");
+    if (!line.inputScript.empty()) checkScript(line.inputScript);
     return line;
 }
 
@@ -87,7 +108,7 @@ const char* CommandLine::usage() {
   (no flags)                  open the app in a 1280x720 window (F11: full screen)
   --headless                  run without a window, in exact 1/60 s frames
   --frames N                  headless: how many frames to run (default 600)
-  --size WxH                  screen size in pixels (default 1280x720)
+  --size WxH                  screen size in pixels, 16 to 16384 a side (default 1280x720)
   --data-dir DIR              where progress and settings are kept
                               (default $XDG_DATA_HOME/perico or ~/.local/share/perico)
   --device NAME_MODEL         the device identity the store binds values to

@@ -6,7 +6,9 @@
 #include "platform/audio/SdlCaptureSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/InputScriptError.h"
 #include "platform/host/InputScriptPlayer.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
@@ -15,6 +17,7 @@
 #include "platform/services/Platform.h"
 
 #include <iostream>
+#include <sstream>
 
 using namespace perico;
 
@@ -33,11 +36,35 @@ PlatformOptions platformOptions(const CommandLine& options, bool headless) {
     return platform;
 }
 
+// A script whose last action would come after the run's end is refused, not cut short in silence.
+InputScript scriptWithin(const std::filesystem::path& file, int frames) {
+    InputScript script = InputScript::load(file);
+    double end = frames / 60.0;
+    if (auto last = script.lastDue(); last && last->time > end + 1e-7) {
+        std::ostringstream message;
+        message << file.string() << ":" << last->line << ": this action is due at " << last->time
+                << " s at the earliest, after the run ends at " << end << " s (--frames " << frames
+                << "; a second is 60 frames)";
+        throw InputScriptError(message.str());
+    }
+    return script;
+}
+
 std::string startScene(const CommandLine& options) {
     return options.scene.empty() ? SceneCatalog::firstScene() : options.scene;
 }
 
 } // namespace
+
+std::optional<std::string> PericoApp::sceneProblem(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    SceneLoader loader;
+    SceneCatalog::addAll(loader);
+    if (loader.contains(name)) return std::nullopt;
+    std::string known;
+    for (const std::string& scene : loader.names()) known += (known.empty() ? "\"" : ", \"") + scene + "\"";
+    return "no scene is named \"" + name + "\"; the scenes are " + known;
+}
 
 int PericoApp::run() {
     if (options_.headless) return runHeadless();
@@ -56,9 +83,10 @@ int PericoApp::runHeadless() {
     if (!options_.microphone.empty()) platform.microphone().setSource(CaptureSourceFactory::fromFlag(options_.microphone));
     Engine engine(platform);
     addStandardSystems(engine);
+    int frames = options_.frames.value_or(defaultFrames);
     InputScriptPlayer* player = nullptr;
     if (!options_.inputScript.empty())
-        player = &engine.addSystem<InputScriptPlayer>(InputScript::load(options_.inputScript));
+        player = &engine.addSystem<InputScriptPlayer>(scriptWithin(options_.inputScript, frames));
     HeadlessHost host(engine, options_.width, options_.height);
     if (player)
         player->setScreenArea(host.screenArea(),
@@ -66,7 +94,6 @@ int PericoApp::runHeadless() {
     SceneCatalog::addAll(engine.sceneLoader());
     engine.startWith(startScene(options_));
 
-    int frames = options_.frames.value_or(defaultFrames);
     std::vector<CommandLine::Screenshot> pending = options_.screenshots;
     for (int frame = 1; frame <= frames && !engine.quitRequested(); ++frame) {
         host.frame();

@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (auto problem = PericoApp::sceneProblem(options.scene)) {
+            std::cerr << "perico: " << *problem << "\n";
+            return 2;
+        }
         return PericoApp(std::move(options)).run();
     } catch (const perico::InputScriptError& error) {
         // A script that cannot be played is bad input, as a bad flag is.

@@ -2,6 +2,7 @@
 
 #include "platform/host/InputScriptError.h"
 #include "platform/host/ScreenshotPath.h"
+#include "platform/input/KeyNames.h"
 #include "platform/text/EscapedText.h"
 
 #include <cmath>
@@ -22,7 +23,8 @@ public:
         if (in_.peek() == '"') {
             in_.get();
             std::string quoted;
-            if (!std::getline(in_, quoted, '"')) fail("an unclosed quote");
+            // Without its closing quote getline stops at the end of the line instead.
+            if (!std::getline(in_, quoted, '"') || in_.eof()) fail("an unclosed quote");
             return quoted;
         }
         std::string plain;
@@ -110,6 +112,7 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
     } else if (verb == "key") {
         action.kind = InputAction::Kind::Key;
         action.text = reader.word();
+        if (!keyNamed(action.text)) reader.fail("unknown key \"" + action.text + "\" (" + keyNameList() + ")");
     } else if (verb == "screenshot") {
         action.kind = InputAction::Kind::Screenshot;
         action.text = reader.word();
@@ -120,8 +123,11 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         std::string condition = reader.word();
         if (condition == "active") action.condition = InputAction::Condition::Active;
         else if (condition == "interactable") action.condition = InputAction::Condition::Interactable;
+        else if (condition == "tappable") action.condition = InputAction::Condition::Tappable;
         else if (condition == "text") action.condition = InputAction::Condition::Text;
-        else reader.fail("a wait is for \"active\", \"interactable\" or \"text\", not \"" + condition + "\"");
+        else
+            reader.fail("a wait is for \"active\", \"interactable\", \"tappable\" or \"text\", not \"" + condition +
+                        "\"");
         if (action.condition == InputAction::Condition::Text) action.text = reader.word();
         action.duration = reader.seconds(reader.word(), "a duration");
     } else {
@@ -143,6 +149,20 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
         script.actions_.push_back(parseLine(line, source + ":" + std::to_string(number), number));
     }
     return script;
+}
+
+// The same clock as the player's: a relative time counts from the action before,
+// an absolute one from the script's start or the last wait's end.
+std::optional<InputScript::Due> InputScript::lastDue() const {
+    double base = 0, previous = 0;
+    std::optional<Due> due;
+    for (const InputAction& action : actions_) {
+        double time = (action.relative ? previous : base) + action.time;
+        if (action.kind == InputAction::Kind::Wait) base = time;
+        previous = time;
+        due = Due{time, action.line};
+    }
+    return due;
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {

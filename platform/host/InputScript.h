@@ -17,8 +17,10 @@ namespace perico {
 //                                          others at an even speed for 1.2 s, release
 //   8.0 key escape                         a key press
 //   9.0 screenshot shots/lesson.png        a picture of the frame (into a folder that exists)
-//   +0 wait "Carita" active 20             wait until active (or "interactable") for a whole
-//                                          frame, for up to 20 s
+//   +0 wait "Carita" active 20             wait until active for a whole frame, for up to
+//                                          20 s; "interactable": a button that takes
+//                                          presses; "tappable": also reached by a hit test
+//                                          at its centre, with nothing over it
 //   +0 wait "Puntos" text "3" 5            wait until the object's text (its own or its
 //                                          first child's) reads exactly "3"
 // A time is seconds from the script's start, or "+T" seconds after the previous
@@ -27,7 +29,7 @@ namespace perico {
 // Lines that are empty or start with # are skipped.
 struct InputAction {
     enum class Kind { Tap, Drag, Trace, Key, Screenshot, Wait };
-    enum class Condition { Active, Interactable, Text };
+    enum class Condition { Active, Interactable, Tappable, Text };
 
     Kind kind = Kind::Tap;
     double time = 0;
@@ -51,6 +53,13 @@ public:
     static InputScript load(const std::filesystem::path& file);
 
     const std::vector<InputAction>& actions() const { return actions_; }
+
+    // When the last action is due at the earliest (every wait ending at once), and its line.
+    struct Due {
+        double time;
+        int line;
+    };
+    std::optional<Due> lastDue() const;
 
 private:
     std::vector<InputAction> actions_;

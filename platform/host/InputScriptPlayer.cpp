@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace perico {
 
@@ -22,9 +23,18 @@ std::string awaited(const InputAction& action) {
     switch (action.condition) {
     case InputAction::Condition::Active: return "be active";
     case InputAction::Condition::Interactable: return "be interactable";
+    case InputAction::Condition::Tappable:
+        return "be tappable (a button that takes presses, with nothing over its centre)";
     case InputAction::Condition::Text: return "show \"" + action.text + "\"";
     }
     return {};
+}
+
+// "0.5", "20": as a person wrote it, not cut to whole seconds.
+std::string secondsText(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
 }
 
 constexpr double tapLength = 0.1;   // seconds between press and release of a tap
@@ -70,24 +80,46 @@ std::optional<Vec2> InputScriptPlayer::placeOf(Engine& engine, const std::option
                          "\"; name it by a path such as \"Parent/" + *object + "\"");
         return std::nullopt;
     }
-    if (RectTransform* rect = found.front()->rectTransform()) {
+    auto centre = centreOf(engine, *found.front());
+    if (!centre) fail(action, "\"" + *object + "\" is not on the interface and no camera shows the world");
+    return centre;
+}
+
+// Where a tap on the object lands: the centre of its rectangle, or where the camera
+// shows a world object.
+std::optional<Vec2> InputScriptPlayer::centreOf(Engine& engine, SceneObject& object) {
+    if (RectTransform* rect = object.rectTransform()) {
         Vec2 corners[4];
         rect->worldCorners(corners);
         return (corners[0] + corners[2]) / 2;
     }
-    // A world object is tapped where the camera shows its position.
     Camera* camera = Camera::current(engine);
-    if (!camera) {
-        fail(action, "\"" + *object + "\" is not on the interface and no camera shows the world");
-        return std::nullopt;
-    }
-    return camera->worldToScreenPoint(found.front()->transform().position()).xy();
+    if (!camera) return std::nullopt;
+    return camera->worldToScreenPoint(object.transform().position()).xy();
+}
+
+// A tap at its centre would reach it: the hit test finds it (or a part of it), not
+// a cover over it, and a button of it takes presses. A world object is tappable
+// where no widget covers it.
+bool InputScriptPlayer::tappable(Engine& engine, SceneObject& object) {
+    const UiSystem* ui = engine.system<UiSystem>();
+    auto centre = centreOf(engine, object);
+    if (!ui || !centre) return false;
+    SceneObject* hit = ui->raycast(*centre);
+    if (!object.rectTransform()) return hit == nullptr;
+    while (hit && hit != &object) hit = hit->parent();
+    const Button* button = object.getComponent<Button>();
+    return hit && (!button || (button->isActiveAndEnabled() && button->interactable()));
 }
 
 bool InputScriptPlayer::conditionHolds(Engine& engine, const InputAction& action) {
     for (SceneObject* object : engine.findAll(*action.object, true)) {
         if (!object->activeInHierarchy()) continue;
         if (action.condition == InputAction::Condition::Active) return true;
+        if (action.condition == InputAction::Condition::Tappable) {
+            if (tappable(engine, *object)) return true;
+            continue;
+        }
         if (action.condition == InputAction::Condition::Text) {
             const Text* text = object->getComponentInChildren<Text>();
             if (text && text->text() == action.text) return true;
@@ -100,17 +132,24 @@ bool InputScriptPlayer::conditionHolds(Engine& engine, const InputAction& action
 }
 
 // A finger of the script reaches both the widgets and the behaviours that read touches.
-void InputScriptPlayer::press(Engine& engine, Vec2 at) {
+std::uint64_t InputScriptPlayer::press(Engine& engine, Vec2 at) {
+    if (held_) release(engine, *held_, presses_);
+    held_ = at;
     if (UiSystem* ui = engine.system<UiSystem>()) ui->pointerDown(scriptPointer, at);
     if (Input* input = engine.system<Input>()) input->touchBegan(scriptPointer, at);
+    return ++presses_;
 }
 
-void InputScriptPlayer::moveTo(Engine& engine, Vec2 at) {
+void InputScriptPlayer::moveTo(Engine& engine, Vec2 at, std::uint64_t press) {
+    if (!held_ || press != presses_) return;
+    held_ = at;
     if (UiSystem* ui = engine.system<UiSystem>()) ui->pointerMove(scriptPointer, at);
     if (Input* input = engine.system<Input>()) input->touchMoved(scriptPointer, at);
 }
 
-void InputScriptPlayer::release(Engine& engine, Vec2 at) {
+void InputScriptPlayer::release(Engine& engine, Vec2 at, std::uint64_t press) {
+    if (!held_ || press != presses_) return;
+    held_.reset();
     if (UiSystem* ui = engine.system<UiSystem>()) ui->pointerUp(scriptPointer, at);
     if (Input* input = engine.system<Input>()) input->touchEnded(scriptPointer, at);
 }
@@ -120,23 +159,26 @@ void InputScriptPlayer::schedule(double time, std::function<void()> run) {
 }
 
 void InputScriptPlayer::startStroke(Engine& engine, std::vector<Vec2> path, double now, double duration) {
-    press(engine, path.front());
+    std::uint64_t pressed = press(engine, path.front());
     // The script refuses durations that are no finite number; a year of drag still fits.
     double frames = std::min(duration * 60, 9e15);
     auto stroke = std::make_shared<const Stroke>(
-        Stroke{std::move(path), now, duration, std::max<std::int64_t>(1, std::llround(frames))});
+        Stroke{std::move(path), now, duration, std::max<std::int64_t>(1, std::llround(frames)), pressed});
     strokeStep(engine, stroke, 1);
 }
 
 void InputScriptPlayer::strokeStep(Engine& engine, std::shared_ptr<const Stroke> stroke, std::int64_t step) {
     double fraction = static_cast<double>(step) / static_cast<double>(stroke->steps);
     schedule(stroke->start + stroke->duration * fraction, [this, &engine, stroke, step, fraction] {
-        moveTo(engine, pointAlong(stroke->path, static_cast<float>(fraction)));
+        if (stroke->press != presses_) return;   // lifted by a later press
+        moveTo(engine, pointAlong(stroke->path, static_cast<float>(fraction)), stroke->press);
         if (step < stroke->steps)
             strokeStep(engine, stroke, step + 1);
         else
             schedule(stroke->start + stroke->duration + 1.0 / 60,
-                     [this, &engine, to = stroke->path.back()] { release(engine, to); });
+                     [this, &engine, to = stroke->path.back(), pressed = stroke->press] {
+                         release(engine, to, pressed);
+                     });
     });
 }
 
@@ -145,8 +187,8 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
     case InputAction::Kind::Tap: {
         auto at = placeOf(engine, action.object, action.point, action);
         if (!at) break;
-        press(engine, *at);
-        schedule(now + tapLength, [this, &engine, at] { release(engine, *at); });
+        std::uint64_t pressed = press(engine, *at);
+        schedule(now + tapLength, [this, &engine, at, pressed] { release(engine, *at, pressed); });
         break;
     }
     case InputAction::Kind::Drag: {
@@ -165,7 +207,7 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
         std::optional<Key> key = keyNamed(action.text);
         Input* input = engine.system<Input>();
         if (!key) {
-            fail(action, "unknown key \"" + action.text + "\" (escape, left, right, up, down, space, enter, backspace, 0 to 9)");
+            fail(action, "unknown key \"" + action.text + "\" (" + keyNameList() + ")");
             break;
         }
         if (!input) {
@@ -190,8 +232,8 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
             return true;
         }
         if (now - *waitingSince_ > action.duration + tolerance)
-            fail(action, "waited " + std::to_string(static_cast<int>(action.duration)) + " s for \"" + *action.object +
-                             "\" to " + awaited(action));
+            fail(action, "waited " + secondsText(action.duration) + " s for \"" + *action.object + "\" to " +
+                             awaited(action));
         return false;
     }
     return true;

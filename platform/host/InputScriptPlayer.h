@@ -57,6 +57,7 @@ private:
         std::vector<Vec2> path;
         double start, duration;
         std::int64_t steps;
+        std::uint64_t press;
     };
 
     void schedule(double time, std::function<void()> run);
@@ -64,12 +65,17 @@ private:
     void strokeStep(Engine& engine, std::shared_ptr<const Stroke> stroke, std::int64_t step);
 
     bool startAction(Engine& engine, const InputAction& action, double now);
-    void press(Engine& engine, Vec2 at);
-    void moveTo(Engine& engine, Vec2 at);
-    void release(Engine& engine, Vec2 at);
+    // The finger is one pointer, so a press while it is still down (a tap during a
+    // drag) first lifts it; the moves and release still due of that earlier press
+    // then do nothing. Each press is told by its number.
+    std::uint64_t press(Engine& engine, Vec2 at);
+    void moveTo(Engine& engine, Vec2 at, std::uint64_t press);
+    void release(Engine& engine, Vec2 at, std::uint64_t press);
     std::optional<Vec2> placeOf(Engine& engine, const std::optional<std::string>& object, Vec2 point,
                                 const InputAction& action);
     bool conditionHolds(Engine& engine, const InputAction& action);
+    static std::optional<Vec2> centreOf(Engine& engine, SceneObject& object);
+    static bool tappable(Engine& engine, SceneObject& object);
     void fail(const InputAction& action, const std::string& why);
 
     InputScript script_;
@@ -80,6 +86,8 @@ private:
     std::optional<Rect> area_;
     Vec2 picture_;
     int heldFrames_ = 0;
+    std::uint64_t presses_ = 0;
+    std::optional<Vec2> held_;   // where the finger is, while it is down
     std::priority_queue<Timed, std::vector<Timed>, Later> timeline_;
     std::uint64_t scheduled_ = 0;
     std::vector<std::string> screenshots_;

@@ -1,7 +1,10 @@
 #include "platform/render/FontCache.h"
 
+#include "platform/services/Platform.h"
+
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,12 +13,8 @@ namespace perico {
 
 namespace {
 
-struct Family {
-    std::filesystem::path normal, bold, italic, boldItalic;
-};
-
-const std::vector<Family>& families() {
-    static const std::vector<Family> known = {
+const std::vector<FontCache::Family>& installedFamilies() {
+    static const std::vector<FontCache::Family> known = {
         {"/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
          "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
          "/usr/share/fonts/opentype/comic-neue/ComicNeue-Italic.otf",
@@ -27,21 +26,39 @@ const std::vector<Family>& families() {
     return known;
 }
 
+const std::filesystem::path& fileOf(const FontCache::Family& family, FontCache::Style style) {
+    switch (style) {
+    case FontCache::Style::Bold: return family.bold;
+    case FontCache::Style::Italic: return family.italic;
+    case FontCache::Style::BoldItalic: return family.boldItalic;
+    case FontCache::Style::Normal: break;
+    }
+    return family.normal;
+}
+
+void logProblem(const std::string& text) {
+    if (Platform::isInstalled()) Platform::current().log().error(text);
+}
+
 } // namespace
 
-FontCache::FontCache() {
+FontCache::FontCache() : FontCache(installedFamilies()) {}
+
+// The first installed family leads; each style falls back to the same style of the
+// families after it, then to the normal styles.
+FontCache::FontCache(std::vector<Family> families) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start fonts: ") + TTF_GetError());
-    for (const Family& family : families()) {
-        if (!std::filesystem::exists(family.normal)) continue;
-        files_ = {{Style::Normal, family.normal},
-                  {Style::Bold, family.bold},
-                  {Style::Italic, family.italic},
-                  {Style::BoldItalic, family.boldItalic}};
-        for (auto& [style, file] : files_)
-            if (!std::filesystem::exists(file)) file = family.normal;
-        return;
+    auto first = std::find_if(families.begin(), families.end(),
+                              [](const Family& family) { return std::filesystem::exists(family.normal); });
+    if (first == families.end())
+        throw std::runtime_error("no font found: install fonts-comic-neue or fonts-dejavu-core");
+    for (Style style : {Style::Normal, Style::Bold, Style::Italic, Style::BoldItalic}) {
+        std::vector<std::filesystem::path>& tried = files_[style];
+        for (auto family = first; family != families.end(); ++family)
+            if (std::filesystem::exists(fileOf(*family, style))) tried.push_back(fileOf(*family, style));
+        for (auto family = first; family != families.end(); ++family)
+            if (std::filesystem::exists(family->normal)) tried.push_back(family->normal);
     }
-    throw std::runtime_error("no font found: install fonts-comic-neue or fonts-dejavu-core");
 }
 
 FontCache::~FontCache() {
@@ -51,10 +68,26 @@ FontCache::~FontCache() {
 TTF_Font* FontCache::font(Style style, int pixelSize) {
     auto key = std::make_pair(style, pixelSize);
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(files_.at(style).c_str(), pixelSize);
-    if (!font) throw std::runtime_error("cannot open " + files_.at(style).string() + ": " + TTF_GetError());
+    TTF_Font* font = open(style, pixelSize);
     fonts_[key] = font;
     return font;
+}
+
+// A file that opens but holds no letters is as damaged as one that does not open.
+TTF_Font* FontCache::open(Style style, int pixelSize) {
+    std::vector<std::filesystem::path>& tried = files_.at(style);
+    for (;;) {
+        TTF_Font* font = TTF_OpenFont(tried.front().c_str(), pixelSize);
+        if (font && TTF_GlyphIsProvided(font, 'a')) return font;
+        std::string reason = font ? "it holds no letters" : TTF_GetError();
+        if (font) TTF_CloseFont(font);
+        if (tried.size() == 1)
+            throw std::runtime_error("no font can be read, the last tried was " + tried.front().string() + " (" +
+                                     reason + "): reinstall fonts-comic-neue or fonts-dejavu-core");
+        logProblem("the font " + tried.front().string() + " cannot be read (" + reason +
+                   "); another font is used instead. Reinstall its package to restore it.");
+        tried.erase(tried.begin());
+    }
 }
 
 } // namespace perico

@@ -16,7 +16,8 @@ class Surface;
 // renderers can rasterise it at whatever size it is drawn.
 class Picture : public std::enable_shared_from_this<Picture> {
 public:
-    // Loads (once per path; later calls share it). Throws std::runtime_error naming the file.
+    // Loads (once per path; later calls share it). A file that cannot be read or
+    // decoded is logged with its path and gives a picture drawn as nothing.
     static std::shared_ptr<const Picture> load(const std::filesystem::path& file);
     // A picture from an asset name, relative to the pictures folder (Assets/art).
     static std::shared_ptr<const Picture> asset(const std::string& name);
@@ -30,6 +31,7 @@ public:
 
 private:
     Picture() = default;
+    void read();
 
     std::filesystem::path path_;
     std::string name_;

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,7 +58,11 @@ Surface& Surface::operator=(Surface&& other) noexcept {
 }
 
 Surface Surface::loadFromMemory(const void* bytes, std::size_t size, bool svg, int width, int height) {
+    // SDL gives no stream for no bytes (nor for more than an int counts).
+    if (size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::runtime_error("cannot read the picture: it holds " + std::to_string(size) + " bytes");
     SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!source) throw std::runtime_error(std::string("cannot read the picture: ") + SDL_GetError());
     SDL_Surface* loaded = svg && width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(source, width, height)
                                                           : IMG_Load_RW(source, 0);
     SDL_RWclose(source);

@@ -5,6 +5,8 @@
 
 namespace perico {
 
+class Log;
+
 // The device's name and model. Stored values are bound to it, so it must not
 // change under a child's progress: a desktop keeps its identity in the data
 // folder (see kept), and a renamed computer, or the folder copied to another
@@ -18,8 +20,13 @@ public:
     // The identity kept in `folder`, made there on the first run: a folder that
     // already holds data keeps `machine`, under which that data was written; a
     // new folder gets a name of its own, so no computer name ends up in it.
-    static Device kept(const std::filesystem::path& folder, const Device& machine);
+    // It is kept twice, each copy with a checksum: a damaged copy is restored
+    // from the whole one. When neither is whole and the folder holds data, the
+    // damaged files are left for a person to restore, `log` says so, and this
+    // run goes on under `machine` without writing it.
+    static Device kept(const std::filesystem::path& folder, const Device& machine, Log& log);
     static constexpr const char* fileName = "device-identity";
+    static constexpr const char* copyName = "device-identity.copy";
 
     const std::string& name() const { return name_; }
     const std::string& model() const { return model_; }

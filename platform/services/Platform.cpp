@@ -15,15 +15,15 @@ Platform* Platform::current_ = nullptr;
 
 Platform::Platform(const PlatformOptions& options)
     : dataFolder_(std::make_unique<DataFolder>(options.dataDir)),
-      device_(std::make_unique<Device>(options.deviceIdentity.empty()
-                                           ? Device::kept(dataFolder_->path(), Device())
-                                           : Device(options.deviceIdentity))),
       random_(options.seed ? Random(*options.seed) : Random()), headless_(options.headless),
       locale_(options.locale.value_or(SystemLocale::preferred())) {
     log_.setEcho(options.echoLog);
     log_.setFile(dataFolder_->path() / logFileName);
     if (!options.eventsFile.empty()) events_.open(options.eventsFile);
     log_.setErrorListener([this](std::string_view text) { events_.emit("error", {{"message", text}}); });
+    // After the log: a damaged identity is told in perico.log and on standard error.
+    device_ = std::make_unique<Device>(options.deviceIdentity.empty() ? Device::kept(dataFolder_->path(), Device(), log_)
+                                                                      : Device(options.deviceIdentity));
     preferences_ = std::make_unique<PreferenceStore>(dataFolder_->path() / PreferenceStore::fileName, log_);
     advertising_ = std::make_unique<UnavailableAdvertising>();
     review_ = std::make_unique<UnavailableReview>();

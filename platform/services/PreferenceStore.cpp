@@ -1,42 +1,97 @@
 #include "platform/services/PreferenceStore.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileLock.h"
 #include "platform/files/StaleTemporaries.h"
 #include "platform/services/Log.h"
+#include "platform/services/PreferenceText.h"
 #include "platform/text/EscapedText.h"
 #include "platform/text/Utf8.h"
 
+#include <ctime>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <iterator>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace perico {
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) { load(); }
+namespace fs = std::filesystem;
 
-void PreferenceStore::load() {
-    StaleTemporaries::removeOnce(file_.parent_path());
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        nlohmann::json document = nlohmann::json::parse(text.str());
-        for (auto& [key, value] : document.at("values").items()) values_[key] = value.get<std::string>();
-    } catch (const std::exception& error) {
-        values_.clear();
-        log_.error("the preference file " + EscapedText::of(file_.string()) +
-                   " is damaged and was read as empty (" + EscapedText::of(error.what()) + ")");
-    }
+namespace {
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void PreferenceStore::save() const {
-    nlohmann::json document = {{"version", 1}, {"values", values_}};
-    AtomicFile::write(file_, document.dump(1) + "\n");
+std::string utcNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    ::gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+// The copy of a damaged file, kept beside it; one copy of the same bytes is enough.
+fs::path keepDamagedCopy(const fs::path& file, const std::string& bytes) {
+    const std::string prefix = file.filename().string() + PreferenceStore::damagedSuffix;
+    std::error_code error;
+    for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().starts_with(prefix) && contentsOf(it->path()) == bytes) return it->path();
+    fs::path copy = file.parent_path() / (prefix + utcNow());
+    for (int n = 2; fs::exists(copy, error); ++n) copy = file.parent_path() / (prefix + utcNow() + "-" + std::to_string(n));
+    AtomicFile::write(copy, bytes);
+    return copy;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
+    StaleTemporaries::removeOnce(file_.parent_path());
+    refresh();
+}
+
+PreferenceStore::Stamp PreferenceStore::stampNow() const {
+    struct stat status{};
+    if (::stat(file_.c_str(), &status) != 0) return {};
+    return {true, static_cast<unsigned long long>(status.st_ino), static_cast<unsigned long long>(status.st_size),
+            static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+}
+
+void PreferenceStore::refresh() const {
+    Stamp now = stampNow();
+    if (stamp_ && *stamp_ == now) return;
+    stamp_ = now;
+    if (!now.exists) values_.clear();
+    else readFile();
+}
+
+void PreferenceStore::readFile() const {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        values_.clear();
+        log_.error("the preference file " + EscapedText::of(file_.string()) + " cannot be read");
+        return;
+    }
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    PreferenceText::Reading reading = PreferenceText::read(bytes);
+    values_ = std::move(reading.values);
+    if (!reading.damage) return;
+    std::string kept;
+    try {
+        kept = "a copy of it is kept as " + EscapedText::of(keepDamagedCopy(file_, bytes).string());
+    } catch (const std::exception& error) {
+        kept = "no copy of it could be kept (" + EscapedText::of(error.what()) + ")";
+    }
+    log_.error("the preference file " + EscapedText::of(file_.string()) + " is damaged (" +
+               EscapedText::of(*reading.damage) + "); " + std::to_string(values_.size()) +
+               " values were read from it and " + kept);
 }
 
 std::optional<std::string> PreferenceStore::get(const std::string& key) const {
+    refresh();
     auto found = values_.find(key);
     if (found == values_.end()) return std::nullopt;
     return found->second;
@@ -51,29 +106,25 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
     for (const std::string* text : {&key, &value})
         if (Utf8::encode(Utf8::decode(*text)) != *text)
             throw std::invalid_argument("a preference holds UTF-8 text only, not \"" + EscapedText::of(*text) + "\"");
-    auto previous = get(key);
-    values_[key] = value;
-    try {
-        save();
-    } catch (...) {
-        // Keep memory and disk in agreement: the write did not happen.
-        if (previous) values_[key] = *previous;
-        else values_.erase(key);
-        throw;
-    }
+    change(key, value);
 }
 
 void PreferenceStore::deleteKey(const std::string& key) {
-    auto found = values_.find(key);
-    if (found == values_.end()) return;
-    std::string previous = found->second;
-    values_.erase(found);
-    try {
-        save();
-    } catch (...) {
-        values_[key] = previous;
-        throw;
-    }
+    change(key, std::nullopt);
+}
+
+// Under the lock the file is read again, so the values another writer saved since
+// our last read stay; only this one key changes. A failed write leaves memory as
+// the file is.
+void PreferenceStore::change(const std::string& key, const std::optional<std::string>& value) {
+    FileLock lock(fs::path(file_.string() + lockSuffix));
+    refresh();
+    std::map<std::string, std::string> next = values_;
+    if (value) next[key] = *value;
+    else if (!next.erase(key)) return;
+    AtomicFile::write(file_, PreferenceText::written(next));
+    values_ = std::move(next);
+    stamp_ = stampNow();
 }
 
 } // namespace perico

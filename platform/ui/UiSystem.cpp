@@ -160,6 +160,12 @@ void UiSystem::updateHover(Pointer& pointer, PointerEvent& event, SceneObject* h
 }
 
 void UiSystem::down(int id, Vec2 position) {
+    // A pointer pressed again before it was released (a lost release) ends its
+    // first press where it is: the object it pressed gets its up, never a click.
+    if (auto held = pointers_.find(id); held != pointers_.end() && held->second.down) {
+        held->second.eligibleForClick = false;
+        up(id, held->second.position);
+    }
     Pointer& pointer = pointers_[id];
     pointer.position = position;
     pointer.pressPosition = position;

@@ -31,10 +31,10 @@ std::string toTheMLesson(const char* test) {
 
 std::string welcomeToNeptune(bool firstRun) {
     std::string script;
-    if (firstRun) script += "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n";
-    return script + "+0 wait \"ButtonAprenderAleer\" interactable 15\n"
+    if (firstRun) script += "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n";
+    return script + "+0 wait \"ButtonAprenderAleer\" tappable 15\n"
                     "+0.3 tap \"ButtonAprenderAleer\"\n"
-                    "+0 wait \"ButtonNeptuno\" interactable 15\n"
+                    "+0 wait \"ButtonNeptuno\" tappable 15\n"
                     "+0.3 tap \"ButtonNeptuno\"\n";
 }
 

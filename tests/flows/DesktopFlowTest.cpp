@@ -31,7 +31,7 @@ Outcome runScript(const test::TemporaryFolder& folder, const std::string& name, 
     return run;
 }
 
-const std::string acceptNotice = "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n";
+const std::string acceptNotice = "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n";
 
 } // namespace
 
@@ -40,8 +40,8 @@ TEST(DesktopFlow, EscapeGoesBackThroughTheMenusAndQuitsOnlyWhenPressedTwice) {
     const auto late = folder.path() / "late.png";
     Outcome run = runScript(folder, "back",
                         acceptNotice +
-                            "+0 wait \"ButtonAprenderAleer\" interactable 15\n+0.3 tap \"ButtonAprenderAleer\"\n"
-                            "+0 wait \"ButtonNeptuno\" interactable 15\n+0.3 tap \"ButtonNeptuno\"\n"
+                            "+0 wait \"ButtonAprenderAleer\" tappable 15\n+0.3 tap \"ButtonAprenderAleer\"\n"
+                            "+0 wait \"ButtonNeptuno\" tappable 15\n+0.3 tap \"ButtonNeptuno\"\n"
                             // Each scene's own object, then the time the overlay takes to release the buttons.
                             "+0 wait \"TituloPlaneta\" active 15\n+1.5 key escape\n"
                             "+0 wait \"ButtonNeptuno\" active 15\n+1.5 key escape\n"
@@ -60,7 +60,7 @@ TEST(DesktopFlow, EscapeGoesBackThroughTheMenusAndQuitsOnlyWhenPressedTwice) {
 
 TEST(DesktopFlow, AFreshRunIsQuietAndThePolicyIsAPageOfTheApp) {
     test::TemporaryFolder folder;
-    Outcome run = runScript(folder, "policy", "+0 wait \"ButtonLeerPolitica\" interactable 15\n+0.3 tap \"ButtonLeerPolitica\"\n", 900);
+    Outcome run = runScript(folder, "policy", "+0 wait \"ButtonLeerPolitica\" tappable 15\n+0.3 tap \"ButtonLeerPolitica\"\n", 900);
     ASSERT_EQ(run.app.exitCode, 0) << run.app.errors;
     EXPECT_EQ(run.app.errors, "") << "nothing on the terminal";
     const auto addresses = test::eventValues(run.events, "url", "address");

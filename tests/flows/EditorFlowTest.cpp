@@ -50,10 +50,10 @@ std::filesystem::path writeScript(const test::TemporaryFolder& folder, const std
 // nine items recorded for 1.5 s, and the save once it opens.
 std::string recordTheMLesson(const std::filesystem::path& midRecording) {
     std::ostringstream script;
-    script << "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
+    script << "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
               "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
               "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
-              "+0 wait \"ButtonLeccion (1)\" interactable 15\n"
+              "+0 wait \"ButtonLeccion (1)\" tappable 15\n"
               "+1 tap \"ButtonLeccion (1)\"\n";
     for (int slot = 0; slot < 9; ++slot) {
         script << "+0.5 tap \"ButtonGrabar (" << slot << ")\"\n";
@@ -61,7 +61,7 @@ std::string recordTheMLesson(const std::filesystem::path& midRecording) {
         else script << "+1.5";
         script << " tap \"ButtonGrabar (" << slot << ")\"\n";
     }
-    script << "+0 wait \"ButtonGuardar\" interactable 10\n+0.5 tap \"ButtonGuardar\"\n";
+    script << "+0 wait \"ButtonGuardar\" tappable 10\n+0.5 tap \"ButtonGuardar\"\n";
     return script.str();
 }
 

@@ -42,15 +42,15 @@ const Planeta& urano() {
 
 // The finder's list, scrolled up slowly by 300 pixels, brings its eighth entry into view.
 std::string findTheNLesson(const std::string& listenButton) {
-    return "+0 wait \"ButtonAceptar\" interactable 15\n"
+    return "+0 wait \"ButtonAceptar\" tappable 15\n"
            "+0.5 tap \"ButtonAceptar\"\n"
-           "+0 wait \"ButtonAprenderAleer\" interactable 15\n"
+           "+0 wait \"ButtonAprenderAleer\" tappable 15\n"
            "+0.3 tap \"ButtonAprenderAleer\"\n"
            "+0 wait \"ButtonAtras\" interactable 15\n"
            "+0.3 tap \"ButtonBuscadorLecciones\"\n"
            "+0.8 drag 860 580 860 280 1.0\n"
            "+1.5 tap \"EntradaBuscador (8)\"\n"
-           "+0 wait \"" + listenButton + "\" interactable 15\n"
+           "+0 wait \"" + listenButton + "\" tappable 15\n"
            "+0.3 tap \"" + listenButton + "\"\n"
            "+0 wait \"SilabaEscuchar (9)\" active 40\n";
 }

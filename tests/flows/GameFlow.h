@@ -19,13 +19,13 @@ class GameFlow {
 
     // The welcome screen of a first run, through the privacy notice, to a game of the games menu.
     static std::string fromWelcomeTo(const std::string& gameButton) {
-        return "+0 wait \"ButtonAceptar\" interactable 15\n"
+        return "+0 wait \"ButtonAceptar\" tappable 15\n"
                "+0.5 tap \"ButtonAceptar\"\n"
-               "+0 wait \"ButtonJuegos\" interactable 15\n"
+               "+0 wait \"ButtonJuegos\" tappable 15\n"
                "+0.3 tap \"ButtonJuegos\"\n"
                "+0 wait \"" +
                gameButton +
-               "\" interactable 15\n"
+               "\" tappable 15\n"
                "+0.3 tap \"" +
                gameButton + "\"\n";
     }

@@ -50,11 +50,11 @@ std::string presses(const Game& game) {
 // From the first start: the notice accepted, the games button, the game's card,
 // a game played to its end, play again, a second game to its end.
 std::string playTwice(const Game& game, const std::filesystem::path& folder) {
-    std::string script = "+0 wait \"ButtonAceptar\" interactable 15\n"
+    std::string script = "+0 wait \"ButtonAceptar\" tappable 15\n"
                          "+0.5 tap \"ButtonAceptar\"\n"
-                         "+0 wait \"ButtonJuegos\" interactable 15\n"
+                         "+0 wait \"ButtonJuegos\" tappable 15\n"
                          "+0.3 tap \"ButtonJuegos\"\n"
-                         "+0 wait \"" + std::string(game.card) + "\" interactable 15\n"
+                         "+0 wait \"" + std::string(game.card) + "\" tappable 15\n"
                          "+0.3 tap \"" + game.card + "\"\n"
                          "+0 wait \"BotonAjustes\" interactable 15\n";
     script += presses(game);

@@ -64,7 +64,7 @@ std::string writeByDoingItsSteps() {
                   std::to_string(k) + ")\" 0.6\n" + waitFor("AyudaMaMeMiMoMuEscribir-" + std::to_string(k + 1), 5) +
                   "+0.6";
     script += " tap \"PalabraFormada (1)\"\n" + waitFor("AyudaMaMeMiMoMuEscribir-6", 5) +
-              "+0 wait \"BotonIrAEscribirOracion\" interactable 15\n+0.6 tap \"BotonIrAEscribirOracion\"\n" +
+              "+0 wait \"BotonIrAEscribirOracion\" tappable 15\n+0.6 tap \"BotonIrAEscribirOracion\"\n" +
               waitFor("AyudaMaMeMiMoMuEscribir-7", 5) + "+1.2 tap \"PericoDictaUno\"\n" +
               waitFor("AyudaMaMeMiMoMuEscribir-8", 20) +
               "+0.3 drag \"SilabaOracion (1)\" \"ImageContenedorOracionAformarUno\" 0.5\n" +
@@ -76,7 +76,7 @@ std::string writeByDoingItsSteps() {
 // Each tutorial done as its hands show, from the welcome screen to the m lesson's
 // Write test.
 std::string everyTutorialByDoingItsSteps() {
-    return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n" + waitFor("AyudaWelcome-1") +
+    return "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n" + waitFor("AyudaWelcome-1") +
            "+0.3 tap \"ButtonAprenderAleer\"\n" + waitFor("AyudaSistemaSolar-1") +
            "+0.3 tap \"ButtonListaLeccionesNeptuno\"\n" + waitFor("AyudaSistemaSolar-2") +
            "+0.5 tap \"ButtonListaLeccionesNeptuno\"\n" + waitFor("AyudaSistemaSolar-3") +
@@ -95,8 +95,8 @@ std::string everyTutorialByDoingItsSteps() {
 // written, erased and written again, the second found with the pencil's hint.
 std::string tableOfTwoByDoingItsSteps() {
     auto step = [](int k) { return waitFor("AyudaTablaDelDos-" + std::to_string(k), 20); };
-    return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
-           "+0 wait \"ButtonTablas\" interactable 15\n+0.3 tap \"ButtonTablas\"\n" +
+    return "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
+           "+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n" +
            waitFor("AyudaMenuTablas-1") + "+0.3 drag 900 400 500 400 0.4\n" + waitFor("AyudaMenuTablas-2", 5) +
            "+1.5 tap \"ButtonTabla2\"\n" + step(1) + "+0.3 tap \"ButtonPerico\"\n" + step(2) +
            "+0.3 tap \"ButtonTeclaNumero (2)\"\n" + step(3) + "+0.3 tap \"ButtonBorrador\"\n" + step(4) +
@@ -139,8 +139,8 @@ TEST(HelpFlow, AFirstUseIsGuidedThroughEveryTutorialByDoingItsStepsAndARestartSh
 
     // A restart through the same screens says no help at all.
     auto last = folder.path() / "last.jsonl";
-    const std::string course = "+0 wait \"ButtonAprenderAleer\" interactable 15\n+2 tap \"ButtonAprenderAleer\"\n"
-                               "+0 wait \"ButtonNeptuno\" interactable 15\n+2 tap \"ButtonNeptuno\"\n" +
+    const std::string course = "+0 wait \"ButtonAprenderAleer\" tappable 15\n+2 tap \"ButtonAprenderAleer\"\n"
+                               "+0 wait \"ButtonNeptuno\" tappable 15\n+2 tap \"ButtonNeptuno\"\n" +
                                toTheMLesson("Escuchar") + "+0 wait \"SilabaEscuchar (0)\" active 20\n+2 key escape\n";
     run = runApp(folder, writeScript(folder, "last.txt", course), last, 3000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -153,7 +153,7 @@ TEST(HelpFlow, EveryTutorialSkippedAtItsFirstStepIsDoneForGood) {
         const std::string button = "\"" + canvas + "/EsquinaOmitir/ButtonOmitirAyuda\"";
         return "+0 wait " + button + " active 20\n+0.3 tap " + button + "\n";
     };
-    const std::string script = "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n" +
+    const std::string script = "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n" +
                                skip("CanvasAyuda") + "+0.3 tap \"ButtonAprenderAleer\"\n" + skip("CanvasAyuda") +
                                "+0.3 tap \"ButtonNeptuno\"\n" + skip("CanvasAyuda") + toTheMLesson("Escuchar") +
                                skip("CanvasAyudaEscuchar") + "+0.5 key escape\n";

@@ -91,9 +91,9 @@ std::string percentOf(const DrawPathChecker& checker) {
                                       static_cast<float>(checker.totalCheckPoints) * 100)) + "%";
 }
 
-const std::string toTheLetters = "+0 wait \"ButtonAceptar\" interactable 15\n"
+const std::string toTheLetters = "+0 wait \"ButtonAceptar\" tappable 15\n"
                                  "+0.5 tap \"ButtonAceptar\"\n"
-                                 "+0 wait \"ButtonAbecedario\" interactable 15\n"
+                                 "+0 wait \"ButtonAbecedario\" tappable 15\n"
                                  "+0.3 tap \"ButtonAbecedario\"\n"
                                  "+0 wait \"ButtonResultado\" interactable 15\n"
                                  "+1.5 wait \"ButtonResultado\" interactable 5\n";

@@ -45,7 +45,7 @@ const std::string nextPage = "drag 1000 300 300 300 0.4\n";
 
 // From the welcome screen: a preset colour, capitals and a still background, then back.
 std::string chooseSettings() {
-    return "+0 wait \"ButtonAjustes\" interactable 15\n"
+    return "+0 wait \"ButtonAjustes\" tappable 15\n"
            "+0.3 tap \"ButtonAjustes\"\n"
            "+0 wait \"ButtonAtras\" interactable 15\n"
            "+0.3 tap \"ColorBosque\"\n"
@@ -141,7 +141,7 @@ std::vector<std::string> inCapitals(const std::vector<std::string>& syllables) {
 
 TEST(SettingsFlow, ColourCapitalsAndAStillBackgroundChosenInTheSettingsAreSeenEverywhereAndKept) {
     test::TemporaryFolder folder;
-    const std::string first = "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n" +
+    const std::string first = "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n" +
                               chooseSettings() + welcomeAndSolarSystem(folder, "first", true) +
                               listenToTheMLesson(folder);
     auto events = folder.path() / "first.jsonl";

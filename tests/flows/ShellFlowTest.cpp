@@ -33,7 +33,7 @@ bool contains(const std::vector<std::string>& values, const std::string& wanted)
 TEST(ShellFlow, FirstRunReachesTheWelcomeScreenAndTheAcceptedNoticeStaysAway) {
     test::TemporaryFolder folder;
     auto accept = writeScript(folder.path(), "accept.txt",
-                              "+0 wait \"ButtonAceptar\" interactable 15\n"
+                              "+0 wait \"ButtonAceptar\" tappable 15\n"
                               "+0.5 tap \"ButtonAceptar\"\n"
                               "+1 screenshot " + (folder.path() / "welcome.png").string() + "\n");
     auto events = folder.path() / "first.jsonl";
@@ -52,7 +52,7 @@ TEST(ShellFlow, FirstRunReachesTheWelcomeScreenAndTheAcceptedNoticeStaysAway) {
     // A second start with the same data: the course button works as soon as the
     // script sees it usable, and afterwards there is no notice to accept.
     auto again = writeScript(folder.path(), "again.txt",
-                             "+0 wait \"ButtonAprenderAleer\" interactable 15\n"
+                             "+0 wait \"ButtonAprenderAleer\" tappable 15\n"
                              "+0 tap \"ButtonAprenderAleer\"\n"
                              "+2.6 tap \"ButtonAceptar\"\n");
     auto secondEvents = folder.path() / "second.jsonl";
@@ -78,7 +78,7 @@ TEST(ShellFlow, BadInputIsReportedWithAClearMessageAndAnExitCode) {
         {"bad frames", {"--headless", "--frames", "zero"}, 2, "--frames takes a whole number"},
         {"unknown object", {"--headless", "--frames", "30", "--input", unknown.string()}, 3,
          "no active object is named \"NoSuchButton\""},
-        {"unknown scene", {"--headless", "--scene", "Nowhere"}, 1, "no scene is named \"Nowhere\""},
+        {"unknown scene", {"--headless", "--scene", "Nowhere"}, 2, "no scene is named \"Nowhere\"; the scenes are"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = c.arguments;

@@ -31,7 +31,7 @@ std::string answerTheTable() {
     for (int n : PreguntaTable::ordenDesordenado)
         order.push_back(n);
     std::ostringstream script;
-    script << "+0 wait \"ButtonPerico\" interactable 15\n+0.5 tap \"ButtonPerico\"\n";
+    script << "+0 wait \"ButtonPerico\" tappable 15\n+0.5 tap \"ButtonPerico\"\n";
     bool wrongFirst = true;
     for (int n : order) {
         script << "+0.3 wait " << key(1) << " interactable 20\n";
@@ -52,8 +52,8 @@ std::string welcomeToTheTableOfTwo() {
     auto skipHelp = [](const std::string& firstStep) {
         return "+0 wait \"" + firstStep + "\" active 15\n+0.3 tap \"ButtonOmitirAyuda\"\n";
     };
-    return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
-           "+0 wait \"ButtonTablas\" interactable 15\n+0.3 tap \"ButtonTablas\"\n" +
+    return "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
+           "+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n" +
            skipHelp("AyudaMenuTablas-1") +
            // The menu opens on the table of one; one swipe brings the table of two to the middle.
            "+0 wait \"ButtonTabla1\" interactable 15\n+0.3 drag 900 400 500 400 0.4\n"

@@ -49,9 +49,9 @@ std::string indexed(const char* name, std::size_t oneBased) {
 // Fresh start: the notice accepted, the course, Neptune, and one swipe to the m lesson's Write button.
 std::string welcomeToTheMLessonWrite() {
     const std::string button = quoted("ButtonEscribir" + mLesson().clave());
-    return "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
-           "+0 wait \"ButtonAprenderAleer\" interactable 15\n+0.3 tap \"ButtonAprenderAleer\"\n"
-           "+0 wait \"ButtonNeptuno\" interactable 15\n+0.3 tap \"ButtonNeptuno\"\n"
+    return "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
+           "+0 wait \"ButtonAprenderAleer\" tappable 15\n+0.3 tap \"ButtonAprenderAleer\"\n"
+           "+0 wait \"ButtonNeptuno\" tappable 15\n+0.3 tap \"ButtonNeptuno\"\n"
            "+0 wait " + button + " interactable 15\n+0.3 drag 900 400 500 400 0.4\n+1.5 tap " + button + "\n" +
            // The first-use tutorial of the Write test is skipped: it guides another way.
            "+0 wait \"AyudaMaMeMiMoMuEscribir-1\" active 20\n+0.2 tap \"CanvasAyudaEscribir/EsquinaOmitir/ButtonOmitirAyuda\"\n";
@@ -82,7 +82,7 @@ std::string formTheWords(std::size_t wrongTile, std::size_t wrongSlot) {
 
 // The stage's next button once it has popped in; the next stage slides down meanwhile.
 std::string next(const char* button) {
-    return std::string("+0 wait \"") + button + "\" interactable 15\n+0.6 tap \"" + button + "\"\n+1.2";
+    return std::string("+0 wait \"") + button + "\" tappable 15\n+0.6 tap \"" + button + "\"\n+1.2";
 }
 
 // The parrot dictates; then the syllables in order into the box, after a wrong one first
@@ -158,7 +158,7 @@ TEST(WriteFlow, FromWelcomeTheMLessonsWriteTestWithTwoWrongTilesStoresNinetySixA
     const auto shot = folder.path() / "write-finished.png";
     const std::string script = welcomeToTheMLessonWrite() + formTheWords(1, 3) + next("BotonIrAEscribirOracion") +
                                writeTheSentence(0, 2) + next("BotonSiguienteOracion") + writeTheSentence(1, 0) +
-                               "+0 wait \"BotonTerminaEscribir\" interactable 15\n+0.6 tap \"BotonTerminaEscribir\"\n"
+                               "+0 wait \"BotonTerminaEscribir\" tappable 15\n+0.6 tap \"BotonTerminaEscribir\"\n"
                                "+0 wait \"ScreenFinishEscribir\" active 5\n+1 screenshot " +
                                shot.string() + "\n+1.5 tap \"ButtonContinuar\"\n+0 wait \"ButtonEscribir" +
                                mLesson().clave() + "\" interactable 15\n";

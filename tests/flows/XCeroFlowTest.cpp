@@ -21,7 +21,7 @@ std::string waitTally(const std::string& column, int value) {
 
 // The game-over screen's card pops in a moment after it is shown; the choice reloads the board.
 std::string choose(const std::string& starter) {
-    return "+0 wait \"" + starter + "\" interactable 10\n+1.5 tap \"" + starter +
+    return "+0 wait \"" + starter + "\" tappable 10\n+1.5 tap \"" + starter +
            "\"\n+0.5 wait \"Cuadro (0)\" interactable 10\n";
 }
 

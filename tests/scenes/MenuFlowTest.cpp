@@ -13,11 +13,11 @@ TEST(MenuFlow, WelcomeToTheSolarSystemToNeptunesMenuAndBack) {
     test::TemporaryFolder folder;
     const auto script = folder.path() / "menus.txt";
     const auto events = folder.path() / "events.jsonl";
-    std::ofstream(script) << "+0 wait \"ButtonAceptar\" interactable 15\n"
+    std::ofstream(script) << "+0 wait \"ButtonAceptar\" tappable 15\n"
                              "+0.5 tap \"ButtonAceptar\"\n"
-                             "+0 wait \"ButtonAprenderAleer\" interactable 15\n"
+                             "+0 wait \"ButtonAprenderAleer\" tappable 15\n"
                              "+0.6 tap \"ButtonAprenderAleer\"\n"
-                             "+0 wait \"ButtonNeptuno\" interactable 15\n"
+                             "+0 wait \"ButtonNeptuno\" tappable 15\n"
                              "+0.6 tap \"ButtonNeptuno\"\n"
                              "+0 wait \"ButtonEscucharMaMeMiMoMu\" interactable 15\n"
                              "+0.6 tap \"ButtonAtras\"\n"

@@ -154,6 +154,22 @@ TEST_F(PressEffect, TheFaceGoesDownWhilePressedAndTheButtonIsPressedOnRelease) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PressEffect, APressAgainBeforeTheReleaseEndsTheFirstAndLeavesTheButtonAlive) {
+    build();
+    press(button->sceneObject());
+    Vec2 outside = centreOf(button->sceneObject()) + Vec2{400, 0};
+    ui().pointerMove(1, outside);
+    test.frames(1);
+    ASSERT_FALSE(button->enabled()) << "sliding off switches the button off until the finger lifts";
+    ui().pointerDown(1, outside + Vec2{0, 50});   // its release was lost
+    test.frames(1);
+    EXPECT_TRUE(button->enabled()) << "the first press ended";
+    EXPECT_EQ(clicks, 0);
+    release(outside + Vec2{0, 50});
+    tap(button->sceneObject());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PressEffect, SlidingOffAndLiftingPressesNothingAndTheFaceReturns) {
     build();
     press(button->sceneObject());

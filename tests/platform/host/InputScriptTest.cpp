@@ -30,6 +30,11 @@ TEST(InputScript, RefusesTimesLengthsAndPlacesThatAreNoFiniteSecondsNamingTheLin
         {"0 screenshot /no/such/dir/x.png", "/no/such/dir/x.png: the folder /no/such/dir does not exist"},
         {"0 screenshot " + folder.path().string(), "it is a folder"},
         {"0 b\xffrk", "unknown action \"b\\xffrk\""},
+        {"0 key f13", "unknown key \"f13\" (escape, back, left, right, up, down, space, enter, f11, backspace, 0 to 9)"},
+        {"0 key \u00f1", "unknown key \"\u00f1\""},
+        {"0 key 10", "unknown key \"10\""},
+        {"1 tap \"ButtonAceptar", "an unclosed quote"},
+        {"1 wait \"Boton active 2", "an unclosed quote"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -44,6 +49,14 @@ TEST(InputScript, RefusesTimesLengthsAndPlacesThatAreNoFiniteSecondsNamingTheLin
     }
     EXPECT_NO_THROW(InputScript::parse("0 drag 1 1 2 2 0\n+0 screenshot " + (folder.path() / "a.png").string() +
                                        "\n0 wait \"B\" active 0\n"));
+}
+
+TEST(InputScript, TheLastActionIsDueWhenEveryWaitEndsAtOnce) {
+    EXPECT_FALSE(InputScript::parse("# nothing\n").lastDue());
+    auto due = InputScript::parse("1 tap 1 1\n+2 wait \"B\" active 30\n0.5 key back\n+1 key f11\n").lastDue();
+    ASSERT_TRUE(due);
+    EXPECT_DOUBLE_EQ(due->time, 4.5) << "after a wait, times count from its end";
+    EXPECT_EQ(due->line, 4);
 }
 
 // A finger that the script moves, read back frame by frame from the input service.
@@ -86,4 +99,17 @@ TEST_F(Played, AVeryLongDragKeepsOneStepAFrameAndATapStillComesInOrder) {
     EXPECT_NEAR(finger()->x, 100.0 * 120 / 600000, 1e-4);
     EXPECT_FALSE(player->finished());
     EXPECT_FALSE(player->failure());
+}
+
+TEST_F(Played, ATapDuringADragLiftsTheDragFirstAndTheDragDoesNotComeBack) {
+    play("0 drag 0 100 60 40 1\n0.5 tap 90 10\n");
+    test.frames(33);   // the tap is due at frame 30 and shows two frames later
+    ASSERT_TRUE(finger());
+    EXPECT_NEAR(finger()->x, 90, 1e-3) << "the finger is the tap's, not the drag's";
+    EXPECT_EQ(test.engine().system<Input>()->touchCount(), 1);
+    test.frames(10);
+    EXPECT_FALSE(finger()) << "the tap's release lifts it, and the drag's moves are over";
+    test.frames(40);
+    EXPECT_FALSE(finger()) << "nor does the drag's own release press anything";
+    EXPECT_TRUE(player->finished());
 }

@@ -1,6 +1,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/host/InputScriptPlayer.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -66,5 +68,48 @@ TEST(ScriptWait, AWaitForATextHoldsTheScriptUntilTheTextReadsSo) {
             ASSERT_TRUE(player.failure());
             EXPECT_NE(player.failure()->find(c.failure), std::string::npos) << *player.failure();
         }
+    }
+}
+
+namespace {
+
+// Takes the cover off the screen after two seconds, as the scene-load card lifts.
+class Uncover : public Behaviour {
+  public:
+    Uncover() { registerCall("Lift", &Uncover::Lift); }
+    void start() override { invoke("Lift", 2); }
+    void Lift() { cover->setActive(false); }
+    SceneObject* cover = nullptr;
+};
+
+} // namespace
+
+TEST(ScriptWait, ATappableButtonIsOneThatATapAtItsCentreWouldReach) {
+    struct Case {
+        const char* condition;
+        double keyAfter;   // when the key that follows the wait went down
+    };
+    const Case cases[] = {{"interactable", 0.0}, {"tappable", 2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        test::TestEngine test;
+        test.engine().addSystem<InputScriptPlayer>(
+            InputScript::parse(std::string("0 wait \"Boton\" ") + c.condition + " 5\n+0 key space\n"));
+        Counter* watcher = nullptr;
+        test.start("A", [&](Scene& scene) {
+            SceneObject& canvas = test::makeCanvas(scene);
+            Image& button = test::makeImage(scene, canvas, "Boton", {0, 0}, {200, 100});
+            button.sceneObject().addComponent<Button>();
+            // Drawn after the button, over all the screen, and taking touches: a tap would land on it.
+            Image& cover = test::makeImage(scene, canvas, "Tapa", {0, 0}, {3000, 3000});
+            cover.sceneObject().addComponent<Uncover>().cover = &cover.sceneObject();
+            SceneObject& label = scene.createInterfaceObject("Nada", &canvas);
+            watcher = &label.addComponent<Counter>();
+            watcher->label = &label.addComponent<Text>();
+        });
+        test.seconds(4);
+        ASSERT_TRUE(watcher->spaceAt);
+        EXPECT_GE(*watcher->spaceAt, c.keyAfter);
+        EXPECT_LT(*watcher->spaceAt, c.keyAfter + 0.2);
     }
 }
