@@ -189,6 +189,7 @@ void addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido&
     cambia.letras_abc = world.lower;
     cambia.ContenedorABCguia = guide;
     cambia.drawVerifier = world.checker;
+    cambia.pizarra = world.drawing.getComponent<DibujarLetrasABC>();
     cambia.claveGuardaPosicionUltimoElementoUsado = AbecedarioScene::letterKey;
     Ref<CambiaLetrasABC> bound(cambia);
     slider.onValueChanged().add(bound, &CambiaLetrasABC::MoveLettersWithSlider);

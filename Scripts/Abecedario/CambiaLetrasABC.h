@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Abecedario/DibujarLetrasABC.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
@@ -21,7 +22,8 @@ class DrawPathChecker;
 // with the whole alphabet as a strip of guide letters above it. The slider and the
 // arrows move through it; each change shows the new letter, turns its guide letter
 // white, says it (only with a parent's recording named after the guide text, in
-// "OtherSounds", whatever the recordings setting) and clears the trace score. The
+// "OtherSounds", whatever the recordings setting), wipes the board and clears the
+// trace score, so that the stroke limit counts the letter shown alone. The
 // letter shown last is stored and shown again next time.
 class CambiaLetrasABC : public perico::Behaviour {
   public:
@@ -33,6 +35,7 @@ class CambiaLetrasABC : public perico::Behaviour {
     std::vector<std::shared_ptr<const perico::AudioClip>> audioClipLetras;
     perico::Ref<perico::SceneObject> ContenedorABCguia;
     perico::Ref<DrawPathChecker> drawVerifier;
+    perico::Ref<DibujarLetrasABC> pizarra;
     static inline int contadorCambiaLetras = 0;
     std::string claveGuardaPosicionUltimoElementoUsado;
     perico::Color colorLetraGuia;
