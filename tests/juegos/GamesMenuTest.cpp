@@ -62,3 +62,17 @@ TEST_F(GamesMenu, TheCounterShowsTheBalanceAndTheBackButtonGoesHome) {
 }
 
 } // namespace
+
+namespace {
+
+// The game goes by one name: its card in the menu and its own title say the same.
+TEST_F(GamesMenu, TheNoughtsAndCrossesCardAndTheGamesTitleGiveOneName) {
+    open("0");
+    const std::string card = object("ButtonXCero").getComponentInChildren<Text>(true)->text();
+    tap(object("ButtonXCero"));
+    test.seconds(2.1);
+    ASSERT_EQ(test.engine().activeSceneName(), "XCeroGame");
+    EXPECT_EQ(object("Titulo").getComponentInChildren<Text>()->text(), card);
+}
+
+} // namespace

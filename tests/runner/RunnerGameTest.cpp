@@ -1,6 +1,7 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Juegos/JuegoPerico/Generador.h"
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/input/Input.h"
 #include "tests/shell/ShellTest.h"
 
@@ -197,6 +198,24 @@ INSTANTIATE_TEST_SUITE_P(Records, FallCase,
                                            RecordCase{"Worse", 12, 3, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Over, the game has nothing to pause: the back key leaves for the games menu, as
+// the results' own button does, and the options menu's button is out of the way.
+TEST_F(RunnerGame, OnTheResultsScreenTheBackKeyGoesToTheGamesMenu) {
+    press();
+    test.seconds(1);
+    Vec3 at = parrot().transform().position();
+    parrot().transform().setPosition({at.x, -8, at.z});
+    test.frames(3);
+    ASSERT_NE(test.engine().find("ScreenGameOver"), nullptr);
+    EXPECT_EQ(test.engine().find("BotonAjustes"), nullptr) << "no pause over a game that is over";
+    test.engine().system<Input>()->pressKey(Key::Escape);
+    test.frames(1);
+    test.engine().system<Input>()->releaseKey(Key::Escape);
+    EXPECT_EQ(test.engine().find("PantallaBotones"), nullptr) << "no \"Pausa\" over the results";
+    test.seconds(3);
+    EXPECT_EQ(test.engine().activeSceneName(), NombresDeEscenas::MenuJuegos);
+}
+
 TEST_F(RunnerGame, WhileTheMenuIsOpenNothingJumpsOrStartsAndClosingItResumes) {
     auto& menu = *object("BotonAjustes").getComponent<ApareceDesapareceAjustesPlanetas>();
     menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
@@ -213,6 +232,22 @@ TEST_F(RunnerGame, WhileTheMenuIsOpenNothingJumpsOrStartsAndClosingItResumes) {
     EXPECT_NEAR(parrot().transform().position().x, waiting, 0.01f) << "it waits for the first press";
     press();
     EXPECT_TRUE(control().corre);
+}
+
+// The pause signal lasts 0.2 s; the menu stays open far longer, and nothing may
+// come out of the generators meanwhile (the copies would pile up on one spot).
+TEST_F(RunnerGame, WhileTheMenuIsOpenTheGeneratorsMakeNothingAndClosingItResumesThem) {
+    press();
+    test.seconds(3);
+    auto& menu = *object("BotonAjustes").getComponent<ApareceDesapareceAjustesPlanetas>();
+    menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    test.frames(1);
+    const int before = copies();
+    test.seconds(12);
+    EXPECT_EQ(copies(), before) << "blocks and items while paused";
+    menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    test.seconds(4);
+    EXPECT_GT(copies(), before) << "they come again once the menu is closed";
 }
 
 TEST_F(RunnerGame, APauseMidRunFreezesTheParrotAndResumesItsSpeedAndFall) {

@@ -3,7 +3,9 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scripts/Juegos/ControladorInterfazPantallaResultadosJuegos.h"
+#include "Scripts/Juegos/OcultaOpcionesEnResultados.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
+#include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,6 +37,7 @@ Text& row(Scene& scene, SceneObject& card, const std::string& name, float y, con
 ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas, const Options& options) {
     SceneObject& panel = kit::area(scene, canvas, options.name, {0, 0, 1, 1});
     kit::panel(panel, kit::colors::shade);   // takes the touches meant for the game beneath
+    panel.addComponent<OcultaOpcionesEnResultados>();
     SceneObject& card = kit::box(scene, panel, "Tarjeta", {0, 0}, {700, 440});
     kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 170}, {640, 80});
@@ -55,6 +58,7 @@ ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas
     SceneObject& toMenu = NavigationButton::add(scene, card, "ButtonMenuJuegos", {130, -80}, {110, 110},
                                                 "botones/juegos.svg", "", menu)
                               .sceneObject();
+    toMenu.addComponent<TeclaAtras>();   // the back key goes back, as on every other screen
     caption(scene, toMenu, "Juegos");
     return {panel, card, controller};
 }

@@ -22,6 +22,15 @@ Generador::Generador() { registerCall("GeneraBloques", &Generador::GeneraBloques
 void Generador::awake() {
     numeroAleatorio = Platform::current().random().range(0, 18);
     colorBloques = colores[numeroAleatorio];
+    menu_.Empieza();
+}
+
+void Generador::update() {
+    switch (menu_.Mira()) {
+    case VigiaMenuDeOpciones::Cambio::Abierto: enPausa_ = true; break;
+    case VigiaMenuDeOpciones::Cambio::Cerrado: enPausa_ = false; break;
+    case VigiaMenuDeOpciones::Cambio::Ninguno: break;
+    }
 }
 
 void Generador::start() {
@@ -37,7 +46,7 @@ bool Generador::creaItems() const { return !bloques.empty() && bloques.front() &
 void Generador::GeneraBloques() {
     if (PericoControl::perdio == 1) return;
     Random& azar = Platform::current().random();
-    if (ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio == SenalesCompartidas::Null &&
+    if (!enPausa_ && ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio == SenalesCompartidas::Null &&
         !bloques.empty()) {
         const Ref<SceneObject>& plantilla = bloques[static_cast<std::size_t>(azar.range(0, static_cast<int>(bloques.size())))];
         if (plantilla) {
