@@ -63,6 +63,14 @@ std::vector<std::string> OtrosSonidos::todos(const BibliotecaDeContenido& biblio
     return nombres;
 }
 
+std::vector<OtrosSonidos::Grupo> OtrosSonidos::enPartes(const std::string& titulo,
+                                                        const std::vector<std::string>& nombres, std::size_t maximo) {
+    if (maximo == 0) throw std::invalid_argument("a lesson needs room for one name at least");
+    std::vector<Grupo> grupos;
+    agregarEnPartes(grupos, titulo, nombres, maximo, false);
+    return grupos;
+}
+
 std::vector<OtrosSonidos::Grupo> OtrosSonidos::enGrupos(const BibliotecaDeContenido& biblioteca,
                                                         std::size_t maximo) {
     if (maximo == 0) throw std::invalid_argument("a lesson of other sounds needs room for one at least");

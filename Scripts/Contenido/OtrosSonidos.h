@@ -54,4 +54,9 @@ class OtrosSonidos {
     // "Indicaciones", then the numbers and the letters, each split into parts of
     // equal size, then one lesson per tutorial.
     static std::vector<Grupo> enGrupos(const BibliotecaDeContenido& biblioteca, std::size_t maximo);
+    // `nombres` in as few lessons of at most `maximo` as there can be, of sizes that
+    // differ by one at most, each titled `titulo` and, when there are several, its
+    // first and last name.
+    static std::vector<Grupo> enPartes(const std::string& titulo, const std::vector<std::string>& nombres,
+                                       std::size_t maximo);
 };

@@ -69,6 +69,8 @@ void EditLessonManager::ShowLessonInfo() {
                      Carpeta(ClavesGuardado::carpetaOraciones), color);
     if (leccion.otherSounds)
         MuestraLista(*leccion.otherSounds, otherSoundsCotainer, 0, Carpeta(ClavesGuardado::carpetaOtrosSonidos), color);
+    if (leccion.silabasSueltas)
+        MuestraLista(*leccion.silabasSueltas, otherSoundsCotainer, 0, Carpeta(ClavesGuardado::carpetaSilabas), color);
 
     // The used slots start at 0 and the others keep the reset colour, so the
     // buttons of the first one's colour are the lesson's items.

@@ -102,7 +102,8 @@ TEST_F(SnakeGame, ATouchTurnsByTheHalfOfTheScreenItLandsOn) {
     const Case cases[] = {
         {"right half", {{900, 300}}, "Derecha"},
         {"left half", {{300, 300}}, "Izquierda"},
-        {"exactly the middle", {{640, 300}}, ""},
+        {"exactly the middle belongs to the right half", {{640, 300}}, "Derecha"},
+        {"the last column of the left half", {{639, 300}}, "Izquierda"},
         {"two fingers", {{300, 300}, {900, 300}}, ""},
     };
     for (const Case& c : cases) {
