@@ -107,6 +107,7 @@ void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
         manager.otherSoundsCotainer.push_back(parts.box);
         buttons.push_back(&parts.recorder);
         buttons.push_back(&parts.player);
+        parts.recorder.aviso = manager.textoGuardado;
     }
     std::vector<Ref<Button>> all;
     for (RecPlayAudioButton* button : buttons)

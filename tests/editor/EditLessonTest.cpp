@@ -2,6 +2,8 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/audio/CaptureSourceFactory.h"
+#include "platform/audio/ToneCaptureSource.h"
 #include "platform/ui/Image.h"
 #include "tests/support/LoggedErrors.h"
 
@@ -239,4 +241,23 @@ TEST_F(EditLesson, ACaptureTooShortToKeepDoesNotCountAsRecorded) {
     EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
     EXPECT_EQ(manager->recsAmount, 0);
     EXPECT_FALSE(std::filesystem::exists(stagedFile(syllables, "ma")));
+}
+
+// A microphone that delivers exact silence (muted, unplugged behind an adapter):
+// the recording does not count, and the editor says why.
+TEST_F(EditLesson, ARecordingWithNoSoundSaysSoAndDoesNotCount) {
+    test.platform().microphone().setSource(std::make_unique<ToneCaptureSource>(440, 0.0f));
+    show(fullLesson);
+    record(0);
+    settle();
+    EXPECT_EQ(manager->textoGuardado->text(), RecPlayAudioButton::avisoSinSonido);
+    EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
+    EXPECT_EQ(manager->recsAmount, 0);
+    EXPECT_FALSE(std::filesystem::exists(stagedFile(syllables, "ma")));
+
+    test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
+    record(0);
+    settle();
+    EXPECT_EQ(manager->textoGuardado->text(), "") << "a recording with sound clears the notice";
+    EXPECT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma")));
 }
