@@ -49,6 +49,7 @@ void EditLessonManager::ShowLessonInfo() {
     // Staged recordings that were not saved go with the lesson they were made for.
     perico::FileSystem::deleteTree(SaveOpenPlayerData::GetFilePath(Carpeta(ClavesGuardado::carpetaTemporal)));
     ResetEditor();
+    items_.clear();
     savedLesson = false;
     Avisa("");
 
@@ -103,7 +104,31 @@ void EditLessonManager::MuestraLista(const std::vector<std::string>& items,
         if (NombreDeGrabacion::EsValido(items[k]) &&
             perico::FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(carpeta, items[k]))))
             reproducir.setColor(RecPlayAudioButton::colorConGrabacion.toColor());
+        items_.push_back({carpeta, items[k]});
     }
+}
+
+namespace {
+
+bool Existe(const std::string& carpeta, const std::string& nombre) {
+    return NombreDeGrabacion::EsValido(nombre) &&
+           perico::FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(carpeta, nombre)));
+}
+
+} // namespace
+
+int EditLessonManager::CuentaConGrabacion() const {
+    int cuenta = 0;
+    for (const Item& item : items_)
+        if (Existe(Temporal(item.carpeta), item.nombre) || Existe(item.carpeta, item.nombre)) ++cuenta;
+    return cuenta;
+}
+
+bool EditLessonManager::HayGrabacionesSinGuardar() const {
+    if (savedLesson) return false;
+    for (const Item& item : items_)
+        if (Existe(Temporal(item.carpeta), item.nombre)) return true;
+    return false;
 }
 
 void EditLessonManager::ResetEditor() {
@@ -138,7 +163,7 @@ int EditLessonManager::CuentaBotonesDeColor(perico::Color color) const {
 
 void EditLessonManager::UpdateRecorders() {
     if (!savedLesson && stepsToCompleteLesson > 0) {
-        int cuenta = CuentaBotonesDeColor(buttonColorRec.toColor());
+        int cuenta = CuentaConGrabacion();
         if (cuenta > recsAmount) {
             recsAmount = cuenta;
             auto pasos = static_cast<float>(stepsToCompleteLesson);
@@ -151,19 +176,24 @@ void EditLessonManager::UpdateRecorders() {
     invoke("UpdateRecorders", cadaRecuento);
 }
 
+// The bar stays where it got: it shows what is recorded, also once full.
 void EditLessonManager::lateUpdate() {
-    if (!imageProgressCompleteLesson || !buttonSaveLesson) return;
+    if (!imageProgressCompleteLesson || !buttonSaveLesson || savedLesson) return;
     perico::Image& barra = *imageProgressCompleteLesson;
-    if (!(barra.fillAmount() < progressEditLesson) || savedLesson || buttonSaveLesson->interactable()) return;
-    animProgressSpeed += pasoDeBarra;
-    barra.setFillAmount(animCurve.evaluate(animProgressSpeed));
-    if (barra.fillAmount() != 1) return;
+    if (barra.fillAmount() < progressEditLesson) {
+        animProgressSpeed += pasoDeBarra;
+        barra.setFillAmount(animCurve.evaluate(animProgressSpeed));
+    }
+    if (buttonSaveLesson->interactable() || barra.fillAmount() != 1 || !HayGrabacionesSinGuardar()) return;
     buttonSaveLesson->setInteractable(true);
-    barra.setFillAmount(0);
     if (rateAppManager) rateAppManager->setActive(true);
 }
 
 void EditLessonManager::SaveLesson() {
+    if (!HayGrabacionesSinGuardar()) {
+        Avisa(avisoNadaNuevo);
+        return;
+    }
     // Each folder's staged twin, "Temp/Syllables" into "Syllables" and so on.
     const std::string_view carpetas[] = {ClavesGuardado::carpetaSilabas, ClavesGuardado::carpetaPalabras,
                                          ClavesGuardado::carpetaOraciones, ClavesGuardado::carpetaOtrosSonidos};
