@@ -38,6 +38,10 @@ std::vector<std::string> OtrosSonidos::indicaciones() {
             escribeLoQueDice, muyBien, aJugar, juntaMonedas, paraMamaOPapa};
 }
 
+std::vector<std::string> OtrosSonidos::deLosJuegos() {
+    return {tocaParaVolar, tocaParaSaltar, tocaAUnLado, tocaUnaCasilla, nuevoRecord};
+}
+
 std::vector<std::string> OtrosSonidos::palabrasDeTablas(const BibliotecaDeContenido& biblioteca) {
     const auto& tablas = biblioteca.tablas();
     return {tablas.por(), tablas.bien(), tablas.no()};
@@ -80,6 +84,7 @@ std::vector<OtrosSonidos::Grupo> OtrosSonidos::enGrupos(const BibliotecaDeConten
     std::vector<Grupo> grupos;
     agregarEnPartes(grupos, "Instrucciones", instruccionesYTablas, maximo, false);
     agregarEnPartes(grupos, "Indicaciones", indicaciones(), maximo, false);
+    agregarEnPartes(grupos, "Juegos", deLosJuegos(), maximo, false);
     agregarEnPartes(grupos, "Números", numeros(biblioteca), maximo, false);
     agregarEnPartes(grupos, "Letras", guiasDeLetras(biblioteca), maximo, true);
     for (const auto& tutorial : TextosDeAyuda::tutoriales()) {

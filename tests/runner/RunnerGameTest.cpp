@@ -1,4 +1,5 @@
 #include "Scenes/SceneCatalog.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Juegos/JuegoPerico/Generador.h"
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
@@ -172,6 +173,8 @@ TEST_P(FallCase, FallingIntoTheDestroyerEndsTheGameStopsTheGeneratorsAndKeepsThe
     const RecordCase& c = GetParam();
     const std::string recordKey(CG::PuntajeJuegoPerico.nombre);
     SO::SetInt(recordKey, c.stored);
+    test.engine().startWith("PericoGame");   // the record stored before the game, as in a run
+    test.seconds(0.5);
     press();
     test.seconds(1.5);
     ASSERT_GT(copies(), 0) << "the generators made blocks";
@@ -186,6 +189,18 @@ TEST_P(FallCase, FallingIntoTheDestroyerEndsTheGameStopsTheGeneratorsAndKeepsThe
     EXPECT_EQ(SO::GetInt(recordKey), c.record);
     EXPECT_EQ(object("FilaRecord/Numero/Texto").getComponent<Text>()->text(), std::to_string(c.record));
     EXPECT_EQ(object("FilaPuntos/Numero/Texto").getComponent<Text>()->text(), std::to_string(c.score));
+    // Only a better record is cheered, on the title and aloud.
+    const bool better = c.score > c.stored;
+    EXPECT_EQ(object("ScreenGameOver/Tarjeta/Titulo/Texto").getComponent<Text>()->text(),
+              better ? OtrosSonidos::nuevoRecord : "¡Fin del juego!");
+    SceneObject* cheer = test.engine().find("VozNuevoRecord");
+    EXPECT_EQ(cheer != nullptr, better);
+    if (cheer) {
+        test.frames(2);
+        AudioPlayer& voice = *cheer->getComponentInChildren<AudioPlayer>();
+        EXPECT_TRUE(voice.isPlaying());
+        EXPECT_EQ(voice.clip()->name(), OtrosSonidos::nuevoRecord);
+    }
     int made = copies();
     test.seconds(8);
     EXPECT_LE(copies(), made) << "no block is made after the game is over";

@@ -2,8 +2,12 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/SpokenInstruction.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Juegos/AnunciaNuevoRecord.h"
 #include "Scripts/Juegos/ControladorInterfazPantallaResultadosJuegos.h"
 #include "Scripts/Juegos/OcultaOpcionesEnResultados.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
@@ -41,7 +45,7 @@ ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas
     SceneObject& card = kit::box(scene, panel, "Tarjeta", {0, 0}, {700, 440});
     kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 170}, {640, 80});
-    kit::label(scene, title, options.title, 54, kit::colors::ink);
+    Text& titleText = kit::label(scene, title, options.title, 54, kit::colors::ink);
 
     kit::ButtonParts again = kit::button(scene, card, "ButtonJugarOtraVez", {-130, -80}, {110, 110},
                                          "botones/jugar.svg");
@@ -60,12 +64,21 @@ ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas
                               .sceneObject();
     toMenu.addComponent<TeclaAtras>();   // the back key goes back, as on every other screen
     caption(scene, toMenu, "Juegos");
-    return {panel, card, controller};
+    return {panel, card, controller, titleText};
 }
 
 ResultsScreen::Parts ResultsScreen::build(Scene& scene, SceneObject& canvas, const Options& options) {
     Panel screen = buildPanel(scene, canvas, options);
     Text& score = row(scene, screen.card, "FilaPuntos", 90, "premios/estrella.svg", "Puntos");
     Text& record = row(scene, screen.card, "FilaRecord", 15, "juegos/trofeo.svg", "Récord");
+    // A better record is cheered, in the title and aloud.
+    SceneObject& cheer = scene.createInterfaceObject("VozNuevoRecord", &screen.card);
+    InstruccionHablada& said = SpokenInstruction::add(scene, cheer, OtrosSonidos::nuevoRecord, cheer);
+    said.alAparecer = true;
+    cheer.setActive(false);
+    auto& announce = screen.panel.addComponent<AnunciaNuevoRecord>();
+    announce.clave = options.recordKey;
+    announce.titulo = screen.title;
+    announce.voz = cheer;
     return {screen.panel, score, record, screen.playAgain};
 }

@@ -4,6 +4,7 @@
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Juegos/Common/GameFrame.h"
 #include "Scenes/Juegos/Common/GameOptionsMenu.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Juegos/JuegoXCero/ControladorXCero.h"
 #include "Scripts/Juegos/JuegoXCero/EligeConQueJugarGuardaResultados.h"
 #include "Scripts/Juegos/JuegoXCero/InteraccionUsuarioXCero.h"
@@ -213,5 +214,6 @@ void XCeroScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     loadLevel& back = GameFrame::backButton(scene, frame.canvas);
     // Over, the back key leaves by the corner's button, as on the other games' results.
     gameOver.addComponent<TeclaAtras>().destino = back.sceneObject().getComponent<Button>();
+    GameFrame::instruction(scene, frame.canvas, OtrosSonidos::tocaUnaCasilla, frame.canvas);
     GameOptionsMenu::build(scene, frame.canvas);
 }
