@@ -12,6 +12,7 @@
 #include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "Scripts/MainScene/RateAppManager.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "platform/text/TextFit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -39,7 +40,10 @@ SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLesson
     object.rect().setAnchoredPosition({0, y});
     kit::card(object);
     SceneObject& title = kit::box(scene, object, "Titulo", {0, 14}, {buttonSize.x - 20, 38});
-    kit::label(scene, title, entry.title, 28, kit::colors::paper).setRaycastTarget(false);
+    // On one line, smaller where it is long: a second line would lie over the detail.
+    Text& titleText = kit::label(scene, title, entry.title, 28, kit::colors::paper);
+    titleText.setRaycastTarget(false);
+    titleText.setFontSize(TextFit::oneLine(entry.title, buttonSize.x - 20, 28));
     SceneObject& detail = kit::box(scene, object, "Detalle", {0, -18}, {buttonSize.x - 20, 30});
     kit::label(scene, detail, entry.detail, 19, kit::colors::paper, Text::Style::Normal).setRaycastTarget(false);
     auto& choose = object.addComponent<ChooseLessonToEdit>();
@@ -80,6 +84,8 @@ void addLessonList(Scene& scene, SceneObject& canvas, const std::vector<EditorLe
     scroll.setContent(content);
     scroll.setHorizontal(false);
     scroll.setMovement(ScrollView::Movement::Elastic);
+    // A wheel notch or a touchpad swipe's step moves one lesson: the list is long.
+    scroll.setScrollSensitivity(buttonSize.y + buttonGap);
     manager.contenedorListadoSilabas = content;
 }
 
