@@ -8,6 +8,7 @@
 #include "Scenes/Editor/EditorSlot.h"
 #include "Scripts/CrearEditarLecciones/ChooseLessonToEdit.h"
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
+#include "Scripts/CrearEditarLecciones/GuardarApagado.h"
 #include "Scripts/CrearEditarLecciones/RecPlayAudioButton.h"
 #include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "Scripts/MainScene/RateAppManager.h"
@@ -157,6 +158,7 @@ void addHeader(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
     NavigationButton::pressable(save);
     save.button.addListener(Ref<EditLessonManager>(manager), &EditLessonManager::SaveLesson);
     save.button.setInteractable(false);
+    save.object.addComponent<GuardarApagado>().editor = manager;
     manager.buttonSaveLesson = save.button;
 
     SceneObject& notice = kit::pinned(scene, canvas, "AvisoGuardado", {0.5f, 0}, {workX, 24}, {900, 34});

@@ -231,6 +231,15 @@ bool EditLessonManager::MueveGrabaciones(const std::string& temporal, const std:
     }
 }
 
+void EditLessonManager::ExplicaPorQueNoGuarda() {
+    if (savedLesson || items_.empty())
+        Avisa(avisoSinLeccion);
+    else if (CuentaConGrabacion() < static_cast<int>(items_.size()))
+        Avisa(avisoFaltan);
+    else if (!HayGrabacionesSinGuardar())
+        Avisa(avisoNadaNuevo);
+}
+
 void EditLessonManager::Avisa(const std::string& texto) {
     if (textoGuardado) textoGuardado->setText(texto);
 }

@@ -64,6 +64,8 @@ class EditLessonManager : public perico::Behaviour {
     static inline const std::string avisoNoGuardado =
         "No se pudo guardar todo. Tus grabaciones siguen aquí: pulsa Guardar otra vez.";
     static inline const std::string avisoNadaNuevo = "No hay grabaciones nuevas que guardar.";
+    static inline const std::string avisoSinLeccion = "Elige primero una lección de la lista.";
+    static inline const std::string avisoFaltan = "Falta grabar alguna parte: graba cada una y luego guarda.";
     static inline const std::string ayudaSinAjustes =
         "Conecta un micrófono al equipo y elígelo como entrada en los ajustes de sonido. "
         "Luego vuelve aquí.";
@@ -79,6 +81,8 @@ class EditLessonManager : public perico::Behaviour {
     void CheckPermissionFromDevice();
     // Recordings made for the lesson shown and not saved yet.
     bool HayGrabacionesSinGuardar() const;
+    // Says why the save button is off: no lesson shown, parts still to record, or nothing new.
+    void ExplicaPorQueNoGuarda();
 
   private:
     void ResetEditor();

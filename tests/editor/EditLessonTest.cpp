@@ -6,6 +6,8 @@
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/ToneCaptureSource.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/support/LoggedErrors.h"
 
 #include <filesystem>
@@ -289,4 +291,30 @@ TEST_F(EditLesson, ARecordingWithNoSoundSaysSoAndDoesNotCount) {
     settle();
     EXPECT_EQ(manager->textoGuardado->text(), "") << "a recording with sound clears the notice";
     EXPECT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma")));
+}
+
+// The save button off saves nothing; a touch on it says why, never silence.
+TEST_F(EditLesson, ATouchOnTheSaveButtonWhileItIsOffSaysWhy) {
+    auto touchSave = [this] {
+        Vec2 corners[4];
+        manager->buttonSaveLesson->sceneObject().rect().worldCorners(corners);
+        const Vec2 centre = (corners[0] + corners[2]) / 2;
+        test.engine().system<UiSystem>()->pointerDown(1, centre);
+        test.frames(1);
+        test.engine().system<UiSystem>()->pointerUp(1, centre);
+        test.frames(1);
+        return manager->textoGuardado->text();
+    };
+    EXPECT_EQ(touchSave(), EditLessonManager::avisoSinLeccion);
+    show(vowels);
+    record(0);
+    settle();
+    EXPECT_EQ(touchSave(), EditLessonManager::avisoFaltan);
+    for (std::size_t slot = 1; slot < 5; ++slot) record(slot);
+    settle();
+    ASSERT_TRUE(manager->buttonSaveLesson->interactable());
+    EXPECT_EQ(touchSave(), EditLessonManager::avisoGuardado) << "once on, it saves";
+    show(vowels);
+    settle();
+    EXPECT_EQ(touchSave(), EditLessonManager::avisoNadaNuevo);
 }
