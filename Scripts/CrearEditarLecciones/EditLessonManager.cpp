@@ -31,6 +31,11 @@ std::string Temporal(std::string_view carpeta) {
 
 perico::Text* TextoDe(perico::SceneObject& caja) { return caja.getComponentInChildren<perico::Text>(true); }
 
+bool Existe(const std::string& carpeta, const std::string& nombre) {
+    return NombreDeGrabacion::EsValido(nombre) &&
+           perico::FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(carpeta, nombre)));
+}
+
 } // namespace
 
 EditLessonManager::EditLessonManager() {
@@ -101,21 +106,10 @@ void EditLessonManager::MuestraLista(const std::vector<std::string>& items,
         for (perico::Image* boton : {&reproducir, &grabar})
             if (auto* accion = boton->sceneObject().getComponent<RecPlayAudioButton>())
                 accion->syllableWordSentence = carpeta;
-        if (NombreDeGrabacion::EsValido(items[k]) &&
-            perico::FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(carpeta, items[k]))))
-            reproducir.setColor(RecPlayAudioButton::colorConGrabacion.toColor());
+        if (Existe(carpeta, items[k])) reproducir.setColor(RecPlayAudioButton::colorConGrabacion.toColor());
         items_.push_back({carpeta, items[k]});
     }
 }
-
-namespace {
-
-bool Existe(const std::string& carpeta, const std::string& nombre) {
-    return NombreDeGrabacion::EsValido(nombre) &&
-           perico::FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(carpeta, nombre)));
-}
-
-} // namespace
 
 int EditLessonManager::CuentaConGrabacion() const {
     int cuenta = 0;
@@ -133,6 +127,7 @@ bool EditLessonManager::HayGrabacionesSinGuardar() const {
 
 void EditLessonManager::ResetEditor() {
     stepsToCompleteLesson = 0;
+    sinGuardar_ = false;
     recsAmount = 0;
     savedLesson = true;
     if (imageProgressCompleteLesson) imageProgressCompleteLesson->setFillAmount(0);
@@ -162,6 +157,7 @@ int EditLessonManager::CuentaBotonesDeColor(perico::Color color) const {
 }
 
 void EditLessonManager::UpdateRecorders() {
+    sinGuardar_ = HayGrabacionesSinGuardar();
     if (!savedLesson && stepsToCompleteLesson > 0) {
         int cuenta = CuentaConGrabacion();
         if (cuenta > recsAmount) {
@@ -184,7 +180,7 @@ void EditLessonManager::lateUpdate() {
         animProgressSpeed += pasoDeBarra;
         barra.setFillAmount(animCurve.evaluate(animProgressSpeed));
     }
-    if (buttonSaveLesson->interactable() || barra.fillAmount() != 1 || !HayGrabacionesSinGuardar()) return;
+    if (buttonSaveLesson->interactable() || barra.fillAmount() != 1 || !sinGuardar_) return;
     buttonSaveLesson->setInteractable(true);
     if (rateAppManager) rateAppManager->setActive(true);
 }

@@ -102,5 +102,7 @@ class EditLessonManager : public perico::Behaviour {
     };
     // The items of the lesson shown, with the folders their recordings go to.
     std::vector<Item> items_;
+    // Something is staged for them, as last counted (the count looks at the files).
+    bool sinGuardar_ = false;
     bool activado_ = false;
 };

@@ -10,8 +10,14 @@ VigiaMenuDeOpciones::Cambio VigiaMenuDeOpciones::Mira() {
     if (pausa == visto_) return Cambio::Ninguno;
     visto_ = pausa;
     if (pausa == propio_) return Cambio::Ninguno;
-    if (pausa == SenalesCompartidas::Pausa) return Cambio::Abierto;
-    if (pausa == SenalesCompartidas::NoPausa) return Cambio::Cerrado;
+    if (pausa == SenalesCompartidas::Pausa) {
+        abierto_ = true;
+        return Cambio::Abierto;
+    }
+    if (pausa == SenalesCompartidas::NoPausa) {
+        abierto_ = false;
+        return Cambio::Cerrado;
+    }
     return Cambio::Ninguno;
 }
 

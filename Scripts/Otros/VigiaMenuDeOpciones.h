@@ -15,10 +15,13 @@ class VigiaMenuDeOpciones {
     void Empieza();
     // The menu's change since the last look, once.
     Cambio Mira();
+    // The menu is open, as the changes seen so far tell.
+    bool MenuAbierto() const { return abierto_; }
     // Writes the shared pause state as the activity's own.
     void Escribe(std::string_view estado);
 
   private:
     std::string visto_;
     std::string propio_;
+    bool abierto_ = false;
 };

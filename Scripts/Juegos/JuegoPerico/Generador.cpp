@@ -25,13 +25,7 @@ void Generador::awake() {
     menu_.Empieza();
 }
 
-void Generador::update() {
-    switch (menu_.Mira()) {
-    case VigiaMenuDeOpciones::Cambio::Abierto: enPausa_ = true; break;
-    case VigiaMenuDeOpciones::Cambio::Cerrado: enPausa_ = false; break;
-    case VigiaMenuDeOpciones::Cambio::Ninguno: break;
-    }
-}
+void Generador::update() { menu_.Mira(); }
 
 void Generador::start() {
     if (bloques.size() != 2 && bloques.size() != 3) return;
@@ -46,7 +40,7 @@ bool Generador::creaItems() const { return !bloques.empty() && bloques.front() &
 void Generador::GeneraBloques() {
     if (PericoControl::perdio == 1) return;
     Random& azar = Platform::current().random();
-    if (!enPausa_ && ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio == SenalesCompartidas::Null &&
+    if (!menu_.MenuAbierto() && ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio == SenalesCompartidas::Null &&
         !bloques.empty()) {
         const Ref<SceneObject>& plantilla = bloques[static_cast<std::size_t>(azar.range(0, static_cast<int>(bloques.size())))];
         if (plantilla) {

@@ -35,5 +35,4 @@ class Generador : public perico::Behaviour {
     bool creaItems() const;
 
     VigiaMenuDeOpciones menu_;
-    bool enPausa_ = false;
 };
