@@ -219,6 +219,7 @@ CambiaLetrasABC& addCarousel(Scene& scene, SceneObject& canvas, const Biblioteca
     cambia.letras_abc = world.lower;
     cambia.ContenedorABCguia = guide;
     cambia.drawVerifier = world.checker;
+    cambia.pizarra = world.drawing.getComponent<DibujarLetrasABC>();
     cambia.claveGuardaPosicionUltimoElementoUsado = AbecedarioScene::letterKey;
     for (const Letra& letra : course.letras())
         cambia.vocesLetras.push_back(Sounds::voice(VocesDelCurso::deLetra(letra)));

@@ -20,7 +20,6 @@ using namespace perico;
 namespace {
 
 // Over the scene, under the scene-load overlay and the privacy notice.
-constexpr int sortingOrder = 90;
 constexpr Vec2 handSize{110, 110};
 constexpr Vec2 panelSize{640, 96};
 

@@ -16,6 +16,9 @@ class controlTextosDeAyudaUsarApp;
 class HelpTutorial {
   public:
     enum class Hand { Up, Right };
+    // The tutorials' canvas: over the scene, under the load overlay (and under a hint
+    // that must stay readable beside a hand).
+    static constexpr int sortingOrder = 90;
 
     struct Step {
         std::string name;                             // nameHelp; its text comes with it

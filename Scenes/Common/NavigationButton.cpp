@@ -26,15 +26,24 @@ loadLevel& NavigationButton::add(Scene& scene, SceneObject& parent, const std::s
     navigation.soloParaBotonJuegos = options.gamesButton;
     navigation.SoloParaJuegosSilabas = !options.testGroup.empty();
     navigation.camaraDeJuegoAactivar = options.testGroup;
-    parts.button.addListener(Ref<loadLevel>(navigation), &loadLevel::cargarNivelDesdeBotonCanvas);
+    if (options.askFirst)
+        parts.button.addListener([ask = options.askFirst, go = Ref<loadLevel>(navigation)] {
+            ask([go] {
+                if (go) go->cargarNivelDesdeBotonCanvas();
+            });
+        });
+    else
+        parts.button.addListener(Ref<loadLevel>(navigation), &loadLevel::cargarNivelDesdeBotonCanvas);
     return navigation;
 }
 
-loadLevel& NavigationButton::back(Scene& scene, SceneObject& parent, bool backKey) {
+loadLevel& NavigationButton::back(Scene& scene, SceneObject& parent, bool backKey,
+                                  std::function<void(std::function<void()>)> askFirst) {
     SceneObject& corner = kit::area(scene, parent, "EsquinaAtras", {0, 1, 0, 0});
     Options options;
     options.level = "WELCOME";
     options.goBack = true;
+    options.askFirst = std::move(askFirst);
     loadLevel& navigation = add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "", options);
     if (backKey) navigation.sceneObject().addComponent<TeclaAtras>();
     return navigation;

@@ -2,6 +2,7 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 
+#include <functional>
 #include <string>
 
 class loadLevel;
@@ -16,6 +17,8 @@ public:
         bool gamesButton = false;         // soloParaBotonJuegos
         std::string testGroup;            // camaraDeJuegoAactivar (with SoloParaJuegosSilabas)
         perico::Color tint = kit::colors::paper;
+        // Called with the way out instead of taking it: a screen that may have to ask first.
+        std::function<void(std::function<void()>)> askFirst;
     };
 
     static loadLevel& add(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
@@ -23,7 +26,8 @@ public:
                           const std::string& caption, const Options& options);
     // The round back button of the menus, top left. The device's back key presses it,
     // unless the scene gives that key to something else (a lesson's options menu).
-    static loadLevel& back(perico::Scene& scene, perico::SceneObject& parent, bool backKey = true);
+    static loadLevel& back(perico::Scene& scene, perico::SceneObject& parent, bool backKey = true,
+                           std::function<void(std::function<void()>)> askFirst = {});
     // Gives a kit button the pressed look and the press sound.
     static void pressable(kit::ButtonParts& parts);
 };

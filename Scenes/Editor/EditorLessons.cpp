@@ -6,6 +6,7 @@
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -32,6 +33,22 @@ std::vector<std::string> shortestFirst(std::vector<std::string> names) {
     return names;
 }
 
+// The syllables the tests say that no lesson has among its five, in course order:
+// without a page of their own a parent could never record them, and a test would
+// speak them in the built-in voice beside the parent's.
+std::vector<std::string> looseSyllables(const BibliotecaDeContenido& course) {
+    std::set<std::string> inLessons;
+    for (const auto& planet : course.planetas())
+        for (const auto& lesson : planet.lecciones())
+            inLessons.insert(lesson.silabas().begin(), lesson.silabas().end());
+    std::vector<std::string> loose;
+    for (const auto& planet : course.planetas())
+        for (const auto& lesson : planet.lecciones())
+            for (const auto& syllable : LessonsInfo::SilabasQueDice(lesson))
+                if (inLessons.insert(syllable).second) loose.push_back(syllable);
+    return loose;
+}
+
 } // namespace
 
 std::vector<EditorLessons::Entry> EditorLessons::from(const BibliotecaDeContenido& course) {
@@ -39,6 +56,8 @@ std::vector<EditorLessons::Entry> EditorLessons::from(const BibliotecaDeContenid
     for (const auto& planet : course.planetas())
         for (const auto& lesson : planet.lecciones())
             entries.push_back({lesson.titulo(), joined(lesson.silabas(), " "), LessonsInfo::DeLeccion(lesson)});
+    for (auto& group : OtrosSonidos::enPartes(looseTitle, looseSyllables(course), EditLessonManager::slots))
+        entries.push_back({group.titulo, shortened(joined(group.nombres, " ")), LessonsInfo::DeSilabasSueltas(group.nombres)});
     for (auto& group : OtrosSonidos::enGrupos(course, EditLessonManager::slots)) {
         std::vector<std::string> names = shortestFirst(group.nombres);
         entries.push_back({group.titulo, shortened(joined(names, ", ")), LessonsInfo::DeOtrosSonidos(names)});

@@ -8,10 +8,12 @@
 class BibliotecaDeContenido;
 
 // The lessons of the editor's list, in list order: the 40 lessons of the course,
-// then the lessons of other sounds, each of at most as many names as the editor
-// has slots.
+// the syllables the tests say beyond the lessons' five, then the lessons of other
+// sounds; each of these of at most as many names as the editor has slots.
 class EditorLessons {
   public:
+    static inline const std::string looseTitle = "Más sílabas";
+
     struct Entry {
         std::string title;
         std::string detail;   // what the parent will record, in short

@@ -8,9 +8,12 @@
 #include "Scenes/Editor/EditorSlot.h"
 #include "Scripts/CrearEditarLecciones/ChooseLessonToEdit.h"
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
+#include "Scripts/CrearEditarLecciones/GuardarApagado.h"
 #include "Scripts/CrearEditarLecciones/RecPlayAudioButton.h"
+#include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "Scripts/MainScene/RateAppManager.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "platform/text/TextFit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -30,7 +33,7 @@ constexpr float listBottom = -280;
 constexpr float workX = 160;
 
 SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLessons::Entry& entry, std::size_t k,
-                          EditLessonManager& manager) {
+                          EditLessonManager& manager, SalirSinGuardar& leave) {
     float y = -(buttonSize.y / 2 + static_cast<float>(k) * (buttonSize.y + buttonGap));
     SceneObject& object =
         kit::box(scene, content, "ButtonLeccion (" + std::to_string(k) + ")", {0, y}, buttonSize);
@@ -38,19 +41,30 @@ SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLesson
     object.rect().setAnchoredPosition({0, y});
     kit::card(object);
     SceneObject& title = kit::box(scene, object, "Titulo", {0, 14}, {buttonSize.x - 20, 38});
-    kit::label(scene, title, entry.title, 28, kit::colors::paper).setRaycastTarget(false);
+    // On one line, smaller where it is long: a second line would lie over the detail.
+    Text& titleText = kit::label(scene, title, entry.title, 28, kit::colors::paper);
+    titleText.setRaycastTarget(false);
+    titleText.setFontSize(TextFit::oneLine(entry.title, buttonSize.x - 20, 28));
     SceneObject& detail = kit::box(scene, object, "Detalle", {0, -18}, {buttonSize.x - 20, 30});
     kit::label(scene, detail, entry.detail, 19, kit::colors::paper, Text::Style::Normal).setRaycastTarget(false);
     auto& choose = object.addComponent<ChooseLessonToEdit>();
     auto& button = object.addComponent<Button>();
-    // The lesson's place is stored first; the editor then reads it.
-    button.addListener(Ref<ChooseLessonToEdit>(choose), &ChooseLessonToEdit::SelectLesson);
-    button.addListener(Ref<EditLessonManager>(manager), &EditLessonManager::ShowLessonInfo);
+    // The lesson's place is stored first; the editor then reads it. Recordings not
+    // saved go with the lesson shown, so the parent is asked first.
+    button.addListener([leave = Ref<SalirSinGuardar>(leave), choose = Ref<ChooseLessonToEdit>(choose),
+                        editor = Ref<EditLessonManager>(manager)] {
+        if (!leave) return;
+        leave->Pide([choose, editor] {
+            if (!choose || !editor) return;
+            choose->SelectLesson();
+            editor->ShowLessonInfo();
+        });
+    });
     return object;
 }
 
 void addLessonList(Scene& scene, SceneObject& canvas, const std::vector<EditorLessons::Entry>& lessons,
-                   EditLessonManager& manager) {
+                   EditLessonManager& manager, SalirSinGuardar& leave) {
     SceneObject& edge = kit::area(scene, canvas, "BordeIzquierdo", {0, 0.5f, 0, 0});
     float height = listTop - listBottom;
     SceneObject& view = kit::box(scene, edge, "ListaLecciones", {30 + buttonSize.x / 2 + 10, (listTop + listBottom) / 2},
@@ -64,13 +78,15 @@ void addLessonList(Scene& scene, SceneObject& canvas, const std::vector<EditorLe
     content.rect().setSizeDelta(
         {buttonSize.x, static_cast<float>(lessons.size()) * (buttonSize.y + buttonGap) + buttonGap});
     for (std::size_t k = 0; k < lessons.size(); ++k) {
-        lessonButton(scene, content, lessons[k], k, manager);
+        lessonButton(scene, content, lessons[k], k, manager, leave);
         manager.infoOfLessons.push_back(lessons[k].info);
     }
     auto& scroll = view.addComponent<ScrollView>();
     scroll.setContent(content);
     scroll.setHorizontal(false);
     scroll.setMovement(ScrollView::Movement::Elastic);
+    // A wheel notch or a touchpad swipe's step moves one lesson: the list is long.
+    scroll.setScrollSensitivity(buttonSize.y + buttonGap);
     manager.contenedorListadoSilabas = content;
 }
 
@@ -107,6 +123,7 @@ void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
         manager.otherSoundsCotainer.push_back(parts.box);
         buttons.push_back(&parts.recorder);
         buttons.push_back(&parts.player);
+        parts.recorder.aviso = manager.textoGuardado;
     }
     std::vector<Ref<Button>> all;
     for (RecPlayAudioButton* button : buttons)
@@ -141,10 +158,44 @@ void addHeader(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
     NavigationButton::pressable(save);
     save.button.addListener(Ref<EditLessonManager>(manager), &EditLessonManager::SaveLesson);
     save.button.setInteractable(false);
+    save.object.addComponent<GuardarApagado>().editor = manager;
     manager.buttonSaveLesson = save.button;
 
     SceneObject& notice = kit::pinned(scene, canvas, "AvisoGuardado", {0.5f, 0}, {workX, 24}, {900, 34});
     manager.textoGuardado = kit::label(scene, notice, "", 24, kit::colors::sun);
+}
+
+// Built shown: its behaviour hides it when the scene comes up.
+SalirSinGuardar& addLeaveDialog(Scene& scene, EditLessonManager& manager) {
+    SceneObject& dialog = kit::canvas(scene, "DialogoSalirSinGuardar", 110);
+    kit::panel(kit::area(scene, dialog, "Velo", {0, 0, 1, 1}), kit::colors::shade);
+    SceneObject& card = kit::box(scene, dialog, "Tarjeta", {0, 0}, {760, 380});
+    kit::card(card);
+    FittedBoard::card(card);
+    SceneObject& title = kit::box(scene, card, "Pregunta", {0, 110}, {700, 80});
+    kit::label(scene, title, SalirSinGuardar::pregunta, 46, kit::colors::ink);
+    SceneObject& text = kit::box(scene, card, "Texto", {0, 20}, {700, 90});
+    kit::label(scene, text, "Las grabaciones nuevas de esta lección se perderán.", 28, kit::colors::ink,
+               Text::Style::Normal);
+    auto& leave = dialog.addComponent<SalirSinGuardar>();
+    leave.editor = manager;
+    struct Choice {
+        const char* name;
+        const char* caption;
+        Vec2 position;
+        void (SalirSinGuardar::*action)();
+    };
+    const Choice choices[] = {
+        {"ButtonSeguirGrabando", "Seguir grabando", {-180, -110}, &SalirSinGuardar::Quedarse},
+        {"ButtonSalirSinGuardar", "Salir sin guardar", {180, -110}, &SalirSinGuardar::Salir},
+    };
+    for (const Choice& choice : choices) {
+        kit::ButtonParts parts = kit::button(scene, card, choice.name, choice.position, {320, 90}, "botones/boton.svg",
+                                             choice.caption, kit::colors::sun);
+        NavigationButton::pressable(parts);
+        parts.button.addListener(Ref<SalirSinGuardar>(leave), choice.action);
+    }
+    return leave;
 }
 
 void addPermissionDialog(Scene& scene, EditLessonManager& manager) {
@@ -182,11 +233,12 @@ void addPermissionDialog(Scene& scene, EditLessonManager& manager) {
 
 } // namespace
 
-EditLessonManager& EditorScene::addEditor(Scene& scene, SceneObject& canvas,
+EditorScene::Parts EditorScene::addEditor(Scene& scene, SceneObject& canvas,
                                           const std::vector<EditorLessons::Entry>& lessons) {
     SceneObject& editor = scene.createObject("EditLessonManager");
     auto& manager = editor.addComponent<EditLessonManager>();
-    addLessonList(scene, canvas, lessons, manager);
+    SalirSinGuardar& leave = addLeaveDialog(scene, manager);
+    addLessonList(scene, canvas, lessons, manager, leave);
     addHeader(scene, canvas, manager);
     addSlots(scene, canvas, manager);
     SceneObject& review = scene.createObject("RateAppManager");
@@ -194,11 +246,14 @@ EditLessonManager& EditorScene::addEditor(Scene& scene, SceneObject& canvas,
     review.setActive(false);
     manager.rateAppManager = review;
     addPermissionDialog(scene, manager);
-    return manager;
+    return {manager, leave};
 }
 
 void EditorScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "Canvas");
-    addEditor(scene, frame.canvas, EditorLessons::from(course));
-    NavigationButton::back(scene, frame.canvas);
+    Parts editor = addEditor(scene, frame.canvas, EditorLessons::from(course));
+    NavigationButton::back(scene, frame.canvas, true,
+                           [leave = Ref<SalirSinGuardar>(editor.leave)](std::function<void()> out) {
+                               if (leave) leave->Pide(std::move(out));
+                           });
 }

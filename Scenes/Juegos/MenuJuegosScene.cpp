@@ -4,6 +4,7 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scripts/Otros/CoinsAndEditContentTicketsManager.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/loadLevel.h"
@@ -28,7 +29,7 @@ const GameCard cards[] = {
     {"ButtonPericoCorre", NombresDeEscenas::PericoGame, "juegos/corredor.svg", "Perico corre",
      {1.0f, 0.86f, 0.45f, 1}},
     {"ButtonSnake", NombresDeEscenas::SnakeGame, "juegos/serpiente.svg", "La serpiente", {0.62f, 0.9f, 0.55f, 1}},
-    {"ButtonXCero", NombresDeEscenas::XCeroGame, "juegos/xcero.svg", "Equis y cero", {0.8f, 0.72f, 1.0f, 1}},
+    {"ButtonXCero", NombresDeEscenas::XCeroGame, "juegos/xcero.svg", XCeroScene::title, {0.8f, 0.72f, 1.0f, 1}},
 };
 
 void addCard(Scene& scene, SceneObject& canvas, const GameCard& card, float x) {

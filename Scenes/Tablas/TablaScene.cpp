@@ -8,16 +8,19 @@
 #include "Scenes/Common/PopStars.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/Sounds.h"
+#include "Scenes/Common/SpokenInstruction.h"
 #include "Scenes/Planetas/RoundedPanel.h"
 #include "Scenes/Planetas/StarField.h"
 #include "Scenes/Tablas/TablaColours.h"
 #include "Scenes/Tablas/TablasMenuScene.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/MuestraEstrellasGanadas.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
@@ -212,7 +215,8 @@ PreguntaTable& addQuiz(Scene& scene, SceneObject& canvas, const BibliotecaDeCont
 SceneObject& addFinishScreen(Scene& scene, SceneObject& canvas) {
     SceneObject& screen = kit::area(scene, canvas, "ScreenFinishTabla", {0, 0, 1, 1});
     kit::panel(screen, kit::colors::shade); // the veil keeps the board below from being touched
-    kit::sound(screen, "acierto").setPlayOnStart(true);
+    AudioPlayer& cheer = kit::sound(screen, "acierto");
+    cheer.setPlayOnStart(true);
     SceneObject& content = kit::fitted(scene, screen, "ContenidoFinal", boardRoom);
     SceneObject& parrot = PericoFigure::build(scene, content, "PericoFelicita", parrotAt, parrotHeight);
     PericoFigure::controller(parrot).setBool("AnimSi", true);
@@ -220,7 +224,12 @@ SceneObject& addFinishScreen(Scene& scene, SceneObject& canvas) {
     SceneObject& card = kit::box(scene, content, "TarjetaFinal", boardAt, {720, 540});
     kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 180}, {660, 100});
-    kit::label(scene, title, "¡Muy bien!", 84, kit::colors::ink);
+    kit::label(scene, title, OtrosSonidos::muyBien, 84, kit::colors::ink);
+    // Said once the cheer has sounded, as a lesson's finish screen does; again when touched.
+    InstruccionHablada& said = SpokenInstruction::add(scene, title, OtrosSonidos::muyBien, parrot);
+    said.alAparecer = true;
+    said.retraso = cheer.clip()->length();
+    SpokenInstruction::onTouch(title, said);
     PopStars::build(scene, card, {0, 50});
     // The stars earned on all the tables so far.
     SceneObject& total = kit::box(scene, card, "TotalEstrellas", {0, -70}, {240, 70});

@@ -8,6 +8,7 @@
 #include "Scenes/Planetas/StarField.h"
 #include "Scenes/Planetas/SteppedStrip.h"
 #include "Scenes/Tablas/TablaColours.h"
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/MateMatica/MuestraEstrellasGanadas.h"
 #include "Scripts/Otros/loadLevel.h"
@@ -72,6 +73,8 @@ void TablasMenuScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     const auto& tables = course.tablas().tablas();
     SteppedStrip::Parts strip =
         SteppedStrip::build(scene, frame.canvas, "ScrollMenuTablas", static_cast<int>(tables.size()), stepKey);
+    // Back from a table, the menu shows that table, whatever the lessons' help has done.
+    strip.mover.recuerdaPasoSinAyuda = true;
     for (std::size_t i = 0; i < tables.size(); ++i)
         addEntry(scene, strip, tables[i], static_cast<int>(i));
     addTitle(scene, frame.canvas);

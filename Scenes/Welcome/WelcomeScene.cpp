@@ -1,5 +1,6 @@
 #include "Scenes/Welcome/WelcomeScene.h"
 
+#include "Scenes/Ayuda/HelpTutorial.h"
 #include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
@@ -126,7 +127,6 @@ NavigationButton::Options toScene(const std::string& level, bool push = true) {
 
 struct EditorButton {
     Button& button;
-    Text& tickets;
 };
 
 struct MenuButtons {
@@ -179,8 +179,8 @@ CandadoDeJuegos& addGamesLock(Scene& scene, SceneObject& canvas, Vec2 position, 
 }
 
 // The lesson editor's button: usable from the start, but it opens only when held
-// for two seconds (the parents' gate); a shorter press shows how. Its corner shows
-// the editing tickets.
+// for two seconds (the parents' gate); a shorter press shows how. The hint stands
+// on a canvas of its own above the first-use help, whose hand points nearby.
 EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, SceneObject& parrot) {
     kit::ButtonParts parts =
         kit::button(scene, canvas, "ButtonEditarLecciones", position, {130, 130}, "botones/grabar.svg");
@@ -196,7 +196,9 @@ EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, S
     fill.setFillMethod(Image::FillMethod::Radial360);
     fill.setFillOrigin(Image::FillOrigin::Top);
 
-    SceneObject& hint = kit::box(scene, canvas, "PistaPadres", {position.x - 80, position.y + 100}, {480, 64});
+    SceneObject& hintCanvas = kit::canvas(scene, "CanvasPistaPadres", HelpTutorial::sortingOrder + 5);
+    hintCanvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
+    SceneObject& hint = kit::box(scene, hintCanvas, "PistaPadres", {position.x - 80, position.y + 100}, {480, 64});
     kit::card(hint, kit::colors::night);
     kit::label(scene, hint, PuertaParaPadres::pista, 23, kit::colors::paper, Text::Style::Normal)
         .setRaycastTarget(false);
@@ -207,12 +209,7 @@ EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, S
     gate.objetoPista = hint;
     gate.pistaHablada = SpokenInstruction::add(scene, parts.object, OtrosSonidos::paraMamaOPapa, parrot);
     gate.anilloDeEspera = fill;
-
-    SceneObject& badge = kit::box(scene, parts.face, "Tickets", {48, 48}, {46, 46});
-    kit::picture(badge, "formas/circulo.svg", kit::colors::sun).setRaycastTarget(false);
-    Text& tickets = kit::label(scene, badge, "0", 24, kit::colors::ink);
-    tickets.setRaycastTarget(false);
-    return {parts.button, tickets};
+    return {parts.button};
 }
 
 MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {
@@ -280,7 +277,6 @@ void addCounter(Scene& scene, SceneObject& canvas, const MenuButtons& buttons) {
     manager.textCoins = coins;
     manager.buttonPlayMiniGames = buttons.games;
     buttons.gamesLock.monedas = manager;
-    manager.textEditContentTickets = buttons.editor.tickets;
     manager.buttonsEditContent = {Ref<Button>(buttons.editor.button)};
 }
 

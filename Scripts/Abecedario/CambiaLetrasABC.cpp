@@ -1,5 +1,6 @@
 #include "Scripts/Abecedario/CambiaLetrasABC.h"
 
+#include "Scripts/Abecedario/DibujarLetrasABC.h"
 #include "Scripts/Abecedario/DrawPathChecker.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
@@ -141,6 +142,7 @@ void CambiaLetrasABC::CambiaLetra(int n) {
     if (n < 0 || n > Ultima()) return;
     const int c = contadorCambiaLetras;
     if (drawVerifier) drawVerifier->Reset();
+    if (pizarra) pizarra->EraseDraw();
     if (auto* letras = LetrasDelCaso()) {
         Activa(*letras, c, false);
         Activa(*letras, n, true);

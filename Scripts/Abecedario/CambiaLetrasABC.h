@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Abecedario/DibujarLetrasABC.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
@@ -21,8 +22,9 @@ class DrawPathChecker;
 // The letter carousel: one big letter at a time, in the case chosen in the settings,
 // with the whole alphabet as a strip of guide letters above it. The slider and the
 // arrows move through it; each change shows the new letter, turns its guide letter
-// white, says it and clears the trace score. The letter shown last is stored and
-// shown again next time.
+// white, says it, wipes the board and clears the trace score, so that the stroke
+// limit counts the letter shown alone. The letter shown last is stored and shown
+// again next time.
 //
 // A letter says its built-in voice ("eme, de mamá", its picture shown by the board
 // while it is said; "eñe" where the course has no word for it), unless a parent
@@ -39,6 +41,7 @@ class CambiaLetrasABC : public perico::Behaviour {
     std::vector<std::shared_ptr<const perico::AudioClip>> audioClipLetras;
     perico::Ref<perico::SceneObject> ContenedorABCguia;
     perico::Ref<DrawPathChecker> drawVerifier;
+    perico::Ref<DibujarLetrasABC> pizarra;
     static inline int contadorCambiaLetras = 0;
     std::string claveGuardaPosicionUltimoElementoUsado;
     perico::Color colorLetraGuia;

@@ -64,7 +64,16 @@ bool DibujarLetrasABC::TocaPizarra() const { return rayInfo && rayInfo->tag() ==
 
 void DibujarLetrasABC::EmpiezaEnPizarra(Vec2 pantalla) {
     trazoEnCurso_ = LanzaRayo(pantalla);
-    if (trazoEnCurso_) GeneraNuevoTrazo();
+    if (!trazoEnCurso_) return;
+    GeneraNuevoTrazo();
+    // The verifier waits where the finger landed, so that the way to the first move counts.
+    LlevaVerificador(rayInfo->point);
+}
+
+void DibujarLetrasABC::LlevaVerificador(Vec3 punto) {
+    drawer.require().transform().setLocalPosition(punto);
+    drawVerifier.require().transform().setLocalPosition(punto);
+    ultimoPunto_ = drawVerifier->transform().position();
 }
 
 void DibujarLetrasABC::SigueEnPizarra(Vec2 pantalla) {
@@ -88,8 +97,10 @@ void DibujarLetrasABC::GeneraNuevoTrazo() {
 
 void DibujarLetrasABC::ControlaLineaTrazo(Vec3 punto) {
     if (draws.empty() || !trazoEnCurso_ || !lineaLetras) return;
-    drawer.require().transform().setLocalPosition(punto);
-    drawVerifier.require().transform().setLocalPosition(punto);
+    const std::optional<Vec3> desde = ultimoPunto_;
+    LlevaVerificador(punto);
+    if (desde && !VerificaTrazoLetrasABC::trazoIncorrecto)
+        if (DrawPathChecker* verificador = Verificador()) verificador->CuentaRecorrido(*desde, *ultimoPunto_);
     if (Vec3::distance(posAnteriosPuntero, punto) > distanciaMinima && !VerificaTrazoLetrasABC::trazoIncorrecto) {
         int puntos = ++numVertices.back();
         lineaLetras->setPositionCount(puntos);
@@ -114,6 +125,7 @@ void DibujarLetrasABC::EraseDraw() {
 
 void DibujarLetrasABC::Aparca() {
     trazoEnCurso_ = false;
+    ultimoPunto_.reset();
     drawer.require().transform().setPosition(posicionAparcado);
     drawVerifier.require().transform().setPosition(posicionAparcado);
 }

@@ -21,7 +21,8 @@ class DrawPathChecker;
 // the chosen colour; the pen and the trace verifier follow the finger, and the
 // stroke grows by points at least 0.1 units apart while the pen is inside the
 // letter, and is wiped while it is outside. Two fingers moving (or the right mouse
-// button) erase the board, and so does one stroke more than `maxDraws`.
+// button) erase the board, and so do one stroke more than `maxDraws` and a change
+// of letter (the old letter's ink would lie over the new one).
 class DibujarLetrasABC : public perico::Behaviour {
   public:
     static constexpr const char* tagPizarra = "DrawTextBoard";
@@ -42,6 +43,7 @@ class DibujarLetrasABC : public perico::Behaviour {
     std::vector<perico::Ref<perico::SceneObject>> draws;
 
     void update() override;
+    void EraseDraw();
 
   private:
     bool LanzaRayo(perico::Vec2 pantalla);
@@ -51,11 +53,14 @@ class DibujarLetrasABC : public perico::Behaviour {
     void LeeToques();
     void GeneraNuevoTrazo();
     void ControlaLineaTrazo(perico::Vec3 punto);
-    void EraseDraw();
     void Aparca();
+    void LlevaVerificador(perico::Vec3 punto);
     DrawPathChecker* Verificador() const;
 
     // The stroke being drawn began on the board with the press still held: a press
     // that began on a button and slides onto the board draws nothing.
     bool trazoEnCurso_ = false;
+    // Where the verifier was (world position) at the last sample of this stroke: the way from there
+    // to the next sample counts, however fast the finger went.
+    std::optional<perico::Vec3> ultimoPunto_;
 };

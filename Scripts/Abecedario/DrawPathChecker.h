@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/Vec3.h"
 #include "platform/physics/ContactHandler.h"
 
 #include <string>
@@ -16,8 +17,9 @@ class Text;
 
 // The trace score of the letter on the board. It sits on the verifier, a small
 // trigger that follows the finger: each checkpoint it meets counts once, for the
-// stroke being drawn; a wiped stroke gives its checkpoints back. The bar follows the
-// share counted, and the completion screen shows it in percent.
+// stroke being drawn, and so does each checkpoint on the way between two samples of
+// a fast finger; a wiped stroke gives its checkpoints back and the score drops with
+// it. The bar follows the share counted, and the completion screen shows it in percent.
 class DrawPathChecker : public perico::Behaviour, public perico::ContactHandler {
   public:
     static constexpr const char* tagCheckpoint = "DotCheckerDrawText";
@@ -42,8 +44,16 @@ class DrawPathChecker : public perico::Behaviour, public perico::ContactHandler 
     void AddPointsCheckerCountByDraw();
     void ResetPointsCheckerCountByDraw();
     void CheckCompleteDraw();
+    // The finger went from `desde` to `hasta` (world positions) between two samples:
+    // the checkpoints the verifier passed over on the way count as touched.
+    void CuentaRecorrido(perico::Vec3 desde, perico::Vec3 hasta);
 
   private:
     float ValorBarra() const;
     void PonBarra(float valor);
+    void Cuenta(perico::SceneObject& punto);
+    void Recalcula();
+    perico::SceneObject* LetraVisible();
+
+    perico::Ref<perico::SceneObject> letra_;
 };

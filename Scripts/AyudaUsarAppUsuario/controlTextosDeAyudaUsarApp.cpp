@@ -2,6 +2,8 @@
 
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
+#include "Scripts/Otros/loadLevel.h"
+#include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Color.h"
@@ -128,10 +130,14 @@ void controlTextosDeAyudaUsarApp::LiberaPantalla() {
         tomaToques(cuatro->getComponent<perico::Image>(), true);
 }
 
+// Every button goes off for any scene change: the step is done only when the scene
+// on its way is its own button's (the parents' gate opening the editor is not it).
 void controlTextosDeAyudaUsarApp::AyudaWelcome() {
     if (!esPaso("AyudaWelcome-1") && !esPaso("AyudaWelcome-2")) return;
     if (buttonWelcome && buttonWelcome->enabled()) botonVistoEncendido_ = true;
-    if (botonVistoEncendido_ && apagado(buttonWelcome)) Fire();
+    if (!botonVistoEncendido_ || !apagado(buttonWelcome)) return;
+    const auto* destino = buttonWelcome->sceneObject().getComponent<loadLevel>();
+    if (!destino || mensajesParaMostrarAlCargarEscena::nombreDeNivelACargar == destino->level) Fire();
 }
 
 void controlTextosDeAyudaUsarApp::AyudaSistemaSolar() {

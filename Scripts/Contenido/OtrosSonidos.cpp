@@ -39,6 +39,10 @@ std::vector<std::string> OtrosSonidos::indicaciones() {
             sigueLaFlecha, letraEntera, primeroTraza};
 }
 
+std::vector<std::string> OtrosSonidos::deLosJuegos() {
+    return {tocaParaVolar, tocaParaSaltar, tocaAUnLado, tocaUnaCasilla, nuevoRecord};
+}
+
 std::vector<std::string> OtrosSonidos::palabrasDeTablas(const BibliotecaDeContenido& biblioteca) {
     const auto& tablas = biblioteca.tablas();
     return {tablas.por(), tablas.bien(), tablas.no()};
@@ -64,6 +68,14 @@ std::vector<std::string> OtrosSonidos::todos(const BibliotecaDeContenido& biblio
     return nombres;
 }
 
+std::vector<OtrosSonidos::Grupo> OtrosSonidos::enPartes(const std::string& titulo,
+                                                        const std::vector<std::string>& nombres, std::size_t maximo) {
+    if (maximo == 0) throw std::invalid_argument("a lesson needs room for one name at least");
+    std::vector<Grupo> grupos;
+    agregarEnPartes(grupos, titulo, nombres, maximo, false);
+    return grupos;
+}
+
 std::vector<OtrosSonidos::Grupo> OtrosSonidos::enGrupos(const BibliotecaDeContenido& biblioteca,
                                                         std::size_t maximo) {
     if (maximo == 0) throw std::invalid_argument("a lesson of other sounds needs room for one at least");
@@ -73,6 +85,7 @@ std::vector<OtrosSonidos::Grupo> OtrosSonidos::enGrupos(const BibliotecaDeConten
     std::vector<Grupo> grupos;
     agregarEnPartes(grupos, "Instrucciones", instruccionesYTablas, maximo, false);
     agregarEnPartes(grupos, "Indicaciones", indicaciones(), maximo, false);
+    agregarEnPartes(grupos, "Juegos", deLosJuegos(), maximo, false);
     agregarEnPartes(grupos, "Números", numeros(biblioteca), maximo, false);
     agregarEnPartes(grupos, "Letras", guiasDeLetras(biblioteca), maximo, true);
     for (const auto& tutorial : TextosDeAyuda::tutoriales()) {

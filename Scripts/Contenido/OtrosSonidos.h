@@ -41,10 +41,19 @@ class OtrosSonidos {
     static inline const std::string letraEntera = "¡Perfecto! La has trazado entera";
     static inline const std::string primeroTraza = "Primero traza la letra con el dedo";
 
+    // The games' one-line instructions, and the cheer of a new record.
+    static inline const std::string tocaParaVolar = "Toca para volar";
+    static inline const std::string tocaParaSaltar = "Toca para saltar";
+    static inline const std::string tocaAUnLado = "Toca a un lado para girar";
+    static inline const std::string tocaUnaCasilla = "Toca una casilla";
+    static inline const std::string nuevoRecord = "¡Nuevo récord!";
+
     // The parrot's three instructions, in the order the tests speak them.
     static std::vector<std::string> instrucciones();
     // The screens' spoken instructions, in the order a child meets them.
     static std::vector<std::string> indicaciones();
+    // What the games say, in the games menu's order, then the record's cheer.
+    static std::vector<std::string> deLosJuegos();
     // "Por", "Bien", "No" of the tables quiz.
     static std::vector<std::string> palabrasDeTablas(const BibliotecaDeContenido& biblioteca);
     static const std::vector<std::string>& numeros(const BibliotecaDeContenido& biblioteca);
@@ -53,10 +62,15 @@ class OtrosSonidos {
     static std::vector<std::string> guiasDeLetras(const BibliotecaDeContenido& biblioteca);
 
     // Every name once: instructions, the tables' words, the screens' instructions,
-    // numbers, letters, help.
+    // the games', numbers, letters, help.
     static std::vector<std::string> todos(const BibliotecaDeContenido& biblioteca);
     // The same names in lessons of at most `maximo` names each: "Instrucciones",
-    // "Indicaciones", then the numbers and the letters, each split into parts of
-    // equal size, then one lesson per tutorial.
+    // "Indicaciones", "Juegos", then the numbers and the letters, each split into
+    // parts of equal size, then one lesson per tutorial.
     static std::vector<Grupo> enGrupos(const BibliotecaDeContenido& biblioteca, std::size_t maximo);
+    // `nombres` in as few lessons of at most `maximo` as there can be, of sizes that
+    // differ by one at most, each titled `titulo` and, when there are several, its
+    // first and last name.
+    static std::vector<Grupo> enPartes(const std::string& titulo, const std::vector<std::string>& nombres,
+                                       std::size_t maximo);
 };

@@ -74,9 +74,15 @@ bool AudioRecorder::StopRecording() {
     perico::Platform& platform = perico::Platform::current();
     stopTime = static_cast<float>(platform.clock().time());
     platform.microphone().end();
+    ultimaSinSonido = false;
     if (!audioRec) return false;
     // The microphone records mono, so its samples are its frames.
-    std::vector<float> utiles = MuestrasUtiles(audioRec->samples().first(MuestrasGrabadas(*audioRec)));
+    std::span<const float> captura = audioRec->samples().first(MuestrasGrabadas(*audioRec));
+    // Silence is no recording, however long: nothing of it would be heard.
+    ultimaSinSonido = !captura.empty() && std::none_of(captura.begin(), captura.end(),
+                                                       [](float muestra) { return a16Bits(muestra) != 0; });
+    if (ultimaSinSonido) return false;
+    std::vector<float> utiles = MuestrasUtiles(captura);
     if (utiles.empty()) return false;
     perico::AudioClip clip("tempAudio", audioRec->channels(), audioRec->frequency(), std::move(utiles));
     return SaveAudioRecorded(_fileAudioName, clip);

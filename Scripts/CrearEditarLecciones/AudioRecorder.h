@@ -30,6 +30,9 @@ class AudioRecorder {
     // Frame clock, in seconds, when the recording started and stopped.
     static inline float startTime = 0;
     static inline float stopTime = 0;
+    // The last capture held no sound at all (every sample would be written as 0):
+    // a microphone that delivers silence, unplugged or muted.
+    static inline bool ultimaSinSonido = false;
 
     // Starts a recording of at most lengthSec seconds (1 to the microphone's
     // longest) to be saved as fileAudioName. False when there is no microphone or

@@ -31,6 +31,11 @@ std::string Temporal(std::string_view carpeta) {
 
 perico::Text* TextoDe(perico::SceneObject& caja) { return caja.getComponentInChildren<perico::Text>(true); }
 
+bool Existe(const std::string& carpeta, const std::string& nombre) {
+    return NombreDeGrabacion::EsValido(nombre) &&
+           perico::FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(carpeta, nombre)));
+}
+
 } // namespace
 
 EditLessonManager::EditLessonManager() {
@@ -49,6 +54,7 @@ void EditLessonManager::ShowLessonInfo() {
     // Staged recordings that were not saved go with the lesson they were made for.
     perico::FileSystem::deleteTree(SaveOpenPlayerData::GetFilePath(Carpeta(ClavesGuardado::carpetaTemporal)));
     ResetEditor();
+    items_.clear();
     savedLesson = false;
     Avisa("");
 
@@ -69,6 +75,8 @@ void EditLessonManager::ShowLessonInfo() {
                      Carpeta(ClavesGuardado::carpetaOraciones), color);
     if (leccion.otherSounds)
         MuestraLista(*leccion.otherSounds, otherSoundsCotainer, 0, Carpeta(ClavesGuardado::carpetaOtrosSonidos), color);
+    if (leccion.silabasSueltas)
+        MuestraLista(*leccion.silabasSueltas, otherSoundsCotainer, 0, Carpeta(ClavesGuardado::carpetaSilabas), color);
 
     // The used slots start at 0 and the others keep the reset colour, so the
     // buttons of the first one's colour are the lesson's items.
@@ -98,14 +106,28 @@ void EditLessonManager::MuestraLista(const std::vector<std::string>& items,
         for (perico::Image* boton : {&reproducir, &grabar})
             if (auto* accion = boton->sceneObject().getComponent<RecPlayAudioButton>())
                 accion->syllableWordSentence = carpeta;
-        if (NombreDeGrabacion::EsValido(items[k]) &&
-            perico::FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(carpeta, items[k]))))
-            reproducir.setColor(RecPlayAudioButton::colorConGrabacion.toColor());
+        if (Existe(carpeta, items[k])) reproducir.setColor(RecPlayAudioButton::colorConGrabacion.toColor());
+        items_.push_back({carpeta, items[k]});
     }
+}
+
+int EditLessonManager::CuentaConGrabacion() const {
+    int cuenta = 0;
+    for (const Item& item : items_)
+        if (Existe(Temporal(item.carpeta), item.nombre) || Existe(item.carpeta, item.nombre)) ++cuenta;
+    return cuenta;
+}
+
+bool EditLessonManager::HayGrabacionesSinGuardar() const {
+    if (savedLesson) return false;
+    for (const Item& item : items_)
+        if (Existe(Temporal(item.carpeta), item.nombre)) return true;
+    return false;
 }
 
 void EditLessonManager::ResetEditor() {
     stepsToCompleteLesson = 0;
+    sinGuardar_ = false;
     recsAmount = 0;
     savedLesson = true;
     if (imageProgressCompleteLesson) imageProgressCompleteLesson->setFillAmount(0);
@@ -135,8 +157,9 @@ int EditLessonManager::CuentaBotonesDeColor(perico::Color color) const {
 }
 
 void EditLessonManager::UpdateRecorders() {
+    sinGuardar_ = HayGrabacionesSinGuardar();
     if (!savedLesson && stepsToCompleteLesson > 0) {
-        int cuenta = CuentaBotonesDeColor(buttonColorRec.toColor());
+        int cuenta = CuentaConGrabacion();
         if (cuenta > recsAmount) {
             recsAmount = cuenta;
             auto pasos = static_cast<float>(stepsToCompleteLesson);
@@ -149,19 +172,24 @@ void EditLessonManager::UpdateRecorders() {
     invoke("UpdateRecorders", cadaRecuento);
 }
 
+// The bar stays where it got: it shows what is recorded, also once full.
 void EditLessonManager::lateUpdate() {
-    if (!imageProgressCompleteLesson || !buttonSaveLesson) return;
+    if (!imageProgressCompleteLesson || !buttonSaveLesson || savedLesson) return;
     perico::Image& barra = *imageProgressCompleteLesson;
-    if (!(barra.fillAmount() < progressEditLesson) || savedLesson || buttonSaveLesson->interactable()) return;
-    animProgressSpeed += pasoDeBarra;
-    barra.setFillAmount(animCurve.evaluate(animProgressSpeed));
-    if (barra.fillAmount() != 1) return;
+    if (barra.fillAmount() < progressEditLesson) {
+        animProgressSpeed += pasoDeBarra;
+        barra.setFillAmount(animCurve.evaluate(animProgressSpeed));
+    }
+    if (buttonSaveLesson->interactable() || barra.fillAmount() != 1 || !sinGuardar_) return;
     buttonSaveLesson->setInteractable(true);
-    barra.setFillAmount(0);
     if (rateAppManager) rateAppManager->setActive(true);
 }
 
 void EditLessonManager::SaveLesson() {
+    if (!HayGrabacionesSinGuardar()) {
+        Avisa(avisoNadaNuevo);
+        return;
+    }
     // Each folder's staged twin, "Temp/Syllables" into "Syllables" and so on.
     const std::string_view carpetas[] = {ClavesGuardado::carpetaSilabas, ClavesGuardado::carpetaPalabras,
                                          ClavesGuardado::carpetaOraciones, ClavesGuardado::carpetaOtrosSonidos};
@@ -197,6 +225,15 @@ bool EditLessonManager::MueveGrabaciones(const std::string& temporal, const std:
                                         " and stay staged: " + error.what());
         return false;
     }
+}
+
+void EditLessonManager::ExplicaPorQueNoGuarda() {
+    if (savedLesson || items_.empty())
+        Avisa(avisoSinLeccion);
+    else if (CuentaConGrabacion() < static_cast<int>(items_.size()))
+        Avisa(avisoFaltan);
+    else if (!HayGrabacionesSinGuardar())
+        Avisa(avisoNadaNuevo);
 }
 
 void EditLessonManager::Avisa(const std::string& texto) {

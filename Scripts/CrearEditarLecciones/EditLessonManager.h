@@ -16,9 +16,11 @@
 // The editor screen. Showing a lesson puts its items in the slots (syllable k in
 // slot k, word k in 5 + k, sentence k in 7 + k, other sound k in k) in the lesson's
 // colour and discards recordings staged and not saved. Every 0.2 s it counts the
-// record buttons that have recorded and moves the progress bar towards that share;
-// when the bar is full the save button opens and the review prompt is shown.
-// Saving moves the staged recordings into the folders the activities read.
+// items that have a recording, saved before or staged now, and moves the progress
+// bar towards that share; once the bar is full and something new is staged the save
+// button opens and the review prompt is shown, so that changing one item of a saved
+// lesson needs that item alone. Saving moves the staged recordings into the folders
+// the activities read; a save with nothing new to save says so.
 class EditLessonManager : public perico::Behaviour {
   public:
     static constexpr int slotsDeSilabas = 5;
@@ -61,6 +63,9 @@ class EditLessonManager : public perico::Behaviour {
     static inline const std::string avisoGuardado = "¡Lección guardada!";
     static inline const std::string avisoNoGuardado =
         "No se pudo guardar todo. Tus grabaciones siguen aquí: pulsa Guardar otra vez.";
+    static inline const std::string avisoNadaNuevo = "No hay grabaciones nuevas que guardar.";
+    static inline const std::string avisoSinLeccion = "Elige primero una lección de la lista.";
+    static inline const std::string avisoFaltan = "Falta grabar alguna parte: graba cada una y luego guarda.";
     static inline const std::string ayudaSinAjustes =
         "Conecta un micrófono al equipo y elígelo como entrada en los ajustes de sonido. "
         "Luego vuelve aquí.";
@@ -74,6 +79,10 @@ class EditLessonManager : public perico::Behaviour {
     void SaveLesson();
     void MicrophonePermissionChecker();
     void CheckPermissionFromDevice();
+    // Recordings made for the lesson shown and not saved yet.
+    bool HayGrabacionesSinGuardar() const;
+    // Says why the save button is off: no lesson shown, parts still to record, or nothing new.
+    void ExplicaPorQueNoGuarda();
 
   private:
     void ResetEditor();
@@ -86,6 +95,14 @@ class EditLessonManager : public perico::Behaviour {
     int CuentaBotonesDeColor(perico::Color color) const;
     bool MueveGrabaciones(const std::string& temporal, const std::string& carpeta);
     void Avisa(const std::string& texto);
+    int CuentaConGrabacion() const;
 
+    struct Item {
+        std::string carpeta, nombre;
+    };
+    // The items of the lesson shown, with the folders their recordings go to.
+    std::vector<Item> items_;
+    // Something is staged for them, as last counted (the count looks at the files).
+    bool sinGuardar_ = false;
     bool activado_ = false;
 };

@@ -1,7 +1,9 @@
 #include "Scripts/CrearEditarLecciones/LessonsInfo.h"
 
 #include "Scripts/Contenido/Leccion.h"
+#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 
+#include <algorithm>
 #include <sstream>
 
 LessonsInfo LessonsInfo::DeLeccion(const Leccion& leccion) {
@@ -23,10 +25,32 @@ LessonsInfo LessonsInfo::DeOtrosSonidos(std::vector<std::string> nombres) {
     return info;
 }
 
+LessonsInfo LessonsInfo::DeSilabasSueltas(std::vector<std::string> silabas) {
+    LessonsInfo info;
+    info.silabasSueltas = std::move(silabas);
+    return info;
+}
+
+std::vector<std::string> LessonsInfo::SilabasQueDice(const Leccion& leccion) {
+    std::vector<std::string> silabas;
+    auto agrega = [&silabas](const std::string& silaba) {
+        if (std::find(silabas.begin(), silabas.end(), silaba) == silabas.end()) silabas.push_back(silaba);
+    };
+    for (const auto* lista : {&leccion.silabas(), &leccion.escuchar(), &leccion.tarjetasOrdenar()})
+        for (const auto& silaba : *lista) agrega(silaba);
+    for (const auto& palabra : leccion.palabras())
+        for (const auto& silaba : palabra.silabas()) agrega(VocesGrabadas::QuitarAcentos(silaba.texto()));
+    for (const auto& oracion : leccion.oraciones())
+        for (const auto& silaba : oracion.silabas()) agrega(VocesGrabadas::QuitarAcentos(silaba.texto()));
+    return silabas;
+}
+
 std::string LessonsInfo::ConEspaciosSimples(std::string_view texto) {
     std::istringstream palabras{std::string(texto)};
     std::string palabra, unidas;
-    while (palabras >> palabra)
-        unidas += (unidas.empty() ? "" : " ") + palabra;
+    while (palabras >> palabra) {
+        if (!unidas.empty()) unidas += ' ';
+        unidas += palabra;
+    }
     return unidas;
 }

@@ -17,11 +17,20 @@ class LessonsInfo {
     std::optional<std::vector<std::string>> palabras;
     std::optional<std::vector<std::string>> oraciones;
     std::optional<std::vector<std::string>> otherSounds;
+    // Syllables that no lesson has among its five but its tests say (the Listen
+    // and Order cards, the Write test's tiles), up to nine, in the nine boxes of
+    // the other sounds.
+    std::optional<std::vector<std::string>> silabasSueltas;
 
     // A lesson of the course: its five syllables, and its two words and two
     // sentences when it has a Write test.
     static LessonsInfo DeLeccion(const Leccion& leccion);
     static LessonsInfo DeOtrosSonidos(std::vector<std::string> nombres);
+    static LessonsInfo DeSilabasSueltas(std::vector<std::string> silabas);
+    // Every syllable recording a lesson's tests look up, each once: the five, the
+    // Listen and Order cards, and the Write test's tiles as their voices are named
+    // (the tile's text without accents).
+    static std::vector<std::string> SilabasQueDice(const Leccion& leccion);
     // Words joined by single spaces, without spaces at either end.
     static std::string ConEspaciosSimples(std::string_view texto);
 };

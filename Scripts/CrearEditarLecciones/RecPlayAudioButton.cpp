@@ -58,6 +58,7 @@ void RecPlayAudioButton::RecAudio() {
 // not counted as done.
 void RecPlayAudioButton::TerminaGrabacion() {
     if (AudioRecorder::StopRecording()) PintaBoton(colorGrabado);
+    if (aviso) aviso->setText(AudioRecorder::ultimaSinSonido ? avisoSinSonido : "");
     PonBarra(0);
     startTimeRec = 0;
     DesbloqueaTodos();

@@ -27,6 +27,9 @@ class RecPlayAudioButton : public perico::Behaviour {
     static constexpr perico::Color32 colorConGrabacion{0, 230, 118, 255};
 
     perico::Ref<perico::Text> silabaPalabraOracionText;
+    // Set by scene: where the editor tells the parent that a recording held no sound.
+    perico::Ref<perico::Text> aviso;
+    static inline const std::string avisoSinSonido = "No se oye nada. ¿Está conectado el micrófono?";
     std::string syllableWordSentence;
     perico::Ref<perico::Slider> audioProgresSlider;
     int lenghtSecRec = 1;

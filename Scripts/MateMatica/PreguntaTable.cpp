@@ -6,6 +6,8 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -27,6 +31,11 @@ constexpr perico::Vec3 escalaSinAyuda{1.3f, 1.3f, 1};
 
 // The question 10 x 10 in either pass: its answer needs key 0 twice.
 bool EsDiezPorDiez(int contador) { return contador == 10 || contador == 13; }
+
+// The steps of a question being asked, from the table's number to the keys coming on.
+constexpr const char* pasosDePregunta[] = {"PlaySonidoPor", "PlaySonidoNumeroMultiplicadoDe1al10",
+                                           "PlaySonidoNumeroMultiplicadoDesordenado",
+                                           "ActivaColliderNumerosRestantes_Tables", "StopAnimSpeak"};
 
 std::string NombreTecla(std::size_t digito) { return "ButtonTeclaNumero (" + std::to_string(digito) + ")"; }
 
@@ -69,9 +78,58 @@ void PreguntaTable::awake() {
     activaAnimacionParrot = 0;
     ColorSenal(0);
     CustomAudioCreatedByUser();
+    menu_.Empieza();
 }
 
-void PreguntaTable::update() { BotonSegunPausa::Aplicar(*boton_); }
+void PreguntaTable::update() {
+    VigilaMenuDeOpciones();
+    BotonSegunPausa::Aplicar(*boton_);
+}
+
+void PreguntaTable::VigilaMenuDeOpciones() {
+    switch (menu_.Mira()) {
+    case VigiaMenuDeOpciones::Cambio::Abierto:
+        Interrumpe();
+        esperaCierre_ = false;
+        break;
+    case VigiaMenuDeOpciones::Cambio::Cerrado: esperaCierre_ = !reanuda_.empty(); break;
+    case VigiaMenuDeOpciones::Cambio::Ninguno: break;
+    }
+    // While the closing signal lasts the keys follow it on; the question then takes them off.
+    if (!esperaCierre_ ||
+        ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio == SenalesCompartidas::NoPausa)
+        return;
+    esperaCierre_ = false;
+    CancelaPasos();
+    invoke(reanuda_, 0);
+    reanuda_.clear();
+}
+
+void PreguntaTable::Interrumpe() {
+    if (reanuda_.empty()) {
+        if (isInvoking("PlaySonidoCongratulations"))
+            reanuda_ = "PlaySonidoCongratulations";
+        else if (isInvoking("StopAnimSi"))
+            reanuda_ = "StopAnimSi";
+        else if (std::any_of(std::begin(pasosDePregunta), std::end(pasosDePregunta),
+                             [this](const char* paso) { return isInvoking(paso); }))
+            reanuda_ = "TocaPericoPreguntaTablasMultiplicar";
+    }
+    if (reanuda_.empty()) return;
+    CancelaPasos();
+    voz_->stop();
+    activaAnimacionParrot = 4;
+    Teclas(false);
+    Usable(BotonIgual, false);
+    Usable(borradorTablas, false);
+}
+
+void PreguntaTable::CancelaPasos() {
+    for (const char* paso : pasosDePregunta) cancelInvoke(paso);
+    cancelInvoke("StopAnimSi");
+    cancelInvoke("StopAnimNo");
+    cancelInvoke("PlaySonidoCongratulations");
+}
 
 void PreguntaTable::lateUpdate() {
     AplicaAnimacionParrot();

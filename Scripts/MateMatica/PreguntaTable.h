@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/VigiaMenuDeOpciones.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -28,6 +29,10 @@ class TablasDeMultiplicar;
 // asked, and the audio player on which every sound of the quiz plays. The keys
 // (TouchAnswerNumber) and the pencil (ActivaAyudaTocandoLapis) talk to it through
 // class-wide flags that it reads after each frame's updates.
+//
+// The options menu stops what the parrot was saying, and with it the steps that
+// would switch the keys on behind the menu; once the menu is closed the parrot says
+// it again from its start (or goes on to what followed a right answer).
 class PreguntaTable : public perico::Behaviour {
   public:
     static constexpr std::size_t numeros = 10;
@@ -111,6 +116,9 @@ class PreguntaTable : public perico::Behaviour {
     void ComprobadorDeRespuesta(int numero);
     void AplicaAnimacionParrot();
     void AtiendeTeclaTocada();
+    void VigilaMenuDeOpciones();
+    void Interrumpe();
+    void CancelaPasos();
 
     // Plays a clip on the parrot's player, replacing what played, and gives its length.
     float Reproduce(const std::shared_ptr<const perico::AudioClip>& clip);
@@ -129,4 +137,8 @@ class PreguntaTable : public perico::Behaviour {
 
     perico::Ref<perico::Button> boton_;
     perico::Ref<perico::AudioPlayer> voz_;
+    VigiaMenuDeOpciones menu_;
+    // The step the options menu interrupted, called again once its closing signal is over.
+    std::string reanuda_;
+    bool esperaCierre_ = false;
 };

@@ -3,6 +3,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
 #include "Scripts/MateMatica/BotonSegunPausaDeTabla.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Text.h"
 
 void TouchAnswerNumber::awake() { EscribioAlgo_Tables = 0; }
@@ -14,6 +15,7 @@ void TouchAnswerNumber::FuncionTecladoNumerico() {
     const auto& digito =
         ParteDeEscena::Requerida(tecla.getComponentInChildren<perico::Text>(true), tecla, "digit text");
     perico::Text& respuesta = palabraAformar_Tables.require();
+    if (perico::Utf8::length(respuesta.text()) >= cifrasMaximas) return;
     respuesta.setText(respuesta.text() + digito.text());
     PreguntaTable::NameNumeroTecladoTocado = tecla.name();
 }

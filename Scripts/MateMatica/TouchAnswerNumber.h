@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace perico {
@@ -14,9 +15,12 @@ class Text;
 // hands a typed answer to the quiz, the eraser clears it. The keys only write the
 // answer and raise class-wide flags; the quiz (PreguntaTable) reads them after the
 // frame's updates. Once the parrot has been touched, each key follows the pause
-// state of the options menu.
+// state of the options menu. The answer box takes as many digits as the longest
+// product (100) and no more: a further digit would spill out of it.
 class TouchAnswerNumber : public perico::Behaviour {
   public:
+    static constexpr std::size_t cifrasMaximas = 3;
+
     // Set by scene: the answer text (the quiz's ContenedorDeRespuesta).
     perico::Ref<perico::Text> palabraAformar_Tables;
     // 1 when equals was pressed with an answer typed; 0 once it has been checked.

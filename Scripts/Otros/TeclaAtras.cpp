@@ -8,7 +8,7 @@
 TeclaAtras::TeclaAtras() { registerCall("OcultaAviso", &TeclaAtras::OcultaAviso); }
 
 void TeclaAtras::awake() {
-    boton_ = sceneObject().getComponent<perico::Button>();
+    boton_ = destino ? destino : perico::Ref<perico::Button>(sceneObject().getComponent<perico::Button>());
     if (aviso) aviso->setActive(false);
 }
 

@@ -13,9 +13,12 @@ class Button;
 // The device's back key (Escape on a desktop) presses the button of this object,
 // through the same click as a touch and only while the button is usable. Where a
 // stray key must not act at once, it asks for a second press within
-// `segundosParaRepetir` and shows `aviso` meanwhile.
+// `segundosParaRepetir` and shows `aviso` meanwhile. With `destino` set it presses
+// that button instead, while its own object is shown (a screen whose way out lies
+// outside it).
 class TeclaAtras : public perico::Behaviour {
   public:
+    perico::Ref<perico::Button> destino;
     int pulsacionesNecesarias = 1;
     float segundosParaRepetir = 2;
     perico::Ref<perico::SceneObject> aviso;
@@ -28,7 +31,7 @@ class TeclaAtras : public perico::Behaviour {
   private:
     void OcultaAviso();
 
-    perico::Button* boton_ = nullptr;
+    perico::Ref<perico::Button> boton_;
     int pulsaciones_ = 0;
     double primeraPulsacion_ = 0;
     // Two back buttons of one scene (a dialog over its screen) take one key press once.

@@ -1,8 +1,13 @@
 #include "tests/editor/EditorFixture.h"
 
+#include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/audio/CaptureSourceFactory.h"
+#include "platform/audio/ToneCaptureSource.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/support/LoggedErrors.h"
 
 #include <filesystem>
@@ -52,19 +57,21 @@ TEST_F(EditLesson, CountsTheItemsOfALessonFromItsRecordButtonsAndFillsTheirSlots
     }
 }
 
-TEST_F(EditLesson, TheSaveButtonOpensOnlyOnceEveryItemWasRecordedSinceTheLessonWasShown) {
-    // A recording saved before does not count, though its play button turns green.
-    std::filesystem::path earlier = savedFile(syllables, "ma");
-    writeBytes(earlier, {1, 2, 3});
+// What the bar counts is what has a recording, saved before or staged now: a saved
+// lesson changed in one item needs that item alone, and the bar never drops back.
+TEST_F(EditLesson, TheSaveButtonOpensOnceEveryItemHasARecordingSavedOrNewAndTheBarShowsWhatIsRecorded) {
+    writeBytes(savedFile(syllables, "ma"), {1, 2, 3});
     show(fullLesson);
     EXPECT_TRUE(same(manager->buttonsPlayAudio[0]->color(), RecPlayAudioButton::colorConGrabacion));
     EXPECT_FALSE(same(manager->buttonsPlayAudio[1]->color(), RecPlayAudioButton::colorConGrabacion));
+    settle();
+    EXPECT_EQ(manager->recsAmount, 1) << "the saved recording counts";
 
-    for (std::size_t slot : {0, 1, 2}) record(slot);
+    for (std::size_t slot : {1, 2}) record(slot);
     record(1);   // the same item again counts once
     settle();
     EXPECT_EQ(manager->recsAmount, 3);
-    EXPECT_FLOAT_EQ(manager->progressEditLesson, 1.0f / 3);
+    EXPECT_FLOAT_EQ(manager->progressEditLesson, 3.0f / 9);
     EXPECT_GT(manager->imageProgressCompleteLesson->fillAmount(), 0.3f);
 
     for (std::size_t slot = 3; slot < 8; ++slot) record(slot);
@@ -73,38 +80,64 @@ TEST_F(EditLesson, TheSaveButtonOpensOnlyOnceEveryItemWasRecordedSinceTheLessonW
     EXPECT_FALSE(manager->rateAppManager->activeSelf());
 
     record(8);
-    bool opened = false;
-    for (int frame = 0; frame < 120 && !opened; ++frame) {
-        float before = manager->imageProgressCompleteLesson->fillAmount();
-        test.frames(1);
-        opened = manager->buttonSaveLesson->interactable();
-        if (!opened) {
-            EXPECT_FALSE(manager->rateAppManager->activeSelf());
-            continue;
-        }
-        // The frame the bar reaches the end: it is emptied and the review prompt shows.
-        EXPECT_LT(before, 1.0f);
-        EXPECT_EQ(manager->imageProgressCompleteLesson->fillAmount(), 0.0f);
-        EXPECT_TRUE(manager->rateAppManager->activeSelf());
-    }
-    EXPECT_TRUE(opened);
+    settle();
+    EXPECT_TRUE(manager->buttonSaveLesson->interactable());
+    EXPECT_TRUE(manager->rateAppManager->activeSelf());
+    EXPECT_EQ(manager->imageProgressCompleteLesson->fillAmount(), 1.0f) << "complete, the bar stays full";
 }
 
-TEST_F(EditLesson, ShowingAnotherLessonDiscardsTheRecordingsStagedForTheFirst) {
+TEST_F(EditLesson, ASavedLessonReopensFullAndOneItemRecordedAgainCanBeSaved) {
+    show(fullLesson);
+    for (std::size_t slot = 0; slot < EditLessonManager::slots; ++slot) record(slot);
+    settle();
+    ASSERT_TRUE(manager->buttonSaveLesson->interactable());
+    click(*manager->buttonSaveLesson);
+    ASSERT_EQ(manager->textoGuardado->text(), EditLessonManager::avisoGuardado);
+
+    show(fullLesson);
+    settle();
+    EXPECT_EQ(manager->imageProgressCompleteLesson->fillAmount(), 1.0f) << "everything is recorded";
+    EXPECT_FALSE(manager->buttonSaveLesson->interactable()) << "nothing new to save";
+    manager->SaveLesson();
+    EXPECT_EQ(manager->textoGuardado->text(), EditLessonManager::avisoNadaNuevo) << "and a save that does not happen says so";
+
+    record(6);
+    settle();
+    EXPECT_TRUE(manager->buttonSaveLesson->interactable()) << "one item changed is enough";
+    click(*manager->buttonSaveLesson);
+    EXPECT_EQ(manager->textoGuardado->text(), EditLessonManager::avisoGuardado);
+    EXPECT_TRUE(staged().empty());
+}
+
+// Going to another lesson (or back) would delete the recordings not saved: the
+// parent is asked first, and may keep recording.
+TEST_F(EditLesson, ShowingAnotherLessonAsksBeforeTheStagedRecordingsGo) {
     show(fullLesson);
     record(0);
     record(5);
     settle();
     ASSERT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma")));
-    ASSERT_TRUE(std::filesystem::exists(stagedFile(words, "mamá")));
-    ASSERT_GT(manager->imageProgressCompleteLesson->fillAmount(), 0.0f);
+    SceneObject& dialog = *test.engine().findAll("DialogoSalirSinGuardar", true).at(0);
+    EXPECT_FALSE(dialog.activeSelf());
 
     show(vowels);
+    ASSERT_TRUE(dialog.activeSelf()) << SalirSinGuardar::pregunta;
+    click(*test.engine().find("ButtonSeguirGrabando")->getComponent<Button>());
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma"))) << "kept";
+    EXPECT_EQ(recorder(5).silabaPalabraOracionText->text(), "mamá") << "the lesson stays";
+
+    show(vowels);
+    click(*test.engine().find("ButtonSalirSinGuardar")->getComponent<Button>());
+    EXPECT_FALSE(dialog.activeSelf());
     EXPECT_TRUE(staged().empty());
     EXPECT_EQ(manager->recsAmount, 0);
-    EXPECT_EQ(manager->imageProgressCompleteLesson->fillAmount(), 0.0f);
-    EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
+    EXPECT_EQ(recorder(0).silabaPalabraOracionText->text(), "a");
     EXPECT_EQ(recorder(5).silabaPalabraOracionText->text(), "") << "the words' boxes are emptied";
+
+    show(fullLesson);   // nothing staged: no question
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_EQ(recorder(5).silabaPalabraOracionText->text(), "mamá");
 }
 
 TEST_F(EditLesson, SavingCopiesEachStagedRecordingOverTheSavedOneAndDeletesTheStagingFolders) {
@@ -239,4 +272,49 @@ TEST_F(EditLesson, ACaptureTooShortToKeepDoesNotCountAsRecorded) {
     EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
     EXPECT_EQ(manager->recsAmount, 0);
     EXPECT_FALSE(std::filesystem::exists(stagedFile(syllables, "ma")));
+}
+
+// A microphone that delivers exact silence (muted, unplugged behind an adapter):
+// the recording does not count, and the editor says why.
+TEST_F(EditLesson, ARecordingWithNoSoundSaysSoAndDoesNotCount) {
+    test.platform().microphone().setSource(std::make_unique<ToneCaptureSource>(440, 0.0f));
+    show(fullLesson);
+    record(0);
+    settle();
+    EXPECT_EQ(manager->textoGuardado->text(), RecPlayAudioButton::avisoSinSonido);
+    EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
+    EXPECT_EQ(manager->recsAmount, 0);
+    EXPECT_FALSE(std::filesystem::exists(stagedFile(syllables, "ma")));
+
+    test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
+    record(0);
+    settle();
+    EXPECT_EQ(manager->textoGuardado->text(), "") << "a recording with sound clears the notice";
+    EXPECT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma")));
+}
+
+// The save button off saves nothing; a touch on it says why, never silence.
+TEST_F(EditLesson, ATouchOnTheSaveButtonWhileItIsOffSaysWhy) {
+    auto touchSave = [this] {
+        Vec2 corners[4];
+        manager->buttonSaveLesson->sceneObject().rect().worldCorners(corners);
+        const Vec2 centre = (corners[0] + corners[2]) / 2;
+        test.engine().system<UiSystem>()->pointerDown(1, centre);
+        test.frames(1);
+        test.engine().system<UiSystem>()->pointerUp(1, centre);
+        test.frames(1);
+        return manager->textoGuardado->text();
+    };
+    EXPECT_EQ(touchSave(), EditLessonManager::avisoSinLeccion);
+    show(vowels);
+    record(0);
+    settle();
+    EXPECT_EQ(touchSave(), EditLessonManager::avisoFaltan);
+    for (std::size_t slot = 1; slot < 5; ++slot) record(slot);
+    settle();
+    ASSERT_TRUE(manager->buttonSaveLesson->interactable());
+    EXPECT_EQ(touchSave(), EditLessonManager::avisoGuardado) << "once on, it saves";
+    show(vowels);
+    settle();
+    EXPECT_EQ(touchSave(), EditLessonManager::avisoNadaNuevo);
 }

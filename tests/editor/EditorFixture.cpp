@@ -15,7 +15,7 @@ namespace perico::test {
 EditorFixture::EditorFixture(bool withMicrophone) {
     if (withMicrophone) test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
     test.start("CrearEditarLecciones", [this](Scene& scene) {
-        manager = &EditorScene::addEditor(scene, makeCanvas(scene), lessons());
+        manager = &EditorScene::addEditor(scene, makeCanvas(scene), lessons()).manager;
     });
     test.frames(1);
     tempRoot = SaveOpenPlayerData::GetFilePath(std::string(ClavesGuardado::carpetaTemporal));

@@ -5,12 +5,14 @@
 #include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/CrearEditarLecciones/ChooseLessonToEdit.h"
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
+#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace perico;
 
@@ -42,6 +44,47 @@ TEST(EditorLessons, ACourseLessonHoldsItsSyllablesAsTheirCardsShowThemItsWordsAn
     EXPECT_FALSE(vowels.oraciones);
 }
 
+// With recorded voices on, a test looks each clip up under the name below; a clip
+// that no page of the editor records would speak in the built-in voice beside the
+// parent's. Every one is on some page.
+TEST(EditorLessons, EveryClipATestCanPlayIsOnSomePageOfTheEditor) {
+    using Clip = std::pair<std::string, std::string>;   // folder, name
+    std::set<Clip> recordable;
+    for (const auto& entry : EditorLessons::from(course())) {
+        const LessonsInfo& info = entry.info;
+        const std::pair<const std::optional<Names>*, const char*> lists[] = {
+            {&info.silabas, "Syllables"},       {&info.silabasSueltas, "Syllables"}, {&info.palabras, "Words"},
+            {&info.oraciones, "Sentences"},     {&info.otherSounds, "OtherSounds"}};
+        for (const auto& [list, folder] : lists)
+            if (*list)
+                for (const auto& name : **list) recordable.insert({folder, name});
+    }
+    std::set<Clip> played;
+    for (const auto& planet : course().planetas())
+        for (const auto& lesson : planet.lecciones()) {
+            for (const Names* cards : {&lesson.silabas(), &lesson.escuchar(), &lesson.tarjetasOrdenar()})
+                for (const auto& card : *cards) played.insert({"Syllables", card});
+            for (const auto& word : lesson.palabras()) {
+                played.insert({"Words", word.texto()});
+                for (const auto& tile : word.silabas()) played.insert({"Syllables", VocesGrabadas::QuitarAcentos(tile.texto())});
+            }
+            for (const auto& sentence : lesson.oraciones()) {
+                played.insert({"Sentences", LessonsInfo::ConEspaciosSimples(sentence.texto())});
+                for (const auto& tile : sentence.silabas())
+                    played.insert({"Syllables", VocesGrabadas::QuitarAcentos(tile.texto())});
+            }
+        }
+    for (const auto& name : OtrosSonidos::todos(course())) played.insert({"OtherSounds", name});
+    std::size_t missing = 0;
+    for (const Clip& clip : played)
+        if (!recordable.count(clip)) {
+            ADD_FAILURE() << clip.first << "/" << clip.second << " is on no page of the editor";
+            if (++missing > 10) break;
+        }
+    for (const char* strong : {"rra", "rre", "rri", "rro", "rru"})
+        EXPECT_TRUE(recordable.count({"Syllables", strong})) << "the strong r of \"La r y la rr\": " << strong;
+}
+
 TEST(EditorLessons, SentencesKeepOneSpaceBetweenWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"mi mamá me ama", "mi mamá me ama"}, {"  mi   mamá\tme ama  ", "mi mamá me ama"}, {"", ""}};
@@ -58,9 +101,10 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
     Names titles, names;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const LessonsInfo& info = entries[k].info;
-        EXPECT_EQ(k >= lessons, info.otherSounds.has_value()) << entries[k].title;
+        EXPECT_EQ(k >= lessons, info.otherSounds.has_value() || info.silabasSueltas.has_value()) << entries[k].title;
         std::size_t items = info.silabas.value_or(Names{}).size() + info.palabras.value_or(Names{}).size() +
-                            info.oraciones.value_or(Names{}).size() + info.otherSounds.value_or(Names{}).size();
+                            info.oraciones.value_or(Names{}).size() + info.otherSounds.value_or(Names{}).size() +
+                            info.silabasSueltas.value_or(Names{}).size();
         EXPECT_LE(items, static_cast<std::size_t>(EditLessonManager::slots)) << entries[k].title;
         if (!info.otherSounds) continue;
         titles.push_back(entries[k].title);
@@ -68,7 +112,7 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
     }
     // The screens' instructions no longer fit one lesson: two, titled by their first and last.
     Names expectedTitles{"Instrucciones", "Indicaciones Escucha y repite–¡Muy bien!",
-                         "Indicaciones ¡A jugar!–Primero traza la letra con el dedo", "Números 1–5", "Números 6–10",
+                         "Indicaciones ¡A jugar!–Primero traza la letra con el dedo", "Juegos", "Números 1–5", "Números 6–10",
                          "Letras A–I", "Letras J–Q", "Letras R–Z"};
     for (const auto& tutorial : TextosDeAyuda::tutoriales())
         expectedTitles.push_back(tutorial.titulo);
@@ -78,7 +122,8 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
                    "Forma las palabras", "Escribe lo que dice Perico", "¡Muy bien!", "¡A jugar!",
                    "Junta diez monedas para jugar", "Para mamá o papá, mantén pulsado",
                    "Sigue la flecha con el dedo", "¡Perfecto! La has trazado entera",
-                   "Primero traza la letra con el dedo"};
+                   "Primero traza la letra con el dedo", "Toca para volar", "Toca para saltar",
+                   "Toca a un lado para girar", "Toca una casilla", "¡Nuevo récord!"};
     for (int n = 1; n <= 10; ++n) expected.push_back(std::to_string(n));
     for (const char* letter : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
                                "ñ", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"})

@@ -1,4 +1,6 @@
 #include "Scenes/SceneCatalog.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "tests/shell/ShellTest.h"
 
 using namespace perico;
@@ -60,5 +62,67 @@ TEST_F(GamesMenu, TheCounterShowsTheBalanceAndTheBackButtonGoesHome) {
     test.seconds(2.1);
     EXPECT_EQ(test.engine().activeSceneName(), "WELCOME");
 }
+
+} // namespace
+
+namespace {
+
+// The game goes by one name: its card in the menu and its own title say the same.
+TEST_F(GamesMenu, TheNoughtsAndCrossesCardAndTheGamesTitleGiveOneName) {
+    open("0");
+    const std::string card = object("ButtonXCero").getComponentInChildren<Text>(true)->text();
+    tap(object("ButtonXCero"));
+    test.seconds(2.1);
+    ASSERT_EQ(test.engine().activeSceneName(), "XCeroGame");
+    EXPECT_EQ(object("Titulo").getComponentInChildren<Text>()->text(), card);
+}
+
+} // namespace
+
+namespace {
+
+struct GameVoice {
+    const char* scene;
+    const std::string* voice;
+};
+
+std::ostream& operator<<(std::ostream& out, const GameVoice& game) { return out << game.scene; }
+
+class GameInstructions : public GamesMenu, public ::testing::WithParamInterface<GameVoice> {};
+
+// The first visit of a run says how to play (each test runs in a process of its own
+// under ctest, a fresh run of the app); coming back, the game stays quiet.
+TEST_P(GameInstructions, EachGameSaysHowToPlayTheFirstTimeInARun) {
+    const GameVoice& game = GetParam();
+    auto playing = [&] {
+        for (SceneObject* speaker : test.engine().findAll("VozInstruccion", true)) {
+            auto* said = speaker->getComponent<InstruccionHablada>();
+            auto* voice = speaker->getComponent<AudioPlayer>();
+            if (said && said->nombre == *game.voice && voice->isPlaying()) return true;
+        }
+        return false;
+    };
+    test.engine().startWith(game.scene);
+    bool heard = false;
+    for (int frame = 0; frame < 90 && !heard; ++frame) {
+        test.frames(1);
+        heard = playing();
+    }
+    EXPECT_TRUE(heard) << *game.voice;
+    test.engine().startWith("MenuJuegos");
+    test.frames(2);
+    test.engine().startWith(game.scene);
+    for (int frame = 0; frame < 90; ++frame) {
+        test.frames(1);
+        ASSERT_FALSE(playing()) << "said once a run";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Four, GameInstructions,
+                         ::testing::Values(GameVoice{"PajaroVoladorGame", &OtrosSonidos::tocaParaVolar},
+                                           GameVoice{"PericoGame", &OtrosSonidos::tocaParaSaltar},
+                                           GameVoice{"SnakeGame", &OtrosSonidos::tocaAUnLado},
+                                           GameVoice{"XCeroGame", &OtrosSonidos::tocaUnaCasilla}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 } // namespace

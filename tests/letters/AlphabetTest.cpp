@@ -1,6 +1,6 @@
 // The alphabet as content and on the board: every letter of both cases has strokes
 // with checkpoints evenly along them, all inside the band drawn for the letter, and
-// the band inside the board.
+// the band on the board's white face.
 
 #include "Scenes/Abecedario/AbecedarioScene.h"
 #include "Scenes/Abecedario/BoardGeometry.h"
@@ -12,6 +12,8 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/physics/EdgeCollider2D.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Surface.h"
 #include "platform/world/LineRenderer.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/TestEngine.h"
@@ -40,6 +42,35 @@ std::vector<Vec2> drawnLine(const LineRenderer& line) {
     for (Vec3 p : line.positions()) points.push_back(line.transform().transformPoint(p.xy()));
     return points;
 }
+
+// The board's picture as drawn: which points of the board (world units from its
+// centre) fall on its white face.
+class BoardFace {
+  public:
+    static constexpr float pixelsPerUnit = 100;
+    BoardFace()
+        : picture_(Surface::load(Picture::asset("formas/pizarra.svg")->path(),
+                                 static_cast<int>(BoardGeometry::size.x * pixelsPerUnit),
+                                 static_cast<int>(BoardGeometry::size.y * pixelsPerUnit))) {}
+    bool white(Vec2 fromCentre) const {
+        int x = static_cast<int>((fromCentre.x + BoardGeometry::size.x / 2) * pixelsPerUnit);
+        int y = static_cast<int>((BoardGeometry::size.y / 2 - fromCentre.y) * pixelsPerUnit);
+        if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height()) return false;
+        Color32 c = picture_.pixel(x, y);
+        return c.r > 250 && c.g > 250 && c.b > 250 && c.a > 250;
+    }
+    // The band's round end around p lies on the face.
+    bool covers(Vec2 p, float radius) const {
+        for (int step = 0; step < 16; ++step) {
+            float angle = static_cast<float>(step) * 3.14159265f / 8;
+            if (!white(p + Vec2{std::cos(angle), std::sin(angle)} * radius)) return false;
+        }
+        return white(p);
+    }
+
+  private:
+    Surface picture_;
+};
 
 } // namespace
 
@@ -89,7 +120,7 @@ TEST(Alphabet, EveryLetterOnTheBoardHasItsCheckpointsOnItsBandAndItsBandOnTheBoa
         CambiaLetrasABC& carousel = *test.engine().find("ControladorLetras")->getComponent<CambiaLetrasABC>();
         const auto& letters = capitals ? carousel.letrasABC : carousel.letras_abc;
         ASSERT_EQ(letters.size(), SceneCatalog::course().letras().size());
-        const Vec2 half = BoardGeometry::size / 2;
+        const BoardFace face;
         // Each letter lays its checkpoints the first time it is shown.
         for (std::size_t i = 1; i < letters.size(); ++i) {
             carousel.MoverAbcDerecha();
@@ -107,11 +138,9 @@ TEST(Alphabet, EveryLetterOnTheBoardHasItsCheckpointsOnItsBandAndItsBandOnTheBoa
                 EXPECT_TRUE(line->rounded()) << name;
                 EXPECT_FLOAT_EQ(line->startWidth(), BoardGeometry::bandWidth) << name;
                 pathPoints += static_cast<std::size_t>(line->positionCount());
-                for (Vec2 p : drawnLine(*line)) {
-                    Vec2 from = p - BoardGeometry::centre;
-                    EXPECT_LE(std::abs(from.x) + BoardGeometry::bandWidth / 2, half.x) << name;
-                    EXPECT_LE(std::abs(from.y) + BoardGeometry::bandWidth / 2, half.y) << name;
-                }
+                for (Vec2 p : drawnLine(*line))
+                    EXPECT_TRUE(face.covers(p - BoardGeometry::centre, BoardGeometry::bandWidth / 2))
+                        << name << " at " << p.x << ", " << p.y << ": the band leaves the white board";
             }
             std::size_t checkpoints = 0;
             for (std::size_t c = 0; c < letter->childCount(); ++c) {

@@ -64,7 +64,7 @@ TEST(Drawing, TheStrokeAfterTheLastAllowedOneErasesTheBoardAndTheScore) {
     ASSERT_GT(board.checker().percentage, 0.5f);
     ASSERT_GT(board.bar().value(), 0.5f);
 
-    board.press({1.5f, 0});
+    board.press({1.5f, 2});   // away from the letter: the fresh stroke has counted nothing yet
     board.frames(1);
     EXPECT_EQ(board.strokes().size(), 1u);
     EXPECT_EQ(board.checker().percentage, 0);

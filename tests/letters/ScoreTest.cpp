@@ -36,15 +36,38 @@ TEST(Score, AWipedStrokeGivesItsCheckpointsBackAndTheyCountAgainLater) {
     board.moveTo({0.3f, 0});
     board.frames(15);
     ASSERT_GT(board.checker().percentage, half);
-    const float barBefore = board.bar().value();
     for (float y = 0.1f; y <= 1.2f; y += 0.1f) board.moveTo({0.3f, y});
     board.lift();
-    board.frames(15);
     EXPECT_EQ(board.checker().points.size(), static_cast<std::size_t>(std::lround(half * TraceBoard::letterPoints)));
-    EXPECT_FLOAT_EQ(board.bar().value(), barBefore) << "the bar waits for the next checkpoint";
+    EXPECT_FLOAT_EQ(board.checker().percentage, half) << "the score drops with the wiped stroke at once";
+    board.checker().CheckCompleteDraw();
+    EXPECT_EQ(board.checker().textPercentageDraw->text(), std::to_string(std::lround(half * 100)) + "%")
+        << "¡Listo! shows what still counts";
+    board.checker().screenCompleteDraw->setActive(false);
+    board.frames(15);
+    EXPECT_FLOAT_EQ(board.bar().value(), half) << "and the bar follows it down";
 
     board.stroke({-0.2f, 0}, {1.95f, 0}, 25);
     EXPECT_FLOAT_EQ(board.checker().percentage, 1) << "and never passes a hundred";
+}
+
+// A finger is sampled once a frame: a quick stroke jumps further between samples
+// than the verifier reaches, and the checkpoints on the way count all the same.
+TEST(Score, AQuickStrokeCountsTheCheckpointsBetweenItsSamples) {
+    for (int steps : {4, 8, 18}) {
+        TraceBoard board;
+        board.stroke({-2.05f, 0}, {1.95f, 0}, steps);
+        EXPECT_FLOAT_EQ(board.checker().percentage, 1) << steps << " samples";
+        EXPECT_EQ(board.checker().points.size(), static_cast<std::size_t>(TraceBoard::letterPoints)) << steps;
+    }
+    TraceBoard board;
+    board.press({-2.05f, 0});
+    board.moveTo({-1.05f, 0});
+    board.moveTo({-1.05f, 1.5f});   // out of the letter: the stroke is wiped
+    board.moveTo({1.95f, 1.5f});    // a jump outside counts nothing
+    board.frames(2);
+    board.lift();
+    EXPECT_TRUE(board.checker().points.empty());
 }
 
 TEST(Score, TheCompletionScreenShowsTheRoundedPercentageOnlyWhenSomethingCounted) {

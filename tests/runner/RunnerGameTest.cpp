@@ -1,6 +1,8 @@
 #include "Scenes/SceneCatalog.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Juegos/JuegoPerico/Generador.h"
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/input/Input.h"
 #include "tests/shell/ShellTest.h"
 
@@ -171,6 +173,8 @@ TEST_P(FallCase, FallingIntoTheDestroyerEndsTheGameStopsTheGeneratorsAndKeepsThe
     const RecordCase& c = GetParam();
     const std::string recordKey(CG::PuntajeJuegoPerico.nombre);
     SO::SetInt(recordKey, c.stored);
+    test.engine().startWith("PericoGame");   // the record stored before the game, as in a run
+    test.seconds(0.5);
     press();
     test.seconds(1.5);
     ASSERT_GT(copies(), 0) << "the generators made blocks";
@@ -185,6 +189,18 @@ TEST_P(FallCase, FallingIntoTheDestroyerEndsTheGameStopsTheGeneratorsAndKeepsThe
     EXPECT_EQ(SO::GetInt(recordKey), c.record);
     EXPECT_EQ(object("FilaRecord/Numero/Texto").getComponent<Text>()->text(), std::to_string(c.record));
     EXPECT_EQ(object("FilaPuntos/Numero/Texto").getComponent<Text>()->text(), std::to_string(c.score));
+    // Only a better record is cheered, on the title and aloud.
+    const bool better = c.score > c.stored;
+    EXPECT_EQ(object("ScreenGameOver/Tarjeta/Titulo/Texto").getComponent<Text>()->text(),
+              better ? OtrosSonidos::nuevoRecord : "¡Fin del juego!");
+    SceneObject* cheer = test.engine().find("VozNuevoRecord");
+    EXPECT_EQ(cheer != nullptr, better);
+    if (cheer) {
+        test.frames(2);
+        AudioPlayer& voice = *cheer->getComponentInChildren<AudioPlayer>();
+        EXPECT_TRUE(voice.isPlaying());
+        EXPECT_EQ(voice.clip()->name(), OtrosSonidos::nuevoRecord);
+    }
     int made = copies();
     test.seconds(8);
     EXPECT_LE(copies(), made) << "no block is made after the game is over";
@@ -196,6 +212,24 @@ INSTANTIATE_TEST_SUITE_P(Records, FallCase,
                          ::testing::Values(RecordCase{"Tie", 4, 4, 4}, RecordCase{"Better", 4, 9, 9},
                                            RecordCase{"Worse", 12, 3, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Over, the game has nothing to pause: the back key leaves for the games menu, as
+// the results' own button does, and the options menu's button is out of the way.
+TEST_F(RunnerGame, OnTheResultsScreenTheBackKeyGoesToTheGamesMenu) {
+    press();
+    test.seconds(1);
+    Vec3 at = parrot().transform().position();
+    parrot().transform().setPosition({at.x, -8, at.z});
+    test.frames(3);
+    ASSERT_NE(test.engine().find("ScreenGameOver"), nullptr);
+    EXPECT_EQ(test.engine().find("BotonAjustes"), nullptr) << "no pause over a game that is over";
+    test.engine().system<Input>()->pressKey(Key::Escape);
+    test.frames(1);
+    test.engine().system<Input>()->releaseKey(Key::Escape);
+    EXPECT_EQ(test.engine().find("PantallaBotones"), nullptr) << "no \"Pausa\" over the results";
+    test.seconds(3);
+    EXPECT_EQ(test.engine().activeSceneName(), NombresDeEscenas::MenuJuegos);
+}
 
 TEST_F(RunnerGame, WhileTheMenuIsOpenNothingJumpsOrStartsAndClosingItResumes) {
     auto& menu = *object("BotonAjustes").getComponent<ApareceDesapareceAjustesPlanetas>();
@@ -213,6 +247,22 @@ TEST_F(RunnerGame, WhileTheMenuIsOpenNothingJumpsOrStartsAndClosingItResumes) {
     EXPECT_NEAR(parrot().transform().position().x, waiting, 0.01f) << "it waits for the first press";
     press();
     EXPECT_TRUE(control().corre);
+}
+
+// The pause signal lasts 0.2 s; the menu stays open far longer, and nothing may
+// come out of the generators meanwhile (the copies would pile up on one spot).
+TEST_F(RunnerGame, WhileTheMenuIsOpenTheGeneratorsMakeNothingAndClosingItResumesThem) {
+    press();
+    test.seconds(3);
+    auto& menu = *object("BotonAjustes").getComponent<ApareceDesapareceAjustesPlanetas>();
+    menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    test.frames(1);
+    const int before = copies();
+    test.seconds(12);
+    EXPECT_EQ(copies(), before) << "blocks and items while paused";
+    menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    test.seconds(4);
+    EXPECT_GT(copies(), before) << "they come again once the menu is closed";
 }
 
 TEST_F(RunnerGame, APauseMidRunFreezesTheParrotAndResumesItsSpeedAndFall) {

@@ -1,4 +1,5 @@
 #include "Scenes/SceneCatalog.h"
+#include "Scripts/Juegos/OcultaOpcionesEnResultados.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/TeclaAtras.h"
 #include "platform/core/Engine.h"
@@ -18,6 +19,18 @@ template <class T> std::size_t countOf(const Engine& engine) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < engine.activeScene().rootCount(); ++i)
         count += engine.activeScene().root(i).getComponentsInChildren<T>(true).size();
+    return count;
+}
+
+// Back keys outside the games' results screens, which hide the options menu while shown.
+std::size_t backKeysBesideTheOptionsMenu(const Engine& engine) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < engine.activeScene().rootCount(); ++i)
+        for (TeclaAtras* key : engine.activeScene().root(i).getComponentsInChildren<TeclaAtras>(true)) {
+            const SceneObject* above = &key->sceneObject();
+            while (above && !above->getComponent<OcultaOpcionesEnResultados>()) above = above->parent();
+            if (!above) ++count;
+        }
     return count;
 }
 
@@ -52,7 +65,7 @@ TEST_F(BackKey, EveryScreenWithABackButtonAndNoOptionsMenuGoesBackOnTheKey) {
         const bool optionsMenu = countOf<ApareceDesapareceAjustesPlanetas>(test.engine()) > 0;
         const std::size_t backKeys = countOf<TeclaAtras>(test.engine());
         if (optionsMenu) {
-            EXPECT_EQ(backKeys, 0u) << "the options menu's gear takes the back key";
+            EXPECT_EQ(backKeysBesideTheOptionsMenu(test.engine()), 0u) << "the options menu's gear takes the back key";
             continue;
         }
         ASSERT_GT(backKeys, 0u) << "a back button without the back key";

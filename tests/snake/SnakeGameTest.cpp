@@ -102,7 +102,8 @@ TEST_F(SnakeGame, ATouchTurnsByTheHalfOfTheScreenItLandsOn) {
     const Case cases[] = {
         {"right half", {{900, 300}}, "Derecha"},
         {"left half", {{300, 300}}, "Izquierda"},
-        {"exactly the middle", {{640, 300}}, ""},
+        {"exactly the middle belongs to the right half", {{640, 300}}, "Derecha"},
+        {"the last column of the left half", {{639, 300}}, "Izquierda"},
         {"two fingers", {{300, 300}, {900, 300}}, ""},
     };
     for (const Case& c : cases) {
@@ -225,6 +226,28 @@ TEST_F(SnakeGame, EatingAddsAPartAndAPointAndTheFruitComesBackOnTheGridAfterItsD
     EXPECT_LE(back.y, food.posY.back());
     EXPECT_EQ(lastSound(), "toque") << "the fruit pops back in";
     EXPECT_EQ(snake().contadorComidas, 1) << "a hidden fruit is not eaten twice";
+}
+
+// A fruit eaten just before the options menu opens stays away while the game is held.
+TEST_F(SnakeGame, WhileTheMenuHoldsTheGameNoFruitComesBack) {
+    open();
+    SceneObject& fruit = object("ComidaSnakeDos");
+    auto& food = *fruit.getComponent<ControladorDeComidaSnake>();
+    tapKey(Key::RightArrow);
+    fruit.transform().setPosition({head().x + 5, head().y, 0});
+    test.seconds(1);
+    ASSERT_EQ(snake().contadorComidas, 1);
+    ASSERT_FALSE(fruit.getComponent<BoxCollider2D>()->enabled());
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Pausa";
+    test.frames(1);
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
+    test.seconds(3 * food.tiempoEnAparecerComidaSnake);
+    EXPECT_FALSE(fruit.getComponent<BoxCollider2D>()->enabled()) << "nothing comes while paused";
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "NoPausa";
+    test.frames(1);
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
+    test.seconds(food.tiempoEnAparecerComidaSnake + 0.1);
+    EXPECT_TRUE(fruit.getComponent<BoxCollider2D>()->enabled()) << "it comes back once the game goes on";
 }
 
 // With a stripe length of k, the parts added while the snake has fewer than k parts

@@ -43,6 +43,19 @@ TEST(Keypad, KeysTypeTheirDigitAndTheEraserClears) {
     EXPECT_EQ(run.answer().text(), "15");
 }
 
+// No product is longer than 100: a fourth digit would spill out of the box.
+TEST(Keypad, TheAnswerTakesThreeDigitsAndFurtherKeysDoNothing) {
+    TableQuiz run(10);
+    ASSERT_TRUE(run.ask());
+    for (int digit : {1, 2, 3}) EXPECT_EQ(typeAndName(run, digit), "ButtonTeclaNumero (" + std::to_string(digit) + ")");
+    EXPECT_EQ(typeAndName(run, 4), "") << "the fourth key does nothing";
+    EXPECT_EQ(typeAndName(run, 5), "");
+    EXPECT_EQ(run.answer().text(), "123");
+    ASSERT_TRUE(run.press(run.eraser()));
+    EXPECT_EQ(typeAndName(run, 9), "ButtonTeclaNumero (9)") << "after erasing the keys type again";
+    EXPECT_EQ(run.answer().text(), "9");
+}
+
 TEST(Keypad, EqualsAndTheEraserDoNothingWithAnEmptyAnswer) {
     TableQuiz run(3);
     ASSERT_TRUE(run.ask());

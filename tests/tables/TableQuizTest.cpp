@@ -1,8 +1,10 @@
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/audio/AudioPlayer.h"
 #include "tests/tables/TableQuiz.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,19 @@ const std::string stars(ClavesGuardado::EstrellasGanadas.nombre);
 bool parrotFlags(const TableQuiz& run, bool speak, bool yes, bool no) {
     const AnimationController& flags = run.parrot();
     return flags.getBool("AnimSpeak") == speak && flags.getBool("AnimSi") == yes && flags.getBool("AnimNo") == no;
+}
+
+// The options menu as it works: its state for 0.2 s, then "Null".
+void menu(TableQuiz& run, const std::string& pause) {
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = pause;
+    run.test.seconds(0.2);
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
+}
+
+bool anyKeyOn(const TableQuiz& run) {
+    for (int digit = 0; digit < 10; ++digit)
+        if (run.keyButton(digit).interactable()) return true;
+    return false;
 }
 
 } // namespace
@@ -80,6 +95,38 @@ TEST(TableQuiz, AWrongAnswerIsAskedAgainAndARightOneMovesOn) {
     EXPECT_EQ(run.sounding(), "2") << "the next question follows by itself";
     EXPECT_TRUE(run.numberFlags().getBool("Num2"));
     EXPECT_TRUE(run.number(1).color() == TableQuiz::highlight) << "an asked number keeps its colour in the pass";
+}
+
+// The options menu opened while the parrot asks, or while it praises a right answer:
+// nothing goes on behind it, and closing it says the question (or the next) again.
+TEST(TableQuiz, TheOptionsMenuHoldsTheQuizAndClosingItAsksAgain) {
+    for (bool afterRightAnswer : {false, true}) {
+        TableQuiz run(7);
+        if (afterRightAnswer) {
+            ASSERT_TRUE(run.ask());
+            ASSERT_TRUE(run.answerWith("7"));
+        } else {
+            ASSERT_TRUE(run.press(run.parrotButton()));
+        }
+        run.test.frames(3);
+        menu(run, "Pausa");
+        run.test.seconds(3);
+        EXPECT_FALSE(anyKeyOn(run)) << afterRightAnswer << ": the keys stay off behind the menu";
+        EXPECT_FALSE(run.quiz().sceneObject().getComponent<AudioPlayer>()->isPlaying()) << afterRightAnswer;
+        EXPECT_FALSE(run.numberFlags().getBool(afterRightAnswer ? "Num2" : "Num1")) << "nothing is asked";
+        EXPECT_FALSE(run.pressKey(7));
+
+        menu(run, "NoPausa");
+        run.test.frames(1);
+        EXPECT_EQ(run.sounding(), "7") << afterRightAnswer << ": the question from its start";
+        EXPECT_FALSE(anyKeyOn(run)) << "the keys wait for the number";
+        ASSERT_TRUE(run.waitKeys()) << afterRightAnswer;
+        EXPECT_EQ(run.sounding(), afterRightAnswer ? "2" : "1");
+        ASSERT_TRUE(run.answerWith(afterRightAnswer ? "14" : "7"));
+        run.test.frames(1);
+        EXPECT_EQ(run.sounding(), "Bien");
+        EXPECT_EQ(run.quiz().CambiaComprobadorDeRespuesta, afterRightAnswer ? 3 : 2);
+    }
 }
 
 struct StarCase {

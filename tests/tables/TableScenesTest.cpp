@@ -1,13 +1,18 @@
 #include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/SceneCatalog.h"
+#include "Scenes/Tablas/TablasMenuScene.h"
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -148,6 +153,39 @@ TEST_F(TableScenes, OnATwentyByNineScreenEveryPartIsOnScreenAndTheCornerButtonsC
         EXPECT_FALSE(rectOf(corner).overlaps(rectOf("PizarraTabla"))) << corner;
         EXPECT_FALSE(rectOf(corner).overlaps(rectOf("ButtonPerico"))) << corner;
     }
+}
+
+// Before the lessons' guided help has begun (it gates the lesson menus' steps) the
+// tables menu still reopens at the table just played.
+TEST_F(TableScenes, TheMenuReopensAtTheTableJustPlayed) {
+    ASSERT_EQ(SaveOpenPlayerData::GetInt(std::string(ClavesGuardado::AyudaMenuPlanetaNeptuno.nombre)), 0);
+    SaveOpenPlayerData::SetInt(SceneTutorials::claveMenuTablas, 9);   // its own help done: it shows table 2
+    SaveOpenPlayerData::SetInt(TablasMenuScene::stepKey, 6);   // the child stepped to the table of 7
+    open("Menu Tablas");
+    button("ButtonTabla7").click();
+    test.seconds(3);
+    ASSERT_EQ(test.engine().activeSceneName(), "TablaDel 7");
+    open("Menu Tablas");
+    auto* mover = object("ScrollMenuTablas").getComponent<MoveNivelesLeccionesDelPlaneta>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->contadorPasos, 6);
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+// As a lesson's finish screen: the cheer, then the parrot says "¡Muy bien!".
+TEST_F(TableScenes, TheFinishScreenSaysMuyBienAfterItsCheer) {
+    open("TablaDel 3");
+    SceneObject& screen = *test.engine().findAll("ScreenFinishTabla", true).at(0);
+    auto* said = screen.getComponentInChildren<InstruccionHablada>(true);
+    ASSERT_NE(said, nullptr);
+    AudioPlayer& voice = *said->sceneObject().getComponent<AudioPlayer>();
+    screen.setActive(true);
+    test.seconds(0.3);
+    EXPECT_FALSE(voice.isPlaying()) << "the cheer sounds first";
+    for (int frame = 0; frame < 120 && !voice.isPlaying(); ++frame) test.frames(1);
+    ASSERT_TRUE(voice.isPlaying());
+    EXPECT_EQ(voice.clip()->name(), OtrosSonidos::muyBien);
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
 }
 
 TEST_F(TableScenes, TheMenuShowsTheStarsEarnedAndOpensEachTable) {

@@ -2,6 +2,8 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Juegos/JuegoXCero/ControladorXCero.h"
 #include "Scripts/Juegos/JuegoXCero/InteraccionUsuarioXCero.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
+#include "platform/input/Input.h"
 #include "platform/text/Utf8.h"
 #include "tests/shell/ShellTest.h"
 #include "tests/support/ButtonReach.h"
@@ -79,6 +81,21 @@ TEST_F(XCeroGame, TheFirstEntryOfTheRunAsksWhoStartsWithTheWinningFacesShown) {
     for (int cell = 0; cell < Controlador::numeroDeCuadros; ++cell)
         EXPECT_NE(Utf8::length(cellText(cell)), 1u);
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+// The screen that asks who starts is the game's results: the back key leaves by
+// the corner's back button, and no "Pausa" opens over it.
+TEST_F(XCeroGame, OnTheGameOverScreenTheBackKeyGoesToTheGamesMenu) {
+    test.seconds(1.5);
+    ASSERT_TRUE(active("PantallaGameOver"));
+    EXPECT_FALSE(active("BotonAjustes"));
+    Input& input = *test.engine().system<Input>();
+    input.pressKey(Key::Escape);
+    test.frames(1);
+    input.releaseKey(Key::Escape);
+    EXPECT_FALSE(active("PantallaBotones"));
+    test.seconds(3);
+    EXPECT_EQ(test.engine().activeSceneName(), NombresDeEscenas::MenuJuegos);
 }
 
 // ---- whole games ----

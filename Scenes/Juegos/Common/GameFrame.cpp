@@ -3,7 +3,9 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/Overlay.h"
+#include "Scenes/Common/SpokenInstruction.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/world/Camera.h"
 
@@ -29,4 +31,11 @@ loadLevel& GameFrame::backButton(Scene& scene, SceneObject& canvas) {
     options.level = std::string(NombresDeEscenas::MenuJuegos);
     return NavigationButton::add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "",
                                  options);
+}
+
+void GameFrame::instruction(Scene& scene, SceneObject& canvas, const std::string& voice, SceneObject& parrot) {
+    InstruccionHablada& said = SpokenInstruction::add(scene, canvas, voice, parrot);
+    said.alAparecer = true;
+    said.unaVezPorSesion = true;
+    said.retraso = 0.3f;   // once the scene-load cover has begun to lift
 }

@@ -3,6 +3,8 @@
 #include "platform/core/Scene.h"
 #include "platform/math/Color.h"
 
+#include <string>
+
 class BibliotecaDeContenido;
 class loadLevel;
 namespace perico {
@@ -25,4 +27,8 @@ class GameFrame {
     // The round back button, top left: straight to the games menu, which was
     // paid for once at the games button.
     static loadLevel& backButton(perico::Scene& scene, perico::SceneObject& canvas);
+    // The game's one-line instruction, said by `parrot` when the game first starts
+    // in a run of the app.
+    static void instruction(perico::Scene& scene, perico::SceneObject& canvas, const std::string& voice,
+                            perico::SceneObject& parrot);
 };

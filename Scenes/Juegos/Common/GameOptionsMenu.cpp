@@ -1,5 +1,6 @@
 #include "Scenes/Juegos/Common/GameOptionsMenu.h"
 
+#include "Scripts/Juegos/OcultaOpcionesEnResultados.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 
 OptionsMenu::Parts GameOptionsMenu::build(perico::Scene& scene, perico::SceneObject& canvas) {
@@ -8,5 +9,9 @@ OptionsMenu::Parts GameOptionsMenu::build(perico::Scene& scene, perico::SceneObj
         {{"ButtonMenuJuegos", "botones/juegos.svg", std::string(NombresDeEscenas::MenuJuegos), "Juegos"},
          {"ButtonInicio", "botones/inicio.svg", std::string(NombresDeEscenas::WELCOME), "Inicio"}},
         true};
-    return OptionsMenu::build(scene, canvas, layout);
+    OptionsMenu::Parts parts = OptionsMenu::build(scene, canvas, layout);
+    // The results screens built before it hide its button while they are shown.
+    for (OcultaOpcionesEnResultados* results : canvas.getComponentsInChildren<OcultaOpcionesEnResultados>(true))
+        results->botonOpciones = parts.button;
+    return parts;
 }

@@ -2,8 +2,14 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/SpokenInstruction.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Juegos/AnunciaNuevoRecord.h"
 #include "Scripts/Juegos/ControladorInterfazPantallaResultadosJuegos.h"
+#include "Scripts/Juegos/OcultaOpcionesEnResultados.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
+#include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,10 +41,11 @@ Text& row(Scene& scene, SceneObject& card, const std::string& name, float y, con
 ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas, const Options& options) {
     SceneObject& panel = kit::area(scene, canvas, options.name, {0, 0, 1, 1});
     kit::panel(panel, kit::colors::shade);   // takes the touches meant for the game beneath
+    panel.addComponent<OcultaOpcionesEnResultados>();
     SceneObject& card = kit::box(scene, panel, "Tarjeta", {0, 0}, {700, 440});
     kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 170}, {640, 80});
-    kit::label(scene, title, options.title, 54, kit::colors::ink);
+    Text& titleText = kit::label(scene, title, options.title, 54, kit::colors::ink);
 
     kit::ButtonParts again = kit::button(scene, card, "ButtonJugarOtraVez", {-130, -80}, {110, 110},
                                          "botones/jugar.svg");
@@ -55,13 +62,23 @@ ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas
     SceneObject& toMenu = NavigationButton::add(scene, card, "ButtonMenuJuegos", {130, -80}, {110, 110},
                                                 "botones/juegos.svg", "", menu)
                               .sceneObject();
+    toMenu.addComponent<TeclaAtras>();   // the back key goes back, as on every other screen
     caption(scene, toMenu, "Juegos");
-    return {panel, card, controller};
+    return {panel, card, controller, titleText};
 }
 
 ResultsScreen::Parts ResultsScreen::build(Scene& scene, SceneObject& canvas, const Options& options) {
     Panel screen = buildPanel(scene, canvas, options);
     Text& score = row(scene, screen.card, "FilaPuntos", 90, "premios/estrella.svg", "Puntos");
     Text& record = row(scene, screen.card, "FilaRecord", 15, "juegos/trofeo.svg", "Récord");
+    // A better record is cheered, in the title and aloud.
+    SceneObject& cheer = scene.createInterfaceObject("VozNuevoRecord", &screen.card);
+    InstruccionHablada& said = SpokenInstruction::add(scene, cheer, OtrosSonidos::nuevoRecord, cheer);
+    said.alAparecer = true;
+    cheer.setActive(false);
+    auto& announce = screen.panel.addComponent<AnunciaNuevoRecord>();
+    announce.clave = options.recordKey;
+    announce.titulo = screen.title;
+    announce.voz = cheer;
     return {screen.panel, score, record, screen.playAgain};
 }

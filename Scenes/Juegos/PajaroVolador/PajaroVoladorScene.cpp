@@ -8,9 +8,11 @@
 #include "Scenes/Juegos/Common/ScoreBadge.h"
 #include "Scenes/Juegos/Common/WorldArt.h"
 #include "Scenes/Juegos/Common/WorldParrot.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Juegos/JuegoPajaroVolador/MueveObjetosPericoVolador.h"
 #include "Scripts/Juegos/JuegoPajaroVolador/PlayerPajaroVolador.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/RigidBody2D.h"
@@ -207,10 +209,12 @@ void PajaroVoladorScene::build(Scene& scene, const BibliotecaDeContenido& course
     ResultsScreen::Options results;
     results.name = "PantallaResultadosPajaroVolador";
     results.gameScene = std::string(NombresDeEscenas::PajaroVoladorGame);
+    results.recordKey = std::string(ClavesGuardado::RecordPajaroVoladorGame.nombre);
     ResultsScreen::Parts screen = ResultsScreen::build(scene, frame.canvas, results);
     player.pantallaResultadosPajaroVolador = screen.panel;
     player.canvasInterfazPajaroVolador = screen.panel;
     player.textRecordPajaroVolador = screen.record;
     player.textRecientePajaroVolador = screen.score;
+    GameFrame::instruction(scene, frame.canvas, OtrosSonidos::tocaParaVolar, parrot);
     GameOptionsMenu::build(scene, frame.canvas);
 }

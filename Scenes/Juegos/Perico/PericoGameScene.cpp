@@ -8,11 +8,13 @@
 #include "Scenes/Juegos/Common/WorldArt.h"
 #include "Scenes/Juegos/Common/WorldParrot.h"
 #include "Scenes/Common/Sounds.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Juegos/JuegoPerico/CamaraSiguePerico.h"
 #include "Scripts/Juegos/JuegoPerico/DestructorBloques.h"
 #include "Scripts/Juegos/JuegoPerico/Generador.h"
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/RigidBody2D.h"
@@ -173,9 +175,11 @@ void PericoGameScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     ResultsScreen::Options results;
     results.name = "ScreenGameOver";
     results.gameScene = std::string(NombresDeEscenas::PericoGame);
+    results.recordKey = std::string(ClavesGuardado::PuntajeJuegoPerico.nombre);
     ResultsScreen::Parts screen = ResultsScreen::build(scene, frame.canvas, results);
     control.screenGameOver = screen.panel;
     control.puntajeMaximoGameOver = screen.record;
     control.PuntajeActualGameOver = screen.score;
+    GameFrame::instruction(scene, frame.canvas, OtrosSonidos::tocaParaSaltar, parrot);
     GameOptionsMenu::build(scene, frame.canvas);
 }

@@ -8,9 +8,11 @@
 #include "Scenes/Juegos/Common/ScoreBadge.h"
 #include "Scenes/Juegos/Common/WorldArt.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Juegos/JuegoSnake/AjustaPosicionParedesSnake.h"
 #include "Scripts/Juegos/JuegoSnake/ControladorDeComidaSnake.h"
 #include "Scripts/Juegos/JuegoSnake/PlayerSnake.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -177,6 +179,7 @@ void SnakeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     snake.marcadorComidas = ScoreBadge::build(scene, frame.canvas, "MarcadorComidas", "palabras/manzana.svg");
     ResultsScreen::Options results;
     results.gameScene = name;
+    results.recordKey = std::string(ClavesGuardado::RecordSnakeGame.nombre);
     ResultsScreen::Parts screen = ResultsScreen::build(scene, frame.canvas, results);
     // The texts' names are the stored keys they show when the game starts.
     screen.record.sceneObject().setName("RecordSnakeGame");
@@ -185,5 +188,6 @@ void SnakeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     snake.puntosRecientes = screen.score;
     snake.canvasInterfazSnake = screen.panel;
     GameFrame::backButton(scene, frame.canvas);
+    GameFrame::instruction(scene, frame.canvas, OtrosSonidos::tocaAUnLado, frame.canvas);
     GameOptionsMenu::build(scene, frame.canvas);
 }

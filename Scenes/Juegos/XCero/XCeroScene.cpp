@@ -4,10 +4,14 @@
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Juegos/Common/GameFrame.h"
 #include "Scenes/Juegos/Common/GameOptionsMenu.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Juegos/JuegoXCero/ControladorXCero.h"
 #include "Scripts/Juegos/JuegoXCero/EligeConQueJugarGuardaResultados.h"
 #include "Scripts/Juegos/JuegoXCero/InteraccionUsuarioXCero.h"
+#include "Scripts/Juegos/OcultaOpcionesEnResultados.h"
 #include "Scripts/Otros/PressButtonEffect.h"
+#include "Scripts/Otros/TeclaAtras.h"
+#include "Scripts/Otros/loadLevel.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Button.h"
@@ -160,6 +164,7 @@ void addPopIn(SceneObject& screen) {
 SceneObject& buildGameOver(Scene& scene, SceneObject& play, ControladorXCero& controller) {
     SceneObject& screen = kit::box(scene, play, "PantallaGameOver", {0, 0}, {boardSide, boardSide});
     kit::panel(screen, Color::clear());
+    screen.addComponent<OcultaOpcionesEnResultados>();
     SceneObject& card = kit::box(scene, screen, "Tarjeta", {0, 0}, {620, 490});
     kit::card(card);
     card.transform().setLocalScale({0, 0, 1});
@@ -181,7 +186,7 @@ SceneObject& buildGameOver(Scene& scene, SceneObject& play, ControladorXCero& co
 void XCeroScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasXCero");
     SceneObject& heading = kit::pinned(scene, frame.canvas, "Titulo", {0.5f, 1}, {0, -40}, {700, 60});
-    kit::label(scene, heading, "Tres en raya", 48, kit::colors::paper);
+    kit::label(scene, heading, title, 48, kit::colors::paper);
 
     SceneObject& controllerObject = scene.createInterfaceObject("ControladorXCero", &frame.canvas);
     auto& controller = controllerObject.addComponent<ControladorXCero>();
@@ -204,7 +209,11 @@ void XCeroScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     controller.iconoIndicadorTurnoX = x.turnIcon;
     controller.iconoIndicadorTurnoCero = o.turnIcon;
 
-    controller.pantallaGameOver = buildGameOver(scene, play, controller);
-    GameFrame::backButton(scene, frame.canvas);
+    SceneObject& gameOver = buildGameOver(scene, play, controller);
+    controller.pantallaGameOver = gameOver;
+    loadLevel& back = GameFrame::backButton(scene, frame.canvas);
+    // Over, the back key leaves by the corner's button, as on the other games' results.
+    gameOver.addComponent<TeclaAtras>().destino = back.sceneObject().getComponent<Button>();
+    GameFrame::instruction(scene, frame.canvas, OtrosSonidos::tocaUnaCasilla, frame.canvas);
     GameOptionsMenu::build(scene, frame.canvas);
 }

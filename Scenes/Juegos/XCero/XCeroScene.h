@@ -11,6 +11,8 @@ class BibliotecaDeContenido;
 class XCeroScene {
   public:
     static constexpr const char* name = "XCeroGame";
+    // The game's one name, on its own screen and on its card in the games menu.
+    static constexpr const char* title = "Tres en raya";
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

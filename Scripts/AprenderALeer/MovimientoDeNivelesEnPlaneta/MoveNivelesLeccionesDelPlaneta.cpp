@@ -63,7 +63,8 @@ void MoveNivelesLeccionesDelPlaneta::IniciaMenu() {
 
     // Until the guided help has begun, every menu opens on its first step. A stored
     // step this menu does not have (another layout, a damaged store) is held to it.
-    if (SaveOpenPlayerData::GetInt(std::string(ClavesGuardado::AyudaMenuPlanetaNeptuno.nombre)) != 0)
+    if (recuerdaPasoSinAyuda ||
+        SaveOpenPlayerData::GetInt(std::string(ClavesGuardado::AyudaMenuPlanetaNeptuno.nombre)) != 0)
         contadorPasos =
             std::clamp(SaveOpenPlayerData::GetInt(claveGuardoDatoPosicionNivelEntroUser), 0, ultimoPaso());
 

@@ -39,6 +39,9 @@ class MoveNivelesLeccionesDelPlaneta : public perico::Behaviour, public perico::
     // The solar-system container; empty in the other menus.
     perico::Ref<perico::SceneObject> contenedorObjetosSistemaSolar;
     std::string claveGuardoDatoPosicionNivelEntroUser;
+    // A menu that is no part of the lessons' guided help (the tables) reopens at its
+    // stored step whether or not that help has begun.
+    bool recuerdaPasoSinAyuda = false;
 
     // Public: the guided help puts the menu back on its first step.
     int contadorPasos = 0;

@@ -22,7 +22,10 @@ Generador::Generador() { registerCall("GeneraBloques", &Generador::GeneraBloques
 void Generador::awake() {
     numeroAleatorio = Platform::current().random().range(0, 18);
     colorBloques = colores[numeroAleatorio];
+    menu_.Empieza();
 }
+
+void Generador::update() { menu_.Mira(); }
 
 void Generador::start() {
     if (bloques.size() != 2 && bloques.size() != 3) return;
@@ -37,7 +40,7 @@ bool Generador::creaItems() const { return !bloques.empty() && bloques.front() &
 void Generador::GeneraBloques() {
     if (PericoControl::perdio == 1) return;
     Random& azar = Platform::current().random();
-    if (ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio == SenalesCompartidas::Null &&
+    if (!menu_.MenuAbierto() && ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio == SenalesCompartidas::Null &&
         !bloques.empty()) {
         const Ref<SceneObject>& plantilla = bloques[static_cast<std::size_t>(azar.range(0, static_cast<int>(bloques.size())))];
         if (plantilla) {

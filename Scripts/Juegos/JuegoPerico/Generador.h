@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/VigiaMenuDeOpciones.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -8,7 +9,9 @@
 #include <vector>
 
 // Creates copies of its templates (blocks, or items when the first template is
-// named "Item") at its own place, at random intervals, while the runner plays.
+// named "Item") at its own place, at random intervals, while the runner plays:
+// nothing from the moment the options menu opens until it closes (the pause
+// signal itself lasts only a moment), or the copies would pile up on one spot.
 class Generador : public perico::Behaviour {
   public:
     // The block colours; a generator draws one when it is created.
@@ -24,9 +27,12 @@ class Generador : public perico::Behaviour {
 
     void awake() override;
     void start() override;
+    void update() override;
 
     void GeneraBloques();
 
   private:
     bool creaItems() const;
+
+    VigiaMenuDeOpciones menu_;
 };

@@ -44,9 +44,11 @@ void ControladorDeComidaSnake::start() {
     posX = celdas(limiteMenorPosicionX, numeroPosicionesX);
     posY = celdas(limiteMenorPosicionY, numeroPosicionesY);
     mueveACeldaAlAzar();
+    menu_.Empieza();
 }
 
 void ControladorDeComidaSnake::update() {
+    menu_.Mira();
     if (nombreComidaSnake != objectName()) return;
     muestra(false);
     invoke("ApareceComida", tiempoEnAparecerComidaSnake);
@@ -56,6 +58,10 @@ void ControladorDeComidaSnake::update() {
 void ControladorDeComidaSnake::ApareceComida() {
     // Food still waiting when the game ends stays hidden.
     if (PlayerSnake::perdioUser) return;
+    if (menu_.MenuAbierto()) {
+        invoke("ApareceComida", tiempoEnAparecerComidaSnake);
+        return;
+    }
     if (auto* color = sceneObject().getComponent<ApplyColorManager>()) color->CambiaColorObjeto();
     muestra(true);
     if (auto* audio = sceneObject().getComponent<perico::AudioPlayer>()) {

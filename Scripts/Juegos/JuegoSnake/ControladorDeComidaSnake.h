@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/VigiaMenuDeOpciones.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -8,7 +9,8 @@
 #include <vector>
 
 // A piece of the snake's food: it sits on a cell of the grid inside the walls,
-// hides when eaten and comes back, newly coloured, on a random cell after its delay.
+// hides when eaten and comes back, newly coloured, on a random cell after its delay
+// (later, while the options menu holds the game).
 class ControladorDeComidaSnake : public perico::Behaviour {
   public:
     int numeroPosicionesX = 0;
@@ -36,4 +38,6 @@ class ControladorDeComidaSnake : public perico::Behaviour {
     void muestra(bool visible);
     void mueveACeldaAlAzar();
     static std::vector<float> celdas(float primera, int cuantas);
+
+    VigiaMenuDeOpciones menu_;
 };

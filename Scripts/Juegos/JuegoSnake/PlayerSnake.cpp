@@ -134,13 +134,13 @@ bool PlayerSnake::toqueQueGira(const Touch& toque) const {
 void PlayerSnake::gira() {
     const perico::Input* entrada = engine().system<perico::Input>();
     if (!entrada) return;
-    const int mitad = static_cast<int>(engine().screenSize().x) / 2;
     bool derecha = entrada->keyDown(Key::RightArrow);
     bool izquierda = entrada->keyDown(Key::LeftArrow);
     if (entrada->touchCount() == 1 && toqueQueGira(entrada->touch(0))) {
-        const float x = entrada->touch(0).position.x;
-        derecha = derecha || x > static_cast<float>(mitad);
-        izquierda = izquierda || x < static_cast<float>(mitad);
+        // The pixel columns from the middle one on are the right half: every touch turns.
+        const bool enLaDerecha = entrada->touch(0).position.x >= engine().screenSize().x / 2;
+        derecha = derecha || enLaDerecha;
+        izquierda = izquierda || !enLaDerecha;
     }
     if (!derecha && !izquierda) return;
     activaTurboSnake = static_cast<float>(time());

@@ -4,7 +4,6 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
-#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
@@ -54,7 +53,7 @@ void Pregunta::awake() {
 void Pregunta::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
-    vistaPausa_ = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
+    menu_.Empieza();
     CustomAudioCreatedByUser();
     posRandomSilabasPreguntadasEnSeccionOrdenar();
     TocaPericoPreguntaSilabaOrdenar();
@@ -218,26 +217,20 @@ void Pregunta::EnviaPausa(std::string_view estado) {
     invoke("DejaDeActivarDesactivarInteraccionConUsuario", 0.2f);
 }
 
-void Pregunta::EscribePausa(std::string_view estado) {
-    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = estado;
-    pausaPropia_ = estado;
-}
+void Pregunta::EscribePausa(std::string_view estado) { menu_.Escribe(estado); }
 
 // The options menu writes "Pausa" when it opens and "NoPausa" when it closes. A
 // question it interrupts is dropped, and asked again from its start when the menu
 // closes; the menu's "NoPausa" must not free the buttons in the middle of a question.
 void Pregunta::VigilaMenuDeOpciones() {
-    const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
-    if (pausa == vistaPausa_) return;
-    vistaPausa_ = pausa;
-    if (pausa == pausaPropia_) return;
+    const VigiaMenuDeOpciones::Cambio cambio = menu_.Mira();
     const bool ocupada = preguntando_ || siguientePendiente_;
-    if (pausa == SenalesCompartidas::Pausa && ocupada) {
+    if (cambio == VigiaMenuDeOpciones::Cambio::Abierto && ocupada) {
         CancelaPregunta();
         voz_->stop();
         BanderasPerico(false, false, false);
         interrumpida_ = true;
-    } else if (pausa == SenalesCompartidas::NoPausa && (interrumpida_ || ocupada)) {
+    } else if (cambio == VigiaMenuDeOpciones::Cambio::Cerrado && (interrumpida_ || ocupada)) {
         interrumpida_ = false;
         TocaPericoPreguntaSilabaOrdenar();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Contenido/OtrosSonidos.h"
+#include "Scripts/Otros/VigiaMenuDeOpciones.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
@@ -108,7 +109,5 @@ class PreguntaElNombreDeLasSilabasQueDebeTocar : public perico::Behaviour {
     bool preguntando_ = false;
     bool siguientePendiente_ = false;
     bool interrumpida_ = false;
-    // The pause state as last seen, and as this stage last wrote it, to tell the menu's writes.
-    std::string vistaPausa_;
-    std::string pausaPropia_;
+    VigiaMenuDeOpciones menu_;
 };
