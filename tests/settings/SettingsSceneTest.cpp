@@ -9,6 +9,7 @@
 #include "tests/settings/SettingsFixture.h"
 #include "tests/support/LoggedErrors.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace perico;
@@ -110,6 +111,33 @@ TEST_F(SettingsScene, TheChoicesOfEveryPageAreStoredAndTheBackgroundChoiceStopsT
     test.seconds(0.3);
     EXPECT_NE(orbiting(), still);
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+TEST_F(SettingsScene, EveryTapSoundsOnceAndTheVoicesSwitchShowsBothStates) {
+    recordEvents();
+    struct Tap {
+        int page;
+        const char* button;
+    };
+    for (const Tap t : {Tap{0, "ColorBosque"}, Tap{0, "ButtonMiColor"}, Tap{1, "ButtonMayusculas"},
+                        Tap{4, "ToggleVocesGrabadas"}}) {
+        SCOPED_TRACE(t.button);
+        open(t.page);
+        const auto before = events("sound", "clip");
+        tap(object(t.button));
+        test.frames(2);
+        const auto after = events("sound", "clip");
+        EXPECT_EQ(std::count(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end(), "boton"), 1);
+    }
+    EXPECT_EQ(stored("UseRecordedAudio"), "Yes");
+    // Off is an unlit star with no lit one over it; on lights it.
+    SceneObject& off = object("ToggleVocesGrabadas/Cara/CheckmarkApagado");
+    EXPECT_TRUE(off.activeInHierarchy());
+    SceneObject& on = object("ToggleVocesGrabadas/Cara/Checkmark");
+    tap(object("ToggleVocesGrabadas"));
+    EXPECT_FALSE(on.activeSelf());
+    EXPECT_TRUE(off.activeInHierarchy());
+    EXPECT_EQ(stored("UseRecordedAudio"), "Null");
 }
 
 } // namespace
