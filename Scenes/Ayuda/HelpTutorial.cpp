@@ -66,6 +66,11 @@ controlTextosDeAyudaUsarApp& HelpTutorial::add(const Step& step) {
     if (step.follow) {
         behaviour.followPosAnyObject = true;
         behaviour.objectoToFollow = step.follow;
+    } else if (step.dragFrom) {
+        behaviour.animarPosicion = true;
+        behaviour.objectPosStart = step.dragFrom;
+        behaviour.objectPosEnd = step.dragTo;
+        behaviour.tiempoLoopAnim = step.loop;
     } else {
         hand.rect().setAnchoredPosition(step.from);
         behaviour.animarPosicion = step.from != step.to;

@@ -24,6 +24,7 @@ class HelpTutorial {
         perico::Ref<perico::SceneObject> follow;      // the fingertip stays on it, when set
         perico::Vec2 from, to;                        // otherwise it slides from one to the other
         float loop = 2.5f;                            // seconds between two slides
+        perico::Ref<perico::SceneObject> dragFrom, dragTo; // or it drags one object onto another
     };
     // A hand that points at an object wherever it goes.
     static Step pointing(std::string name, perico::Vec2 panel, perico::SceneObject& target, Hand hand = Hand::Up) {
@@ -32,6 +33,15 @@ class HelpTutorial {
     // A hand that shows a swipe, from one place to another every `loop` seconds.
     static Step sliding(std::string name, perico::Vec2 panel, perico::Vec2 from, perico::Vec2 to, float loop) {
         return {std::move(name), panel, Hand::Up, nullptr, from, to, loop};
+    }
+
+    // A hand that shows a drag, from an object to where it goes, every `loop` seconds.
+    static Step dragging(std::string name, perico::Vec2 panel, perico::SceneObject& from, perico::SceneObject& to,
+                         float loop = 2) {
+        Step step{std::move(name), panel, Hand::Up, nullptr, {}, {}, loop};
+        step.dragFrom = from;
+        step.dragTo = to;
+        return step;
     }
 
     // `key` stores how many steps are done; `canvasName` tells tutorials of one scene apart.

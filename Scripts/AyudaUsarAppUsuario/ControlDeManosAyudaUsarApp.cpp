@@ -1,11 +1,15 @@
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 
 #include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
+#include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+
+using Mensajes = mensajesParaMostrarAlCargarEscena;
 
 ControlDeManosAyudaUsarApp::ControlDeManosAyudaUsarApp() {
     registerCall("LateStart", &ControlDeManosAyudaUsarApp::LateStart);
@@ -28,16 +32,14 @@ void ControlDeManosAyudaUsarApp::guardaContador(int valor) {
 void ControlDeManosAyudaUsarApp::LateStart() {
     if (!esEscenaMaMeMiMoMu) {
         if (contador() < pasos()) {
-            muestraOmitir();
             // Only the welcome tutorial resumes where it stopped.
             if (claveGuardaManosAyudaUsadas != ClavesGuardado::AyudaWelcome.nombre) guardaContador(0);
             desactivaHasta(contador());
-            activa(contador(), true);
+            muestra(contador());
             return;
         }
     } else if (verifyCanvasEscucharOrdenarEscribirIsActived &&
                verifyCanvasEscucharOrdenarEscribirIsActived->activeInHierarchy() && contador() < pasos()) {
-        muestraOmitir();
         guardaContador(0);
         desactivaHasta(0);
         LateActiveHelp();
@@ -48,12 +50,13 @@ void ControlDeManosAyudaUsarApp::LateStart() {
 
 void ControlDeManosAyudaUsarApp::LateActiveHelp() {
     if (verifyCanvasEscucharOrdenarEscribirIsActived && verifyCanvasEscucharOrdenarEscribirIsActived->activeInHierarchy())
-        activa(contador(), true);
+        muestra(contador());
     else
         invoke("LateActiveHelp", 0.1f);
 }
 
 void ControlDeManosAyudaUsarApp::update() {
+    muestraSiSeVe();
     if (!activarSiguienteManoAyuda) return;
     const int nuevo = contador() + 1;
     guardaContador(nuevo);
@@ -67,7 +70,20 @@ void ControlDeManosAyudaUsarApp::activaSiguienteAyudaConRetraso() {
     if (hecho >= pasos())
         destruye();
     else
-        activa(hecho, true);
+        muestra(hecho);
+}
+
+void ControlDeManosAyudaUsarApp::muestraSiSeVe() {
+    if (pendiente_ < 0 || cubierta()) return;
+    muestraOmitir();
+    activa(pendiente_, true);
+    pendiente_ = -1;
+}
+
+// Buttons kept off around a scene change mean the cover is up, or just lifting.
+bool ControlDeManosAyudaUsarApp::cubierta() const {
+    return (avisoQueCubre && avisoQueCubre->activeInHierarchy()) || Mensajes::activaEfectoCubrirPantalla ||
+           Mensajes::activaOdesactivaInteraccionConBotones == SenalesCompartidas::DesactivarInterraccion;
 }
 
 void ControlDeManosAyudaUsarApp::OmitirAyuda() {

@@ -9,7 +9,10 @@
 
 // The sequencer of one tutorial: shows its steps one at a time, each until the
 // step says the child has done it, and stores how many are done, so that a
-// finished or skipped tutorial never comes back.
+// finished or skipped tutorial never comes back. A step shows (and speaks) only
+// on a screen the child can see: not under a notice that covers it, nor while
+// the scene-load cover is up; a step due then waits, for the next visit if the
+// screen is going.
 class ControlDeManosAyudaUsarApp : public perico::Behaviour {
   public:
     // Raised by a step that has been done; read and cleared each frame.
@@ -22,6 +25,8 @@ class ControlDeManosAyudaUsarApp : public perico::Behaviour {
     std::string claveGuardaManosAyudaUsadas;
     perico::Ref<perico::SceneObject> verifyCanvasEscucharOrdenarEscribirIsActived;
     bool esEscenaMaMeMiMoMu = false;
+    // Set by scene: what may cover the screen before the steps (a notice); gone or hidden, it covers nothing.
+    perico::Ref<perico::SceneObject> avisoQueCubre;
 
     ControlDeManosAyudaUsarApp();
 
@@ -40,7 +45,16 @@ class ControlDeManosAyudaUsarApp : public perico::Behaviour {
     int contador() const;
     void guardaContador(int valor);
     void muestraOmitir();
+    // Shows the step now, or once the screen is uncovered.
+    void muestra(int indice) {
+        pendiente_ = indice;
+        muestraSiSeVe();
+    }
+    void muestraSiSeVe();
+    bool cubierta() const;
     void desactivaHasta(int contador);
     void activa(int indice, bool activo);
     void destruye();
+
+    int pendiente_ = -1;
 };

@@ -6,6 +6,8 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
+#include "Scripts/Otros/InstruccionHablada.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
@@ -105,6 +107,8 @@ void PreguntaTable::CustomAudioCreatedByUser() {
 }
 
 void PreguntaTable::TocaPericoPreguntaTablasMultiplicar() {
+    // A touch on the parrot means the help was heard.
+    InstruccionHablada::CedeLaPalabra();
     ReiniciaTeclas();
     Teclas(false);
     desactivaColliderBotonIgualConRespuestaCorrecta = 1;
@@ -280,6 +284,8 @@ void PreguntaTable::PlaySonidoBien() {
 }
 
 void PreguntaTable::StopAnimSi() {
+    // The next question waits for a help step speaking.
+    if (CambiaComprobadorDeRespuesta < todoRespondido && TurnoDeVoz::EsperaSuTurno(*this, "StopAnimSi")) return;
     if (CambiaComprobadorDeRespuesta < todoRespondido) {
         boton_->setInteractable(false);
         TocaPericoPreguntaTablasMultiplicar();
@@ -327,7 +333,7 @@ float PreguntaTable::Reproduce(const std::shared_ptr<const perico::AudioClip>& c
     std::shared_ptr<const perico::AudioClip> sonido = clip;
     voz_->setLoop(false);
     voz_->setClip(sonido);
-    voz_->play();
+    TurnoDeVoz::Dice(*voz_);
     return sonido ? sonido->length() : 0.0f;
 }
 

@@ -50,21 +50,31 @@ class Tutorials : public ShellTest {
 const std::string welcomeKey(CG::AyudaWelcome.nombre);
 const std::string neptuneKey(CG::AyudaMenuPlanetaNeptuno.nombre);
 
-TEST_F(Tutorials, AStepFiresOnceWhileItsConditionHoldsAndTheNextShowsAfterTheDelay) {
+TEST_F(Tutorials, TheNextStepShowsAfterTheDelay) {
     ControlDeManosAyudaUsarApp::retrasoNexAyuda = 0.5f;
+    open(NombresDeEscenas::NivelNeptuno);
+    ASSERT_TRUE(shown("AyudaNivelNeptuno-1"));
+    ControlDeManosAyudaUsarApp::activarSiguienteManoAyuda = true;
+    test.frames(1);
+    test.seconds(0.4);
+    EXPECT_EQ(SO::GetInt(neptuneKey), 1);
+    EXPECT_FALSE(shown("AyudaNivelNeptuno-2"));
+    test.seconds(0.15);
+    EXPECT_TRUE(shown("AyudaNivelNeptuno-2"));
+    EXPECT_FALSE(shown("AyudaNivelNeptuno-1"));
+}
+
+// The welcome screen's first step ends as its button starts the scene change: the
+// second is not shown, nor said, over the cover; it waits for the next visit.
+TEST_F(Tutorials, AStepFiresOnceAndTheNextIsNotShownWhileTheScreenIsGoing) {
     open(NombresDeEscenas::WELCOME);
     ASSERT_TRUE(shown("AyudaWelcome-1"));
     tap(object("ButtonAprenderAleer"));   // the buttons stay switched off until the scene goes
     ASSERT_GT(framesUntilCount(welcomeKey, 0, 10), 0);
-    test.seconds(0.4);
-    EXPECT_EQ(SO::GetInt(welcomeKey), 1);
-    EXPECT_FALSE(shown("AyudaWelcome-2"));
-    test.seconds(0.15);
-    EXPECT_TRUE(shown("AyudaWelcome-2"));
-    EXPECT_FALSE(shown("AyudaWelcome-1"));
-    // Its button was already off when it came: it waits for the next visit.
     test.seconds(1);
     EXPECT_EQ(SO::GetInt(welcomeKey), 1);
+    EXPECT_FALSE(shown("AyudaWelcome-2"));
+    EXPECT_FALSE(shown("AyudaWelcome-1"));
 }
 
 TEST_F(Tutorials, WithNoDelayTheNextStepShowsOnTheFrameAfterTheRequest) {

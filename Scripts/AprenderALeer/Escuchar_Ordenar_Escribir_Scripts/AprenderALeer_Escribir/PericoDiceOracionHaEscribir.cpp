@@ -8,6 +8,7 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Button.h"
@@ -139,7 +140,7 @@ void Perico::TocaPericoPreguntaOracion() {
     BotonUsable(botonAjustesPlanet, false);
     perico::AudioPlayer& a = Reproductor(reproductoSilabaActual_Siguiente);
     a.setClip(escribe);
-    a.play();
+    TurnoDeVoz::Dice(a);
     invoke(isThereCustomAudio ? "PlayCustomWordAudio" : miembros[0], AyudasEscribir::Largo(escribe));
     invoke("DejaDeActivarDesactivarInteraccionConUsuario", 0.2f);
 }
@@ -183,7 +184,7 @@ void Perico::PlaySonidoSilaba(std::size_t k) {
     const auto& clip = audioSilabaOpalabraOracion.at(i);
     reproductor.setVolume(AyudasEscribir::ValorDe(volumenDeCadaSilaba, i, 1));
     reproductor.setClip(clip);
-    reproductor.play();
+    TurnoDeVoz::Dice(reproductor);
     const float largo = AyudasEscribir::Largo(clip);
     if (EsUltimaSilaba(k))
         invoke("DesactivaAnimSPEAKPerico", largo);
@@ -221,7 +222,7 @@ void Perico::PlayCustomWordAudio() {
         const std::size_t letras = AyudasEscribir::Caracteres(oracion);
         if (letras) speedShowText = largo / static_cast<float>(letras);
     }
-    b.play();
+    TurnoDeVoz::Dice(b);
     invoke("DesactivaAnimSPEAKPerico", largo);
 }
 

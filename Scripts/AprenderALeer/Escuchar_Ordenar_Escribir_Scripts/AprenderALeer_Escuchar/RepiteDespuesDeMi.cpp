@@ -1,7 +1,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
 
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
-#include "Scripts/Otros/InstruccionHablada.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/services/Platform.h"
@@ -78,11 +78,11 @@ void RepiteDespuesDeMi::PreparaSilaba(perico::SceneObject& silaba) {
 }
 
 void RepiteDespuesDeMi::RepeatAfterMe() {
+    if (TurnoDeVoz::EsperaSuTurno(*this, "RepeatAfterMe")) return;
     animPerico = 1;
-    InstruccionHablada::CedeLaPalabra();
     perico::AudioPlayer& voz = Voz(sceneObject());
     voz.setClip(Repite);
-    voz.play();
+    TurnoDeVoz::Dice(voz);
     const float duracion = Longitud(Repite);
     Programa("ShowNextSilaba", duracion + 1);
     invoke("DetieneAnimSpeakPerico", duracion);
@@ -93,12 +93,12 @@ void RepiteDespuesDeMi::ShowNextSilaba() {
         Programa("MuestraPantallaTerminaPrueba", esperaPantallaFinal);
         return;
     }
+    if (TurnoDeVoz::EsperaSuTurno(*this, "ShowNextSilaba")) return;
     animPerico = 1;
     perico::SceneObject& silaba = Silaba(numeroDeSilaba);
     silaba.setActive(true);
     perico::AudioPlayer& voz = Voz(silaba);
-    InstruccionHablada::CedeLaPalabra();
-    voz.play();
+    TurnoDeVoz::Dice(voz);
     const float duracion = Longitud(voz.clip());
     animadorEscalaSilabaConoce(0, 1, duracion);
     invoke("DetieneAnimSpeakPerico", duracion / 3);
