@@ -254,6 +254,7 @@ void controlTextosDeAyudaUsarApp::SigueLaSilabaPreguntada() {
     const auto& propio = botones[k];
     const auto& copia = botones[botones.size() - 1 - k];
     objectoToFollow = activo(propio) ? propio : copia;
+    if (objectoToFollow && manoAanimar) manoAanimar->transform().setPosition(objectoToFollow->transform().position());
 }
 
 void controlTextosDeAyudaUsarApp::AyudaEscribir() {

@@ -1,8 +1,11 @@
 #include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/SceneCatalog.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
 #include "tests/shell/ShellTest.h"
 #include "tests/support/LoggedErrors.h"
@@ -188,6 +191,74 @@ TEST_F(Tutorials, SkippingTheWriteTutorialMidwayGivesBackTheFormedWords) {
     tap(object("CanvasAyudaEscribir/EsquinaOmitir/ButtonOmitirAyuda"));
     EXPECT_TRUE(word->interactable());
     EXPECT_EQ(SO::GetInt(SceneTutorials::claveEscribir), 9);
+}
+
+// During the drag stage the touch stage's parrot button is already usable and its
+// syllable buttons are all inactive: neither ends a step of the touch stage. There
+// the hand goes to the syllable asked now, wherever the shuffle put it.
+TEST_F(Tutorials, TheOrderTutorialsTouchStepsWaitForTheTouchStageAndPointAtTheSyllableAsked) {
+    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre), std::string(InterruptorDECamaras::objetosOrdenar));
+    open(SceneTutorials::firstLessonScene);
+    ASSERT_TRUE(shown("AyudaMaMeMiMoMuOrdenar-1"));
+    for (int k = 0; k < 2; ++k) {
+        ControlDeManosAyudaUsarApp::activarSiguienteManoAyuda = true;
+        test.frames(2);
+    }
+    ASSERT_TRUE(shown("AyudaMaMeMiMoMuOrdenar-3"));
+    const auto parrot = test.engine().findAll("Carita", true);
+    ASSERT_EQ(parrot.size(), 1u);
+    ASSERT_TRUE(parrot[0]->getComponent<Button>()->interactable());
+    test.seconds(1);
+    EXPECT_TRUE(shown("AyudaMaMeMiMoMuOrdenar-3")) << "the parrot is not up yet";
+    EXPECT_EQ(SO::GetInt(SceneTutorials::claveOrdenar), 2);
+
+    parrot[0]->setActive(true);   // the ten cards are placed
+    test.frames(2);
+    ASSERT_TRUE(shown("AyudaMaMeMiMoMuOrdenar-4"));
+    auto& questions = *parrot[0]->getComponent<PreguntaElNombreDeLasSilabasQueDebeTocar>();
+    auto handOn = [&](const char* step, std::size_t button) {
+        const Vec3 hand = object(std::string(step) + "/ManoAyuda").transform().position();
+        const Vec3 target = questions.SilabasPreguntadasQueDebeTocar[button]->transform().position();
+        return (hand - target).length() < 1e-3f;
+    };
+    test.seconds(1);
+    EXPECT_TRUE(shown("AyudaMaMeMiMoMuOrdenar-4")) << "not ended before the first answer";
+    EXPECT_TRUE(handOn("AyudaMaMeMiMoMuOrdenar-4", 0));
+    // The first question answered with the mirrored copy: the second asks button 1's syllable.
+    questions.SilabasPreguntadasQueDebeTocar[9]->setActive(false);
+    questions.SayNameNextSilaba = 1;
+    test.frames(4);
+    ASSERT_TRUE(shown("AyudaMaMeMiMoMuOrdenar-5"));
+    EXPECT_TRUE(handOn("AyudaMaMeMiMoMuOrdenar-5", 1));
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+// A step gives back what it locked, and never moves back what the child moved.
+TEST_F(Tutorials, TheSolarSystemsBookStaysUsableAndASwipeBeforeTheNeptuneStepStaysMade) {
+    open(NombresDeEscenas::SistemaSolar);
+    SceneObject& book = object("ButtonListaLeccionesNeptuno");
+    const auto listWidth = [this] { return test.engine().findAll("ListaLeccionesNeptuno", true)[0]->transform().localScale().x; };
+    tap(book);
+    test.seconds(1.5);
+    ASSERT_TRUE(shown("AyudaSistemaSolar-2"));
+    tap(book);
+    test.seconds(1.5);
+    ASSERT_TRUE(shown("AyudaSistemaSolar-3"));
+    ASSERT_LT(listWidth(), 0.1f);
+    tap(book);
+    test.seconds(1.5);
+    EXPECT_GT(listWidth(), 0.9f) << "the book opens the list again";
+
+    test.engine().startWith(std::string(NombresDeEscenas::NivelNeptuno));
+    test.frames(2);
+    auto& menu = *test.engine().findAll("ScrollMenuLecciones", true)[0]->getComponentInChildren<MoveNivelesLeccionesDelPlaneta>(true);
+    auto& bar = *test.engine().findAll("ScrollMenuLecciones", true)[0]->getComponentInChildren<Scrollbar>(true);
+    menu.contadorPasos = 1;   // the child swiped before the step showed
+    bar.setValue(0.11f);
+    test.seconds(1.1);
+    EXPECT_EQ(menu.contadorPasos, 1);
+    EXPECT_FLOAT_EQ(bar.value(), 0.11f);
+    EXPECT_TRUE(shown("AyudaNivelNeptuno-2")) << "the swipe the step asks for was already made";
 }
 
 } // namespace
