@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -159,6 +160,11 @@ void Perico::PlayOracionCompletada() {
 float Perico::SilencioPorDelante() const {
     const std::uint8_t estado = cambiaColoresSilabasOracionCompleta;
     return estado >= 1 && estado < oracionEscrita ? 0 : std::numeric_limits<float>::infinity();
+}
+
+bool Perico::Leyendo() const {
+    if (isInvoking("DesactivaAnimSPEAKPerico") || isInvoking("PlayCustomWordAudio")) return true;
+    return std::any_of(miembros.begin(), miembros.end(), [this](const char* paso) { return isInvoking(paso); });
 }
 
 void Perico::PlaySonidoSilabaUnoOracion() {

@@ -1,6 +1,8 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
 
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
@@ -45,6 +47,7 @@ RepiteDespuesDeMi::RepiteDespuesDeMi() {
 void RepiteDespuesDeMi::onEnable() {
     if (preparado_) return;
     preparado_ = true;
+    vistaPausa_ = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
     CustomAudioCreatedByUser();
     numeroDeSilaba = 0;
     for (const auto& silaba : Silabas)
@@ -53,7 +56,8 @@ void RepiteDespuesDeMi::onEnable() {
 }
 
 void RepiteDespuesDeMi::update() {
-    if (animar) AnimaEscalaSilaba();
+    VigilaMenuDeOpciones();
+    if (animar && !enPausa_) AnimaEscalaSilaba();
     AnimaPerico();
 }
 
@@ -78,7 +82,7 @@ void RepiteDespuesDeMi::PreparaSilaba(perico::SceneObject& silaba) {
 }
 
 void RepiteDespuesDeMi::RepeatAfterMe() {
-    if (TurnoDeVoz::EsperaSuTurno(*this, "RepeatAfterMe")) return;
+    if (Espera("RepeatAfterMe")) return;
     animPerico = 1;
     perico::AudioPlayer& voz = Voz(sceneObject());
     voz.setClip(Repite);
@@ -89,11 +93,11 @@ void RepiteDespuesDeMi::RepeatAfterMe() {
 }
 
 void RepiteDespuesDeMi::ShowNextSilaba() {
+    if (Espera("ShowNextSilaba")) return;
     if (numeroDeSilaba > 9) {
         Programa("MuestraPantallaTerminaPrueba", esperaPantallaFinal);
         return;
     }
-    if (TurnoDeVoz::EsperaSuTurno(*this, "ShowNextSilaba")) return;
     animPerico = 1;
     perico::SceneObject& silaba = Silaba(numeroDeSilaba);
     silaba.setActive(true);
@@ -143,9 +147,42 @@ void RepiteDespuesDeMi::DetieneAnimSpeakPerico() {
 }
 
 void RepiteDespuesDeMi::MuestraPantallaTerminaPrueba() {
+    if (Espera("MuestraPantallaTerminaPrueba")) return;
     if (BotonAjustes) BotonAjustes->setActive(false);
     pantallaTerminaPrueba->setActive(true);
     proximaVoz_ = std::numeric_limits<double>::infinity();
+}
+
+bool RepiteDespuesDeMi::Espera(const std::string& llamada) {
+    if (!enPausa_) return TurnoDeVoz::EsperaSuTurno(*this, llamada);
+    invoke(llamada, 0.1f);
+    return true;
+}
+
+// The menu's signal rises for a moment as it opens ("Pausa") and as it closes ("NoPausa").
+void RepiteDespuesDeMi::VigilaMenuDeOpciones() {
+    const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
+    if (pausa == vistaPausa_) return;
+    vistaPausa_ = pausa;
+    if (pausa == SenalesCompartidas::Pausa && !enPausa_) {
+        enPausa_ = true;
+        cortada_ = nullptr;
+        for (perico::AudioPlayer* voz : {&Voz(sceneObject()), numeroDeSilaba < static_cast<int>(numeroDeSilabas)
+                                                                  ? &Voz(Silaba(numeroDeSilaba))
+                                                                  : nullptr})
+            if (voz && voz->isPlaying()) {
+                voz->stop();
+                cortada_ = *voz;
+            }
+        animPerico = 2;
+    } else if (pausa == SenalesCompartidas::NoPausa && enPausa_) {
+        enPausa_ = false;
+        if (!cortada_) return;
+        TurnoDeVoz::Dice(*cortada_);
+        animPerico = 1;
+        invoke("DetieneAnimSpeakPerico", Longitud(cortada_->clip()) / 3);
+        cortada_ = nullptr;
+    }
 }
 
 void RepiteDespuesDeMi::Programa(const std::string& llamada, float segundos) {
