@@ -86,6 +86,28 @@ TEST_F(SolarSystemScene, APlanetsListLocksTheStripAndItsRowOpensThePlanetsMenuAt
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
 }
 
+// Before the Neptune menu's tutorial has begun the menus open on their first step,
+// but not on a lesson chosen by name; and the planet's way back is the solar system.
+TEST_F(SolarSystemScene, AChosenLessonOpensOnItselfBeforeTheGuidedHelpAndBackReturnsToTheSolarSystem) {
+    SO::SetInt(key(CG::AyudaMenuPlanetaNeptuno.nombre), 0);
+    SO::SetInt(SistemaSolarScene::stepKey, 1);
+    open();
+    const Planeta& urano = planet(1);
+    const std::string name = PlanetNames::shortName(urano);
+    tap(object("ButtonListaLecciones" + name));
+    test.seconds(0.5);
+    tap(object("ListaLecciones" + name + "/FilaLeccion (4)"));
+    test.seconds(2.1);
+    ASSERT_EQ(test.engine().activeSceneName(), urano.escena());
+    EXPECT_EQ(object("ScrollMenuLecciones").getComponent<MoveNivelesLeccionesDelPlaneta>()->contadorPasos, 3);
+
+    test.seconds(1);
+    tap(object("ButtonAtras"));
+    test.seconds(2.1);
+    EXPECT_EQ(test.engine().activeSceneName(), SistemaSolarScene::name);
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
 TEST_F(SolarSystemScene, TheFinderListsEveryLessonAndItsEntriesOpenTheirPlanetsMenu) {
     open();
     SceneObject& panel = object("PanelBuscador");
