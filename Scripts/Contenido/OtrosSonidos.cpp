@@ -58,7 +58,7 @@ std::vector<std::string> OtrosSonidos::instrucciones() { return {repiteDespuesDe
 
 std::vector<std::string> OtrosSonidos::indicaciones() {
     return {escuchaYRepite, llevaCadaSilaba, tocaLaSilaba, formaLasPalabras,
-            escribeLoQueDice, muyBien, aJugar, juntaMonedas, paraMamaOPapa};
+            escribeLoQueDice, muyBien, aJugar, juntaMonedas, paraMamaOPapa, tocame};
 }
 
 std::vector<std::string> OtrosSonidos::palabrasDeTablas(const BibliotecaDeContenido& biblioteca) {

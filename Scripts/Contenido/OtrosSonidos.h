@@ -35,6 +35,8 @@ class OtrosSonidos {
     static inline const std::string juntaMonedas = "Junta diez monedas para jugar";
     // The parents' gate's hint as spoken (a file name holds no colon).
     static inline const std::string paraMamaOPapa = "Para mamá o papá, mantén pulsado";
+    // Asked when a stage waits for the parrot's touch and none comes.
+    static inline const std::string tocame = "¡Tócame para empezar!";
 
     // How a recording's name reads to a parent: the names keep the spelling of
     // the files already recorded under them, where one lacks its accent.

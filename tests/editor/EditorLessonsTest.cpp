@@ -66,15 +66,21 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
         titles.push_back(entries[k].title);
         names.insert(names.end(), info.otherSounds->begin(), info.otherSounds->end());
     }
-    Names expectedTitles{"Instrucciones", "Indicaciones", "Números 1–5", "Números 6–10",
-                         "Letras A–I",    "Letras J–Q",   "Letras R–Z"};
+    Names expectedTitles{"Instrucciones",
+                         "Indicaciones Escucha y repite–Escribe lo que dice Perico",
+                         "Indicaciones ¡Muy bien!–¡Tócame para empezar!",
+                         "Números 1–5",
+                         "Números 6–10",
+                         "Letras A–I",
+                         "Letras J–Q",
+                         "Letras R–Z"};
     for (const auto& tutorial : TextosDeAyuda::tutoriales())
         expectedTitles.push_back(tutorial.titulo);
     EXPECT_EQ(titles, expectedTitles);
     Names expected{"Repite después de mi", "Dónde dice", "Escribe", "Por", "Bien", "No",
                    "Escucha y repite", "Lleva cada sílaba a su casilla", "Toca la sílaba que dice Perico",
                    "Forma las palabras", "Escribe lo que dice Perico", "¡Muy bien!", "¡A jugar!",
-                   "Junta diez monedas para jugar", "Para mamá o papá, mantén pulsado"};
+                   "Junta diez monedas para jugar", "Para mamá o papá, mantén pulsado", "¡Tócame para empezar!"};
     for (int n = 1; n <= 10; ++n) expected.push_back(std::to_string(n));
     for (const char* letter : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
                                "ñ", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"})
