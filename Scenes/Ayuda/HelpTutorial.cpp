@@ -37,12 +37,32 @@ HandPicture pictureOf(HelpTutorial::Hand hand) {
 
 } // namespace
 
-HelpTutorial::HelpTutorial(Scene& scene, const std::string& key, const std::string& canvasName) : scene_(scene) {
+HelpTutorial::HelpTutorial(Scene& scene, const std::string& key, const std::string& canvasName)
+    : HelpTutorial(scene, key, canvasName, Again{}) {}
+
+HelpTutorial::HelpTutorial(Scene& scene, const std::string& key, const std::string& canvasName, Again again)
+    : scene_(scene) {
     canvas_ = &kit::canvas(scene, canvasName, sortingOrder);
     canvas_->addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
     sequencer_ = &canvas_->addComponent<ControlDeManosAyudaUsarApp>();
     sequencer_->claveGuardaManosAyudaUsadas = key;
     addSkip();
+    addAgain(canvasName, again);
+}
+
+// Small, by default in the corner where the skip button stands while the tutorial
+// runs (the two never show together); a screen with something there puts it elsewhere.
+void HelpTutorial::addAgain(const std::string& canvasName, Again place) {
+    SceneObject& canvas = kit::canvas(scene_, canvasName + "OtraVez", sortingOrder);
+    canvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
+    SceneObject& corner =
+        kit::area(scene_, canvas, "EsquinaAyudaOtraVez", {place.corner.x, place.corner.y, 0, 0});
+    kit::ButtonParts again = kit::button(scene_, corner, "ButtonAyudaOtraVez", place.centre, {64, 64},
+                                         "botones/boton.svg", "?", {0.85f, 0.87f, 0.9f, 1});
+    NavigationButton::pressable(again);
+    again.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_), &ControlDeManosAyudaUsarApp::AyudaOtraVez);
+    again.object.setActive(false);
+    sequencer_->buttonAyudaOtraVez = again.object;
 }
 
 void HelpTutorial::addSkip() {

@@ -11,7 +11,8 @@ class controlTextosDeAyudaUsarApp;
 
 // One tutorial of a scene: a canvas over the scene (under the load overlay) with
 // the sequencer, its skip button and the steps, each a pointing hand and a help
-// panel whose text is also spoken. The scene's builder names the steps and
+// panel whose text is also spoken; and beside it, on a canvas of its own, the "?"
+// that plays the tutorial again once it is done or skipped. The scene's builder names the steps and
 // sets the references each step watches.
 class HelpTutorial {
   public:
@@ -44,8 +45,15 @@ class HelpTutorial {
         return step;
     }
 
+    // Where the "?" stands: a corner of the screen (fractions) and its centre from it.
+    struct Again {
+        perico::Vec2 corner{0, 0};
+        perico::Vec2 centre{50, 46};
+    };
+
     // `key` stores how many steps are done; `canvasName` tells tutorials of one scene apart.
     HelpTutorial(perico::Scene& scene, const std::string& key, const std::string& canvasName = "CanvasAyuda");
+    HelpTutorial(perico::Scene& scene, const std::string& key, const std::string& canvasName, Again again);
 
     controlTextosDeAyudaUsarApp& add(const Step& step);
     ControlDeManosAyudaUsarApp& sequencer() { return *sequencer_; }
@@ -54,6 +62,7 @@ class HelpTutorial {
     perico::SceneObject& addHand(perico::SceneObject& step, Hand hand);
     perico::SceneObject& addPanel(perico::SceneObject& step, const std::string& text, perico::Vec2 centre);
     void addSkip();
+    void addAgain(const std::string& canvasName, Again again);
 
     perico::Scene& scene_;
     perico::SceneObject* canvas_ = nullptr;

@@ -51,8 +51,9 @@ T& on(Scene& scene, const std::string& name) {
 }
 
 // A tutorial of one of the lesson's test groups.
+// The lesson's "?" stands beside its back arrow: a planet picture fills the lower corner.
 HelpTutorial lessonTutorial(Scene& scene, const char* key, const char* canvas, std::string_view group) {
-    HelpTutorial help(scene, key, canvas);
+    HelpTutorial help(scene, key, canvas, {{0, 1}, {175, -46}});
     help.sequencer().esEscenaMaMeMiMoMu = true;
     help.sequencer().verifyCanvasEscucharOrdenarEscribirIsActived = named(scene, std::string(group));
     return help;

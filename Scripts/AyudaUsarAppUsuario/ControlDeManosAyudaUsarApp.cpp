@@ -22,11 +22,15 @@ void ControlDeManosAyudaUsarApp::start() { invoke("LateStart", 1); }
 
 int ControlDeManosAyudaUsarApp::contador() const {
     // A damaged or foreign value must not index outside the steps.
+    if (repaso_) return contadorRepaso_;
     return std::clamp(SaveOpenPlayerData::GetInt(claveGuardaManosAyudaUsadas), 0, pasos());
 }
 
 void ControlDeManosAyudaUsarApp::guardaContador(int valor) {
-    SaveOpenPlayerData::SetInt(claveGuardaManosAyudaUsadas, valor);
+    if (repaso_)
+        contadorRepaso_ = valor;
+    else
+        SaveOpenPlayerData::SetInt(claveGuardaManosAyudaUsadas, valor);
 }
 
 void ControlDeManosAyudaUsarApp::LateStart() {
@@ -38,14 +42,22 @@ void ControlDeManosAyudaUsarApp::LateStart() {
             muestra(contador());
             return;
         }
-    } else if (verifyCanvasEscucharOrdenarEscribirIsActived &&
-               verifyCanvasEscucharOrdenarEscribirIsActived->activeInHierarchy() && contador() < pasos()) {
+    } else if (!grupoDeEstaVisita()) {
+        // Another test group's tutorial: nothing of it belongs to this visit.
+        if (buttonAyudaOtraVez) engine().destroy(*buttonAyudaOtraVez);
+        return destruye();
+    } else if (contador() < pasos()) {
         guardaContador(0);
         desactivaHasta(0);
         LateActiveHelp();
         return;
     }
-    destruye();
+    termina();
+}
+
+bool ControlDeManosAyudaUsarApp::grupoDeEstaVisita() const {
+    return verifyCanvasEscucharOrdenarEscribirIsActived &&
+           verifyCanvasEscucharOrdenarEscribirIsActived->activeInHierarchy();
 }
 
 void ControlDeManosAyudaUsarApp::LateActiveHelp() {
@@ -68,7 +80,7 @@ void ControlDeManosAyudaUsarApp::activaSiguienteAyudaConRetraso() {
     const int hecho = contador();
     activa(hecho - 1, false);
     if (hecho >= pasos())
-        destruye();
+        termina();
     else
         muestra(hecho);
 }
@@ -91,11 +103,35 @@ void ControlDeManosAyudaUsarApp::OmitirAyuda() {
         if (paso && paso->activeSelf())
             if (auto* control = paso->getComponent<controlTextosDeAyudaUsarApp>()) control->LiberaPantalla();
     guardaContador(pasos());
-    destruye();
+    termina();
+}
+
+void ControlDeManosAyudaUsarApp::AyudaOtraVez() {
+    if (sceneObject().activeSelf()) return;
+    repaso_ = true;
+    contadorRepaso_ = 0;
+    sceneObject().setActive(true);
+    for (const auto& paso : manosAyuda)
+        if (paso)
+            if (auto* control = paso->getComponentInChildren<controlTextosDeAyudaUsarApp>(true)) control->Reinicia();
+    desactivaHasta(pasos());
+    if (buttonAyudaOtraVez) buttonAyudaOtraVez->setActive(false);
+    muestra(0);
+}
+
+void ControlDeManosAyudaUsarApp::termina() {
+    if (!buttonAyudaOtraVez) return destruye();
+    desactivaHasta(pasos());
+    pendiente_ = -1;
+    repaso_ = false;
+    if (buttonOmitirAyuda) buttonOmitirAyuda->setActive(false);
+    sceneObject().setActive(false);
+    buttonAyudaOtraVez->setActive(true);
 }
 
 void ControlDeManosAyudaUsarApp::muestraOmitir() {
     if (buttonOmitirAyuda) buttonOmitirAyuda->setActive(true);
+    if (buttonAyudaOtraVez) buttonAyudaOtraVez->setActive(false);
 }
 
 void ControlDeManosAyudaUsarApp::desactivaHasta(int hasta) {

@@ -12,7 +12,9 @@
 // finished or skipped tutorial never comes back. A step shows (and speaks) only
 // on a screen the child can see: not under a notice that covers it, nor while
 // the scene-load cover is up; a step due then waits, for the next visit if the
-// screen is going.
+// screen is going. Once done or skipped, the tutorial's "?" button plays it again
+// from its first step whenever it is wanted (a second child, a child who
+// skipped it), storing nothing about the first use.
 class ControlDeManosAyudaUsarApp : public perico::Behaviour {
   public:
     // Raised by a step that has been done; read and cleared each frame.
@@ -22,6 +24,8 @@ class ControlDeManosAyudaUsarApp : public perico::Behaviour {
     // Set by scene.
     std::vector<perico::Ref<perico::SceneObject>> manosAyuda;
     perico::Ref<perico::SceneObject> buttonOmitirAyuda;
+    // Set by scene: the "?" button, on a canvas of its own; none, and a done tutorial goes for good.
+    perico::Ref<perico::SceneObject> buttonAyudaOtraVez;
     std::string claveGuardaManosAyudaUsadas;
     perico::Ref<perico::SceneObject> verifyCanvasEscucharOrdenarEscribirIsActived;
     bool esEscenaMaMeMiMoMu = false;
@@ -35,6 +39,8 @@ class ControlDeManosAyudaUsarApp : public perico::Behaviour {
 
     // Bound to the skip button: the tutorial counts as done.
     void OmitirAyuda();
+    // Bound to the "?" button: the tutorial again from its first step.
+    void AyudaOtraVez();
 
   private:
     void LateStart();
@@ -55,6 +61,12 @@ class ControlDeManosAyudaUsarApp : public perico::Behaviour {
     void desactivaHasta(int contador);
     void activa(int indice, bool activo);
     void destruye();
+    // Done for this visit: out of sight, with its "?" ready.
+    void termina();
+    bool grupoDeEstaVisita() const;
 
     int pendiente_ = -1;
+    // While it plays again, its count lives here and the stored one stays as it was.
+    bool repaso_ = false;
+    int contadorRepaso_ = 0;
 };

@@ -12,6 +12,11 @@ void VozDelPasoDeAyuda::start() {
         VocesGrabadas::Reemplazar(*voz, ClavesGuardado::carpetaOtrosSonidos, nombre);
 }
 
+void VozDelPasoDeAyuda::onEnable() {
+    dicha_ = false;
+    callado_ = 0;
+}
+
 void VozDelPasoDeAyuda::update() {
     if (dicha_) return;
     callado_ = TurnoDeVoz::Ocupado() ? 0 : callado_ + deltaTime();

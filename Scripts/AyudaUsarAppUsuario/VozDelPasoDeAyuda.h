@@ -17,6 +17,8 @@ class VozDelPasoDeAyuda : public perico::Behaviour {
     float silencioPrevio = 0.3f;
 
     void start() override;
+    // Each showing of the step says it once: a tutorial played again says it again.
+    void onEnable() override;
     void update() override;
 
   private:

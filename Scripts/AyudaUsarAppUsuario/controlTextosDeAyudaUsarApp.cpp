@@ -45,6 +45,7 @@ controlTextosDeAyudaUsarApp::controlTextosDeAyudaUsarApp() {
 }
 
 void controlTextosDeAyudaUsarApp::start() {
+    Recuerda();
     nameActiveScene = engine().activeSceneName();
     if (animarPosicion) AnimaManoDeUnaPosAotra();
 }
@@ -142,6 +143,38 @@ void controlTextosDeAyudaUsarApp::LiberaPantalla() {
     interactuable(buttonPalabraMimo, true);
     if (perico::SceneObject* cuatro = nameActiveScene == "TablaDel 2" ? engine().find(teclaCuatro) : nullptr)
         tomaToques(cuatro->getComponent<perico::Image>(), true);
+}
+
+void controlTextosDeAyudaUsarApp::Recuerda() {
+    if (recordado_) return;
+    recordado_ = true;
+    inicial_.nameHelp = nameHelp;
+    inicial_.followPosAnyObject = followPosAnyObject;
+    inicial_.objectoToFollow = objectoToFollow;
+    if (!parentHelp) return;
+    const perico::RectTransform& panel = parentHelp->rect();
+    inicial_.anchorMin = panel.anchorMin();
+    inicial_.anchorMax = panel.anchorMax();
+    inicial_.pivot = panel.pivot();
+    inicial_.sizeDelta = panel.sizeDelta();
+    inicial_.anchoredPosition = panel.anchoredPosition();
+}
+
+// A step never shown has nothing to put back.
+void controlTextosDeAyudaUsarApp::Reinicia() {
+    if (!recordado_) return;
+    nameHelp = inicial_.nameHelp;
+    switchInProcess = nulo;
+    followPosAnyObject = inicial_.followPosAnyObject;
+    objectoToFollow = inicial_.objectoToFollow;
+    activeNum4 = waitStopParrotSpeaks = botonVistoEncendido_ = false;
+    if (manoAanimar) manoAanimar->setActive(true);
+    if (!parentHelp) return;
+    perico::RectTransform& panel = parentHelp->rect();
+    panel.setAnchors(inicial_.anchorMin, inicial_.anchorMax);
+    panel.setPivot(inicial_.pivot);
+    panel.setSizeDelta(inicial_.sizeDelta);
+    panel.setAnchoredPosition(inicial_.anchoredPosition);
 }
 
 void controlTextosDeAyudaUsarApp::AyudaWelcome() {

@@ -93,6 +93,8 @@ class controlTextosDeAyudaUsarApp : public perico::Behaviour {
     // A tutorial skipped midway gives back what its step had locked, so that the
     // screen it leaves works as it would have without help.
     void LiberaPantalla();
+    // Back as it was built, for the tutorial to be played again.
+    void Reinicia();
 
   private:
     void AnimaManoDeUnaPosAotra();
@@ -128,6 +130,17 @@ class controlTextosDeAyudaUsarApp : public perico::Behaviour {
     void SigueLaSilabaPreguntada();
     bool botonDelAvisoInteractuable() const;
 
+    // How the step was built: what Reinicia puts back.
+    struct Inicial {
+        std::string nameHelp;
+        bool followPosAnyObject = false;
+        perico::Ref<perico::SceneObject> objectoToFollow;
+        perico::Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    };
+    void Recuerda();
+
+    Inicial inicial_;
+    bool recordado_ = false;
     bool activeNum4 = false;
     bool waitStopParrotSpeaks = false;
     bool botonVistoEncendido_ = false;

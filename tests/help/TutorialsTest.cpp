@@ -5,6 +5,7 @@
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
 #include "tests/shell/ShellTest.h"
@@ -259,6 +260,54 @@ TEST_F(Tutorials, TheSolarSystemsBookStaysUsableAndASwipeBeforeTheNeptuneStepSta
     EXPECT_EQ(menu.contadorPasos, 1);
     EXPECT_FLOAT_EQ(bar.value(), 0.11f);
     EXPECT_TRUE(shown("AyudaNivelNeptuno-2")) << "the swipe the step asks for was already made";
+}
+
+// A tutorial skipped or done comes back through its "?" from the first step,
+// and what is stored about the first use stays as it was.
+TEST_F(Tutorials, TheQuestionMarkPlaysATutorialAgainWithoutTouchingWhatIsStored) {
+    const std::string again = "CanvasAyudaOtraVez/EsquinaAyudaOtraVez/ButtonAyudaOtraVez";
+    open(NombresDeEscenas::NivelNeptuno);
+    EXPECT_FALSE(shown(again)) << "not while it runs";
+    tap(object("CanvasAyuda/EsquinaOmitir/ButtonOmitirAyuda"));
+    test.frames(1);
+    ASSERT_EQ(SO::GetInt(neptuneKey), 2);
+    ASSERT_FALSE(shown("CanvasAyuda"));
+
+    tap(object(again));
+    test.frames(2);
+    EXPECT_TRUE(shown("AyudaNivelNeptuno-1"));
+    EXPECT_FALSE(shown(again));
+    ControlDeManosAyudaUsarApp::activarSiguienteManoAyuda = true;
+    test.frames(2);
+    EXPECT_TRUE(shown("AyudaNivelNeptuno-2"));
+    EXPECT_EQ(SO::GetInt(neptuneKey), 2) << "the replay stores nothing";
+    // Played to its end, it can be asked for again, and its first step speaks again.
+    ControlDeManosAyudaUsarApp::activarSiguienteManoAyuda = true;
+    test.frames(2);
+    EXPECT_FALSE(shown("CanvasAyuda"));
+    ASSERT_TRUE(shown(again));
+    tap(object(again));
+    test.seconds(1);
+    ASSERT_TRUE(shown("AyudaNivelNeptuno-1"));
+    EXPECT_TRUE(object("AyudaNivelNeptuno-1").getComponent<AudioPlayer>()->isPlaying());
+    tap(object("CanvasAyuda/EsquinaOmitir/ButtonOmitirAyuda"));
+    test.frames(1);
+    EXPECT_EQ(SO::GetInt(neptuneKey), 2);
+    EXPECT_TRUE(shown(again));
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+// A done tutorial's screen shows its "?"; in the lesson, only the chosen test's.
+TEST_F(Tutorials, ADoneTutorialsScreenShowsItsQuestionMark) {
+    SO::SetInt(welcomeKey, 2);
+    open(NombresDeEscenas::WELCOME);
+    EXPECT_TRUE(shown("CanvasAyudaOtraVez/EsquinaAyudaOtraVez/ButtonAyudaOtraVez"));
+    SO::SetInt(SceneTutorials::claveOrdenar, 6);
+    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre), std::string(InterruptorDECamaras::objetosOrdenar));
+    open(SceneTutorials::firstLessonScene);
+    test.frames(2);
+    EXPECT_EQ(test.engine().findAll("ButtonAyudaOtraVez", false).size(), 1u);
+    EXPECT_TRUE(shown("CanvasAyudaOrdenarOtraVez/EsquinaAyudaOtraVez/ButtonAyudaOtraVez"));
 }
 
 } // namespace
