@@ -267,7 +267,9 @@ void PreguntaTable::ComprobadorDeRespuesta(int numero) {
     }
 }
 
+// The child's answer is judged aloud: a help step still speaking gives way.
 void PreguntaTable::PlaySonidoBien() {
+    InstruccionHablada::CedeLaPalabra();
     TouchAnswerNumber::borraRespuestaTablas = 0;
     boton_->setInteractable(false);
     Usable(BotonIgual, false);
@@ -296,6 +298,7 @@ void PreguntaTable::StopAnimSi() {
 }
 
 void PreguntaTable::PlaySonidoNo() {
+    InstruccionHablada::CedeLaPalabra();
     ReiniciaTeclas();
     const float duracion = Reproduce(SonidoNo);
     boton_->setInteractable(true);

@@ -256,6 +256,11 @@ TEST(HelpFlow, TheTableOfTwosTutorialIsDoneStepByStepAndTheQuizGoesOn) {
     // Both answers were taken: the parrot said "Bien" twice.
     const auto clips = test::eventValues(test::readEvents(events), "sound", "clip");
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "Bien"), 2);
+    // The quiz's question and the help steps are never heard together.
+    std::set<std::string> help;
+    for (const auto& step : TextosDeAyuda::tutoriales().back().pasos)
+        help.insert(step.texto);
+    test::heard::expectHeardAlone(test::heard::heard(events), help);
 }
 
 TEST(HelpFlow, AtAChildsPaceEveryStepIsSaidOnceWhenItsScreenShowsAndOverNothingElse) {

@@ -310,4 +310,18 @@ TEST_F(Tutorials, ADoneTutorialsScreenShowsItsQuestionMark) {
     EXPECT_TRUE(shown("CanvasAyudaOrdenarOtraVez/EsquinaAyudaOtraVez/ButtonAyudaOtraVez"));
 }
 
+// On a first launch the privacy notice covers the welcome screen: no step, and no
+// skip button, shows under it; they come once the parent has answered.
+TEST_F(Tutorials, NothingOfTheWelcomeTutorialShowsUnderThePrivacyNotice) {
+    SO::SetBool(key(CG::AceptaPoliticaPrivacidad.nombre), false);
+    open(NombresDeEscenas::WELCOME);
+    test.seconds(2);
+    EXPECT_FALSE(shown("AyudaWelcome-1"));
+    EXPECT_FALSE(shown("CanvasAyuda/EsquinaOmitir/ButtonOmitirAyuda"));
+    tap(object("ButtonAceptar"));
+    test.frames(2);
+    EXPECT_TRUE(shown("AyudaWelcome-1"));
+    EXPECT_TRUE(shown("CanvasAyuda/EsquinaOmitir/ButtonOmitirAyuda"));
+}
+
 } // namespace
