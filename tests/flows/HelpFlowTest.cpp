@@ -1,4 +1,5 @@
 #include "Scenes/Ayuda/SceneTutorials.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/support/StoredData.h"
@@ -314,5 +315,9 @@ TEST(HelpFlow, AtAChildsPaceEveryStepIsSaidOnceWhenItsScreenShowsAndOverNothingE
             const std::size_t times = step.nombre == "AyudaWelcome-2" ? 0 : 1;
             EXPECT_EQ(said[step.nombre].size(), times) << step.nombre;
         }
-    test::heard::expectHeardAlone(test::heard::heard(events), helpTexts);
+    // Nor are the screens' spoken instructions heard over anything.
+    std::set<std::string> alone = helpTexts;
+    for (const std::string& instruction : OtrosSonidos::indicaciones())
+        alone.insert(instruction);
+    test::heard::expectHeardAlone(test::heard::heard(events), alone);
 }
