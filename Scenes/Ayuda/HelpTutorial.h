@@ -29,20 +29,17 @@ class HelpTutorial {
     };
     // A hand that points at an object wherever it goes.
     static Step pointing(std::string name, perico::Vec2 panel, perico::SceneObject& target, Hand hand = Hand::Up) {
-        return {std::move(name), panel, hand, target, {}, {}, 0};
+        return {std::move(name), panel, hand, target, {}, {}, 0, nullptr, nullptr};
     }
     // A hand that shows a swipe, from one place to another every `loop` seconds.
     static Step sliding(std::string name, perico::Vec2 panel, perico::Vec2 from, perico::Vec2 to, float loop) {
-        return {std::move(name), panel, Hand::Up, nullptr, from, to, loop};
+        return {std::move(name), panel, Hand::Up, nullptr, from, to, loop, nullptr, nullptr};
     }
 
     // A hand that shows a drag, from an object to where it goes, every `loop` seconds.
     static Step dragging(std::string name, perico::Vec2 panel, perico::SceneObject& from, perico::SceneObject& to,
                          float loop = 2) {
-        Step step{std::move(name), panel, Hand::Up, nullptr, {}, {}, loop};
-        step.dragFrom = from;
-        step.dragTo = to;
-        return step;
+        return {std::move(name), panel, Hand::Up, nullptr, {}, {}, loop, from, to};
     }
 
     // Where the "?" stands: a corner of the screen (fractions) and its centre from it.

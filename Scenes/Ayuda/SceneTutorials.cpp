@@ -50,8 +50,8 @@ T& on(Scene& scene, const std::string& name) {
     return *component;
 }
 
-// A tutorial of one of the lesson's test groups.
-// The lesson's "?" stands beside its back arrow: a planet picture fills the lower corner.
+// A tutorial of one of the lesson's test groups. Its "?" stands beside the back
+// arrow: a planet picture fills the lesson's lower corner.
 HelpTutorial lessonTutorial(Scene& scene, const char* key, const char* canvas, std::string_view group) {
     HelpTutorial help(scene, key, canvas, {{0, 1}, {175, -46}});
     help.sequencer().esEscenaMaMeMiMoMu = true;
@@ -88,12 +88,13 @@ void orderTutorial(Scene& scene) {
     }
     // The hand goes to the syllable the parrot asks for, wherever it was shuffled to.
     auto& questions = on<PreguntaElNombreDeLasSilabasQueDebeTocar>(scene, "Carita");
+    controlTextosDeAyudaUsarApp* touch = nullptr;
     for (const char* step : {"AyudaMaMeMiMoMuOrdenar-4", "AyudaMaMeMiMoMuOrdenar-5"}) {
-        auto& touch = help.add(HelpTutorial::pointing(step, lessonPanel, named(scene, "SilabaTocar (0)")));
-        touch.pericoPreguntaSilabas = parrot;
-        touch.preguntaSilabas = questions;
-        touch.screenFinishTestOrdenar = named(scene, "ScreenFinishOrdenar");
+        touch = &help.add(HelpTutorial::pointing(step, lessonPanel, named(scene, "SilabaTocar (0)")));
+        touch->pericoPreguntaSilabas = parrot;
+        touch->preguntaSilabas = questions;
     }
+    touch->screenFinishTestOrdenar = named(scene, "ScreenFinishOrdenar");
     const std::string next = "ScreenFinishOrdenar/TarjetaFinal/ButtonContinuar";
     help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuOrdenar-6", {0, 236}, named(scene, next)))
         .buttonContinuarOrdenar = buttonOf(scene, next);
