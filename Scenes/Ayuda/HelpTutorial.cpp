@@ -8,6 +8,7 @@
 #include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
@@ -46,6 +47,10 @@ HelpTutorial::HelpTutorial(Scene& scene, const std::string& key, const std::stri
     canvas_->addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
     sequencer_ = &canvas_->addComponent<ControlDeManosAyudaUsarApp>();
     sequencer_->claveGuardaManosAyudaUsadas = key;
+    // A screen's options menu, if it has one: the steps go under its veil.
+    for (std::size_t i = 0; i < scene.rootCount() && !sequencer_->menuDeOpciones; ++i)
+        if (auto* menu = scene.root(i).getComponentInChildren<ApareceDesapareceAjustesPlanetas>(true))
+            sequencer_->menuDeOpciones = menu;
     addSkip();
     addAgain(canvasName, again);
 }

@@ -68,6 +68,7 @@ void ControlDeManosAyudaUsarApp::LateActiveHelp() {
 }
 
 void ControlDeManosAyudaUsarApp::update() {
+    VigilaMenuDeOpciones();
     muestraSiSeVe();
     if (!activarSiguienteManoAyuda) return;
     const int nuevo = contador() + 1;
@@ -92,9 +93,22 @@ void ControlDeManosAyudaUsarApp::muestraSiSeVe() {
     pendiente_ = -1;
 }
 
+void ControlDeManosAyudaUsarApp::VigilaMenuDeOpciones() {
+    const bool abierto = menuDeOpciones && menuDeOpciones->ApareceDesapareceMenuOpciones;
+    if (abierto == bajoElMenu_) return;
+    bajoElMenu_ = abierto;
+    const int actual = contador();
+    if (abierto && actual < pasos() && manosAyuda[static_cast<std::size_t>(actual)] &&
+        manosAyuda[static_cast<std::size_t>(actual)]->activeSelf()) {
+        activa(actual, false);
+        if (buttonOmitirAyuda) buttonOmitirAyuda->setActive(false);
+        pendiente_ = actual;
+    }
+}
+
 // Buttons kept off around a scene change mean the cover is up, or just lifting.
 bool ControlDeManosAyudaUsarApp::cubierta() const {
-    return (avisoQueCubre && avisoQueCubre->activeInHierarchy()) || Mensajes::activaEfectoCubrirPantalla ||
+    return bajoElMenu_ || (avisoQueCubre && avisoQueCubre->activeInHierarchy()) || Mensajes::activaEfectoCubrirPantalla ||
            Mensajes::activaOdesactivaInteraccionConBotones == SenalesCompartidas::DesactivarInterraccion;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -31,6 +32,8 @@ class ControlDeManosAyudaUsarApp : public perico::Behaviour {
     bool esEscenaMaMeMiMoMu = false;
     // Set by scene: what may cover the screen before the steps (a notice); gone or hidden, it covers nothing.
     perico::Ref<perico::SceneObject> avisoQueCubre;
+    // Set by scene: the screen's options menu, whose veil the steps go under while it is open.
+    perico::Ref<ApareceDesapareceAjustesPlanetas> menuDeOpciones;
 
     ControlDeManosAyudaUsarApp();
 
@@ -58,6 +61,8 @@ class ControlDeManosAyudaUsarApp : public perico::Behaviour {
     }
     void muestraSiSeVe();
     bool cubierta() const;
+    // The step showing hides under the options menu while it is open, and comes back after.
+    void VigilaMenuDeOpciones();
     void desactivaHasta(int contador);
     void activa(int indice, bool activo);
     void destruye();
@@ -66,6 +71,7 @@ class ControlDeManosAyudaUsarApp : public perico::Behaviour {
     bool grupoDeEstaVisita() const;
 
     int pendiente_ = -1;
+    bool bajoElMenu_ = false;
     // While it plays again, its count lives here and the stored one stays as it was.
     bool repaso_ = false;
     int contadorRepaso_ = 0;

@@ -4,6 +4,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Button.h"
@@ -322,6 +323,26 @@ TEST_F(Tutorials, NothingOfTheWelcomeTutorialShowsUnderThePrivacyNotice) {
     test.frames(2);
     EXPECT_TRUE(shown("AyudaWelcome-1"));
     EXPECT_TRUE(shown("CanvasAyuda/EsquinaOmitir/ButtonOmitirAyuda"));
+}
+
+// The options menu's veil covers the screen: a step showing goes under it, and
+// comes back when the menu closes.
+TEST_F(Tutorials, AStepGoesUnderTheOptionsMenuWhileItIsOpen) {
+    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre), std::string(InterruptorDECamaras::objetosEscuchar));
+    open(SceneTutorials::firstLessonScene);
+    test.frames(2);
+    ASSERT_TRUE(shown("AyudaMaMeMiMoMuEscuchar-1"));
+    const auto menus = test.engine().findAll("BotonAjustes", true);
+    ASSERT_EQ(menus.size(), 1u);
+    auto& menu = *menus[0]->getComponentInChildren<ApareceDesapareceAjustesPlanetas>(true);
+    menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    test.frames(2);
+    EXPECT_FALSE(shown("AyudaMaMeMiMoMuEscuchar-1"));
+    EXPECT_FALSE(shown("CanvasAyudaEscuchar/EsquinaOmitir/ButtonOmitirAyuda"));
+    menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    test.frames(2);
+    EXPECT_TRUE(shown("AyudaMaMeMiMoMuEscuchar-1"));
+    EXPECT_TRUE(shown("CanvasAyudaEscuchar/EsquinaOmitir/ButtonOmitirAyuda"));
 }
 
 } // namespace
