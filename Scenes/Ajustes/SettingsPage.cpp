@@ -15,8 +15,13 @@ constexpr Vec2 cardOffset{0, -30};
 constexpr Vec2 optionSize{560, 72};
 const Color optionTint{0.93f, 0.95f, 1, 1};
 
-// The star left of a choice's caption shows while it is the stored one.
-SceneObject& addCheckmark(Scene& scene, SceneObject& face) {
+// The star left of a choice's caption shows while it is the stored one; a switch
+// shows its off state too, an unlit star under it.
+SceneObject& addCheckmark(Scene& scene, SceneObject& face, bool showsOff) {
+    if (showsOff) {
+        SceneObject& off = kit::box(scene, face, "CheckmarkApagado", {-optionSize.x / 2 + 44, 0}, {50, 50});
+        kit::picture(off, "premios/estrella-apagada.svg").setRaycastTarget(false);
+    }
     SceneObject& mark = kit::box(scene, face, "Checkmark", {-optionSize.x / 2 + 44, 0}, {50, 50});
     kit::picture(mark, "premios/estrella.svg").setRaycastTarget(false);
     mark.setActive(false);
@@ -31,7 +36,7 @@ SettingAppControl& addOption(Scene& scene, SceneObject& card, const std::string&
     SceneObject& caption = kit::box(scene, parts.face, "Leyenda", {30, 0}, {optionSize.x - 140, optionSize.y});
     kit::label(scene, caption, option.caption, 32, kit::colors::ink, option.style).setRaycastTarget(false);
     auto& control = parts.object.addComponent<SettingAppControl>();
-    control.checkmarkToggle = addCheckmark(scene, parts.face);
+    control.checkmarkToggle = addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton);
     control.keyToSave = key;
     control.dataToSave = option.value;
     parts.button.addListener(Ref<SettingAppControl>(control), press);

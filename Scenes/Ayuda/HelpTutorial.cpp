@@ -8,6 +8,7 @@
 #include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
@@ -36,12 +37,36 @@ HandPicture pictureOf(HelpTutorial::Hand hand) {
 
 } // namespace
 
-HelpTutorial::HelpTutorial(Scene& scene, const std::string& key, const std::string& canvasName) : scene_(scene) {
+HelpTutorial::HelpTutorial(Scene& scene, const std::string& key, const std::string& canvasName)
+    : HelpTutorial(scene, key, canvasName, Again{}) {}
+
+HelpTutorial::HelpTutorial(Scene& scene, const std::string& key, const std::string& canvasName, Again again)
+    : scene_(scene) {
     canvas_ = &kit::canvas(scene, canvasName, sortingOrder);
     canvas_->addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
     sequencer_ = &canvas_->addComponent<ControlDeManosAyudaUsarApp>();
     sequencer_->claveGuardaManosAyudaUsadas = key;
+    // A screen's options menu, if it has one: the steps go under its veil.
+    for (std::size_t i = 0; i < scene.rootCount() && !sequencer_->menuDeOpciones; ++i)
+        if (auto* menu = scene.root(i).getComponentInChildren<ApareceDesapareceAjustesPlanetas>(true))
+            sequencer_->menuDeOpciones = menu;
     addSkip();
+    addAgain(canvasName, again);
+}
+
+// Small, by default in the corner where the skip button stands while the tutorial
+// runs (the two never show together); a screen with something there puts it elsewhere.
+void HelpTutorial::addAgain(const std::string& canvasName, Again place) {
+    SceneObject& canvas = kit::canvas(scene_, canvasName + "OtraVez", sortingOrder);
+    canvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
+    SceneObject& corner =
+        kit::area(scene_, canvas, "EsquinaAyudaOtraVez", {place.corner.x, place.corner.y, 0, 0});
+    kit::ButtonParts again = kit::button(scene_, corner, "ButtonAyudaOtraVez", place.centre, {64, 64},
+                                         "botones/boton.svg", "?", {0.85f, 0.87f, 0.9f, 1});
+    NavigationButton::pressable(again);
+    again.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_), &ControlDeManosAyudaUsarApp::AyudaOtraVez);
+    again.object.setActive(false);
+    sequencer_->buttonAyudaOtraVez = again.object;
 }
 
 void HelpTutorial::addSkip() {
@@ -65,6 +90,11 @@ controlTextosDeAyudaUsarApp& HelpTutorial::add(const Step& step) {
     if (step.follow) {
         behaviour.followPosAnyObject = true;
         behaviour.objectoToFollow = step.follow;
+    } else if (step.dragFrom) {
+        behaviour.animarPosicion = true;
+        behaviour.objectPosStart = step.dragFrom;
+        behaviour.objectPosEnd = step.dragTo;
+        behaviour.tiempoLoopAnim = step.loop;
     } else {
         hand.rect().setAnchoredPosition(step.from);
         behaviour.animarPosicion = step.from != step.to;

@@ -1,6 +1,7 @@
 #include "Scenes/Ayuda/SceneTutorials.h"
 
 #include "Scenes/Ayuda/HelpTutorial.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
@@ -49,9 +50,10 @@ T& on(Scene& scene, const std::string& name) {
     return *component;
 }
 
-// A tutorial of one of the lesson's test groups.
+// A tutorial of one of the lesson's test groups. Its "?" stands beside the back
+// arrow: a planet picture fills the lesson's lower corner.
 HelpTutorial lessonTutorial(Scene& scene, const char* key, const char* canvas, std::string_view group) {
-    HelpTutorial help(scene, key, canvas);
+    HelpTutorial help(scene, key, canvas, {{0, 1}, {175, -46}});
     help.sequencer().esEscenaMaMeMiMoMu = true;
     help.sequencer().verifyCanvasEscucharOrdenarEscribirIsActived = named(scene, std::string(group));
     return help;
@@ -77,19 +79,22 @@ void orderTutorial(Scene& scene) {
     HelpTutorial help =
         lessonTutorial(scene, SceneTutorials::claveOrdenar, "CanvasAyudaOrdenar", InterruptorDECamaras::objetosOrdenar);
     const char* drags[] = {"AyudaMaMeMiMoMuOrdenar-1", "AyudaMaMeMiMoMuOrdenar-2", "AyudaMaMeMiMoMuOrdenar-3"};
+    SceneObject& parrot = named(scene, "Carita");
     for (int i = 0; i < 3; ++i) {
         SceneObject& card = named(scene, "SilabaOrdenar (" + std::to_string(i) + ")");
         auto& drag = help.add(HelpTutorial::pointing(drags[i], lessonPanel, card));
         drag.silabaToDrag = card;
-        if (i == 2) drag.pericoPreguntaSilabas = buttonOf(scene, "Carita");
+        if (i == 2) drag.pericoPreguntaSilabas = parrot;
     }
-    // The parrot asks for the touch buttons in order, wherever they were shuffled to.
-    SceneObject& first = named(scene, "SilabaTocar (0)");
-    help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuOrdenar-4", lessonPanel, first)).silabaToTouch = first;
-    SceneObject& second = named(scene, "SilabaTocar (1)");
-    auto& touch = help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuOrdenar-5", lessonPanel, second));
-    touch.silabaToTouch = second;
-    touch.screenFinishTestOrdenar = named(scene, "ScreenFinishOrdenar");
+    // The hand goes to the syllable the parrot asks for, wherever it was shuffled to.
+    auto& questions = on<PreguntaElNombreDeLasSilabasQueDebeTocar>(scene, "Carita");
+    controlTextosDeAyudaUsarApp* touch = nullptr;
+    for (const char* step : {"AyudaMaMeMiMoMuOrdenar-4", "AyudaMaMeMiMoMuOrdenar-5"}) {
+        touch = &help.add(HelpTutorial::pointing(step, lessonPanel, named(scene, "SilabaTocar (0)")));
+        touch->pericoPreguntaSilabas = parrot;
+        touch->preguntaSilabas = questions;
+    }
+    touch->screenFinishTestOrdenar = named(scene, "ScreenFinishOrdenar");
     const std::string next = "ScreenFinishOrdenar/TarjetaFinal/ButtonContinuar";
     help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuOrdenar-6", {0, 236}, named(scene, next)))
         .buttonContinuarOrdenar = buttonOf(scene, next);
@@ -123,9 +128,11 @@ void writeTutorial(Scene& scene) {
     SceneObject& parrot = named(scene, "PericoDictaUno");
     help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-7", lessonPanel, parrot)).buttonPericoDiceOracion =
         parrot.getComponent<Button>();
+    // A tile of the sentence goes by a drag into the box: the hand shows it.
+    SceneObject& box = named(scene, "ImageContenedorOracionAformarUno");
     for (int k = 8; k <= 9; ++k) {
         SceneObject& tile = named(scene, "FormarOracionUno/SilabasOracion/SilabaOracion (" + std::to_string(k - 7) + ")");
-        help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-" + std::to_string(k), lessonPanel, tile))
+        help.add(HelpTutorial::dragging("AyudaMaMeMiMoMuEscribir-" + std::to_string(k), lessonPanel, tile, box))
             .silabaToDragEscribirPalabra = tile;
     }
 }
@@ -134,6 +141,8 @@ void writeTutorial(Scene& scene) {
 
 void SceneTutorials::welcome(Scene& scene) {
     HelpTutorial help(scene, std::string(ClavesGuardado::AyudaWelcome.nombre));
+    // Its first words are for the child, once the parent has answered the privacy notice.
+    help.sequencer().avisoQueCubre = named(scene, "CanvasPoliticaPrivacidad");
     SceneObject& learn = named(scene, "ButtonAprenderAleer");
     SceneObject& tables = named(scene, "ButtonTablas");
     help.add(HelpTutorial::pointing("AyudaWelcome-1", {120, 215}, learn)).buttonWelcome =
@@ -151,7 +160,6 @@ void SceneTutorials::solarSystem(Scene& scene) {
     open.containerLessonsInfo = list;
     auto& close = help.add(HelpTutorial::pointing("AyudaSistemaSolar-2", {0, -236}, book));
     close.containerLessonsInfo = list;
-    close.buttonShowInfoLessons = book.getComponent<Button>();
     help.add(HelpTutorial::pointing("AyudaSistemaSolar-3", {0, -236}, planet)).buttonPlaneta =
         planet.getComponent<Button>();
 }

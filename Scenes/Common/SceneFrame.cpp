@@ -3,6 +3,7 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/Overlay.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
+#include "Scripts/Ajustes/TintaLegibleSobreFondo.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "Scripts/Otros/DontDestroyOnLoadManager.h"
 #include "Scripts/Otros/MyAdsManager.h"
@@ -18,6 +19,7 @@ SceneObject& SceneFrame::addCamera(Scene& scene) {
     auto& colour = camera.addComponent<ApplyColorManager>();
     colour.colorPorUsuario = true;
     colour.cambiarColorFondoCamara = true;
+    camera.addComponent<TintaLegibleSobreFondo>();
     return camera;
 }
 

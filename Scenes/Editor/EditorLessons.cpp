@@ -60,7 +60,10 @@ std::vector<EditorLessons::Entry> EditorLessons::from(const BibliotecaDeContenid
         entries.push_back({group.titulo, shortened(joined(group.nombres, " ")), LessonsInfo::DeSilabasSueltas(group.nombres)});
     for (auto& group : OtrosSonidos::enGrupos(course, EditLessonManager::slots)) {
         std::vector<std::string> names = shortestFirst(group.nombres);
-        entries.push_back({group.titulo, shortened(joined(names, ", ")), LessonsInfo::DeOtrosSonidos(names)});
+        std::vector<std::string> read;
+        for (const auto& name : names)
+            read.push_back(OtrosSonidos::comoSeLee(name));
+        entries.push_back({group.titulo, shortened(joined(read, ", ")), LessonsInfo::DeOtrosSonidos(names)});
     }
     return entries;
 }

@@ -1,6 +1,7 @@
 #include "Scenes/Leccion/WriteSentenceStage.h"
 
 #include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/ParrotPrompt.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/Instruction.h"
@@ -75,6 +76,7 @@ Perico& addParrot(Scene& scene, SceneObject& stage, SceneObject& figure, std::si
     parrot.esOracion2 = sentence == 1;
     parrot.escribe = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::escribe));
     button.addListener(Ref<Perico>(parrot), &Perico::TocaPericoPreguntaOracion);
+    ParrotPrompt::add(scene, touch, bubble);
     return parrot;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/ParrotPrompt.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/OptionsMenu.h"
 #include "Scenes/Common/PericoFigure.h"
@@ -196,6 +197,7 @@ PreguntaTable& addQuiz(Scene& scene, SceneObject& canvas, const BibliotecaDeCont
     button.targetGraphic() = image;
     auto& quiz = bubble.addComponent<PreguntaTable>();
     button.addListener(Ref<PreguntaTable>(quiz), &PreguntaTable::TocaPericoPreguntaTablasMultiplicar);
+    ParrotPrompt::add(scene, bubble, bubble);
 
     const TablasDeMultiplicar& words = course.tablas();
     quiz.nombresGrabaciones = &words;

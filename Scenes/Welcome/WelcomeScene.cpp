@@ -245,8 +245,8 @@ void addCorners(Scene& scene, SceneObject& canvas) {
     kit::ButtonParts quit = kit::button(scene, topLeft, "ButtonSalir", {80, -70}, {100, 100}, "botones/cerrar.svg");
     NavigationButton::pressable(quit);
     auto& quitLevel = quit.object.addComponent<loadLevel>();
-    quit.button.addListener(Ref<loadLevel>(quitLevel), &loadLevel::CloseAppWindowsPC);
-    // The back key quits too, but only when pressed twice: a child's stray key never does.
+    // The X quits, as the back key does, only when pressed twice: it stands where
+    // every other screen has its back arrow, and a child's stray tap never quits.
     // On a canvas of its own, above the floating planets.
     SceneObject& hintCanvas = kit::canvas(scene, "CanvasAvisoSalir", 100);
     SceneObject& hintCorner = kit::area(scene, hintCanvas, "EsquinaAvisoSalir", {0, 1, 0, 0});
@@ -256,6 +256,10 @@ void addCorners(Scene& scene, SceneObject& canvas) {
     auto& backKey = quit.object.addComponent<TeclaAtras>();
     backKey.pulsacionesNecesarias = 2;
     backKey.aviso = hint;
+    backKey.accion = [level = Ref<loadLevel>(quitLevel)] {
+        if (level) level->CloseAppWindowsPC();
+    };
+    quit.button.addListener(Ref<TeclaAtras>(backKey), &TeclaAtras::Pulsa);
 
     SceneObject& bottomRight = kit::area(scene, canvas, "EsquinaMasApps", {1, 0, 0, 0});
     kit::ButtonParts more =
@@ -287,12 +291,13 @@ void addPrivacyNotice(Scene& scene, SceneObject& canvas) {
     SceneObject& card = kit::box(scene, notice, "Tarjeta", {0, 0}, {860, 440});
     kit::card(card);
     SceneObject& text = kit::box(scene, card, "Texto", {0, 105}, {760, 190});
-    kit::label(scene, text,
-               "Hola, mamá o papá: Perico guarda el progreso de tu hijo solo en este equipo. "
-               "¿Aceptas nuestra política de privacidad?",
-               34, kit::colors::ink, Text::Style::Normal);
+    Text& question = kit::label(scene, text,
+                                "Hola, mamá o papá: Perico guarda el progreso de tu hijo solo en este equipo. "
+                                "¿Aceptas nuestra política de privacidad?",
+                                34, kit::colors::ink, Text::Style::Normal);
     auto& policy = canvas.addComponent<ShowPoliticasDePrivacidad>();
     policy.canvasPoliticaPrivacidad = notice;
+    policy.textoAviso = question;
     struct Choice {
         const char* name;
         const char* caption;

@@ -68,14 +68,11 @@ void SettingAppControl::seleccionColorFondoApp() {
         invoke("desactivaScriptDeEsteGameObject", esperaTraspaso);
         InterruptorDeTira::Bloquea(scrollView.get(), true);
         animadorSilabaColocada(posInicioCustomColor, posFinalCustomColor);
-        Suena();
     } else if (ordenColorSeleccionado == cierraColorPersonalizado) {
         invoke("desactivaScriptDeEsteGameObject", esperaTraspaso);
         animadorSilabaColocada(posFinalCustomColor, posInicioCustomColor);
-        Suena();
     } else {
-        Suena();
-        // The button's own colour, each component cut to a byte, fully opaque.
+        // The press already sounded: once a tap. The button's own colour, each component cut to a byte, fully opaque.
         perico::Color propio = perico::Color::white();
         if (auto* imagen = sceneObject().getComponent<perico::Image>()) propio = imagen->color();
         propio.a = 1;

@@ -47,13 +47,19 @@ controlTextosDeAyudaUsarApp::controlTextosDeAyudaUsarApp() {
 }
 
 void controlTextosDeAyudaUsarApp::start() {
+    Recuerda();
     nameActiveScene = engine().activeSceneName();
     if (animarPosicion) AnimaManoDeUnaPosAotra();
 }
 
+// Between two objects (a tile and the box it goes to, under different parents)
+// the hand slides over the screen from one to the other, wherever they are now.
 void controlTextosDeAyudaUsarApp::AnimaManoDeUnaPosAotra() {
-    if (objectPosEnd) posEndMano = objectPosEnd->transform().localPosition().xy();
-    if (objectPosStart) posStartMano = objectPosStart->transform().localPosition().xy();
+    const bool entreObjetos = objectPosStart && objectPosEnd;
+    if (entreObjetos) {
+        posStartMano = {0, 0};
+        posEndMano = {1, 1};
+    }
     animMoveManoX = perico::Curve::easeInOut(0, posStartMano.x, 1, posEndMano.x);
     animMoveManoY = perico::Curve::easeInOut(0, posStartMano.y, 1, posEndMano.y);
     animar = true;
@@ -62,14 +68,25 @@ void controlTextosDeAyudaUsarApp::AnimaManoDeUnaPosAotra() {
 
 void controlTextosDeAyudaUsarApp::LoopAnimacion() {
     time = 0;
-    if (manoAanimar) manoAanimar->rect().setAnchoredPosition(posStartMano);
+    MueveMano();
     invoke("LoopAnimacion", tiempoLoopAnim);
 }
 
-void controlTextosDeAyudaUsarApp::update() {
-    if (animar && manoAanimar) {
-        time += deltaTime();
+void controlTextosDeAyudaUsarApp::MueveMano() {
+    if (!manoAanimar) return;
+    if (!objectPosStart || !objectPosEnd) {
         manoAanimar->rect().setAnchoredPosition({animMoveManoX.evaluate(time), animMoveManoY.evaluate(time)});
+        return;
+    }
+    const perico::Vec3 desde = objectPosStart->transform().position();
+    const perico::Vec3 hasta = objectPosEnd->transform().position();
+    manoAanimar->transform().setPosition(desde + (hasta - desde) * animMoveManoX.evaluate(time));
+}
+
+void controlTextosDeAyudaUsarApp::update() {
+    if (animar) {
+        time += deltaTime();
+        MueveMano();
     }
     if (followPosAnyObject && objectoToFollow && manoAanimar)
         manoAanimar->transform().setPosition(objectoToFollow->transform().position());
@@ -130,6 +147,38 @@ void controlTextosDeAyudaUsarApp::LiberaPantalla() {
         tomaToques(cuatro->getComponent<perico::Image>(), true);
 }
 
+void controlTextosDeAyudaUsarApp::Recuerda() {
+    if (recordado_) return;
+    recordado_ = true;
+    inicial_.nameHelp = nameHelp;
+    inicial_.followPosAnyObject = followPosAnyObject;
+    inicial_.objectoToFollow = objectoToFollow;
+    if (!parentHelp) return;
+    const perico::RectTransform& panel = parentHelp->rect();
+    inicial_.anchorMin = panel.anchorMin();
+    inicial_.anchorMax = panel.anchorMax();
+    inicial_.pivot = panel.pivot();
+    inicial_.sizeDelta = panel.sizeDelta();
+    inicial_.anchoredPosition = panel.anchoredPosition();
+}
+
+// A step never shown has nothing to put back.
+void controlTextosDeAyudaUsarApp::Reinicia() {
+    if (!recordado_) return;
+    nameHelp = inicial_.nameHelp;
+    switchInProcess = nulo;
+    followPosAnyObject = inicial_.followPosAnyObject;
+    objectoToFollow = inicial_.objectoToFollow;
+    activeNum4 = waitStopParrotSpeaks = botonVistoEncendido_ = false;
+    if (manoAanimar) manoAanimar->setActive(true);
+    if (!parentHelp) return;
+    perico::RectTransform& panel = parentHelp->rect();
+    panel.setAnchors(inicial_.anchorMin, inicial_.anchorMax);
+    panel.setPivot(inicial_.pivot);
+    panel.setSizeDelta(inicial_.sizeDelta);
+    panel.setAnchoredPosition(inicial_.anchoredPosition);
+}
+
 // Every button goes off for any scene change: the step is done only when the scene
 // on its way is its own button's (the parents' gate opening the editor is not it).
 void controlTextosDeAyudaUsarApp::AyudaWelcome() {
@@ -147,8 +196,8 @@ void controlTextosDeAyudaUsarApp::AyudaSistemaSolar() {
             Request();
         }
     } else if (esPaso("AyudaSistemaSolar-2")) {
+        // The book stays usable: a child who opens the list again is not left with a dead button.
         if (containerLessonsInfo && escalaX(containerLessonsInfo) < 0.1f) {
-            tomaToques(imagenDe(buttonShowInfoLessons), false);
             sceneObject().setActive(false);
             Request();
         }
@@ -171,15 +220,11 @@ void controlTextosDeAyudaUsarApp::AyudaMenus() {
 // The bar's window holds the second step only where a menu has about ten: with
 // fewer or wider entries the bar passes it, or never reaches it, and a fast swipe
 // jumps over it between two frames. So the menu standing on its second step ends
-// the step too.
+// the step too. The menu opens at its start while this tutorial runs, so the step
+// moves nothing back: a swipe the child made before it showed stays made.
 void controlTextosDeAyudaUsarApp::PasoDeMenu(MoveNivelesLeccionesDelPlaneta* menu, perico::Scrollbar* barra) {
     if (!barra || !menu) return;
-    if (libre()) {
-        barra->setValue(0);
-        menu->contadorPasos = 0;
-        switchInProcess = usado;
-        return;
-    }
+    if (libre()) switchInProcess = usado;
     const bool dentro = barra->value() > 0.1f && barra->value() < 0.12f;
     if (dentro || menu->contadorPasos == 1) RequestAndHide();
 }
@@ -208,17 +253,21 @@ void controlTextosDeAyudaUsarApp::AyudaEscuchar() {
     }
 }
 
+// Steps 3 to 5 belong to the touch stage: during the drag stage its buttons
+// are not there to be touched, whatever their state.
 void controlTextosDeAyudaUsarApp::AyudaOrdenar() {
     const bool colocada = silabaToDrag && escalaX(silabaToDrag) < 0.5f;
     if (esPaso("AyudaMaMeMiMoMuOrdenar-1") || esPaso("AyudaMaMeMiMoMuOrdenar-2")) {
         if (colocada) FireAndHide();
     } else if (esPaso("AyudaMaMeMiMoMuOrdenar-3")) {
         if (colocada) PanelOffScreen();
-        if (interactuable(pericoPreguntaSilabas)) FireAndHide();
+        if (etapaDeTocar()) FireAndHide();
     } else if (esPaso("AyudaMaMeMiMoMuOrdenar-4")) {
-        if (silabaToTouch && inactivo(silabaToTouch)) FireAndHide();
+        SigueLaSilabaPreguntada();
+        if (etapaDeTocar() && respondidas() >= 1) FireAndHide();
     } else if (esPaso("AyudaMaMeMiMoMuOrdenar-5")) {
-        if (silabaToTouch && inactivo(silabaToTouch)) {
+        if (followPosAnyObject) SigueLaSilabaPreguntada();
+        if (etapaDeTocar() && respondidas() >= 2) {
             followPosAnyObject = false;
             PanelOffScreen();
         }
@@ -226,6 +275,25 @@ void controlTextosDeAyudaUsarApp::AyudaOrdenar() {
     } else if (esPaso("AyudaMaMeMiMoMuOrdenar-6") && apagado(buttonContinuarOrdenar)) {
         FireAndHide();
     }
+}
+
+bool controlTextosDeAyudaUsarApp::etapaDeTocar() const { return activo(pericoPreguntaSilabas); }
+
+int controlTextosDeAyudaUsarApp::respondidas() const {
+    return preguntaSilabas ? preguntaSilabas->SayNameNextSilaba : 0;
+}
+
+// Question k asks for button k's syllable, which button 9 - k shows too: the
+// hand goes to whichever of the two is still there.
+void controlTextosDeAyudaUsarApp::SigueLaSilabaPreguntada() {
+    if (!preguntaSilabas || !etapaDeTocar()) return;
+    const auto& botones = preguntaSilabas->SilabasPreguntadasQueDebeTocar;
+    const auto k = static_cast<std::size_t>(respondidas());
+    if (k >= botones.size()) return;
+    const auto& propio = botones[k];
+    const auto& copia = botones[botones.size() - 1 - k];
+    objectoToFollow = activo(propio) ? propio : copia;
+    if (objectoToFollow && manoAanimar) manoAanimar->transform().setPosition(objectoToFollow->transform().position());
 }
 
 void controlTextosDeAyudaUsarApp::AyudaEscribir() {

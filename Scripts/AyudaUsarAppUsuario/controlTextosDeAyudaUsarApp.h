@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "platform/animation/Curve.h"
 #include "platform/core/Behaviour.h"
@@ -60,7 +61,6 @@ class controlTextosDeAyudaUsarApp : public perico::Behaviour {
     perico::Ref<perico::SceneObject> objectSentNoticeHelpUsed;
     std::vector<perico::Ref<perico::Button>> objectsToDesactive;
     // Solar system.
-    perico::Ref<perico::Button> buttonShowInfoLessons;
     perico::Ref<perico::SceneObject> containerLessonsInfo;
     perico::Ref<perico::Button> buttonPlaneta;
     // Neptune's lesson menu.
@@ -72,10 +72,11 @@ class controlTextosDeAyudaUsarApp : public perico::Behaviour {
     perico::Ref<perico::SceneObject> screenFinishTestEscuchar;
     perico::Ref<perico::Button> buttonContinuarEscuchar;
     perico::Ref<perico::SceneObject> silabaToDrag;
-    perico::Ref<perico::SceneObject> silabaToTouch;
+    // The touch stage: its parrot asks, question by question, for a syllable button.
+    perico::Ref<PreguntaElNombreDeLasSilabasQueDebeTocar> preguntaSilabas;
     perico::Ref<perico::SceneObject> screenFinishTestOrdenar;
     perico::Ref<perico::Button> buttonContinuarOrdenar;
-    perico::Ref<perico::Button> pericoPreguntaSilabas;
+    perico::Ref<perico::SceneObject> pericoPreguntaSilabas;
     perico::Ref<perico::Image> silabaObjetivoPalabra;
     perico::Ref<perico::SceneObject> silabaToDragEscribirPalabra;
     perico::Ref<perico::Button> buttonPalabraMom;
@@ -92,10 +93,13 @@ class controlTextosDeAyudaUsarApp : public perico::Behaviour {
     // A tutorial skipped midway gives back what its step had locked, so that the
     // screen it leaves works as it would have without help.
     void LiberaPantalla();
+    // Back as it was built, for the tutorial to be played again.
+    void Reinicia();
 
   private:
     void AnimaManoDeUnaPosAotra();
     void LoopAnimacion();
+    void MueveMano();
 
     void AyudaWelcome();
     void AyudaSistemaSolar();
@@ -119,8 +123,24 @@ class controlTextosDeAyudaUsarApp : public perico::Behaviour {
     bool esPaso(const char* nombre) const { return nameHelp == nombre; }
     bool libre() const { return switchInProcess == nulo; }
     bool textoDelAviso(const char* texto) const;
+    // The touch stage has begun (its parrot is up), and how many questions are answered.
+    bool etapaDeTocar() const;
+    int respondidas() const;
+    // The hand goes to the button of the syllable asked now.
+    void SigueLaSilabaPreguntada();
     bool botonDelAvisoInteractuable() const;
 
+    // How the step was built: what Reinicia puts back.
+    struct Inicial {
+        std::string nameHelp;
+        bool followPosAnyObject = false;
+        perico::Ref<perico::SceneObject> objectoToFollow;
+        perico::Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    };
+    void Recuerda();
+
+    Inicial inicial_;
+    bool recordado_ = false;
     bool activeNum4 = false;
     bool waitStopParrotSpeaks = false;
     bool botonVistoEncendido_ = false;

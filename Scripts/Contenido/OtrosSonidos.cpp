@@ -31,12 +31,35 @@ void agregarEnPartes(std::vector<OtrosSonidos::Grupo>& grupos, const std::string
 
 } // namespace
 
+namespace {
+
+// A recording's name and how it reads, where the two differ.
+struct Lectura {
+    const std::string& nombre;
+    const char* leido;
+};
+const Lectura lecturas[] = {{OtrosSonidos::repiteDespuesDeMi, "Repite después de mí"}};
+
+} // namespace
+
+std::string OtrosSonidos::comoSeLee(const std::string& nombre) {
+    for (const Lectura& l : lecturas)
+        if (l.nombre == nombre) return l.leido;
+    return nombre;
+}
+
+std::string OtrosSonidos::nombreDe(const std::string& leido) {
+    for (const Lectura& l : lecturas)
+        if (leido == l.leido) return l.nombre;
+    return leido;
+}
+
 std::vector<std::string> OtrosSonidos::instrucciones() { return {repiteDespuesDeMi, dondeDice, escribe}; }
 
 std::vector<std::string> OtrosSonidos::indicaciones() {
     return {escuchaYRepite, llevaCadaSilaba, tocaLaSilaba, formaLasPalabras,
             escribeLoQueDice, muyBien, aJugar, juntaMonedas, paraMamaOPapa,
-            sigueLaFlecha, letraEntera, primeroTraza};
+            sigueLaFlecha, letraEntera, primeroTraza, tocame};
 }
 
 std::vector<std::string> OtrosSonidos::deLosJuegos() {

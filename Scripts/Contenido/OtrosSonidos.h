@@ -48,6 +48,15 @@ class OtrosSonidos {
     static inline const std::string tocaUnaCasilla = "Toca una casilla";
     static inline const std::string nuevoRecord = "¡Nuevo récord!";
 
+    // Asked when a stage waits for the parrot's touch and none comes.
+    static inline const std::string tocame = "¡Tócame para empezar!";
+
+    // How a recording's name reads to a parent: the names keep the spelling of
+    // the files already recorded under them, where one lacks its accent.
+    static std::string comoSeLee(const std::string& nombre);
+    // The other way: the recording's name of a text as a parent reads it.
+    static std::string nombreDe(const std::string& leido);
+
     // The parrot's three instructions, in the order the tests speak them.
     static std::vector<std::string> instrucciones();
     // The screens' spoken instructions, in the order a child meets them.

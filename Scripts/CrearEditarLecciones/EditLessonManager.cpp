@@ -1,5 +1,6 @@
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
 
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/CrearEditarLecciones/ChooseLessonToEdit.h"
 #include "Scripts/CrearEditarLecciones/NombreDeGrabacion.h"
 #include "Scripts/CrearEditarLecciones/RecPlayAudioButton.h"
@@ -94,9 +95,10 @@ void EditLessonManager::MuestraLista(const std::vector<std::string>& items,
         perico::SceneObject& caja = *cajas.at(k);
         if (auto* imagen = caja.getComponent<perico::Image>()) imagen->setColor(color);
         if (auto* texto = TextoDe(caja)) {
-            texto->setText(items[k]);
+            const std::string leido = OtrosSonidos::comoSeLee(items[k]);
+            texto->setText(leido);
             // The instructions' boxes are shared with the syllables' small ones.
-            texto->setFontSize(perico::TextFit::wrapped(items[k], texto->sceneObject().rect().size(), tamanoTextoItem));
+            texto->setFontSize(perico::TextFit::wrapped(leido, texto->sceneObject().rect().size(), tamanoTextoItem));
         }
         std::size_t slot = static_cast<std::size_t>(primerSlot) + k;
         perico::Image& reproducir = *buttonsPlayAudio.at(slot);

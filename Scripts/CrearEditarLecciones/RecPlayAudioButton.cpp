@@ -1,5 +1,6 @@
 #include "Scripts/CrearEditarLecciones/RecPlayAudioButton.h"
 
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/CrearEditarLecciones/AudioRecorder.h"
 #include "Scripts/CrearEditarLecciones/NombreDeGrabacion.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
@@ -29,7 +30,8 @@ void RecPlayAudioButton::awake() {
 }
 
 std::string RecPlayAudioButton::TextoDelItem() const {
-    return silabaPalabraOracionText ? silabaPalabraOracionText->text() : std::string();
+    // The box shows the name as it reads; the file keeps the name it was recorded under.
+    return silabaPalabraOracionText ? OtrosSonidos::nombreDe(silabaPalabraOracionText->text()) : std::string();
 }
 
 void RecPlayAudioButton::RecAudio() {

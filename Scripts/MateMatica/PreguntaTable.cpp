@@ -7,7 +7,9 @@
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
@@ -163,6 +165,8 @@ void PreguntaTable::CustomAudioCreatedByUser() {
 }
 
 void PreguntaTable::TocaPericoPreguntaTablasMultiplicar() {
+    // A touch on the parrot means the help was heard.
+    InstruccionHablada::CedeLaPalabra();
     ReiniciaTeclas();
     Teclas(false);
     desactivaColliderBotonIgualConRespuestaCorrecta = 1;
@@ -321,7 +325,9 @@ void PreguntaTable::ComprobadorDeRespuesta(int numero) {
     }
 }
 
+// The child's answer is judged aloud: a help step still speaking gives way.
 void PreguntaTable::PlaySonidoBien() {
+    InstruccionHablada::CedeLaPalabra();
     TouchAnswerNumber::borraRespuestaTablas = 0;
     boton_->setInteractable(false);
     Usable(BotonIgual, false);
@@ -338,6 +344,8 @@ void PreguntaTable::PlaySonidoBien() {
 }
 
 void PreguntaTable::StopAnimSi() {
+    // The next question waits for a help step speaking.
+    if (CambiaComprobadorDeRespuesta < todoRespondido && TurnoDeVoz::EsperaSuTurno(*this, "StopAnimSi")) return;
     if (CambiaComprobadorDeRespuesta < todoRespondido) {
         boton_->setInteractable(false);
         TocaPericoPreguntaTablasMultiplicar();
@@ -348,6 +356,7 @@ void PreguntaTable::StopAnimSi() {
 }
 
 void PreguntaTable::PlaySonidoNo() {
+    InstruccionHablada::CedeLaPalabra();
     ReiniciaTeclas();
     const float duracion = Reproduce(SonidoNo);
     boton_->setInteractable(true);
@@ -385,7 +394,7 @@ float PreguntaTable::Reproduce(const std::shared_ptr<const perico::AudioClip>& c
     std::shared_ptr<const perico::AudioClip> sonido = clip;
     voz_->setLoop(false);
     voz_->setClip(sonido);
-    voz_->play();
+    TurnoDeVoz::Dice(*voz_);
     return sonido ? sonido->length() : 0.0f;
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/Otros/InstruccionHablada.h"
 
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
@@ -22,9 +23,9 @@ void InstruccionHablada::onEnable() {
     invoke("HablaAlAparecer", retraso);
 }
 
-// Not over a help step; then a once-a-run instruction is still to be said.
+// After whatever is being said.
 void InstruccionHablada::HablaAlAparecer() {
-    if (guia_ && guia_->isPlaying()) return;
+    if (TurnoDeVoz::EsperaSuTurno(*this, "HablaAlAparecer")) return;
     if (unaVezPorSesion) dichasEnLaSesion_.insert(nombre);
     Habla();
 }
@@ -35,7 +36,7 @@ void InstruccionHablada::Decir() {
 }
 
 void InstruccionHablada::CedeLaPalabra() {
-    if (guia_) guia_->stop();
+    TurnoDeVoz::CallaGuias();
     InstruccionHablada* instruccion = hablando_.get();
     if (!instruccion) return;
     instruccion->Reproductor().stop();
@@ -43,16 +44,11 @@ void InstruccionHablada::CedeLaPalabra() {
     instruccion->Calla();
 }
 
-void InstruccionHablada::CedeLaPalabraA(perico::AudioPlayer& voz) {
-    CedeLaPalabra();
-    guia_ = voz;
-}
-
 void InstruccionHablada::Habla() {
     if (!voz) throw std::logic_error("the instruction '" + nombre + "' has no voice");
     perico::AudioPlayer& reproductor = Reproductor();
     reproductor.setClip(voz);
-    reproductor.play();
+    TurnoDeVoz::DiceGuia(reproductor);
     CambiaAnimSpeak(true);
     hablando_ = this;
     cancelInvoke("Calla");
@@ -82,7 +78,7 @@ perico::AudioPlayer& InstruccionHablada::Reproductor() const {
 }
 
 bool InstruccionHablada::PericoHablando() const {
-    if (Reproductor().isPlaying() || (guia_ && guia_->isPlaying())) return true;
+    if (Reproductor().isPlaying() || TurnoDeVoz::Ocupado()) return true;
     if (!perico) return false;
     auto* animador = perico->getComponent<perico::AnimationController>();
     return animador && animador->getBool("AnimSpeak");

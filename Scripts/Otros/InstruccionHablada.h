@@ -20,8 +20,11 @@ class AudioPlayer;
 // takes the built-in voice's place when recorded voices are on. The parrot talks
 // ("AnimSpeak") for the length of the clip. The screen's own sounds come first:
 // a touch never starts the instruction where it would run into the screen's next
-// clip, and when the child acts the instruction still speaking stops. A first-use
-// help step's voice leads over an instruction and gives way to the screen the same way.
+// clip, and when the child acts the instruction still speaking stops, and so does
+// a first-use help step's voice.
+//
+// An instruction takes its turn like every voice (TurnoDeVoz): on appearing it
+// waits until nothing is said, and a touch while something is said is ignored.
 //
 // The object carries its own audio player.
 class InstruccionHablada : public perico::Behaviour {
@@ -48,13 +51,9 @@ class InstruccionHablada : public perico::Behaviour {
     // already talking or the screen's next clip is due before it would end.
     void Decir();
 
-    // The screen speaks for itself (the child acted, or a test's own clip is
-    // due): the instruction or help step speaking now, if any, stops so that the
-    // screen's sound is heard alone.
+    // The child acted and the screen answers: the instruction or help step
+    // speaking now, if any, stops so that the answer is heard alone.
     static void CedeLaPalabra();
-    // A guide of the screen (a first-use help step) speaks on `voz`: the
-    // instruction stops, and none starts, on appearing or touched, until it ends.
-    static void CedeLaPalabraA(perico::AudioPlayer& voz);
 
   private:
     void Habla();
@@ -67,6 +66,5 @@ class InstruccionHablada : public perico::Behaviour {
 
     static inline std::set<std::string> dichasEnLaSesion_;
     static inline perico::Ref<InstruccionHablada> hablando_;
-    static inline perico::Ref<perico::AudioPlayer> guia_;
     bool preparado_ = false;
 };

@@ -20,8 +20,11 @@ void ShowPoliticasDePrivacidad::AceptarPoliticaPrivacidad() {
     quitaAviso();
 }
 
+// A parent who closed the app with no word would not know why it never starts.
 void ShowPoliticasDePrivacidad::CancelarPoliticaPrivacidad() {
-    engine().quit();
+    if (rechazado_ || !textoAviso) return engine().quit();
+    rechazado_ = true;
+    textoAviso->setText(textoRechazo);
 }
 
 void ShowPoliticasDePrivacidad::LinkPoliticaPrivacidad() {

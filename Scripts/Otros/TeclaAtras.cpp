@@ -21,6 +21,11 @@ void TeclaAtras::update() {
     const perico::Clock& reloj = engine().clock();
     if (ultimoFotogramaAtendido == reloj.frameCount()) return;
     ultimoFotogramaAtendido = reloj.frameCount();
+    Pulsa();
+}
+
+void TeclaAtras::Pulsa() {
+    const perico::Clock& reloj = engine().clock();
     if (pulsaciones_ > 0 && reloj.time() - primeraPulsacion_ > segundosParaRepetir) pulsaciones_ = 0;
     if (pulsaciones_++ == 0) primeraPulsacion_ = reloj.time();
     if (pulsaciones_ < pulsacionesNecesarias) {
@@ -30,7 +35,10 @@ void TeclaAtras::update() {
     }
     pulsaciones_ = 0;
     OcultaAviso();
-    boton_->click();
+    if (accion)
+        accion();
+    else if (boton_)
+        boton_->click();
 }
 
 void TeclaAtras::OcultaAviso() {

@@ -81,6 +81,12 @@ void loadLevel::guardaEscenaActual() {
     SaveOpenPlayerData::SetStringArray(clavePila(), savedPaths);
 }
 
+void loadLevel::ApilaEscena(const std::string& escena) {
+    perico::StringArray pila = leerPila();
+    pila.push_back(escena);
+    SaveOpenPlayerData::SetStringArray(clavePila(), pila);
+}
+
 void loadLevel::CargaScene() {
     if (soloParaBotonJuegos) cobraJuegos();
     reiniciaContadoresDeLeccion();

@@ -33,6 +33,9 @@ class loadLevel : public perico::Behaviour {
     void cargarNivelDesdeBotonCanvas();
     void CloseAppWindowsPC();
 
+    // Puts `escena` on top of the stored back stack: where the next back button returns.
+    static void ApilaEscena(const std::string& escena);
+
   private:
     void CargaScene();
     void CierraAplicacion();

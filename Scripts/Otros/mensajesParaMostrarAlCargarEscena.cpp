@@ -166,7 +166,13 @@ void Mensajes::mensajesAleatoriosAlUsuario() {
     const auto& tipo = ClavesGuardado::TipoMensajeAlCargarEscena;
     std::string ultimoMenu =
         SaveOpenPlayerData::GetString(std::string(tipo.nombre), std::string(tipo.ausente));
-    if (!muestraMensajeDeMenu(ultimoMenu, false)) ShowIconAndMessageShareApp();
+    if (!muestraMensajeDeMenu(ultimoMenu, false)) {
+        // No target yet is the app's own start, which is no lesson or game.
+        if (escena.empty())
+            ShowIconAndMessageShareApp();
+        else
+            ShowIconOnly();
+    }
     if (musica_ && musica_->isPlaying()) musica_->pause();
 }
 
@@ -190,10 +196,16 @@ void Mensajes::ShowIconAndMessageShareApp() {
     contenedorImagenPalabraDeLeccion->setEnabled(true);
 }
 
+void Mensajes::ShowIconOnly() {
+    muestraTexto("", posicionConDibujo);
+    contenedorImagenPalabraDeLeccion->setPicture(iconoApp);
+    contenedorImagenPalabraDeLeccion->setEnabled(true);
+}
+
 void Mensajes::mensajeAlCargarEscenaMuestraMultiplicacion() {
     int a = sorteo(1, 10);
     int b = sorteo(1, 10);
-    muestraTexto(std::to_string(a) + " * " + std::to_string(b) + " = " + std::to_string(a * b),
+    muestraTexto(std::to_string(a) + " × " + std::to_string(b) + " = " + std::to_string(a * b),
                  posicionSinDibujo);
 }
 

@@ -24,7 +24,7 @@
 class mensajesParaMostrarAlCargarEscena : public perico::Behaviour {
   public:
     static constexpr std::string_view textoRecomendacion = "Recomienda esta app a tus familiares o amigos";
-    static constexpr std::string_view textoDespedida = "¡ LA EDUCACIÓN INICIA EN EL HOGAR. ! ";
+    static constexpr std::string_view textoDespedida = "¡La educación inicia en el hogar!";
 
     // Shared app state; an empty text stands for no value.
     static inline bool activaEfectoCubrirPantalla = false;
@@ -61,6 +61,9 @@ class mensajesParaMostrarAlCargarEscena : public perico::Behaviour {
 
     void mensajesAleatoriosAlUsuario();
     void ShowIconAndMessageShareApp();
+    // The card before a lesson or a game with no menu of its own to echo: the
+    // invitation to share is for parents, so the child sees the icon alone.
+    void ShowIconOnly();
     void mensajeAlCargarEscenaMuestraMultiplicacion();
     void
     mensajeAlCargarEscenaMuestraSilabasyPalabrasDeNivelPlaneta(const std::vector<std::string>& silabas,

@@ -39,7 +39,7 @@ TEST_F(EditLesson, CountsTheItemsOfALessonFromItsRecordButtonsAndFillsTheirSlots
     const Case cases[] = {
         {fullLesson, 9, 0, "ma", syllables},        {fullLesson, 9, 5, "mamá", words},
         {fullLesson, 9, 8, "amo a mi mamá", sentences}, {vowels, 5, 4, "u", syllables},
-        {instructions, 6, 5, "3", otherSounds},
+        {instructions, 6, 5, "Repite después de mí", otherSounds},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -161,8 +161,11 @@ TEST_F(EditLesson, SavingCopiesEachStagedRecordingOverTheSavedOneAndDeletesTheSt
 
     show(instructions);
     record(0);
+    // Shown with its accent, kept under the name the activities look up.
+    record(5);
     manager->SaveLesson();
     EXPECT_TRUE(std::filesystem::exists(savedFile(otherSounds, "Por")));
+    EXPECT_TRUE(std::filesystem::exists(savedFile(otherSounds, "Repite después de mi")));
     EXPECT_TRUE(staged().empty());
     EXPECT_EQ(test::loggedErrors(test.platform().log()), 0);
 }

@@ -32,7 +32,7 @@ std::vector<EditorLessons::Entry> EditorFixture::lessons() {
     malos.silabas = {{"../ma", "me/mi", "mo"}};
     return {{"La m", "", full},
             {"Las vocales", "", vocales},
-            {"Instrucciones", "", LessonsInfo::DeOtrosSonidos({"Por", "Bien", "No", "1", "2", "3"})},
+            {"Instrucciones", "", LessonsInfo::DeOtrosSonidos({"Por", "Bien", "No", "1", "2", "Repite después de mi"})},
             {"Malos", "", malos}};
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace perico;
@@ -56,6 +57,24 @@ TEST(DesktopFlow, EscapeGoesBackThroughTheMenusAndQuitsOnlyWhenPressedTwice) {
               (Names{"Inicio", "WELCOME", "SistemaSolar", "Nivel Neptuno", "SistemaSolar", "WELCOME"}));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "asked.png")) << "one press, or two 2.5 s apart, do not quit";
     EXPECT_FALSE(std::filesystem::exists(late)) << "two presses within 2 s quit before the last screenshot";
+}
+
+TEST(DesktopFlow, TheWelcomeScreensXAsksForASecondTapAsEscapeDoes) {
+    test::TemporaryFolder folder;
+    const auto asked = folder.path() / "asked.png";
+    const auto late = folder.path() / "late.png";
+    Outcome run = runScript(folder, "x",
+                            acceptNotice + "+0 wait \"ButtonSalir\" interactable 15\n+1 tap \"ButtonSalir\"\n"
+                                           "+0 wait \"AvisoSalir\" active 1\n"
+                                           "+2.5 tap \"ButtonSalir\"\n"   // too late: asks again
+                                           "+0.8 screenshot " + asked.string() + "\n"
+                                           "+0.2 tap \"ButtonSalir\"\n"
+                                           "+3 screenshot " + late.string() + "\n",
+                            3000);
+    ASSERT_EQ(run.app.exitCode, 0) << run.app.errors;
+    EXPECT_TRUE(std::filesystem::exists(asked)) << "one tap, or two 2.5 s apart, do not quit";
+    EXPECT_FALSE(std::filesystem::exists(late)) << "two taps within 2 s quit";
+    EXPECT_EQ(std::ranges::count(test::eventValues(run.events, "overlay", "text"), "¡La educación inicia en el hogar!"), 1);
 }
 
 TEST(DesktopFlow, AFreshRunIsQuietAndThePolicyIsAPageOfTheApp) {

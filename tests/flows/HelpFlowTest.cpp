@@ -1,8 +1,10 @@
 #include "Scenes/Ayuda/SceneTutorials.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/support/StoredData.h"
 #include "tests/flows/CourseScript.h"
+#include "tests/flows/HeardVoices.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <set>
 
 using namespace perico;
@@ -105,6 +108,80 @@ std::string tableOfTwoByDoingItsSteps() {
            "+0.3 tap \"ButtonTeclaNumero (4)\"\n" + step(9) + "+0.3 tap \"ButtonIgual\"\n+1 key escape\n";
 }
 
+
+// A child's pace: a second's pause before each tap, a card every 4 s, a tile every 3 s.
+std::string tapAfterASecond(const std::string& object) { return "+1 tap \"" + object + "\"\n"; }
+
+std::string indexed(const std::string& name, std::size_t index) {
+    return "\"" + name + " (" + std::to_string(index) + ")\"";
+}
+
+std::string cardsAtAChildsPace() {
+    const auto& cards = mLesson().tarjetasOrdenar();
+    const auto& slots = mLesson().casillasOrdenar();
+    std::set<std::size_t> filled;
+    std::ostringstream script;
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        std::size_t j = 0;
+        while (filled.count(j) || slots[j] != cards[k])
+            ++j;
+        filled.insert(j);
+        script << "+0 wait " << indexed("SilabaOrdenar", k) << " active 20\n+4 drag " << indexed("SilabaOrdenar", k)
+               << " " << indexed("Casilla", j) << " 0.6\n";
+    }
+    return script.str();
+}
+
+// Question k asks for button k's syllable: the child waits for it (the buttons are
+// off while the parrot asks, a moment after the last touch), then touches.
+std::string touchesAtAChildsPace() {
+    std::ostringstream script;
+    script << "+0 wait \"Carita\" active 30\n";
+    for (std::size_t k = 0; k < mLesson().botonesTocar().size(); ++k)
+        script << "+0.5 wait " << indexed("SilabaTocar", k) << " interactable 30\n+1 tap " << indexed("SilabaTocar", k)
+               << "\n";
+    return script.str();
+}
+
+std::string writeAtAChildsPace() {
+    std::string script = waitFor("AyudaMaMeMiMoMuEscribir-1", 20);
+    for (int k = 1; k <= 4; ++k)
+        script += "+0 wait " + indexed("ImageSilabaArrastrarFormarPalabra", k) + " active 10\n+3 drag " +
+                  indexed("ImageSilabaArrastrarFormarPalabra", k) + " " + indexed("CasillaFormarPalabra", k) +
+                  " 0.6\n";
+    script += waitFor("AyudaMaMeMiMoMuEscribir-5", 10) + tapAfterASecond("PalabraFormada (1)") +
+              waitFor("AyudaMaMeMiMoMuEscribir-6", 10) + "+0 wait \"BotonIrAEscribirOracion\" interactable 15\n" +
+              tapAfterASecond("BotonIrAEscribirOracion") + waitFor("AyudaMaMeMiMoMuEscribir-7", 10) +
+              tapAfterASecond("PericoDictaUno") + waitFor("AyudaMaMeMiMoMuEscribir-8", 30);
+    for (int k = 1; k <= 2; ++k)
+        script += "+3 drag " + indexed("SilabaOracion", k) + " \"ImageContenedorOracionAformarUno\" 0.5\n" +
+                  (k == 1 ? waitFor("AyudaMaMeMiMoMuEscribir-9", 10) : "");
+    return script + "+5 wait \"FormarOracionUno\" active 1\n";
+}
+
+// From the privacy notice to the first sentence of the Write test, every tutorial
+// followed as a small child does it.
+std::string firstUseAtAChildsPace() {
+    return "+0 wait \"ButtonAceptar\" interactable 15\n" + tapAfterASecond("ButtonAceptar") +
+           waitFor("AyudaWelcome-1") + tapAfterASecond("ButtonAprenderAleer") + waitFor("AyudaSistemaSolar-1") +
+           tapAfterASecond("ButtonListaLeccionesNeptuno") + waitFor("AyudaSistemaSolar-2") +
+           tapAfterASecond("ButtonListaLeccionesNeptuno") + waitFor("AyudaSistemaSolar-3") +
+           tapAfterASecond("ButtonNeptuno") + waitFor("AyudaNivelNeptuno-1") + "+1 drag 900 400 500 400 0.4\n" +
+           waitFor("AyudaNivelNeptuno-2", 5) + tapAfterASecond("ButtonEscucharMaMeMiMoMu") +
+           waitFor("AyudaMaMeMiMoMuEscuchar-1", 20) + waitFor("AyudaMaMeMiMoMuEscuchar-2", 90) +
+           tapAfterASecond("ButtonContinuar") + toTheMLesson("Ordenar") + waitFor("AyudaMaMeMiMoMuOrdenar-1", 20) +
+           cardsAtAChildsPace() + touchesAtAChildsPace() + waitFor("AyudaMaMeMiMoMuOrdenar-6", 20) +
+           tapAfterASecond("ButtonContinuar") + toTheMLesson("Escribir") + writeAtAChildsPace();
+}
+
+// The scene each tutorial's steps belong to.
+std::string sceneOfStep(const std::string& step) {
+    if (step.starts_with("AyudaWelcome")) return "WELCOME";
+    if (step.starts_with("AyudaSistemaSolar")) return "SistemaSolar";
+    if (step.starts_with("AyudaNivelNeptuno")) return "Nivel Neptuno";
+    return lessonScene;
+}
+
 } // namespace
 
 TEST(HelpFlow, AFirstUseIsGuidedThroughEveryTutorialByDoingItsStepsAndARestartShowsNone) {
@@ -180,4 +257,67 @@ TEST(HelpFlow, TheTableOfTwosTutorialIsDoneStepByStepAndTheQuizGoesOn) {
     // Both answers were taken: the parrot said "Bien" twice.
     const auto clips = test::eventValues(test::readEvents(events), "sound", "clip");
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "Bien"), 2);
+    // The quiz's question and the help steps are never heard together.
+    std::set<std::string> help;
+    for (const auto& step : TextosDeAyuda::tutoriales().back().pasos)
+        help.insert(step.texto);
+    test::heard::expectHeardAlone(test::heard::heard(events), help);
+}
+
+TEST(HelpFlow, AtAChildsPaceEveryStepIsSaidOnceWhenItsScreenShowsAndOverNothingElse) {
+    test::TemporaryFolder folder;
+    auto events = folder.path() / "child.jsonl";
+    auto run = runApp(folder, writeScript(folder, "child.txt", firstUseAtAChildsPace()), events, 24000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(storedCounts(folder.path(), keys),
+              (std::map<std::string, int>{{"AyudaWelcome", 1},
+                                          {SceneTutorials::claveSistemaSolar, 3},
+                                          {"AyudaMenuPlanetaNeptuno", 2},
+                                          {SceneTutorials::claveEscuchar, 2},
+                                          {SceneTutorials::claveOrdenar, 6},
+                                          {SceneTutorials::claveEscribir, 9}}));
+
+    // When each step was said, against the scene loads, the load covers and the parent's answer.
+    const auto lines = test::readEvents(events);
+    std::map<std::string, std::vector<double>> said;
+    double sceneLoaded = -1, covered = -1, accepted = -1;
+    std::string scene;
+    std::set<std::string> helpTexts;
+    std::map<std::string, std::string> stepOfText;
+    for (const auto& tutorial : TextosDeAyuda::tutoriales())
+        for (const auto& step : tutorial.pasos) {
+            helpTexts.insert(step.texto);
+            stepOfText[step.texto] = step.nombre;
+        }
+    for (const auto& line : lines) {
+        const std::string type = line.value("type", "");
+        const double time = line.value("time", 0.0);
+        if (type == "scene") {
+            scene = line["name"];
+            sceneLoaded = time;
+        } else if (type == "overlay") {
+            covered = time;
+        } else if (type == "store" && line["key"] == "AceptaPoliticaPrivacidad") {
+            accepted = time;
+        } else if (type == "sound" && helpTexts.count(line["clip"])) {
+            const std::string& step = stepOfText[line["clip"]];
+            said[step].push_back(time);
+            EXPECT_EQ(scene, sceneOfStep(step)) << step << " is said on its own screen";
+            EXPECT_LT(covered, sceneLoaded) << step << " is said while the load cover is up, at " << time;
+            EXPECT_GE(time, sceneLoaded + 0.5) << step << " is said before the cover lifted";
+            if (step == "AyudaWelcome-1") EXPECT_GT(accepted, 0) << "said under the privacy notice";
+        }
+    }
+    for (const auto& tutorial : TextosDeAyuda::tutoriales())
+        for (const auto& step : tutorial.pasos) {
+            if (step.nombre.starts_with("AyudaMenuTablas") || step.nombre.starts_with("AyudaTablaDelDos")) continue;
+            // The welcome screen's second step is for the next visit.
+            const std::size_t times = step.nombre == "AyudaWelcome-2" ? 0 : 1;
+            EXPECT_EQ(said[step.nombre].size(), times) << step.nombre;
+        }
+    // Nor are the screens' spoken instructions heard over anything.
+    std::set<std::string> alone = helpTexts;
+    for (const std::string& instruction : OtrosSonidos::indicaciones())
+        alone.insert(instruction);
+    test::heard::expectHeardAlone(test::heard::heard(events), alone);
 }

@@ -52,7 +52,8 @@ TEST(FinishScreenVoice, EachFinishScreenSaysMuyBienAfterItsCheer) {
         screens[0]->setActive(true);
         run.test.seconds(0.3);
         EXPECT_FALSE(voice.isPlaying()) << "the cheer sounds first";
-        ASSERT_TRUE(run.runUntil([&] { return voice.isPlaying(); }, 2));
+        // After the cheer, and after the test screen's own instruction if it is still speaking.
+        ASSERT_TRUE(run.runUntil([&] { return voice.isPlaying(); }, 5));
         EXPECT_EQ(voice.clip()->name(), OtrosSonidos::muyBien);
         auto& parrot = *run.require(std::string(c.screen) + "/PericoFelicita").getComponent<AnimationController>();
         EXPECT_TRUE(parrot.getBool("AnimSpeak"));

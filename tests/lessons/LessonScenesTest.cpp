@@ -1,7 +1,9 @@
+#include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Leccion/WriteGroup.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -91,6 +93,10 @@ TEST(LessonScenes, EveryLessonKeepsTheChosenTestAndRunsItWithoutAnError) {
             for (const GroupCase& c : groupCases) {
                 SCOPED_TRACE(lesson.escena() + " with " + std::string(c.stored));
                 LessonRun run;
+                // The first lesson's help speaks first and starts the test later: the help flow checks that.
+                for (const char* help :
+                     {SceneTutorials::claveEscuchar, SceneTutorials::claveOrdenar, SceneTutorials::claveEscribir})
+                    SaveOpenPlayerData::SetInt(help, 9);
                 run.open(lesson.escena(), c.stored);
                 run.test.seconds(firstSeconds);
 

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
 #include "tests/lessons/LessonRun.h"
 #include "tests/support/Contrast.h"
 
@@ -38,4 +39,24 @@ TEST(ReadableCards, EveryTouchStageSyllableReadsOnItsCard) {
 TEST(ReadableCards, EveryLivelyColourReadsAgainstWhiteBothWays) {
     for (std::size_t k = 0; k < kit::colors::lively.size(); ++k)
         EXPECT_GE(contrast(kit::colors::lively[k], kit::colors::paper), 3.0) << "colour " << k;
+}
+
+// The Order cards take random dark colours; whatever is drawn, each stands out at
+// least 3:1 from the default background behind it.
+TEST(ReadableCards, EveryOrderCardStandsOutFromTheBackgroundWhateverItsDraw) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        LessonRun run;
+        run.test.platform().random().seed(seed);
+        run.open("LeccionMaMeMiMoMu", InterruptorDECamaras::objetosOrdenar);
+        run.test.frames(1);
+        const Camera* camera = Camera::current(run.test.engine());
+        ASSERT_NE(camera, nullptr);
+        for (int k = 0; k < 10; ++k) {
+            const auto cards = run.test.engine().findAll("SilabaOrdenar (" + std::to_string(k) + ")", true);
+            ASSERT_EQ(cards.size(), 1u);
+            const Color face = cards[0]->getComponent<Image>()->color();
+            EXPECT_GE(contrast(face, camera->backgroundColor()), 3.0) << "card " << k;
+        }
+    }
 }

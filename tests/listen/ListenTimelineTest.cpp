@@ -1,3 +1,4 @@
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "tests/listen/ListenLesson.h"
 #include "tests/listen/ListenTiming.h"
 
@@ -132,4 +133,31 @@ TEST(ListenTimeline, TheTestsOwnAnimationStopsWhenTheFirstCardGrows) {
     const ListenTimeline t = lesson.run(wholeListenTest);
     EXPECT_EQ(t.ownControllerOff, t.shown[0]);
     EXPECT_FALSE(lesson.ownController().enabled());
+}
+
+// The options menu ("¿A dónde vamos?") opens while a card is being said: the test
+// holds still under it, and goes on from that card once it closes.
+TEST(ListenTimeline, TheTestWaitsWhileTheOptionsMenuIsOpen) {
+    ListenLesson lesson;
+    lesson.activate();
+    lesson.run(lesson.shownAt(1) + 2);
+    ASSERT_TRUE(lesson.cardVoice(1).isPlaying());
+    auto signal = [&lesson](const char* state) {
+        ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = state;
+        lesson.frame();
+        lesson.run(framesIn(0.2));
+        ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
+    };
+    signal("Pausa");
+    EXPECT_FALSE(lesson.cardVoice(1).isPlaying()) << "silent under the menu";
+    const ListenTimeline under = lesson.run(framesIn(20));
+    EXPECT_EQ(under.shown[2], -1) << "no next card while the menu is open";
+    EXPECT_EQ(under.finishShown, -1);
+
+    signal("NoPausa");
+    EXPECT_TRUE(lesson.cardVoice(1).isPlaying()) << "the card stopped is said again";
+    const ListenTimeline after = lesson.run(framesIn(40));
+    EXPECT_NE(after.shown[2], -1);
+    EXPECT_NE(after.finishShown, -1) << "and the test goes on to its end";
+    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
 }

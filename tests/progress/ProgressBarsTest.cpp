@@ -211,16 +211,16 @@ TEST(PlanetBar, ShowsTheIntegerMeanOfItsLessonsTotals) {
     }
 }
 
-TEST(PlanetBar, FillsWithinSevenThirdsOfASecond) {
+TEST(PlanetBar, FillsWithinASecond) {
     Bars bars;
     store("Urano1", {100, 100, 100});
     bars.show(1, [](MuestraAprendizajeYhabilitaNuevosNiveles& shown) {
         shown.clavesLeccionesDelPlaneta = {"Urano1"};
         shown.numeroDePruebasEnElPlaneta = 1;
     });
-    bars.runTo(3.5f);
+    bars.runTo(1.5f);
     EXPECT_NEAR(bars.fill(0), 0.5f, 1e-4);
-    bars.runTo(3.55f);
+    bars.runTo(3.05f);
     EXPECT_FLOAT_EQ(bars.fill(0), 1);
 }
 

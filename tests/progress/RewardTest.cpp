@@ -131,9 +131,11 @@ TEST(Reward, NothingHappensWhileTheFinishScreenIsHidden) {
     EXPECT_FALSE(SO::LeerRegistro("ProgressMaMeMiMoMuOrder").has_value());
 }
 
-TEST(Reward, MistakesOfAnAbandonedTestCountAgainstTheNextOneFinished) {
+// The finish screen scores whatever the counter holds; the lesson scene's group
+// choice clears it (TestGroupChoice), this scene has none.
+TEST(Reward, TheFinishScreenScoresTheMistakesTheCounterHolds) {
     FinishScreens lesson;
-    ControlDeAprendizaje::mistakesCounter = 4; // an Order test left through the back button
+    ControlDeAprendizaje::mistakesCounter = 4;
     lesson.revisit();
     ControlDeAprendizaje::mistakesCounter += 3; // the Write test played next
     lesson.finish(Kind::Write);

@@ -1,3 +1,4 @@
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/support/LoggedErrors.h"
@@ -69,6 +70,15 @@ TEST(TestGroupChoice, TheStoredGroupStaysActiveAndTheOtherTwoGoWithTheirFinishSc
         EXPECT_FALSE(lesson.screens[c.kept]->activeSelf());
         EXPECT_EQ(test::loggedErrors(test.platform().log()), 0);
     }
+}
+
+TEST(TestGroupChoice, MistakesOfATestLeftMidwayAreForgottenWhenTheNextGroupOpens) {
+    test::TestEngine test;
+    storeChoice("objetosEscribir");
+    ControlDeAprendizaje::mistakesCounter = 2; // two wrong drops, then back
+    LessonScene lesson;
+    test.start("Leccion", [&](Scene& scene) { lesson.build(scene); });
+    EXPECT_EQ(ControlDeAprendizaje::mistakesCounter, 0);
 }
 
 TEST(TestGroupChoice, AnyOtherValueLeavesEveryGroupInPlaceAndActivatesNone) {

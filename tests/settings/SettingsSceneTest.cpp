@@ -1,14 +1,18 @@
 #include "Scenes/Ajustes/AjustesScene.h"
+#include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MueveSilabasDelNivel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "tests/settings/SettingsFixture.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/LoggedErrors.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace perico;
@@ -109,6 +113,56 @@ TEST_F(SettingsScene, TheChoicesOfEveryPageAreStoredAndTheBackgroundChoiceStopsT
     tap(object("ButtonFondoMovimiento"));
     test.seconds(0.3);
     EXPECT_NE(orbiting(), still);
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+TEST_F(SettingsScene, EveryTapSoundsOnceAndTheVoicesSwitchShowsBothStates) {
+    recordEvents();
+    struct Tap {
+        int page;
+        const char* button;
+    };
+    for (const Tap t : {Tap{0, "ColorBosque"}, Tap{0, "ButtonMiColor"}, Tap{1, "ButtonMayusculas"},
+                        Tap{4, "ToggleVocesGrabadas"}}) {
+        SCOPED_TRACE(t.button);
+        open(t.page);
+        const auto before = events("sound", "clip");
+        tap(object(t.button));
+        test.frames(2);
+        const auto after = events("sound", "clip");
+        EXPECT_EQ(std::count(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end(), "boton"), 1);
+    }
+    EXPECT_EQ(stored("UseRecordedAudio"), "Yes");
+    // Off is an unlit star with no lit one over it; on lights it.
+    SceneObject& off = object("ToggleVocesGrabadas/Cara/CheckmarkApagado");
+    EXPECT_TRUE(off.activeInHierarchy());
+    SceneObject& on = object("ToggleVocesGrabadas/Cara/Checkmark");
+    tap(object("ToggleVocesGrabadas"));
+    EXPECT_FALSE(on.activeSelf());
+    EXPECT_TRUE(off.activeInHierarchy());
+    EXPECT_EQ(stored("UseRecordedAudio"), "Null");
+}
+
+// The title and the yellow instructions stand on the background: on a light
+// colour of the user's they take a dark ink, and keep theirs on the default one.
+TEST_F(SettingsScene, TextsOnTheBackgroundStayReadableWhateverColourIsChosen) {
+    struct Case {
+        Color32 chosen;
+        bool keepsItsYellow;
+    };
+    for (const Case c : {Case{{217, 217, 89, 255}, false}, Case{CG::colorAusente, true}, Case{{20, 20, 60, 255}, true}}) {
+        SCOPED_TRACE(std::to_string(c.chosen.r) + "," + std::to_string(c.chosen.g) + "," + std::to_string(c.chosen.b));
+        SO::SetColor32(key(CG::ColorFondoElegido.nombre), c.chosen);
+        test.engine().startWith("WELCOME");
+        test.seconds(1);
+        const Text& title = *object("Titulo").getComponentInChildren<Text>();
+        EXPECT_GE(contrast(title.color(), background()), 3.0) << "large text";
+        EXPECT_EQ(title.color() == kit::colors::sun, c.keepsItsYellow);
+    }
+    // Chosen live in the settings, the background changes under the title at once.
+    open();
+    const Text& heading = *object("TituloAjustes").getComponentInChildren<Text>();
+    EXPECT_TRUE(heading.color() == kit::colors::sun) << "it stands on its own dark card";
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
 }
 

@@ -116,14 +116,14 @@ TEST_F(Overlay, ACopyOnItsWayOutTakesNoRequest) {
     startWithOverlay();
     test.engine().loadScene("WELCOME");
     test.frames(2);
-    EXPECT_TRUE(std::regex_match(parts.text->text(), std::regex(R"([1-9] \* [1-9] = \d+)")))
+    EXPECT_TRUE(std::regex_match(parts.text->text(), std::regex(R"([1-9] × [1-9] = \d+)")))
         << parts.text->text();
     EXPECT_TRUE(showFlag());
 }
 
 struct MessageCase {
     const char* target;
-    const char* shown;      // "recommendation", "multiplication", "planet" or "farewell"
+    const char* shown;      // "recommendation", "icon", "multiplication", "planet" or "farewell"
     const char* storedType; // what "TipoMensajeAlCargarEscena" holds after, "none" for nothing
     bool musicPlaying;      // the soundtrack was paused before the request
 };
@@ -146,9 +146,12 @@ TEST_P(MessageForTarget, ShowsTheMessageStoresTheTypeAndDrivesTheSoundtrack) {
         EXPECT_EQ(text, recommendation);
         EXPECT_TRUE(parts.picture->enabled());
         EXPECT_EQ(parts.text->transform().localPosition(), Vec3(0, -60, 0));
+    } else if (shown == "icon") {
+        EXPECT_EQ(text, "") << "the invitation to share is never shown before a lesson or a game";
+        EXPECT_TRUE(parts.picture->enabled());
     } else if (shown == "multiplication") {
         std::smatch m;
-        ASSERT_TRUE(std::regex_match(text, m, std::regex(R"(([1-9]) \* ([1-9]) = (\d+))"))) << text;
+        ASSERT_TRUE(std::regex_match(text, m, std::regex(R"(([1-9]) × ([1-9]) = (\d+))"))) << text;
         EXPECT_EQ(std::stoi(m[1]) * std::stoi(m[2]), std::stoi(m[3]));
         EXPECT_FALSE(parts.picture->enabled());
         EXPECT_EQ(parts.text->transform().localPosition(), Vec3(0, 0, 0));
@@ -174,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, MessageForTarget,
                                            MessageCase{"Menu Tablas", "multiplication", "Menu Tablas", true},
                                            MessageCase{"Nivel Venus", "planet", "Nivel Venus", true},
                                            MessageCase{"CloseAppWindowsPC", "farewell", "none", false},
-                                           MessageCase{"LeccionMaMeMiMoMu", "recommendation", "none", false}),
+                                           MessageCase{"LeccionMaMeMiMoMu", "icon", "none", false},
+                                           MessageCase{"SnakeGame", "icon", "none", false}),
                          [](const auto& info) {
                              std::string name = info.param.target;
                              std::erase(name, ' ');
@@ -192,7 +196,7 @@ TEST_F(Overlay, AScreenWithoutAMessageOfItsOwnShowsTheLastStoredType) {
     EXPECT_FALSE(parts.music->isPlaying()) << "the soundtrack ends paused in a lesson";
     requestLoad("Menu Tablas");
     requestLoad("JuegoSnake");
-    EXPECT_TRUE(std::regex_match(parts.text->text(), std::regex(R"([1-9] \* [1-9] = \d+)")))
+    EXPECT_TRUE(std::regex_match(parts.text->text(), std::regex(R"([1-9] × [1-9] = \d+)")))
         << parts.text->text();
     EXPECT_FALSE(parts.music->isPlaying());
 }

@@ -145,9 +145,16 @@ TEST_F(PrivacyNotice, TheNoticeStaysUntilAcceptedAndIsGoneOnTheNextStart) {
     EXPECT_FALSE(notice) << "an accepted notice is removed when it is first enabled";
 }
 
-TEST_F(PrivacyNotice, DecliningQuitsWithoutStoringAnything) {
+TEST_F(PrivacyNotice, DecliningSaysWhyThenDecliningAgainQuitsWithoutStoringAnything) {
     recordEvents();
     build();
+    Text& question = notice->addComponent<Text>();
+    question.setText("¿Aceptas?");
+    policy->textoAviso = question;
+    policy->CancelarPoliticaPrivacidad();
+    EXPECT_FALSE(test.engine().quitRequested());
+    EXPECT_EQ(question.text(), ShowPoliticasDePrivacidad::textoRechazo);
+    EXPECT_TRUE(notice && notice->activeSelf()) << "both choices stay";
     policy->CancelarPoliticaPrivacidad();
     EXPECT_TRUE(test.engine().quitRequested());
     EXPECT_FALSE(accepted());

@@ -55,6 +55,16 @@ TEST_F(SolarSystemScene, TheSmallPlanetsCircleTheSunUnlessTheBackgroundIsStill) 
     }
 }
 
+TEST_F(SolarSystemScene, APlanetsBarShowsItsProgressWithinASecond) {
+    const Planeta& neptune = planet(0);
+    for (const Leccion& lesson : neptune.lecciones())
+        for (const char* test : {"Listen", "Order", "Write"})
+            SO::SetInt("Progress" + lesson.clave() + test, 100);
+    test.engine().startWith(SistemaSolarScene::name);
+    test.seconds(1.02);
+    EXPECT_FLOAT_EQ(object("PlanetaNeptuno/BarraPlaneta/Relleno").getComponent<Image>()->fillAmount(), 1);
+}
+
 TEST_F(SolarSystemScene, APlanetsListLocksTheStripAndItsRowOpensThePlanetsMenuAtThatLesson) {
     SO::SetInt(SistemaSolarScene::stepKey, 1);
     open();
@@ -73,6 +83,28 @@ TEST_F(SolarSystemScene, APlanetsListLocksTheStripAndItsRowOpensThePlanetsMenuAt
     EXPECT_EQ(test.engine().activeSceneName(), urano.escena());
     EXPECT_EQ(SO::GetInt(PlanetNames::stepKey(urano)), 3);
     EXPECT_EQ(object("ScrollMenuLecciones").getComponent<MoveNivelesLeccionesDelPlaneta>()->contadorPasos, 3);
+    EXPECT_EQ(loggedErrors(test.platform().log()), 0);
+}
+
+// Before the Neptune menu's tutorial has begun the menus open on their first step,
+// but not on a lesson chosen by name; and the planet's way back is the solar system.
+TEST_F(SolarSystemScene, AChosenLessonOpensOnItselfBeforeTheGuidedHelpAndBackReturnsToTheSolarSystem) {
+    SO::SetInt(key(CG::AyudaMenuPlanetaNeptuno.nombre), 0);
+    SO::SetInt(SistemaSolarScene::stepKey, 1);
+    open();
+    const Planeta& urano = planet(1);
+    const std::string name = PlanetNames::shortName(urano);
+    tap(object("ButtonListaLecciones" + name));
+    test.seconds(0.5);
+    tap(object("ListaLecciones" + name + "/FilaLeccion (4)"));
+    test.seconds(2.1);
+    ASSERT_EQ(test.engine().activeSceneName(), urano.escena());
+    EXPECT_EQ(object("ScrollMenuLecciones").getComponent<MoveNivelesLeccionesDelPlaneta>()->contadorPasos, 3);
+
+    test.seconds(1);
+    tap(object("ButtonAtras"));
+    test.seconds(2.1);
+    EXPECT_EQ(test.engine().activeSceneName(), SistemaSolarScene::name);
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
 }
 

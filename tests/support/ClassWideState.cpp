@@ -5,6 +5,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DragAndDropSilabas.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 
@@ -24,6 +25,7 @@ void resetClassWideState() {
     DragAndDropSilabas::CuentaSilabasColocadasAprende = 0;
     ArrastraSilabasParaFormarPalabra::ActivadorNextsSilabas = 0;
     PreguntaElNombreDeLasSilabasQueDebeTocar::NameSilabaTocadaAprende.clear();
+    MoveNivelesLeccionesDelPlaneta::claveDeLeccionElegida.clear();
 }
 
 } // namespace perico::test

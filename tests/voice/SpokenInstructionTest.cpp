@@ -1,5 +1,7 @@
 #include "Scenes/Common/PericoFigure.h"
+#include "Scripts/AyudaUsarAppUsuario/VozDelPasoDeAyuda.h"
 #include "Scripts/Otros/InstruccionHablada.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
@@ -166,54 +168,50 @@ TEST(SpokenInstruction, ATouchWaitsForRoomBeforeTheScreensNextClipAndTheChildsAc
     EXPECT_TRUE(stage.talking()) << "with no instruction speaking, nothing is stopped";
 }
 
-TEST(SpokenInstruction, AHelpStepsVoiceLeadsOverTheInstructionAndGivesWayToTheScreen) {
+// Whichever comes second waits for the first; the child's action stops both.
+TEST(SpokenInstruction, AHelpStepsVoiceWaitsForTheInstructionAndATouchWaitsForTheHelp) {
     test::TestEngine test;
     Stage stage = build(test, "Forma las palabras", [](InstruccionHablada&) {});
     SceneObject& step = test.engine().activeScene().createObject("PasoDeAyuda");
+    step.setActive(false);
     AudioPlayer& guide = step.addComponent<AudioPlayer>();
     guide.setClip(clipOf("Arrastra la sílaba a su casilla.", 2));
+    step.addComponent<VozDelPasoDeAyuda>().nombre = "Arrastra la sílaba a su casilla.";
     test.frames(1);
     stage.instruction->Decir();
     test.seconds(0.2);
     ASSERT_TRUE(stage.player().isPlaying());
 
-    InstruccionHablada::CedeLaPalabraA(guide);
-    guide.play();
-    EXPECT_FALSE(stage.player().isPlaying()) << "the help step takes over";
+    step.setActive(true);
+    test.seconds(0.5);
+    EXPECT_FALSE(guide.isPlaying()) << "the help step waits for the instruction";
+    test.seconds(builtInLength);
+    ASSERT_TRUE(guide.isPlaying()) << "and speaks after it and a short quiet";
+    EXPECT_FALSE(stage.player().isPlaying());
     stage.instruction->Decir();
     test.frames(1);
     EXPECT_FALSE(stage.player().isPlaying()) << "not over the help step";
 
     InstruccionHablada::CedeLaPalabra();
-    EXPECT_FALSE(guide.isPlaying()) << "the screen's own sound is heard alone";
+    EXPECT_FALSE(guide.isPlaying()) << "the child acted: the screen's answer is heard alone";
     stage.instruction->Decir();
     test.frames(1);
     EXPECT_TRUE(stage.player().isPlaying()) << "once the help is quiet a touch is heard again";
 }
 
-TEST(SpokenInstruction, AOncePerRunInstructionKeptQuietByAHelpStepIsSaidTheNextTime) {
-    const std::string name = "¡A jugar! (tras la ayuda)";
-    {
-        AudioPlayer* guide = nullptr;
-        test::TestEngine first;
-        Stage quiet = build(first, name, [&guide](InstruccionHablada& i) {
-            i.alAparecer = true;
-            i.unaVezPorSesion = true;
-            i.retraso = 0.5f;
-            guide = &i.sceneObject().scene().createObject("PasoDeAyuda").addComponent<AudioPlayer>();
-            guide->setClip(clipOf("¡Hola! Toca «Aprender a leer».", 3));
-        });
-        InstruccionHablada::CedeLaPalabraA(*guide);
-        guide->play();
-        first.seconds(1);
-        EXPECT_FALSE(quiet.player().isPlaying()) << "the help step speaks";
-    }
-
-    test::TestEngine again;
-    Stage back = build(again, name, [](InstruccionHablada& i) {
+TEST(SpokenInstruction, OnAppearingItWaitsForAHelpStepsVoiceToEnd) {
+    test::TestEngine test;
+    AudioPlayer* guide = nullptr;
+    Stage stage = build(test, "¡A jugar! (tras la ayuda)", [&guide](InstruccionHablada& i) {
         i.alAparecer = true;
         i.unaVezPorSesion = true;
+        i.retraso = 0.5f;
+        guide = &i.sceneObject().scene().createObject("PasoDeAyuda").addComponent<AudioPlayer>();
+        guide->setClip(clipOf("¡Hola! Toca «Aprender a leer».", 3));
     });
-    again.frames(2);
-    EXPECT_TRUE(back.player().isPlaying()) << "not yet said in this run";
+    TurnoDeVoz::DiceGuia(*guide);
+    test.seconds(1);
+    EXPECT_FALSE(stage.player().isPlaying()) << "the help step speaks";
+    test.seconds(2.2);
+    EXPECT_TRUE(stage.player().isPlaying()) << "said once the help step is done";
 }

@@ -238,6 +238,24 @@ TEST(WriteEraser, ShowsTheHelpForThreeSecondsAndAfterCompletionHasTheSentenceWri
     EXPECT_TRUE(interactable(stage.eraserButton)) << "the end of the speech frees it";
 }
 
+// The last tile has the parrot read the sentence: the eraser, which would start a
+// second reading over the first, waits for it to end.
+TEST(WriteEraser, IsLockedWhileTheCompletedSentenceIsRead) {
+    SentenceStage stage(miMama);
+    stage.activate();
+    stage.dictate();
+    stage.placeInOrder(0);
+    int lockedFrames = 0;
+    for (int frame = 0; frame < 150 && stage.writtenText() != "mi mamá me ama"; ++frame) {
+        stage.scene.test.frames(1);
+        EXPECT_FALSE(interactable(stage.eraserButton)) << "frame " << frame << ", written: " << stage.writtenText();
+        ++lockedFrames;
+    }
+    EXPECT_GT(lockedFrames, 30) << "the reading takes more than half a second";
+    stage.runSeconds(1);
+    EXPECT_TRUE(interactable(stage.eraserButton)) << "the end of the reading frees it";
+}
+
 namespace {
 
 struct ErreCase {

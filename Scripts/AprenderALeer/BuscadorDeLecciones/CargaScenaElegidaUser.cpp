@@ -1,5 +1,7 @@
 #include "Scripts/AprenderALeer/BuscadorDeLecciones/CargaScenaElegidaUser.h"
 
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
+#include "Scripts/Otros/loadLevel.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
@@ -39,6 +41,9 @@ void CargaScenaElegidaUser::cargarEscenaElegidaPorUser() {
     Mensajes::activaEfectoCubrirPantalla = true;
     invoke("CargarEscena", Mensajes::tiempoParaCargarNivel);
     SaveOpenPlayerData::SetInt(ClaveParaPosicionarLeccioneEnElMenuDelPlaneta, posicionDeLeccioneEnElMenuDelPlaneta);
+    MoveNivelesLeccionesDelPlaneta::claveDeLeccionElegida = ClaveParaPosicionarLeccioneEnElMenuDelPlaneta;
+    // The planet's back button returns here, where the child chose the lesson.
+    loadLevel::ApilaEscena(engine().activeSceneName());
 }
 
 void CargaScenaElegidaUser::CargarEscena() {

@@ -1,5 +1,6 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
@@ -9,6 +10,8 @@
 #include <string>
 
 void InterruptorDECamaras::awake() {
+    // A test left midway must not count against the one played now.
+    ControlDeAprendizaje::mistakesCounter = 0;
     const auto& clave = ClavesGuardado::ObjetosPruebasAprenderLeer;
     const std::string elegida =
         SaveOpenPlayerData::GetString(std::string(clave.nombre), std::string(clave.ausente));

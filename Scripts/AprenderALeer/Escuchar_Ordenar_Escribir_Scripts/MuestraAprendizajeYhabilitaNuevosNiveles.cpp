@@ -83,7 +83,8 @@ void MuestraAprendizajeYhabilitaNuevosNiveles::PreparaAnimacion() {
         AnimEscribir = Relleno(1, 3, porcentajeEscribir);
         animTotal = Relleno(2, 4, porcentajeTotal);
     } else {
-        animEscuchar = Relleno(0, 7, porcentajePlaneta);
+        // Within a second: a child back from a lesson looks at once, not after two.
+        animEscuchar = Relleno(0, 3, porcentajePlaneta);
     }
 }
 

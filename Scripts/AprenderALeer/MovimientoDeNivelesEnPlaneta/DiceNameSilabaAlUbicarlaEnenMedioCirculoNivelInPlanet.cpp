@@ -1,6 +1,7 @@
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/DiceNameSilabaAlUbicarlaEnenMedioCirculoNivelInPlanet.h"
 
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody2D.h"
@@ -58,7 +59,8 @@ void DiceNameSilabaAlUbicarlaEnenMedioCirculoNivelInPlanet::DiceSilaba(std::size
     reproductor->setClip(audioSilabas[numero]);
     invoke("impulsarSilabaDespuesDeDecirSuNombre", audioSilabas[numero]->length() + pausaTrasElNombre);
     reproductor->setLoop(false);
-    reproductor->play();
+    // A syllable floating by says its name only into a quiet: it talks over no one.
+    if (!TurnoDeVoz::Ocupado()) TurnoDeVoz::Dice(*reproductor);
 }
 
 void DiceNameSilabaAlUbicarlaEnenMedioCirculoNivelInPlanet::onTriggerExit2D(perico::Collider2D&) {

@@ -61,9 +61,13 @@ void MoveNivelesLeccionesDelPlaneta::IniciaMenu() {
     const float d = SaveOpenPlayerData::GetFloat(std::string(diferencia.nombre));
     if (contenedorObjetosSistemaSolar && d > 0) EnsanchaContenido(d);
 
-    // Until the guided help has begun, every menu opens on its first step. A stored
-    // step this menu does not have (another layout, a damaged store) is held to it.
-    if (recuerdaPasoSinAyuda ||
+    // Until the guided help has begun, every menu opens on its first step, but for
+    // a lesson the child chose by name. A stored step this menu does not have
+    // (another layout, a damaged store) is held to it.
+    const bool elegida =
+        !claveDeLeccionElegida.empty() && claveDeLeccionElegida == claveGuardoDatoPosicionNivelEntroUser;
+    if (elegida) claveDeLeccionElegida.clear();
+    if (elegida || recuerdaPasoSinAyuda ||
         SaveOpenPlayerData::GetInt(std::string(ClavesGuardado::AyudaMenuPlanetaNeptuno.nombre)) != 0)
         contadorPasos =
             std::clamp(SaveOpenPlayerData::GetInt(claveGuardoDatoPosicionNivelEntroUser), 0, ultimoPaso());

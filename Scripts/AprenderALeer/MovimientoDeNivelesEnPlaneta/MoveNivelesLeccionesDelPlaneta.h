@@ -27,6 +27,10 @@ class ScrollView;
 // the content already moved by the view) and the audio player of the step sound.
 class MoveNivelesLeccionesDelPlaneta : public perico::Behaviour, public perico::PointerHandler {
   public:
+    // The key of the step a lesson list or the finder chose: the menu that keeps
+    // its step under it opens there once, even before the guided help has begun.
+    static inline std::string claveDeLeccionElegida;
+
     // The nominal distance between two steps; a drag steps on 1/6 of it.
     static constexpr float distanciaNominalEntrePasos = -810;
     // The flag that shows the horizontal scroll bar while the strip is dragged.

@@ -9,6 +9,7 @@
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
@@ -87,7 +88,7 @@ void Ficha::OnBeginDrag() {
     if (!permiteArrastrarSilaba) return;
     // The child's pick-up wins over the stage's instruction.
     InstruccionHablada::CedeLaPalabra();
-    voz_->play();
+    TurnoDeVoz::Dice(*voz_);
     empiezaArrastrar = true;
 }
 

@@ -34,6 +34,9 @@ void Borrador::onEnable() {
 
 void Borrador::update() {
     if (Perico::tocoPericoEscribeOracion) BotonSegunPausa::Aplicar(*boton_);
+    // A second reading must not start over the one going on.
+    if (perico)
+        if (const auto* lector = perico->getComponent<Perico>(); lector && lector->Leyendo()) boton_->setInteractable(false);
     if (Perico::cambiaColoresSilabasOracionCompleta == 1) {
         terminoOracion = true;
         contenedorAyuda->setActive(false);

@@ -6,6 +6,7 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/SceneObject.h"
@@ -91,7 +92,7 @@ void Palabra::PlayCustomWordAudio() {
         const std::size_t letras = AyudasEscribir::Caracteres(word);
         speedShowText = letras ? AyudasEscribir::Largo(Reproductor(0).clip()) / static_cast<float>(letras) : 0;
     }
-    Reproductor(0).play();
+    TurnoDeVoz::Dice(Reproductor(0));
     textoPalabraFormada.require().setText("");
     ShowTextByAudioPlay();
 }
@@ -124,7 +125,7 @@ void Palabra::playAudioSilaba(std::size_t k) {
     const auto& clip = audioSilabasPalabra.at(i);
     reproductor.setVolume(AyudasEscribir::ValorDe(volumenDeCadaSilaba, i, 1));
     reproductor.setClip(clip);
-    reproductor.play();
+    TurnoDeVoz::Dice(reproductor);
     texto.setText(texto.text() + silabasPalabraTerminada.at(i));
     const float largo = AyudasEscribir::Largo(clip);
     if (k < silabasMaximas && audioSilabasPalabra.size() > k)

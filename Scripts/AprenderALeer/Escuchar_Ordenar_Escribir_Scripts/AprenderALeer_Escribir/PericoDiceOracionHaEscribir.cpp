@@ -8,11 +8,13 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -139,7 +141,7 @@ void Perico::TocaPericoPreguntaOracion() {
     BotonUsable(botonAjustesPlanet, false);
     perico::AudioPlayer& a = Reproductor(reproductoSilabaActual_Siguiente);
     a.setClip(escribe);
-    a.play();
+    TurnoDeVoz::Dice(a);
     invoke(isThereCustomAudio ? "PlayCustomWordAudio" : miembros[0], AyudasEscribir::Largo(escribe));
     invoke("DejaDeActivarDesactivarInteraccionConUsuario", 0.2f);
 }
@@ -158,6 +160,11 @@ void Perico::PlayOracionCompletada() {
 float Perico::SilencioPorDelante() const {
     const std::uint8_t estado = cambiaColoresSilabasOracionCompleta;
     return estado >= 1 && estado < oracionEscrita ? 0 : std::numeric_limits<float>::infinity();
+}
+
+bool Perico::Leyendo() const {
+    if (isInvoking("DesactivaAnimSPEAKPerico") || isInvoking("PlayCustomWordAudio")) return true;
+    return std::any_of(miembros.begin(), miembros.end(), [this](const char* paso) { return isInvoking(paso); });
 }
 
 void Perico::PlaySonidoSilabaUnoOracion() {
@@ -183,7 +190,7 @@ void Perico::PlaySonidoSilaba(std::size_t k) {
     const auto& clip = audioSilabaOpalabraOracion.at(i);
     reproductor.setVolume(AyudasEscribir::ValorDe(volumenDeCadaSilaba, i, 1));
     reproductor.setClip(clip);
-    reproductor.play();
+    TurnoDeVoz::Dice(reproductor);
     const float largo = AyudasEscribir::Largo(clip);
     if (EsUltimaSilaba(k))
         invoke("DesactivaAnimSPEAKPerico", largo);
@@ -221,7 +228,7 @@ void Perico::PlayCustomWordAudio() {
         const std::size_t letras = AyudasEscribir::Caracteres(oracion);
         if (letras) speedShowText = largo / static_cast<float>(letras);
     }
-    b.play();
+    TurnoDeVoz::Dice(b);
     invoke("DesactivaAnimSPEAKPerico", largo);
 }
 

@@ -76,6 +76,8 @@ class PericoDiceOracionHaEscribir : public perico::Behaviour {
     // Seconds before the stage's next clip: 0 from the last syllable placed to the
     // end of the sentence's reading, none while the stage waits for the child.
     float SilencioPorDelante() const;
+    // The parrot is saying the sentence: the dictation, or the reading of the sentence completed.
+    bool Leyendo() const;
 
   private:
     void CustomAudioCreatedByUser();

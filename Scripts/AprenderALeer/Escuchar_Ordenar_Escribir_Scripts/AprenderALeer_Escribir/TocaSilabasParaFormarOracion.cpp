@@ -10,6 +10,7 @@
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
@@ -146,7 +147,7 @@ void Ficha::OnBeginDrag() {
     if (!permiteArrastrarSilaba) return;
     EligeEreOerre();
     InstruccionHablada::CedeLaPalabra();
-    if (EsLaEsperada()) voz_->play();
+    if (EsLaEsperada()) TurnoDeVoz::Dice(*voz_);
     sceneObject().setAsLastSibling();
     empiezaArrastrar = true;
 }

@@ -1,7 +1,9 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
 
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
-#include "Scripts/Otros/InstruccionHablada.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
+#include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/services/Platform.h"
@@ -45,6 +47,7 @@ RepiteDespuesDeMi::RepiteDespuesDeMi() {
 void RepiteDespuesDeMi::onEnable() {
     if (preparado_) return;
     preparado_ = true;
+    vistaPausa_ = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
     CustomAudioCreatedByUser();
     numeroDeSilaba = 0;
     for (const auto& silaba : Silabas)
@@ -53,7 +56,8 @@ void RepiteDespuesDeMi::onEnable() {
 }
 
 void RepiteDespuesDeMi::update() {
-    if (animar) AnimaEscalaSilaba();
+    VigilaMenuDeOpciones();
+    if (animar && !enPausa_) AnimaEscalaSilaba();
     AnimaPerico();
 }
 
@@ -78,17 +82,18 @@ void RepiteDespuesDeMi::PreparaSilaba(perico::SceneObject& silaba) {
 }
 
 void RepiteDespuesDeMi::RepeatAfterMe() {
+    if (Espera("RepeatAfterMe")) return;
     animPerico = 1;
-    InstruccionHablada::CedeLaPalabra();
     perico::AudioPlayer& voz = Voz(sceneObject());
     voz.setClip(Repite);
-    voz.play();
+    TurnoDeVoz::Dice(voz);
     const float duracion = Longitud(Repite);
     Programa("ShowNextSilaba", duracion + 1);
     invoke("DetieneAnimSpeakPerico", duracion);
 }
 
 void RepiteDespuesDeMi::ShowNextSilaba() {
+    if (Espera("ShowNextSilaba")) return;
     if (numeroDeSilaba > 9) {
         Programa("MuestraPantallaTerminaPrueba", esperaPantallaFinal);
         return;
@@ -97,8 +102,7 @@ void RepiteDespuesDeMi::ShowNextSilaba() {
     perico::SceneObject& silaba = Silaba(numeroDeSilaba);
     silaba.setActive(true);
     perico::AudioPlayer& voz = Voz(silaba);
-    InstruccionHablada::CedeLaPalabra();
-    voz.play();
+    TurnoDeVoz::Dice(voz);
     const float duracion = Longitud(voz.clip());
     animadorEscalaSilabaConoce(0, 1, duracion);
     invoke("DetieneAnimSpeakPerico", duracion / 3);
@@ -143,9 +147,42 @@ void RepiteDespuesDeMi::DetieneAnimSpeakPerico() {
 }
 
 void RepiteDespuesDeMi::MuestraPantallaTerminaPrueba() {
+    if (Espera("MuestraPantallaTerminaPrueba")) return;
     if (BotonAjustes) BotonAjustes->setActive(false);
     pantallaTerminaPrueba->setActive(true);
     proximaVoz_ = std::numeric_limits<double>::infinity();
+}
+
+bool RepiteDespuesDeMi::Espera(const std::string& llamada) {
+    if (!enPausa_) return TurnoDeVoz::EsperaSuTurno(*this, llamada);
+    invoke(llamada, 0.1f);
+    return true;
+}
+
+// The menu's signal rises for a moment as it opens ("Pausa") and as it closes ("NoPausa").
+void RepiteDespuesDeMi::VigilaMenuDeOpciones() {
+    const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
+    if (pausa == vistaPausa_) return;
+    vistaPausa_ = pausa;
+    if (pausa == SenalesCompartidas::Pausa && !enPausa_) {
+        enPausa_ = true;
+        cortada_ = nullptr;
+        for (perico::AudioPlayer* voz : {&Voz(sceneObject()), numeroDeSilaba < static_cast<int>(numeroDeSilabas)
+                                                                  ? &Voz(Silaba(numeroDeSilaba))
+                                                                  : nullptr})
+            if (voz && voz->isPlaying()) {
+                voz->stop();
+                cortada_ = *voz;
+            }
+        animPerico = 2;
+    } else if (pausa == SenalesCompartidas::NoPausa && enPausa_) {
+        enPausa_ = false;
+        if (!cortada_) return;
+        TurnoDeVoz::Dice(*cortada_);
+        animPerico = 1;
+        invoke("DetieneAnimSpeakPerico", Longitud(cortada_->clip()) / 3);
+        cortada_ = nullptr;
+    }
 }
 
 void RepiteDespuesDeMi::Programa(const std::string& llamada, float segundos) {

@@ -21,7 +21,10 @@ class AudioPlayer;
 // The Listen test. The parrot asks the child to repeat after it, then the ten
 // syllable cards come up one by one, each growing while its syllable is spoken;
 // the parrot asks again before the sixth. Nothing is scored: after the tenth card
-// the finish screen is shown, and its reward does the rest.
+// the finish screen is shown, and its reward does the rest. While the options
+// menu is open the test holds still: the voice speaking stops, the card stops
+// growing, and nothing comes next until the menu closes, when the card stopped
+// is said again.
 //
 // The object carries its own audio player (for the Repite voice) and an animation
 // controller that is switched off once the cards start to grow.
@@ -65,6 +68,9 @@ class RepiteDespuesDeMi : public perico::Behaviour {
     float SilencioPorDelante() const;
 
   private:
+    std::string vistaPausa_;
+    bool enPausa_ = false;
+    perico::Ref<perico::AudioPlayer> cortada_;
     static inline const std::string& nombreRepite = OtrosSonidos::repiteDespuesDeMi;
     // From the last call after the tenth card to the finish screen.
     static constexpr float esperaPantallaFinal = 1;
@@ -78,6 +84,9 @@ class RepiteDespuesDeMi : public perico::Behaviour {
     void AnimaEscalaSilaba();
     void AnimaPerico();
     void DetieneAnimSpeakPerico();
+    void VigilaMenuDeOpciones();
+    // A step of the timeline due now waits while the menu is open or someone else speaks.
+    bool Espera(const std::string& llamada);
     void MuestraPantallaTerminaPrueba();
     // Every call that brings a sound is scheduled here, so the next one's time is known.
     void Programa(const std::string& llamada, float segundos);

@@ -6,7 +6,9 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/math/Contrast.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/services/Platform.h"
@@ -14,7 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
 
+#include <array>
 
 namespace {
 
@@ -23,6 +27,10 @@ constexpr std::uint8_t silabasDeLaPrueba = 10;
 std::uint8_t ComponenteAlAzar() {
     return static_cast<std::uint8_t>(perico::Platform::current().random().range(0, 150));
 }
+
+// A card must stand out from what is behind it, as large text must.
+constexpr double contrasteMinimo = 3;
+constexpr int intentosDeColor = 40;
 
 } // namespace
 
@@ -75,10 +83,25 @@ void DragAndDropSilabas::CustomAudioCreatedByUser() {
     VocesGrabadas::Reemplazar(*voz_, syllableFolder, texto_->text());
 }
 
+// A dark colour at random, drawn again while the card would stand out less than
+// 3:1 from the background behind it (a near-black card on the dark grey); where
+// no draw reaches it, the one that stands out most.
 void DragAndDropSilabas::ColoreaSilaba() {
-    r = ComponenteAlAzar();
-    g = ComponenteAlAzar();
-    b = ComponenteAlAzar();
+    const perico::Camera* camara = perico::Camera::current(engine());
+    std::array<std::uint8_t, 3> mejor{};
+    double mejorContraste = -1;
+    for (int intento = 0; intento < intentosDeColor && mejorContraste < contrasteMinimo; ++intento) {
+        // A braced list draws in order: red, green, blue.
+        const std::array<std::uint8_t, 3> sorteo{ComponenteAlAzar(), ComponenteAlAzar(), ComponenteAlAzar()};
+        const perico::Color color{sorteo[0] / 255.0f, sorteo[1] / 255.0f, sorteo[2] / 255.0f, 1};
+        const double contraste = camara ? perico::Contrast::ratio(color, camara->backgroundColor()) : contrasteMinimo;
+        if (contraste <= mejorContraste) continue;
+        mejor = sorteo;
+        mejorContraste = contraste;
+    }
+    r = mejor[0];
+    g = mejor[1];
+    b = mejor[2];
     fondo_->setColor(ColorSilaba());
     texto_->setColor(perico::Color::white());
     ParteDeEscena::TextoHijo(objetivoSilaba.require()).setColor(ColorSilaba());
@@ -88,7 +111,7 @@ void DragAndDropSilabas::OnBeginDrag() {
     if (!permiteArrastrarSilaba) return;
     // The child's pick-up wins over the stage's instruction.
     InstruccionHablada::CedeLaPalabra();
-    voz_->play();
+    TurnoDeVoz::Dice(*voz_);
     empiezaArrastrar = true;
 }
 

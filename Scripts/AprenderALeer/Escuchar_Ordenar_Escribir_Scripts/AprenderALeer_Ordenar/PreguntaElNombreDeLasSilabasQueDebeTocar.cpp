@@ -8,6 +8,7 @@
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
+#include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/math/Lerp.h"
@@ -33,6 +34,7 @@ perico::Button& BotonDe(const perico::SceneObject& objeto) {
 
 Pregunta::PreguntaElNombreDeLasSilabasQueDebeTocar() {
     registerCall("TocaPericoPreguntaSilabaOrdenar", &Pregunta::TocaPericoPreguntaSilabaOrdenar);
+    registerCall("PreguntaEnSuTurno", &Pregunta::PreguntaEnSuTurno);
     registerCall("PlayAudioSilanbaAtocar", &Pregunta::PlayAudioSilanbaAtocar);
     registerCall("ActivaColliderCaritaAlterminarDePreguntar",
                  &Pregunta::ActivaColliderCaritaAlterminarDePreguntar);
@@ -56,7 +58,7 @@ void Pregunta::onEnable() {
     menu_.Empieza();
     CustomAudioCreatedByUser();
     posRandomSilabasPreguntadasEnSeccionOrdenar();
-    TocaPericoPreguntaSilabaOrdenar();
+    PreguntaEnSuTurno();
 }
 
 void Pregunta::update() {
@@ -88,6 +90,12 @@ void Pregunta::posRandomSilabasPreguntadasEnSeccionOrdenar() {
     }
 }
 
+// The stage asks by itself when nothing else is being said; the child's touch asks at once.
+void Pregunta::PreguntaEnSuTurno() {
+    if (TurnoDeVoz::EsperaSuTurno(*this, "PreguntaEnSuTurno")) return;
+    TocaPericoPreguntaSilabaOrdenar();
+}
+
 void Pregunta::TocaPericoPreguntaSilabaOrdenar() {
     InstruccionHablada::CedeLaPalabra();
     // A question is always asked from its start: what is left of an earlier one goes.
@@ -101,7 +109,8 @@ void Pregunta::TocaPericoPreguntaSilabaOrdenar() {
 }
 
 float Pregunta::SilencioPorDelante() const {
-    const bool ocupada = preguntando_ || siguientePendiente_ || isInvoking("ActivaScreenTerminaPrueba");
+    const bool ocupada = preguntando_ || siguientePendiente_ || isInvoking("PreguntaEnSuTurno") ||
+                         isInvoking("ActivaScreenTerminaPrueba");
     return ocupada ? 0 : std::numeric_limits<float>::infinity();
 }
 
@@ -170,7 +179,7 @@ int Pregunta::CopiaTocada(const std::string& nombre) const {
 void Pregunta::animPericoSi() {
     if (SayNameNextSilaba < ultimaPregunta) {
         siguientePendiente_ = true;
-        invoke("TocaPericoPreguntaSilabaOrdenar", 1);
+        invoke("PreguntaEnSuTurno", 1);
     }
     BanderasPerico(false, true, false);
 }
@@ -232,14 +241,14 @@ void Pregunta::VigilaMenuDeOpciones() {
         interrumpida_ = true;
     } else if (cambio == VigiaMenuDeOpciones::Cambio::Cerrado && (interrumpida_ || ocupada)) {
         interrumpida_ = false;
-        TocaPericoPreguntaSilabaOrdenar();
+        PreguntaEnSuTurno();
     }
 }
 
 void Pregunta::CancelaPregunta() {
     cancelInvoke("PlayAudioSilanbaAtocar");
     cancelInvoke("ActivaColliderCaritaAlterminarDePreguntar");
-    cancelInvoke("TocaPericoPreguntaSilabaOrdenar");
+    cancelInvoke("PreguntaEnSuTurno");
     preguntando_ = false;
     siguientePendiente_ = false;
 }
@@ -257,7 +266,7 @@ void Pregunta::BanderasPerico(bool habla, bool si, bool no) const {
 float Pregunta::Reproduce(const std::shared_ptr<const perico::AudioClip>& clip) {
     voz_->setLoop(false);
     voz_->setClip(clip);
-    voz_->play();
+    TurnoDeVoz::Dice(*voz_);
     return clip ? clip->length() : 0.0f;
 }
 

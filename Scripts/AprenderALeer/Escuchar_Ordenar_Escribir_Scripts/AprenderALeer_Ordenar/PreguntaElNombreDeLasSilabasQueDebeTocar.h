@@ -74,6 +74,7 @@ class PreguntaElNombreDeLasSilabasQueDebeTocar : public perico::Behaviour {
   private:
     static inline const std::string& nombreDondeDice = OtrosSonidos::dondeDice;
 
+    void PreguntaEnSuTurno();
     void CustomAudioCreatedByUser();
     void posRandomSilabasPreguntadasEnSeccionOrdenar();
     void HabilitaBotonesSilabas();
