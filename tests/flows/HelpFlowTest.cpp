@@ -305,7 +305,9 @@ TEST(HelpFlow, AtAChildsPaceEveryStepIsSaidOnceWhenItsScreenShowsAndOverNothingE
             EXPECT_EQ(scene, sceneOfStep(step)) << step << " is said on its own screen";
             EXPECT_LT(covered, sceneLoaded) << step << " is said while the load cover is up, at " << time;
             EXPECT_GE(time, sceneLoaded + 0.5) << step << " is said before the cover lifted";
-            if (step == "AyudaWelcome-1") EXPECT_GT(accepted, 0) << "said under the privacy notice";
+            if (step == "AyudaWelcome-1") {
+                EXPECT_GT(accepted, 0) << "said under the privacy notice";
+            }
         }
     }
     for (const auto& tutorial : TextosDeAyuda::tutoriales())
