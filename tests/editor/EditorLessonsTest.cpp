@@ -112,8 +112,8 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
     }
     // The screens' instructions no longer fit one lesson: two, titled by their first and last.
     Names expectedTitles{"Instrucciones",
-                         "Indicaciones Escucha y repite–¡A jugar!",
-                         "Indicaciones Junta diez monedas para jugar–¡Tócame para empezar!",
+                         "Indicaciones Escucha y repite–¡Muy bien!",
+                         "Indicaciones ¡A jugar!–¡Tócame para empezar!",
                          "Juegos",
                          "Números 1–5",
                          "Números 6–10",
