@@ -3,6 +3,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -33,7 +34,7 @@ class CambiaLetrasABC : public perico::Behaviour {
     std::vector<std::shared_ptr<const perico::AudioClip>> audioClipLetras;
     perico::Ref<perico::SceneObject> ContenedorABCguia;
     perico::Ref<DrawPathChecker> drawVerifier;
-    static inline int contadorCambiaLetras = 0;
+    static inline perico::ClassWide<int> contadorCambiaLetras{0};
     std::string claveGuardaPosicionUltimoElementoUsado;
     perico::Color colorLetraGuia;
     std::string otherSoundsFolder{ClavesGuardado::carpetaOtrosSonidos};
