@@ -1,7 +1,6 @@
 #include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
-#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MueveSilabasDelNivel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
@@ -20,8 +19,6 @@ namespace {
 class SettingsScene : public SettingsFixture {
   protected:
     SettingsScene() {
-        MueveSilabasDelNivel::noMueveSilabasSiSeMuevenLasLecciones = false;
-        MueveSilabasDelNivel::numeroDeLeccionEnElMenu = 0;
         SceneCatalog::addAll(test.engine().sceneLoader());
     }
 
