@@ -50,7 +50,7 @@ T& on(Scene& scene, const std::string& name) {
 }
 
 // A tutorial of one of the lesson's test groups.
-HelpTutorial lessonTutorial(Scene& scene, const char* key, const char* canvas, std::string_view group) {
+HelpTutorial lessonTutorial(Scene& scene, const std::string& key, const char* canvas, std::string_view group) {
     HelpTutorial help(scene, key, canvas);
     help.sequencer().esEscenaMaMeMiMoMu = true;
     help.sequencer().verifyCanvasEscucharOrdenarEscribirIsActived = named(scene, std::string(group));
