@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/core/Scene.h"
 
@@ -10,7 +11,7 @@
 class SceneTutorials {
   public:
     // The stored counters of the tutorials whose keys the scenes choose.
-    static constexpr const char* firstLessonScene = "LeccionMaMeMiMoMu";
+    static constexpr const char* firstLessonScene = NombresDeEscenas::LeccionMaMeMiMoMu.data();
     static inline const std::string claveSistemaSolar{ClavesGuardado::AyudaSistemaSolar.nombre};
     static inline const std::string claveEscuchar{ClavesGuardado::AyudaMaMeMiMoMuEscuchar.nombre};
     static inline const std::string claveOrdenar{ClavesGuardado::AyudaMaMeMiMoMuOrdenar.nombre};

@@ -3,6 +3,7 @@
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
@@ -33,7 +34,7 @@ loadLevel& NavigationButton::add(Scene& scene, SceneObject& parent, const std::s
 loadLevel& NavigationButton::back(Scene& scene, SceneObject& parent, bool backKey) {
     SceneObject& corner = kit::area(scene, parent, "EsquinaAtras", {0, 1, 0, 0});
     Options options;
-    options.level = "WELCOME";
+    options.level = NombresDeEscenas::WELCOME;
     options.goBack = true;
     loadLevel& navigation = add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "", options);
     if (backKey) navigation.sceneObject().addComponent<TeclaAtras>();

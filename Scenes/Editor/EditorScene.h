@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scenes/Editor/EditorLessons.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/core/Scene.h"
 
 #include <string>
@@ -16,7 +17,7 @@ class EditLessonManager;
 // microphone dialog over everything while no microphone can record.
 class EditorScene {
   public:
-    static inline const std::string name = "CrearEditarLecciones";
+    static inline const std::string name{NombresDeEscenas::CrearEditarLecciones};
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
     // The editor's objects over `canvas` for these lessons: the list, the slots,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
+
 namespace perico {
 class Scene;
 }
@@ -10,7 +12,7 @@ class BibliotecaDeContenido;
 // game-over screen with the tallies and the choice of who starts.
 class XCeroScene {
   public:
-    static constexpr const char* name = "XCeroGame";
+    static constexpr const char* name = NombresDeEscenas::XCeroGame.data();
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };
