@@ -15,7 +15,7 @@ class ClassWide;
 
 // A class value (text, set, handle, colour): the field is that value.
 template <class T>
-class ClassWide<T, true> : public T, private ClassWideField {
+class ClassWide<T, true> final : public T, private ClassWideField {
 public:
     ClassWide() = default;
     explicit ClassWide(T first) : T(first), first_(std::move(first)) {}
@@ -29,7 +29,7 @@ private:
 
 // A number, flag or pointer.
 template <class T>
-class ClassWide<T, false> : private ClassWideField {
+class ClassWide<T, false> final : private ClassWideField {
 public:
     ClassWide() : ClassWide(T{}) {}
     explicit ClassWide(T first) : value_(first), first_(first) {}
