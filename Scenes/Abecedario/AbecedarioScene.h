@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/core/Scene.h"
 
 namespace perico {
@@ -12,7 +13,7 @@ class BibliotecaDeContenido;
 // panel, the score bar, the result button and its completion screen.
 class AbecedarioScene {
   public:
-    static constexpr const char* name = "Abecedario";
+    static constexpr const char* name = NombresDeEscenas::Abecedario.data();
     // Stored: the last letter shown and the stroke colour.
     static constexpr const char* letterKey = "PosicionUltimaLetraABC";
     static constexpr const char* colourKey = "ColorTrazoLetrasABC";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
+
 namespace perico {
 class Scene;
 }
@@ -11,7 +13,7 @@ class BibliotecaDeContenido;
 // over small planets circling the sun that follow the background choice live.
 class AjustesScene {
   public:
-    static constexpr const char* name = "Ajustes";
+    static constexpr const char* name = NombresDeEscenas::Ajustes.data();
     static constexpr const char* stepKey = "PosicionMenuAjustes";
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);

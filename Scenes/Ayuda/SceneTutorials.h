@@ -1,19 +1,23 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/core/Scene.h"
+
+#include <string>
 
 // The first-use tutorials, each laid over the scene it explains: the scene's
 // builder calls its one at the end, when the objects its steps watch exist.
 class SceneTutorials {
   public:
     // The stored counters of the tutorials whose keys the scenes choose.
-    static constexpr const char* firstLessonScene = "LeccionMaMeMiMoMu";
-    static constexpr const char* claveSistemaSolar = "AyudaSistemaSolar";
-    static constexpr const char* claveEscuchar = "AyudaMaMeMiMoMuEscuchar";
-    static constexpr const char* claveOrdenar = "AyudaMaMeMiMoMuOrdenar";
-    static constexpr const char* claveEscribir = "AyudaMaMeMiMoMuEscribir";
-    static constexpr const char* claveMenuTablas = "AyudaMenuTablas";
-    static constexpr const char* claveTablaDelDos = "AyudaTablaDelDos";
+    static constexpr const char* firstLessonScene = NombresDeEscenas::LeccionMaMeMiMoMu.data();
+    static inline const std::string claveSistemaSolar{ClavesGuardado::AyudaSistemaSolar.nombre};
+    static inline const std::string claveEscuchar{ClavesGuardado::AyudaMaMeMiMoMuEscuchar.nombre};
+    static inline const std::string claveOrdenar{ClavesGuardado::AyudaMaMeMiMoMuOrdenar.nombre};
+    static inline const std::string claveEscribir{ClavesGuardado::AyudaMaMeMiMoMuEscribir.nombre};
+    static inline const std::string claveMenuTablas{ClavesGuardado::AyudaMenuTablas.nombre};
+    static inline const std::string claveTablaDelDos{ClavesGuardado::AyudaTablaDelDos.nombre};
 
     static void welcome(perico::Scene& scene);
     static void solarSystem(perico::Scene& scene);

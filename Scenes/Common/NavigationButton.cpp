@@ -3,6 +3,7 @@
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
@@ -41,7 +42,7 @@ loadLevel& NavigationButton::back(Scene& scene, SceneObject& parent, bool backKe
                                   std::function<void(std::function<void()>)> askFirst) {
     SceneObject& corner = kit::area(scene, parent, "EsquinaAtras", {0, 1, 0, 0});
     Options options;
-    options.level = "WELCOME";
+    options.level = NombresDeEscenas::WELCOME;
     options.goBack = true;
     options.askFirst = std::move(askFirst);
     loadLevel& navigation = add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "", options);

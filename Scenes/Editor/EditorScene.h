@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scenes/Editor/EditorLessons.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/core/Scene.h"
 
 #include <string>
@@ -18,7 +19,7 @@ class SalirSinGuardar;
 // question before recordings not saved are lost.
 class EditorScene {
   public:
-    static inline const std::string name = "CrearEditarLecciones";
+    static inline const std::string name{NombresDeEscenas::CrearEditarLecciones};
 
     struct Parts {
         EditLessonManager& manager;

@@ -5,6 +5,7 @@
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scripts/Otros/CargarAppDespuesDeAnimacionLogo.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -76,7 +77,7 @@ void InicioScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     Progress progress = addProgress(scene, canvas);
 
     auto& startUp = canvas.addComponent<CargarAppDespuesDeAnimacionLogo>();
-    startUp.NombreSceneAfterLogo = "WELCOME";
+    startUp.NombreSceneAfterLogo = NombresDeEscenas::WELCOME;
     startUp.TiempoParaCargarAPP = loadingSeconds;
     startUp.pantallaCargaEscena = loading;
     startUp.cargando = progress.percent;

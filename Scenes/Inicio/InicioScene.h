@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
+
 namespace perico {
 class Scene;
 }
@@ -10,6 +12,6 @@ class BibliotecaDeContenido;
 // the whole run.
 class InicioScene {
 public:
-    static constexpr const char* name = "Inicio";
+    static constexpr const char* name = NombresDeEscenas::Inicio.data();
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

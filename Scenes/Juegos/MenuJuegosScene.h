@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/core/Scene.h"
 
 class BibliotecaDeContenido;
@@ -8,7 +9,7 @@ class BibliotecaDeContenido;
 // paid for at the games button), the coin balance and the way back home.
 class MenuJuegosScene {
   public:
-    static constexpr const char* name = "MenuJuegos";
+    static constexpr const char* name = NombresDeEscenas::MenuJuegos.data();
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

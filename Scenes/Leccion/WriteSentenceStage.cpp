@@ -30,8 +30,6 @@
 #include <vector>
 
 using namespace perico;
-using Ficha = TocaSilabasParaFormarOracion;
-using Perico = PericoDiceOracionHaEscribir;
 using Borrador = BorradorAyudaOracionCorrectaScript;
 
 namespace {
@@ -51,7 +49,7 @@ void addTrigger(SceneObject& object, Vec2 size) {
 
 // The parrot takes the touch; the speaker in the bubble by its head shows that it
 // can, and greys while it cannot.
-Perico& addParrot(Scene& scene, SceneObject& stage, SceneObject& figure, std::size_t sentence) {
+PericoDiceOracionHaEscribir& addParrot(Scene& scene, SceneObject& stage, SceneObject& figure, std::size_t sentence) {
     const Vec2 parrotSize{lessonLayout::parrotHeight * 200 / 240, lessonLayout::parrotHeight};
     SceneObject& touch = kit::box(scene, stage, sentence == 0 ? "PericoDictaUno" : "PericoDictaDos",
                                   lessonLayout::parrot, parrotSize);
@@ -69,18 +67,18 @@ Perico& addParrot(Scene& scene, SceneObject& stage, SceneObject& figure, std::si
     a.addComponent<AudioPlayer>();
     SceneObject& b = kit::area(scene, touch, "ReproductorB", {0, 0, 1, 1});
     b.addComponent<AudioPlayer>();
-    auto& parrot = touch.addComponent<Perico>();
+    auto& parrot = touch.addComponent<PericoDiceOracionHaEscribir>();
     parrot.animsPerico = figure;
     parrot.reproductoSilabaActual_Siguiente = a;
     parrot.reproductoSilabaSiguiente_Actual = b;
     parrot.esOracion2 = sentence == 1;
     parrot.escribe = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::escribe));
-    button.addListener(Ref<Perico>(parrot), &Perico::TocaPericoPreguntaOracion);
+    button.addListener(Ref<PericoDiceOracionHaEscribir>(parrot), &PericoDiceOracionHaEscribir::TocaPericoPreguntaOracion);
     ParrotPrompt::add(scene, touch, bubble);
     return parrot;
 }
 
-void dictation(Perico& parrot, const OracionConSilabas& sentence) {
+void dictation(PericoDiceOracionHaEscribir& parrot, const OracionConSilabas& sentence) {
     for (const SilabaConVoz& syllable : sentence.silabas()) {
         parrot.audioSilabaOpalabraOracion.push_back(
             Sounds::voice(VozIncorporada(VocesDelCurso::carpetaSilabas, syllable.voz())));
@@ -108,7 +106,7 @@ SceneObject& addHelp(Scene& scene, SceneObject& stage, const OracionConSilabas& 
 
 SceneObject& addBox(Scene& scene, SceneObject& stage, std::size_t sentence, const std::string& text) {
     SceneObject& box = kit::box(scene, stage,
-                                std::string(sentence == 0 ? Ficha::cajaOracionUno : Ficha::cajaOracionDos),
+                                std::string(sentence == 0 ? TocaSilabasParaFormarOracion::cajaOracionUno : TocaSilabasParaFormarOracion::cajaOracionDos),
                                 writeLayout::sentenceBox, writeLayout::sentenceBoxSize);
     RoundedPanel::fill(scene, box, 36, kit::colors::paper);
     kit::label(scene, box, "", perico::TextFit::oneLine(text, writeLayout::sentenceBoxSize.x - 40, 56), kit::colors::ink);
@@ -127,7 +125,7 @@ Text& addWrittenSentence(Scene& scene, SceneObject& stage, const std::string& se
     return text;
 }
 
-Borrador& addEraser(Scene& scene, SceneObject& stage, SceneObject& help, Perico& parrot, Text& written) {
+Borrador& addEraser(Scene& scene, SceneObject& stage, SceneObject& help, PericoDiceOracionHaEscribir& parrot, Text& written) {
     kit::ButtonParts parts = kit::button(scene, stage, "BotonBorrador", writeLayout::eraser,
                                          {writeLayout::eraserSize, writeLayout::eraserSize}, "botones/borrador.svg");
     NavigationButton::pressable(parts);
@@ -156,11 +154,11 @@ std::vector<Vec2> shuffledPlaces(std::size_t count) {
     return places;
 }
 
-std::vector<Ficha*> addTiles(Scene& scene, SceneObject& stage, const OracionConSilabas& sentence, Perico& parrot) {
+std::vector<TocaSilabasParaFormarOracion*> addTiles(Scene& scene, SceneObject& stage, const OracionConSilabas& sentence, PericoDiceOracionHaEscribir& parrot) {
     SceneObject& tiles = kit::area(scene, stage, "SilabasOracion", {0, 0, 1, 1});
     const auto& syllables = sentence.silabas();
     const std::vector<Vec2> places = shuffledPlaces(syllables.size());
-    std::vector<Ficha*> built;
+    std::vector<TocaSilabasParaFormarOracion*> built;
     for (std::size_t i = 0; i < syllables.size(); ++i) {
         SceneObject& tile = SyllableCard::build(scene, tiles, indexed("SilabaOracion", i + 1), places[i],
                                                 writeLayout::sentenceCard, "formas/tarjeta.svg");
@@ -170,15 +168,15 @@ std::vector<Ficha*> addTiles(Scene& scene, SceneObject& stage, const OracionConS
         addTrigger(tile, {writeLayout::sentenceCard, writeLayout::sentenceCard});
         // Locked until the parrot has dictated.
         tile.addComponent<Button>().setInteractable(false);
-        auto& behaviour = tile.addComponent<Ficha>();
+        auto& behaviour = tile.addComponent<TocaSilabasParaFormarOracion>();
         behaviour.perico = parrot.sceneObject();
         behaviour.OrdenSilabasCorrectas = parrot.ordenSilabasCorrectasOracion;
         behaviour.espacioEntrePalabrasCorrectasOracion = parrot.spaceInPalabrasCorrectas;
         built.push_back(&behaviour);
     }
     for (const ParejaErre& pair : sentence.parejasErre()) {
-        Ficha& first = *built.at(pair.primera());
-        Ficha& second = *built.at(pair.segunda());
+        TocaSilabasParaFormarOracion& first = *built.at(pair.primera());
+        TocaSilabasParaFormarOracion& second = *built.at(pair.segunda());
         for (auto [tile, partner] : {std::pair{&first, &second}, std::pair{&second, &first}}) {
             tile->ereYerreIgualEnTexto = partner->sceneObject();
             tile->numeroElementoEspacioEntrepalabras = pair.cambiaTras();
@@ -200,7 +198,7 @@ WriteSentenceStage::Parts WriteSentenceStage::build(Scene& scene, SceneObject& g
         Instruction::spoken(scene,
                             Instruction::atTop(scene, stage, "InstruccionEscribirOracion", OtrosSonidos::escribeLoQueDice),
                             OtrosSonidos::escribeLoQueDice, parrotFigure, false);
-    Perico& parrot = addParrot(scene, stage, parrotFigure, sentence);
+    PericoDiceOracionHaEscribir& parrot = addParrot(scene, stage, parrotFigure, sentence);
     Instruction::waitsFor(instruction, parrot);
     dictation(parrot, content);
 

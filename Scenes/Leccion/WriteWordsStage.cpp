@@ -25,7 +25,6 @@
 #include <vector>
 
 using namespace perico;
-using Ficha = ArrastraSilabasParaFormarPalabra;
 using Palabra = DiceNameAtocarPalabraFormada;
 
 namespace {
@@ -82,7 +81,7 @@ SceneObject& addSlot(Scene& scene, SceneObject& row, std::size_t k, Vec2 positio
     return slot;
 }
 
-Ficha& addTile(Scene& scene, SceneObject& tiles, std::size_t k, const SilabaConVoz& syllable) {
+ArrastraSilabasParaFormarPalabra& addTile(Scene& scene, SceneObject& tiles, std::size_t k, const SilabaConVoz& syllable) {
     SceneObject& tile = SyllableCard::build(scene, tiles, indexed("ImageSilabaArrastrarFormarPalabra", k),
                                             writeLayout::tileHome, writeLayout::wordCard, "formas/tarjeta.svg");
     SyllableCard::write(scene, tile, syllable.texto(), writeLayout::wordCard);
@@ -90,7 +89,7 @@ Ficha& addTile(Scene& scene, SceneObject& tiles, std::size_t k, const SilabaConV
         Sounds::voice(VozIncorporada(VocesDelCurso::carpetaSilabas, syllable.voz())));
     addTrigger(tile);
     tile.addComponent<Button>();
-    return tile.addComponent<Ficha>();
+    return tile.addComponent<ArrastraSilabasParaFormarPalabra>();
 }
 
 } // namespace
@@ -123,14 +122,14 @@ WriteWordsStage::Parts WriteWordsStage::build(Scene& scene, SceneObject& group, 
 
     // Built last, so that a dragged tile passes above the slots and the words.
     SceneObject& tiles = kit::area(scene, board, "SilabasFormarPalabras", {0, 0, 1, 1});
-    std::vector<Ficha*> built;
+    std::vector<ArrastraSilabasParaFormarPalabra*> built;
     std::size_t k = 1;
     for (std::size_t w = 0; w < lesson.palabras().size(); ++w) {
         const auto& syllables = lesson.palabras()[w].silabas();
         for (std::size_t j = 0; j < syllables.size(); ++j, ++k) {
             SceneObject& slot =
                 addSlot(scene, slots, k, slotPosition(w, j, syllables.size()), syllables[j].texto());
-            Ficha& tile = addTile(scene, tiles, k, syllables[j]);
+            ArrastraSilabasParaFormarPalabra& tile = addTile(scene, tiles, k, syllables[j]);
             tile.objetivoSilaba = slot;
             tile.botonParaIraEscribirOracion = next.sceneObject();
             if (j + 1 == syllables.size()) tile.mostrarPalabraFormadaAnim = *formed[w];
@@ -138,7 +137,7 @@ WriteWordsStage::Parts WriteWordsStage::build(Scene& scene, SceneObject& group, 
             built.push_back(&tile);
         }
     }
-    for (Ficha* tile : built)
+    for (ArrastraSilabasParaFormarPalabra* tile : built)
         tile->numeroSilabasEnLasDosPalbras = static_cast<std::uint8_t>(built.size());
     return {stage, next};
 }

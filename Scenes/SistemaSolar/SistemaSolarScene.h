@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
+
 namespace perico {
 class Scene;
 class SceneLoader;
@@ -13,7 +15,7 @@ class BibliotecaDeContenido;
 // the back button and the lesson finder.
 class SistemaSolarScene {
   public:
-    static constexpr const char* name = "SistemaSolar";
+    static constexpr const char* name = NombresDeEscenas::SistemaSolar.data();
     static constexpr const char* stepKey = "PosicionMenuSistemaSolar";
 
     static void addTo(perico::SceneLoader& loader, const BibliotecaDeContenido& course);

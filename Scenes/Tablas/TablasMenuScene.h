@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
+
 namespace perico {
 class Scene;
 } // namespace perico
@@ -10,7 +12,7 @@ class BibliotecaDeContenido;
 // far; the back button.
 class TablasMenuScene {
   public:
-    static constexpr const char* name = "Menu Tablas";
+    static constexpr const char* name = NombresDeEscenas::MenuTablas.data();
     // The stored step of the strip.
     static constexpr const char* stepKey = "PosicionMenuTablas";
 

@@ -14,6 +14,7 @@
 #include "Scripts/MainScene/RateAppManager.h"
 #include "Scripts/Otros/CoinsAndEditContentTicketsManager.h"
 #include "Scripts/Otros/InstruccionHablada.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "Scripts/Otros/ShowMoreAppsAndGames.h"
 #include "Scripts/Otros/ShowPoliticasDePrivacidad.h"
@@ -118,7 +119,7 @@ void addFloaters(Scene& scene, SceneObject& canvas, SceneObject& camera) {
     }
 }
 
-NavigationButton::Options toScene(const std::string& level, bool push = true) {
+NavigationButton::Options toScene(std::string_view level, bool push = true) {
     NavigationButton::Options options;
     options.level = level;
     options.pushCurrentScene = push;
@@ -186,7 +187,7 @@ EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, S
         kit::button(scene, canvas, "ButtonEditarLecciones", position, {130, 130}, "botones/grabar.svg");
     NavigationButton::pressable(parts);
     auto& editor = parts.object.addComponent<loadLevel>();
-    editor.level = "CrearEditarLecciones";
+    editor.level = NombresDeEscenas::CrearEditarLecciones;
     editor.guardaScenaDesdeDondeEntro = true;
     caption(scene, editor, "Grabar");
 
@@ -213,20 +214,20 @@ EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, S
 }
 
 MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {
-    NavigationButton::Options course = toScene("SistemaSolar");
+    NavigationButton::Options course = toScene(NombresDeEscenas::SistemaSolar);
     course.tint = kit::colors::sun;
     NavigationButton::add(scene, canvas, "ButtonAprenderAleer", {120, 45}, {520, 140}, "botones/boton.svg",
                           "Aprender a leer", course);
     const float row = -120;
     caption(scene,
             NavigationButton::add(scene, canvas, "ButtonAbecedario", {-240, row}, {130, 130}, "botones/lapiz.svg",
-                                  "", toScene("Abecedario")),
+                                  "", toScene(NombresDeEscenas::Abecedario)),
             "Letras");
     caption(scene,
             NavigationButton::add(scene, canvas, "ButtonTablas", {-80, row}, {130, 130}, "botones/jugar.svg", "",
-                                  toScene("Menu Tablas")),
+                                  toScene(NombresDeEscenas::MenuTablas)),
             "Tablas");
-    NavigationButton::Options games = toScene("MenuJuegos");
+    NavigationButton::Options games = toScene(NombresDeEscenas::MenuJuegos);
     games.gamesButton = true;
     loadLevel& gamesButton =
         NavigationButton::add(scene, canvas, "ButtonJuegos", {80, row}, {130, 130}, "botones/juegos.svg", "", games);
@@ -234,7 +235,7 @@ MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {
     gamesButton.sceneObject().setActive(false);   // shown from 10 coins
     caption(scene,
             NavigationButton::add(scene, canvas, "ButtonAjustes", {240, row}, {130, 130}, "botones/ajustes.svg", "",
-                                  toScene("Ajustes")),
+                                  toScene(NombresDeEscenas::Ajustes)),
             "Ajustes");
     CandadoDeJuegos& lock = addGamesLock(scene, canvas, {80, row}, gamesButton.sceneObject(), parrot);
     return {gamesButton.sceneObject(), lock, addEditorButton(scene, canvas, {400, row}, parrot)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
+
 namespace perico {
 class Scene;
 }
@@ -11,6 +13,6 @@ class BibliotecaDeContenido;
 // first run; the review prompt.
 class WelcomeScene {
 public:
-    static constexpr const char* name = "WELCOME";
+    static constexpr const char* name = NombresDeEscenas::WELCOME.data();
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

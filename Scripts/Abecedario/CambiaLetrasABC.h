@@ -4,6 +4,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -42,7 +43,7 @@ class CambiaLetrasABC : public perico::Behaviour {
     perico::Ref<perico::SceneObject> ContenedorABCguia;
     perico::Ref<DrawPathChecker> drawVerifier;
     perico::Ref<DibujarLetrasABC> pizarra;
-    static inline int contadorCambiaLetras = 0;
+    static inline perico::ClassWide<int> contadorCambiaLetras{0};
     std::string claveGuardaPosicionUltimoElementoUsado;
     perico::Color colorLetraGuia;
     std::string otherSoundsFolder{ClavesGuardado::carpetaOtrosSonidos};
@@ -54,7 +55,7 @@ class CambiaLetrasABC : public perico::Behaviour {
     std::shared_ptr<const perico::AudioClip> vozInstruccion;
     // Set by scene: the parrot, who talks ("AnimSpeak") while a voice is said.
     perico::Ref<perico::SceneObject> perico;
-    static inline bool instruccionDicha = false;
+    static inline perico::ClassWide<bool> instruccionDicha{false};
 
     CambiaLetrasABC();
 

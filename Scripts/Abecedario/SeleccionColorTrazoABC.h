@@ -2,6 +2,7 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -24,10 +25,10 @@ class SeleccionColorTrazoABC : public perico::Behaviour {
     perico::Ref<perico::Slider> sliderColorRojo;
     perico::Ref<perico::Slider> sliderColorVerde;
     perico::Ref<perico::Slider> sliderColorAzul;
-    static inline std::uint8_t trazoR = 0;
-    static inline std::uint8_t trazoG = 0;
-    static inline std::uint8_t trazoB = 0;
-    static inline perico::Color32 colorTrazoLetra = ClavesGuardado::colorAusente;
+    static inline perico::ClassWide<std::uint8_t> trazoR{0};
+    static inline perico::ClassWide<std::uint8_t> trazoG{0};
+    static inline perico::ClassWide<std::uint8_t> trazoB{0};
+    static inline perico::ClassWide<perico::Color32> colorTrazoLetra{ClavesGuardado::colorAusente};
     perico::Ref<perico::Image> imgaenColorElegido;
     std::string claveGuardaColorTrazo;
     perico::Ref<perico::SceneObject> botonCambiaLetraNumeroDer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/physics/ContactHandler.h"
 
 #include <string>
@@ -17,7 +18,7 @@ class Collider2D;
 class VerificaTrazoLetrasABC : public perico::Behaviour, public perico::ContactHandler {
   public:
     // The pen is outside the letter's shape.
-    static inline bool trazoIncorrecto = false;
+    static inline perico::ClassWide<bool> trazoIncorrecto{false};
 
     std::string nombreObjetoATrazar;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Image.h"
@@ -16,7 +17,7 @@
 class SliderColor : public perico::Behaviour {
   public:
     // The sliders follow the stored colour while this is set.
-    static inline bool muestraColorElegidoEnSliders = false;
+    static inline perico::ClassWide<bool> muestraColorElegidoEnSliders{false};
 
     // Set by scene.
     perico::Ref<perico::Image> cuadroConElColor;

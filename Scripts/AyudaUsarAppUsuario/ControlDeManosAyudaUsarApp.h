@@ -2,6 +2,7 @@
 
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -19,8 +20,8 @@
 class ControlDeManosAyudaUsarApp : public perico::Behaviour {
   public:
     // Raised by a step that has been done; read and cleared each frame.
-    static inline bool activarSiguienteManoAyuda = false;
-    static inline float retrasoNexAyuda = 0;
+    static inline perico::ClassWide<bool> activarSiguienteManoAyuda{false};
+    static inline perico::ClassWide<float> retrasoNexAyuda{0};
 
     // Set by scene.
     std::vector<perico::Ref<perico::SceneObject>> manosAyuda;

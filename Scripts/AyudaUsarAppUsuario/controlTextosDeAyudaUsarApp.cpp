@@ -2,6 +2,7 @@
 
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/animation/AnimationController.h"
@@ -91,15 +92,15 @@ void controlTextosDeAyudaUsarApp::update() {
     if (followPosAnyObject && objectoToFollow && manoAanimar)
         manoAanimar->transform().setPosition(objectoToFollow->transform().position());
 
-    if (nameActiveScene == "WELCOME")
+    if (nameActiveScene == NombresDeEscenas::WELCOME)
         AyudaWelcome();
-    else if (nameActiveScene == "Menu Tablas" || nameActiveScene == "Nivel Neptuno")
+    else if (nameActiveScene == NombresDeEscenas::MenuTablas || nameActiveScene == NombresDeEscenas::NivelNeptuno)
         AyudaMenus();
-    else if (nameActiveScene == "TablaDel 2")
+    else if (nameActiveScene == NombresDeEscenas::TablaDelDos)
         AyudaTablaDelDos();
-    else if (nameActiveScene == "SistemaSolar")
+    else if (nameActiveScene == NombresDeEscenas::SistemaSolar)
         AyudaSistemaSolar();
-    else if (nameActiveScene == "LeccionMaMeMiMoMu")
+    else if (nameActiveScene == NombresDeEscenas::LeccionMaMeMiMoMu)
         AyudaLeccion();
 }
 
@@ -143,7 +144,7 @@ void controlTextosDeAyudaUsarApp::LiberaPantalla() {
     interactuable(buttonActiveHelp, true);
     interactuable(buttonPalabraMom, true);
     interactuable(buttonPalabraMimo, true);
-    if (perico::SceneObject* cuatro = nameActiveScene == "TablaDel 2" ? engine().find(teclaCuatro) : nullptr)
+    if (perico::SceneObject* cuatro = nameActiveScene == NombresDeEscenas::TablaDelDos ? engine().find(teclaCuatro) : nullptr)
         tomaToques(cuatro->getComponent<perico::Image>(), true);
 }
 

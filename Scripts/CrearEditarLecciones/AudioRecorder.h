@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/ClassWide.h"
 
 #include <cstddef>
 #include <memory>
@@ -24,15 +25,15 @@ class AudioRecorder {
 
     // The microphone clip of the recording in progress (or of the last one); none
     // when the microphone could not start.
-    static inline std::shared_ptr<const perico::AudioClip> audioRec;
+    static inline perico::ClassWide<std::shared_ptr<const perico::AudioClip>> audioRec;
     // The recording name given to StartRecording, used when the recording is saved.
-    static inline std::string _fileAudioName;
+    static inline perico::ClassWide<std::string> _fileAudioName;
     // Frame clock, in seconds, when the recording started and stopped.
-    static inline float startTime = 0;
-    static inline float stopTime = 0;
+    static inline perico::ClassWide<float> startTime{0};
+    static inline perico::ClassWide<float> stopTime{0};
     // The last capture held no sound at all (every sample would be written as 0):
     // a microphone that delivers silence, unplugged or muted.
-    static inline bool ultimaSinSonido = false;
+    static inline perico::ClassWide<bool> ultimaSinSonido{false};
 
     // Starts a recording of at most lengthSec seconds (1 to the microphone's
     // longest) to be saved as fileAudioName. False when there is no microphone or
@@ -65,5 +66,5 @@ class AudioRecorder {
     static void AvisarDanada(const std::string& key, const std::string& path, const std::string& reason);
 
     // Damaged recordings already logged in this run; saving the file forgets it.
-    static inline std::set<std::string> danadasAvisadas;
+    static inline perico::ClassWide<std::set<std::string>> danadasAvisadas;
 };

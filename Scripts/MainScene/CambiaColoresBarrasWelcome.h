@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -25,9 +26,9 @@ class CambiaColoresBarrasWelcome : public perico::Behaviour,
     static constexpr float impulsoPared = 10;
 
     // The horizontal velocity of the object last touched for the first time.
-    static inline float direccionMoveObjeto = 0;
+    static inline perico::ClassWide<float> direccionMoveObjeto{0};
     // Touches on all these objects since the last layout step.
-    static inline std::int32_t contadorToquesEnObjetos = 0;
+    static inline perico::ClassWide<std::int32_t> contadorToquesEnObjetos{0};
 
     perico::Ref<perico::SceneObject> activaImagenPlanetaCollisionador;
     perico::Ref<perico::SceneObject> desactivaPlanetaGirando;

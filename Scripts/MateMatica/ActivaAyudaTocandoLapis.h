@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -10,7 +11,7 @@
 class ActivaAyudaTocandoLapis : public perico::Behaviour {
   public:
     // The typing hint: 0 off, 1 on, 2 once the table is finished (set by the quiz).
-    static inline int avisoDeAyuda = 0;
+    static inline perico::ClassWide<int> avisoDeAyuda{0};
     // The pencil's own state: 0 off, 1 on.
     int ActivaDesactivaAyuda = 0;
     // Set by scene: shown while the hint is on.

@@ -3,6 +3,7 @@
 #include "Scripts/Otros/VigiaMenuDeOpciones.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -39,12 +40,12 @@ class PreguntaTable : public perico::Behaviour {
 
     // Parrot request, applied after the frame's updates: 0 none, 1 speak, 2 shake
     // no, 3 nod yes, 4 all off.
-    static inline int activaAnimacionParrot = 0;
+    static inline perico::ClassWide<int> activaAnimacionParrot{0};
     // 50 until the parrot is first touched; while it is not 0 the keys and the
     // pencil ignore the pause state.
-    static inline int DesactivaColliderSettingAlterminarTabla = 0;
+    static inline perico::ClassWide<int> DesactivaColliderSettingAlterminarTabla{0};
     // Name of the digit key touched last; empty once handled.
-    static inline std::string NameNumeroTecladoTocado;
+    static inline perico::ClassWide<std::string> NameNumeroTecladoTocado;
 
     // Set by scene. Key i types the digit i; image k shows the number k + 1;
     // Answer[k] is table x (k + 1) as the child types it.

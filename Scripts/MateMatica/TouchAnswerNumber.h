@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -24,11 +25,11 @@ class TouchAnswerNumber : public perico::Behaviour {
     // Set by scene: the answer text (the quiz's ContenedorDeRespuesta).
     perico::Ref<perico::Text> palabraAformar_Tables;
     // 1 when equals was pressed with an answer typed; 0 once it has been checked.
-    static inline int EscribioAlgo_Tables = 0;
+    static inline perico::ClassWide<int> EscribioAlgo_Tables{0};
     // Set by scene: the object of the quiz, which the eraser calls.
     perico::Ref<perico::SceneObject> scriptPreguntaTable;
     // 1 after the eraser cleared an answer, until the hint was shown again or a right answer came.
-    static inline std::uint8_t borraRespuestaTablas = 0;
+    static inline perico::ClassWide<std::uint8_t> borraRespuestaTablas{0};
 
     void awake() override;
     void update() override;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -13,7 +14,7 @@
 class ApareceDesapareceAjustesPlanetas : public perico::Behaviour {
   public:
     // The pause state: "Pausa", "NoPausa" or "Null" (no signal).
-    static inline std::string ActivoInactivoMenuAtrasAjustesInicio = "Null";
+    static inline perico::ClassWide<std::string> ActivoInactivoMenuAtrasAjustesInicio{"Null"};
 
     perico::Ref<perico::SceneObject> pantallaDeBotones;
     bool ApareceDesapareceMenuOpciones = false;

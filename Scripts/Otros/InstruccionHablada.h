@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -64,7 +65,7 @@ class InstruccionHablada : public perico::Behaviour {
     bool CabeAntesDeLaProximaVoz() const;
     perico::AudioPlayer& Reproductor() const;
 
-    static inline std::set<std::string> dichasEnLaSesion_;
-    static inline perico::Ref<InstruccionHablada> hablando_;
+    static inline perico::ClassWide<std::set<std::string>> dichasEnLaSesion_;
+    static inline perico::ClassWide<perico::Ref<InstruccionHablada>> hablando_;
     bool preparado_ = false;
 };

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
-// The scene names that the app's code names itself; every other scene name is
-// set in the scenes (a button's level, a results screen's game).
+// The scene names that the app's code names itself, behaviours and scene
+// builders alike; every other scene name comes from the content (a planet's
+// lesson menu, a lesson, a table) or is set in the scenes (a button's level).
 struct NombresDeEscenas {
+    static constexpr std::string_view Inicio = "Inicio";
     static constexpr std::string_view WELCOME = "WELCOME";
     static constexpr std::string_view SistemaSolar = "SistemaSolar";
     static constexpr std::string_view NivelNeptuno = "Nivel Neptuno";
@@ -16,6 +18,11 @@ struct NombresDeEscenas {
     static constexpr std::string_view NivelVenus = "Nivel Venus";
     static constexpr std::string_view NivelMercurio = "Nivel Mercurio";
     static constexpr std::string_view MenuTablas = "Menu Tablas";
+    // The scenes whose tutorial the help behaviour tells by name.
+    static constexpr std::string_view TablaDelDos = "TablaDel 2";
+    static constexpr std::string_view LeccionMaMeMiMoMu = "LeccionMaMeMiMoMu";
+    static constexpr std::string_view Abecedario = "Abecedario";
+    static constexpr std::string_view CrearEditarLecciones = "CrearEditarLecciones";
     static constexpr std::string_view Ajustes = "Ajustes";
     static constexpr std::string_view Store = "Store";
     static constexpr std::string_view XCeroGame = "XCeroGame";

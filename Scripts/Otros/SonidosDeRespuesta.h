@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 
 #include <memory>
 
@@ -25,5 +26,5 @@ class SonidosDeRespuesta : public perico::Behaviour {
   private:
     void Suena(const std::shared_ptr<const perico::AudioClip>& clip);
 
-    static inline SonidosDeRespuesta* activo_ = nullptr;
+    static inline perico::ClassWide<SonidosDeRespuesta*> activo_{nullptr};
 };

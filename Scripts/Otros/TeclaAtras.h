@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -42,5 +43,5 @@ class TeclaAtras : public perico::Behaviour {
     int pulsaciones_ = 0;
     double primeraPulsacion_ = 0;
     // Two back buttons of one scene (a dialog over its screen) take one key press once.
-    static inline std::int64_t ultimoFotogramaAtendido = -1;
+    static inline perico::ClassWide<std::int64_t> ultimoFotogramaAtendido{-1};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 
 #include <string>
@@ -35,6 +36,6 @@ class TurnoDeVoz {
     static void Anota(std::vector<perico::Ref<perico::AudioPlayer>>& lista, perico::AudioPlayer& voz);
     static bool AlgunaSuena(const std::vector<perico::Ref<perico::AudioPlayer>>& lista);
 
-    static inline std::vector<perico::Ref<perico::AudioPlayer>> voces_;
-    static inline std::vector<perico::Ref<perico::AudioPlayer>> guias_;
+    static inline perico::ClassWide<std::vector<perico::Ref<perico::AudioPlayer>>> voces_;
+    static inline perico::ClassWide<std::vector<perico::Ref<perico::AudioPlayer>>> guias_;
 };

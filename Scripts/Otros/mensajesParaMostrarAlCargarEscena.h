@@ -3,6 +3,7 @@
 #include "Scripts/Otros/MyAdsManager.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -27,14 +28,14 @@ class mensajesParaMostrarAlCargarEscena : public perico::Behaviour {
     static constexpr std::string_view textoDespedida = "¡La educación inicia en el hogar!";
 
     // Shared app state; an empty text stands for no value.
-    static inline bool activaEfectoCubrirPantalla = false;
-    static inline std::string nombreDeNivelACargar;
-    static inline float tiempoParaCargarNivel = 2;
-    static inline std::string activaOdesactivaInteraccionConBotones;
-    static inline bool desactivaMensajeEscenaCargada = false;
-    static inline float volumenEfectosDeSonidoBotonesYScrolls = 0.4f;
-    static inline perico::Color32 colorElegidoUser{0, 0, 0, 0};
-    static inline perico::Ref<mensajesParaMostrarAlCargarEscena> Instance;
+    static inline perico::ClassWide<bool> activaEfectoCubrirPantalla{false};
+    static inline perico::ClassWide<std::string> nombreDeNivelACargar;
+    static inline perico::ClassWide<float> tiempoParaCargarNivel{2};
+    static inline perico::ClassWide<std::string> activaOdesactivaInteraccionConBotones;
+    static inline perico::ClassWide<bool> desactivaMensajeEscenaCargada{false};
+    static inline perico::ClassWide<float> volumenEfectosDeSonidoBotonesYScrolls{0.4f};
+    static inline perico::ClassWide<perico::Color32> colorElegidoUser{{0, 0, 0, 0}};
+    static inline perico::ClassWide<perico::Ref<mensajesParaMostrarAlCargarEscena>> Instance;
 
     perico::Ref<MyAdsManager> _myAdsManager;
     perico::Ref<perico::SceneObject> contenedorMensajeAusuario;

@@ -10,8 +10,9 @@
 // Every key under which the app keeps a value, in one place, so that all the
 // behaviours use one vocabulary and one type per key. Keys are matched without
 // regard to letter case. Keys whose text is set in a scene (lesson, menu step,
-// tutorial, carousel, stroke colour and runner keys, settings toggles) are not
-// here; those built from parts have their builders.
+// carousel, stroke colour and runner keys, settings toggles) are not here, but
+// the tutorials' counters that the scenes choose are; those built from parts
+// have their builders.
 struct ClavesGuardado {
     // What a colour read gives when no colour is stored, for these keys and for
     // the colour keys set in scenes (the stroke colour).
@@ -56,8 +57,15 @@ struct ClavesGuardado {
     static inline const std::string_view pruebaEscuchar = "Listen";
     static inline const std::string_view pruebaOrdenar = "Order";
     static inline const std::string_view pruebaEscribir = "Write";
+    // The tutorials' counters: steps done, up to the number of steps.
     static inline const Clave<int> AyudaMenuPlanetaNeptuno{"AyudaMenuPlanetaNeptuno", 0};
     static inline const Clave<int> AyudaWelcome{"AyudaWelcome", 0};
+    static inline const Clave<int> AyudaSistemaSolar{"AyudaSistemaSolar", 0};
+    static inline const Clave<int> AyudaMaMeMiMoMuEscuchar{"AyudaMaMeMiMoMuEscuchar", 0};
+    static inline const Clave<int> AyudaMaMeMiMoMuOrdenar{"AyudaMaMeMiMoMuOrdenar", 0};
+    static inline const Clave<int> AyudaMaMeMiMoMuEscribir{"AyudaMaMeMiMoMuEscribir", 0};
+    static inline const Clave<int> AyudaMenuTablas{"AyudaMenuTablas", 0};
+    static inline const Clave<int> AyudaTablaDelDos{"AyudaTablaDelDos", 0};
     static inline const Clave<int> PosLessonToEdit{"PosLessonToEdit", 0};
     // The planet menu's hint that the mouse tilts the syllables was shown once.
     static inline const Clave<bool> AvisoInclinacionConRaton{"AvisoInclinacionConRaton", false};

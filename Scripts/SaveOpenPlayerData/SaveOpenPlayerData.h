@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/SaveOpenPlayerData/Data.h"
+#include "platform/core/ClassWide.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
@@ -126,6 +127,6 @@ class SaveOpenPlayerData {
 
     // Damaged files already logged in this run, so that a key read every scene
     // logs once; a set of the key forgets it.
-    static inline std::set<std::string> danadosAvisados;
-    static inline Ubicaciones ubicaciones;
+    static inline perico::ClassWide<std::set<std::string>> danadosAvisados;
+    static inline perico::ClassWide<Ubicaciones> ubicaciones;
 };

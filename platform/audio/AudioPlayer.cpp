@@ -37,9 +37,10 @@ void AudioPlayer::play() {
         return;
     }
     mixer_.play(voice_);
-    nlohmann::json fields = {{"clip", clip_->name()}};
-    if (!clip_->source().empty()) fields["file"] = clip_->source();
-    Platform::current().events().emit("sound", std::move(fields));
+    if (clip_->source().empty())
+        Platform::current().events().emit("sound", {{"clip", clip_->name()}});
+    else
+        Platform::current().events().emit("sound", {{"clip", clip_->name()}, {"file", clip_->source()}});
 }
 
 void AudioPlayer::stop() {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/services/EventField.h"
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string_view>
 
 namespace perico {
@@ -20,7 +21,7 @@ public:
     void open(const std::filesystem::path& file);
     bool isOpen() const { return out_.is_open(); }
 
-    void emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
+    void emit(std::string_view type, std::initializer_list<EventField> fields = {});
 
 private:
     const Clock& clock_;

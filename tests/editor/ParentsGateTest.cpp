@@ -21,8 +21,6 @@ using Mensajes = mensajesParaMostrarAlCargarEscena;
 class ParentsGate : public ::testing::Test {
   protected:
     ParentsGate() {
-        Mensajes::nombreDeNivelACargar.clear();
-        Mensajes::activaEfectoCubrirPantalla = false;
         test.addScene("CrearEditarLecciones", [](Scene&) {});
         test.start("WELCOME", [this](Scene& scene) {
             SceneObject& canvas = test::makeCanvas(scene);

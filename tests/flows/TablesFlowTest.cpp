@@ -1,9 +1,9 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
-#include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/host/StandardSystems.h"
+#include "tests/support/ClassWideState.h"
 #include "tests/support/StoredData.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AppRun.h"
@@ -70,7 +70,7 @@ std::optional<int> storedStars(const std::filesystem::path& dataDir) {
 // The tables menu opened over the data folder, and the count it shows.
 std::string menuCount(const std::filesystem::path& dataDir) {
     test::StoredData stored(dataDir, device);
-    mensajesParaMostrarAlCargarEscena::Instance = nullptr;
+    test::resetClassWideState();
     Engine engine(stored.platform());
     addStandardSystems(engine);
     SceneCatalog::addAll(engine.sceneLoader());
@@ -79,7 +79,6 @@ std::string menuCount(const std::filesystem::path& dataDir) {
         engine.frame(1.0 / 60);
     SceneObject* count = engine.find("CuentaEstrellas");
     std::string shown = count ? count->getComponentInChildren<Text>()->text() : "no count";
-    mensajesParaMostrarAlCargarEscena::Instance = nullptr;
     return shown;
 }
 

@@ -16,10 +16,6 @@ namespace {
 class FlyingGame : public ShellTest {
   protected:
     FlyingGame() {
-        Player::perdioUserPajaroVolador = true;
-        Player::pausaPajaroVolador = false;
-        Player::greenSnowHill = 0;
-        Player::horaRealSimulada = " ";
         SceneCatalog::addAll(test.engine().sceneLoader());
     }
 

@@ -23,12 +23,9 @@ namespace {
 class Tutorials : public ShellTest {
   protected:
     Tutorials() {
-        ControlDeManosAyudaUsarApp::activarSiguienteManoAyuda = false;
-        ControlDeManosAyudaUsarApp::retrasoNexAyuda = 0;
         SceneCatalog::addAll(test.engine().sceneLoader());
         SO::SetBool(key(CG::AceptaPoliticaPrivacidad.nombre), true);
     }
-    ~Tutorials() override { ControlDeManosAyudaUsarApp::retrasoNexAyuda = 0; }
 
     // Opens the scene and waits for its tutorial to begin.
     void open(std::string_view scene) {

@@ -62,7 +62,6 @@ constexpr double settleSeconds = 5;   // the overlay's message has come and gone
 
 void reset() {
     test::resetClassWideState();
-    mensajesParaMostrarAlCargarEscena::Instance = nullptr;
 }
 
 SceneObject* activeNamed(test::TestEngine& test, const std::string& name) {

@@ -94,7 +94,7 @@ TEST(LessonScenes, EveryLessonKeepsTheChosenTestAndRunsItWithoutAnError) {
                 SCOPED_TRACE(lesson.escena() + " with " + std::string(c.stored));
                 LessonRun run;
                 // The first lesson's help speaks first and starts the test later: the help flow checks that.
-                for (const char* help :
+                for (const std::string& help :
                      {SceneTutorials::claveEscuchar, SceneTutorials::claveOrdenar, SceneTutorials::claveEscribir})
                     SaveOpenPlayerData::SetInt(help, 9);
                 run.open(lesson.escena(), c.stored);

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/listen/ListenTiming.h"
+#include "tests/support/ClassWideState.h"
 #include "tests/support/InterfaceBuilder.h"
 
 #include <cmath>
@@ -24,16 +25,9 @@ ListenLesson::ListenLesson() : ListenLesson(Voices{}) {}
 
 ListenLesson::ListenLesson(Voices voices)
     : voices_(std::move(voices)), repite_(tone("Repite", voices_.repite)) {
-    // Class-wide state outlives a scene; a test starts from the app's start.
-    RepiteDespuesDeMi::animPerico = 0;
-    RepiteDespuesDeMi::numeroDeSilaba = 0;
-    ControlDeAprendizaje::mistakesCounter = 0;
+    // Class-wide state outlives a scene; each lesson starts from the app's start.
+    resetClassWideState();
     test.start("LeccionMaMeMiMoMu", [this](Scene& scene) { build(scene); });
-}
-
-ListenLesson::~ListenLesson() {
-    RepiteDespuesDeMi::animPerico = 0;
-    RepiteDespuesDeMi::numeroDeSilaba = 0;
 }
 
 std::shared_ptr<const AudioClip> ListenLesson::tone(const std::string& name, float seconds) {

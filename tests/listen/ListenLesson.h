@@ -35,7 +35,6 @@ class ListenLesson {
 
     ListenLesson();
     explicit ListenLesson(Voices voices);
-    ~ListenLesson();
 
     // A clip of `seconds` of a quiet tone, named `name`.
     static std::shared_ptr<const AudioClip> tone(const std::string& name, float seconds);

@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/Image.h"
+#include "tests/support/ClassWideState.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
 
@@ -26,8 +27,7 @@ class FloatingSyllables {
   public:
     // One picture for each lesson place given (1-based, as the scene numbers them).
     explicit FloatingSyllables(std::vector<int> places) {
-        MueveSilabasDelNivel::noMueveSilabasSiSeMuevenLasLecciones = false;
-        MueveSilabasDelNivel::numeroDeLeccionEnElMenu = 0;
+        test::resetClassWideState();
         test.start("Nivel Neptuno", [this, places](Scene& scene) {
             SceneObject& canvas = test::makeCanvas(scene);
             for (std::size_t i = 0; i < places.size(); ++i) {
@@ -106,7 +106,6 @@ TEST(FloatingSyllables, OnlyTheMiddleLessonsSyllablesDriftWithTheTilt) {
         const Vec2 perFrame = c.drift / 5 * static_cast<float>(Clock::fixedStep) / mass;
         EXPECT_NEAR(v.x, perFrame.x * frames, std::abs(perFrame.x) * 3 + 1e-4f);
         EXPECT_NEAR(v.y, perFrame.y * frames, std::abs(perFrame.y) * 3 + 1e-4f);
-        ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
     }
 }
 

@@ -220,7 +220,6 @@ TEST(SteppedMenu, TheStepSoundTakesTheSharedEffectsVolume) {
     mensajesParaMostrarAlCargarEscena::volumenEfectosDeSonidoBotonesYScrolls = 0.45f;
     SteppedMenu m;
     EXPECT_FLOAT_EQ(m.sound->volume(), 0.45f);
-    mensajesParaMostrarAlCargarEscena::volumenEfectosDeSonidoBotonesYScrolls = 0.4f;
 }
 
 TEST(SteppedMenu, TheStepSoundPlaysWhenADragEndsOnAnotherStep) {

@@ -40,14 +40,14 @@ DragStage::DragStage() : DragStage(Layout{}) {}
 
 DragStage::DragStage(Layout layout) : layout_(std::move(layout)) {
     // Class-wide state outlives a scene; a test starts from the app's start.
-    resetOrderState();
+    resetClassWideState();
     test.start("LeccionMaMeMiMoMu", [this](Scene& scene) { build(scene); });
 }
 
 DragStage::~DragStage() {
     // A behaviour's error is caught and logged by the engine; none may pass unseen.
     EXPECT_EQ(loggedErrors(), std::vector<std::string>{});
-    resetOrderState();
+    resetClassWideState();
 }
 
 void DragStage::build(Scene& scene) {

@@ -1,9 +1,5 @@
 #include "tests/order/OrderSupport.h"
 
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DragAndDropSilabas.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
-#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/audio/WavFile.h"
@@ -37,13 +33,6 @@ void writeRecording(std::string_view folder, std::string_view name, float second
 
 void setUseRecordedAudio(const std::string& value) {
     SaveOpenPlayerData::SetString(std::string(ClavesGuardado::UseRecordedAudio.nombre), value);
-}
-
-void resetOrderState() {
-    DragAndDropSilabas::CuentaSilabasColocadasAprende = 0;
-    PreguntaElNombreDeLasSilabasQueDebeTocar::NameSilabaTocadaAprende.clear();
-    ControlDeAprendizaje::mistakesCounter = 0;
-    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
 }
 
 std::vector<std::string> loggedErrors() {

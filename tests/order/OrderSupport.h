@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/math/Vec2.h"
+#include "tests/support/ClassWideState.h"
 
 #include <cmath>
 #include <memory>
@@ -24,9 +25,6 @@ std::shared_ptr<const AudioClip> voice(const std::string& name, float seconds);
 // of folder + "/" + name.
 void writeRecording(std::string_view folder, std::string_view name, float seconds);
 void setUseRecordedAudio(const std::string& value);
-
-// The class-wide state of the Order test as a fresh run has it.
-void resetOrderState();
 
 // Frames after a moment until a delay of `seconds` has run out: a delayed call
 // fires in the first frame at or past its time.

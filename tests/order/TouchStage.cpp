@@ -23,14 +23,14 @@ TouchStage::TouchStage(Voices voices)
     : voices_(std::move(voices)), dondeDice_(voice("Donde dice", voices_.dondeDice)) {
     for (std::size_t k = 0; k < syllables_.size(); ++k)
         syllables_[k] = voice(voices_.texts[k], voices_.syllables[k]);
-    resetOrderState();
+    resetClassWideState();
     test.start("LeccionMaMeMiMoMu", [this](Scene& scene) { build(scene); });
 }
 
 TouchStage::~TouchStage() {
     // A behaviour's error is caught and logged by the engine; none may pass unseen.
     EXPECT_EQ(loggedErrors(), std::vector<std::string>{});
-    resetOrderState();
+    resetClassWideState();
 }
 
 void TouchStage::build(Scene& scene) {

@@ -1,5 +1,6 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "tests/support/ClassWideState.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/TestEngine.h"
 
@@ -27,14 +28,13 @@ const char* suffix(Kind which) {
 }
 
 // A lesson scene whose finish screens start inactive, as the tests leave them
-// until they end, over a fresh store. The class-wide counter is cleared around it.
+// until they end, over a fresh store and fresh class-wide state.
 class FinishScreens {
   public:
     explicit FinishScreens(std::string lessonKey = "MaMeMiMoMu") : lessonKey_(std::move(lessonKey)) {
-        ControlDeAprendizaje::mistakesCounter = 0;
+        test::resetClassWideState();
         test.start(scene, [this](Scene& built) { build(built); });
     }
-    ~FinishScreens() { ControlDeAprendizaje::mistakesCounter = 0; }
 
     void finish(Kind which) {
         screens_[static_cast<int>(which)]->setActive(true);

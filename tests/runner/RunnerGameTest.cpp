@@ -17,8 +17,6 @@ class RunnerGame : public ShellTest {
     static constexpr const char* starKey = "EstrellasJuegoPerico";   // the scene's claveEstrellaJuego
 
     explicit RunnerGame(int storedStars = 0) {
-        PericoControl::perdio = 0;
-        PericoControl::incrementadorPuntaje = -1;
         if (storedStars > 0) SO::SetInt(starKey, storedStars);
         SceneCatalog::addAll(test.engine().sceneLoader());
         test.engine().startWith("PericoGame");

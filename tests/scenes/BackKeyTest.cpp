@@ -58,7 +58,7 @@ TEST_F(BackKey, EveryScreenWithABackButtonAndNoOptionsMenuGoesBackOnTheKey) {
     for (const std::string& name : test.engine().sceneLoader().names()) {
         if (elsewhere.count(name)) continue;
         SCOPED_TRACE(name);
-        resetSharedState();
+        resetClassWideState();
         test.engine().startWith(name);
         test.seconds(3);   // the scene-load cover lifts
         if (test.engine().activeSceneName() != name) continue;   // a scene that leaves by itself

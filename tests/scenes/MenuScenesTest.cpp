@@ -3,7 +3,6 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
-#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MueveSilabasDelNivel.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/input/Input.h"
@@ -27,8 +26,6 @@ const Planeta& planetOfMenu(const std::string& menu) {
 class MenuScenes : public ShellTest {
   protected:
     MenuScenes() {
-        MueveSilabasDelNivel::noMueveSilabasSiSeMuevenLasLecciones = false;
-        MueveSilabasDelNivel::numeroDeLeccionEnElMenu = 0;
         SceneCatalog::addAll(test.engine().sceneLoader());
     }
 

@@ -12,8 +12,6 @@ namespace perico::test {
 // marks, and what each test adds.
 class SettingsFixture : public ShellTest {
   protected:
-    SettingsFixture() { SliderColor::muestraColorElegidoEnSliders = false; }
-
     struct Control {
         SceneObject* object = nullptr;
         SceneObject* mark = nullptr;

@@ -2,7 +2,6 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
-#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MueveSilabasDelNivel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
@@ -24,8 +23,6 @@ namespace {
 class SettingsScene : public SettingsFixture {
   protected:
     SettingsScene() {
-        MueveSilabasDelNivel::noMueveSilabasSiSeMuevenLasLecciones = false;
-        MueveSilabasDelNivel::numeroDeLeccionEnElMenu = 0;
         SceneCatalog::addAll(test.engine().sceneLoader());
     }
 

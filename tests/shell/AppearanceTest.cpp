@@ -115,7 +115,7 @@ TEST_F(ColourManager, TheFirstColourFlagChoosesAndTheFirstPartFlagIsColoured) {
 
 TEST_F(ColourManager, WithNothingStoredOrAfterStartUpsMarkTheUserColourIsTheDefaultGrey) {
     for (bool startUpMark : {false, true}) {
-        ShellTest::resetSharedState();
+        resetClassWideState();
         TestEngine fresh;
         if (startUpMark) SO::SetInt(key(CG::ColorFondoElegido.nombre), 1010);
         ColouredObject o;

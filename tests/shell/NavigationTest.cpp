@@ -84,7 +84,7 @@ TEST_F(Navigation, OnlyTheWelcomeScenesLearnToReadButtonEmptiesTheStack) {
                           {"WELCOME", "ButtonTablas", false},
                           {"SistemaSolar", "ButtonAprenderAleer", false}};
     for (const Case& c : cases) {
-        ShellTest::resetSharedState();
+        resetClassWideState();
         TestEngine fresh;
         SO::SetStringArray(key(CG::NameNivelGuardado.nombre), {"WELCOME"});
         fresh.start(c.scene, [&](Scene& scene) { buildButton(scene, makeCanvas(scene), c.button, "Otro"); });
@@ -108,7 +108,7 @@ TEST_F(Navigation, ABackPressWithAnEmptyStackLoadsTheButtonsOwnScene) {
 TEST_F(Navigation, ABackStackThatNamesNoSceneLeadsToTheWelcomeScreen) {
     const StringArray stacks[] = {{"WELCOME", std::nullopt}, {"Nowhere"}, {""}};
     for (const StringArray& stack : stacks) {
-        ShellTest::resetSharedState();
+        resetClassWideState();
         TestEngine fresh;
         SO::SetStringArray(key(CG::NameNivelGuardado.nombre), stack);
         NavigationParts back;
@@ -133,7 +133,7 @@ TEST_F(Navigation, TheGamesButtonChargesTenCoinsJustBeforeTheLoad) {
     const Case cases[] = {{"12", "2"}, {"10", "0"}, {"doce", "-10"}, {nullptr, "-10"}, {" 15 ", "5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
-        ShellTest::resetSharedState();
+        resetClassWideState();
         TestEngine fresh;
         fresh.addScene("MenuJuegos", [](Scene& scene) { scene.createObject("Juegos"); });
         NavigationParts games;

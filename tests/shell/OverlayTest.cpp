@@ -66,7 +66,7 @@ TEST_F(Overlay, ItDefaultsTheLetterCaseWhenItHoldsAtMostTwoCharacters) {
         const char* after;
     };
     for (const Case c : {Case{"", "Minuscula"}, Case{"ab", "Minuscula"}, Case{"abc", "abc"}}) {
-        ShellTest::resetSharedState();
+        resetClassWideState();
         TestEngine fresh;
         SO::SetString(key(CG::MayusculaOminuscula.nombre), c.stored);
         fresh.start("Inicio", [](Scene& scene) { buildOverlay(scene); });

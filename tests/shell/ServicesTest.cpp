@@ -80,7 +80,7 @@ class ReviewPrompt : public ShellTest {
   protected:
     void enterWelcome(int year, int month) {
         test.platform().dateTime().fix({year, month, 12, 10, 0, 0, 3});
-        ShellTest::resetSharedState();
+        resetClassWideState();
         test.engine().loadScene("WELCOME");
         test.frames(1);
     }

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/ClassWideState.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
 
@@ -67,25 +68,6 @@ struct NavigationParts {
 // builders for the shell's usual objects.
 class ShellTest : public ::testing::Test {
   protected:
-    ShellTest() { resetSharedState(); }
-
-    static void resetSharedState() {
-        Mensajes::activaEfectoCubrirPantalla = false;
-        Mensajes::nombreDeNivelACargar.clear();
-        Mensajes::tiempoParaCargarNivel = 2;
-        Mensajes::activaOdesactivaInteraccionConBotones.clear();
-        Mensajes::desactivaMensajeEscenaCargada = false;
-        Mensajes::volumenEfectosDeSonidoBotonesYScrolls = 0.4f;
-        Mensajes::colorElegidoUser = {0, 0, 0, 0};
-        Mensajes::Instance = nullptr;
-        ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
-        DontDestroyOnLoadManager::Instance = nullptr;
-        CambiaColoresBarrasWelcome::direccionMoveObjeto = 0;
-        CambiaColoresBarrasWelcome::contadorToquesEnObjetos = 0;
-        DragAndDropSilabas::CuentaSilabasColocadasAprende = 0;
-        ArrastraSilabasParaFormarPalabra::ActivadorNextsSilabas = 0;
-    }
-
     // Every line the platform writes to the events file from now on.
     void recordEvents() { test.platform().events().open(eventsFile()); }
     std::filesystem::path eventsFile() const { return test.dataDir() / "events.jsonl"; }

@@ -197,7 +197,7 @@ TEST_F(StartUp, TheLetterCaseIsDefaultedOnlyWhenItIsShorterThanTwoCharacters) {
                           {"ab", "ab"},
                           {"Mayuscula", "Mayuscula"}};
     for (const Case& c : cases) {
-        ShellTest::resetSharedState();
+        resetClassWideState();
         TestEngine fresh;
         if (c.stored) SO::SetString(key(CG::MayusculaOminuscula.nombre), c.stored);
         fresh.start("Inicio", [](Scene& scene) {
@@ -261,7 +261,7 @@ TEST_F(ScreenFit, ASceneInterfaceTakesTheStoredFactor) {
         float factor;
     };
     for (const Case c : {Case{true, 0.37f}, Case{false, 0}, Case{true, NAN}, Case{true, 3}}) {
-        ShellTest::resetSharedState();
+        resetClassWideState();
         TestEngine fresh;
         if (c.stored) SO::SetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre), c.factor);
         InterfaceScaler* scaler = nullptr;

@@ -26,8 +26,6 @@ const std::string recordKey = "RecordSnakeGame";
 class SnakeGame : public ShellTest {
   protected:
     SnakeGame() {
-        PlayerSnake::perdioUser = false;
-        ControladorDeComidaSnake::nombreComidaSnake.clear();
         SceneCatalog::addAll(test.engine().sceneLoader());
     }
 

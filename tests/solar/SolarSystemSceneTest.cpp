@@ -3,7 +3,6 @@
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
 #include "Scripts/AprenderALeer/BuscadorDeLecciones/BuscadorDeLeciones.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
-#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MueveSilabasDelNivel.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/ui/ScrollView.h"
@@ -22,8 +21,6 @@ namespace {
 class SolarSystemScene : public ShellTest {
   protected:
     SolarSystemScene() {
-        MueveSilabasDelNivel::noMueveSilabasSiSeMuevenLasLecciones = false;
-        MueveSilabasDelNivel::numeroDeLeccionEnElMenu = 0;
         SceneCatalog::addAll(test.engine().sceneLoader());
         SO::SetInt(key(CG::AyudaMenuPlanetaNeptuno.nombre), 1);
     }

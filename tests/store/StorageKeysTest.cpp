@@ -1,8 +1,12 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
 #include "tests/support/TestPlatform.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
 
 using SO = SaveOpenPlayerData;
 using CG = ClavesGuardado;
@@ -39,6 +43,18 @@ TEST(StorageKeys, AFreshInstallReadsEveryKeyAsItsAbsentValue) {
     EXPECT_FALSE(SO::GetBool(text(CG::AceptaPoliticaPrivacidad.nombre)));
     for (const auto& key : {CG::SavedCoins, CG::SavedEditContentTickets})
         EXPECT_EQ(SO::GetDecryptedString(text(key.nombre), "0"), "0") << key.nombre;
+}
+
+TEST(StorageKeys, EachKeyJoinsTheListWhereItIsDeclaredOnceWithItsType) {
+    static const Clave<float> declaredHere{"ClaveDeEstaPrueba", 0};
+    std::map<std::string_view, std::string_view> listed;
+    for (const TablaDeClaves::Entrada& entry : TablaDeClaves::Fijas())
+        EXPECT_TRUE(listed.emplace(entry.nombre, entry.tipo).second) << "listed twice: " << entry.nombre;
+    for (auto [name, type] : {std::pair{declaredHere.nombre, "float"}, {CG::AvisoInclinacionConRaton.nombre, "bool"},
+                              {CG::AyudaTablaDelDos.nombre, "int"}, {CG::SavedCoins.nombre, "encrypted"},
+                              {CG::NameNivelGuardado.nombre, "string-array"}, {CG::ColorFondoElegido.nombre, "color32"},
+                              {CG::FontStyle.nombre, "string"}})
+        EXPECT_EQ(listed[name], type) << name;
 }
 
 TEST(StorageKeys, TheStartUpIntUnderTheColourKeyReadsAsTheAbsentColourUntilAColourIsChosen) {

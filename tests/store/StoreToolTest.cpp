@@ -143,13 +143,21 @@ TEST_F(StoreTool, ListShowsEveryKnownStoredKeyWithItsTypeAndValue) {
     run({"set", "int", "ProgressAEIOUListen", "100"});
     run({"set", "int", "NoEsDeLaApp", "3"});
     run({"set", "string", "FontStyle", "Bold\nAyudaWelcome\tint\t9"});
+    run({"set", "bool", "AvisoInclinacionConRaton", "true"});
+    for (const char* tutorial : {"AyudaSistemaSolar", "AyudaMaMeMiMoMuEscuchar", "AyudaMaMeMiMoMuOrdenar",
+                                 "AyudaMaMeMiMoMuEscribir", "AyudaMenuTablas", "AyudaTablaDelDos"})
+        run({"set", "int", tutorial, "2"});
     Result listed = run({"list"});
     EXPECT_NE(listed.out.find("FontStyle\tstring\tBold\\x0aAyudaWelcome\\x09int\\x099\n"), std::string::npos)
         << "a text cannot forge a line of the listing";
     EXPECT_EQ(listed.exitCode, 0);
     for (const char* line : {"aspectration\tint\t720\n", "MayusculaOminuscula\tstring\tMinuscula\n",
                              "NameNivelGuardado\tstring-array\t[\"WELCOME\"]\n", "ColorFondoElegido\tint\t1010\n",
-                             "SavedCoins\tencrypted\t41\n", "ProgressAEIOUListen\tint\t100\n"})
+                             "SavedCoins\tencrypted\t41\n", "ProgressAEIOUListen\tint\t100\n",
+                             "AvisoInclinacionConRaton\tbool\ttrue\n", "AyudaSistemaSolar\tint\t2\n",
+                             "AyudaMaMeMiMoMuEscuchar\tint\t2\n", "AyudaMaMeMiMoMuOrdenar\tint\t2\n",
+                             "AyudaMaMeMiMoMuEscribir\tint\t2\n", "AyudaMenuTablas\tint\t2\n",
+                             "AyudaTablaDelDos\tint\t2\n"})
         EXPECT_NE(listed.out.find(line), std::string::npos) << line << listed.out;
     EXPECT_EQ(listed.out.find("NoEsDeLaApp"), std::string::npos);
     EXPECT_EQ(listed.out.find("RecordSnakeGame"), std::string::npos) << "only what is stored";

@@ -5,11 +5,11 @@
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
-#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
+#include "tests/support/ClassWideState.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/LoggedErrors.h"
 
@@ -22,16 +22,6 @@ namespace perico::test {
 namespace {
 
 constexpr int toneRate = 8000;
-
-void resetShared() {
-    PreguntaTable::activaAnimacionParrot = 0;
-    PreguntaTable::DesactivaColliderSettingAlterminarTabla = 0;
-    PreguntaTable::NameNumeroTecladoTocado.clear();
-    TouchAnswerNumber::EscribioAlgo_Tables = 0;
-    TouchAnswerNumber::borraRespuestaTablas = 0;
-    ActivaAyudaTocandoLapis::avisoDeAyuda = 0;
-    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
-}
 
 } // namespace
 
@@ -51,14 +41,13 @@ void writeRecording(std::string_view folder, std::string_view name, float second
 }
 
 TableQuiz::TableQuiz(int table, const std::function<void()>& prepare) {
-    resetShared();
+    resetClassWideState();
     if (prepare) prepare();
     test.start("TablaDel " + std::to_string(table), [this, table](Scene& scene) { build(scene, table); });
 }
 
 TableQuiz::~TableQuiz() {
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
-    resetShared();
 }
 
 SceneObject& TableQuiz::addButton(Scene& scene, SceneObject& parent, const std::string& name, Vec2 at) {

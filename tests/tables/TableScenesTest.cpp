@@ -6,6 +6,7 @@
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
+#include "Scripts/MateMatica/PreguntaTable.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
@@ -33,25 +34,7 @@ namespace {
 // The app's scenes over a fresh run, with the shared state as a fresh run has it.
 class TableScenes : public ::testing::Test {
   protected:
-    TableScenes() {
-        reset();
-        SceneCatalog::addAll(test.engine().sceneLoader());
-    }
-    ~TableScenes() override { reset(); }
-
-    static void reset() {
-        using Mensajes = mensajesParaMostrarAlCargarEscena;
-        Mensajes::activaEfectoCubrirPantalla = false;
-        Mensajes::nombreDeNivelACargar.clear();
-        Mensajes::activaOdesactivaInteraccionConBotones.clear();
-        Mensajes::desactivaMensajeEscenaCargada = false;
-        Mensajes::Instance = nullptr;
-        ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
-        PreguntaTable::NameNumeroTecladoTocado.clear();
-        TouchAnswerNumber::EscribioAlgo_Tables = 0;
-        TouchAnswerNumber::borraRespuestaTablas = 0;
-        ActivaAyudaTocandoLapis::avisoDeAyuda = 0;
-    }
+    TableScenes() { SceneCatalog::addAll(test.engine().sceneLoader()); }
 
     void open(const std::string& scene) {
         test.engine().startWith(scene);

@@ -37,7 +37,6 @@ TEST(AnswerSounds, AWrongMoveSoundsTheMistakeARightOneThePlacementAtTheEffectsVo
     });
     test.frames(1);
     AudioPlayer& player = *sounds->sceneObject().getComponent<AudioPlayer>();
-    const float saved = mensajesParaMostrarAlCargarEscena::volumenEfectosDeSonidoBotonesYScrolls;
     mensajesParaMostrarAlCargarEscena::volumenEfectosDeSonidoBotonesYScrolls = 0.25f;
 
     SonidosDeRespuesta::Equivocada();
@@ -51,7 +50,6 @@ TEST(AnswerSounds, AWrongMoveSoundsTheMistakeARightOneThePlacementAtTheEffectsVo
     sounds->sceneObject().setActive(false);
     SonidosDeRespuesta::Equivocada();
     EXPECT_EQ(player.clip(), sounds->colocada) << "a scene that has gone plays nothing";
-    mensajesParaMostrarAlCargarEscena::volumenEfectosDeSonidoBotonesYScrolls = saved;
 }
 
 TEST(GamesLock, ThePadlockStandsInForTheHiddenGamesButtonWithTheCoinsStillMissing) {

@@ -1,11 +1,5 @@
 #include "tests/write/WriteScene.h"
 
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/ArrastraSilabasParaFormarPalabra.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/TocaSilabasParaFormarOracion.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
-#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
-#include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
@@ -38,17 +32,6 @@ void addText(Scene& scene, SceneObject& parent, const std::string& text) {
 
 } // namespace
 
-void resetWriteState() {
-    ArrastraSilabasParaFormarPalabra::ActivadorNextsSilabas = 0;
-    PericoDiceOracionHaEscribir::activaAnimacionPerico = 0;
-    PericoDiceOracionHaEscribir::tocoPericoEscribeOracion = false;
-    PericoDiceOracionHaEscribir::cambiaColoresSilabasOracionCompleta = 0;
-    TocaSilabasParaFormarOracion::interruptorCompruebaRespuesta = 0;
-    ControlDeAprendizaje::mistakesCounter = 0;
-    ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = "Null";
-    mensajesParaMostrarAlCargarEscena::activaOdesactivaInteraccionConBotones.clear();
-}
-
 std::shared_ptr<const AudioClip> clip(const std::string& name, float seconds) {
     constexpr int rate = 8000;
     const auto count = static_cast<std::size_t>(std::lround(seconds * rate));
@@ -59,7 +42,7 @@ std::shared_ptr<const AudioClip> clip(const std::string& name, float seconds) {
 }
 
 WriteScene::WriteScene(Builder build) {
-    resetWriteState();
+    resetClassWideState();
     test.start("LeccionMaMeMiMoMu", [this, build](Scene& scene) {
         SceneObject& canvas = makeCanvas(scene);
         SceneObject& group = scene.createInterfaceObject("objetosEscribir", &canvas);
@@ -72,7 +55,7 @@ WriteScene::WriteScene(Builder build) {
 
 WriteScene::~WriteScene() {
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
-    resetWriteState();
+    resetClassWideState();
 }
 
 void WriteScene::activate() {

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Vec2.h"
+#include "tests/support/ClassWideState.h"
 #include "tests/support/TestEngine.h"
 
 #include <cmath>
@@ -53,6 +54,5 @@ std::shared_ptr<const AudioClip> clip(const std::string& name, float seconds);
 inline int framesUntil(double seconds) {
     return static_cast<int>(std::ceil(seconds * 60 - 1e-4));
 }
-void resetWriteState();
 
 } // namespace perico::test

@@ -24,11 +24,6 @@ constexpr int noLine = -1;
 class XCeroGame : public ShellTest {
   protected:
     XCeroGame() {
-        Controlador::ingresoDatoXCero = false;
-        Controlador::numeroVictoriasX = 0;
-        Controlador::numeroVictoriasCero = 0;
-        Controlador::numeroDePartidas = 0;
-        InteraccionUsuarioXCero::XoCeroElegidoPorusuario.clear();
         SceneCatalog::addAll(test.engine().sceneLoader());
         test.engine().startWith(XCeroScene::name);
         test.frames(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/core/Scene.h"
 
 class BibliotecaDeContenido;
@@ -9,7 +10,7 @@ class BibliotecaDeContenido;
 // for each gap it passes.
 class PajaroVoladorScene {
   public:
-    static constexpr const char* name = "PajaroVoladorGame";
+    static constexpr const char* name = NombresDeEscenas::PajaroVoladorGame.data();
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

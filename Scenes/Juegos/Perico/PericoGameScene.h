@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/core/Scene.h"
 
 class BibliotecaDeContenido;
@@ -8,7 +9,7 @@ class BibliotecaDeContenido;
 // ahead of it, jumps from block to block, collects stars and must not fall.
 class PericoGameScene {
   public:
-    static constexpr const char* name = "PericoGame";
+    static constexpr const char* name = NombresDeEscenas::PericoGame.data();
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

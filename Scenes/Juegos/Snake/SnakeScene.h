@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
+
 namespace perico {
 class Scene;
 }
@@ -10,7 +12,7 @@ class BibliotecaDeContenido;
 // the running score, the results with the record and the options menu.
 class SnakeScene {
   public:
-    static constexpr const char* name = "SnakeGame";
+    static constexpr const char* name = NombresDeEscenas::SnakeGame.data();
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/Otros/NombresDeEscenas.h"
+
 namespace perico {
 class Scene;
 }
@@ -10,7 +12,7 @@ class BibliotecaDeContenido;
 // game-over screen with the tallies and the choice of who starts.
 class XCeroScene {
   public:
-    static constexpr const char* name = "XCeroGame";
+    static constexpr const char* name = NombresDeEscenas::XCeroGame.data();
     // The game's one name, on its own screen and on its card in the games menu.
     static constexpr const char* title = "Tres en raya";
 

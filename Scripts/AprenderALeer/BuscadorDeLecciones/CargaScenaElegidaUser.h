@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 
@@ -14,9 +15,9 @@
 class CargaScenaElegidaUser : public perico::Behaviour {
   public:
     // The last colour drawn for an entry, each component 60 to 149.
-    static inline std::uint8_t colorR = 0;
-    static inline std::uint8_t colorG = 0;
-    static inline std::uint8_t colorB = 0;
+    static inline perico::ClassWide<std::uint8_t> colorR{0};
+    static inline perico::ClassWide<std::uint8_t> colorG{0};
+    static inline perico::ClassWide<std::uint8_t> colorB{0};
 
     // Set by scene.
     std::string nombreEscenaLeccionACargar;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ class ControlDeAprendizaje : public perico::Behaviour {
   public:
     // Mistakes since the last finish screen, raised by the Order and Write tests.
     // Leaving a test without finishing it keeps them for the next one.
-    static inline int mistakesCounter = 0;
+    static inline perico::ClassWide<int> mistakesCounter{0};
 
     // Set by scene.
     std::string claveGuardaProgresoLeccion;

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Curve.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/PointerHandler.h"
@@ -29,7 +30,7 @@ class MoveNivelesLeccionesDelPlaneta : public perico::Behaviour, public perico::
   public:
     // The key of the step a lesson list or the finder chose: the menu that keeps
     // its step under it opens there once, even before the guided help has begun.
-    static inline std::string claveDeLeccionElegida;
+    static inline perico::ClassWide<std::string> claveDeLeccionElegida;
 
     // The nominal distance between two steps; a drag steps on 1/6 of it.
     static constexpr float distanciaNominalEntrePasos = -810;

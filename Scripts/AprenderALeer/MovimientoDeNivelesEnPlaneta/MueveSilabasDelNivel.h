@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 
 #include <cstdint>
 
@@ -11,9 +12,9 @@
 class MueveSilabasDelNivel : public perico::Behaviour {
   public:
     // The menu's strip is being dragged: no syllable drifts.
-    static inline bool noMueveSilabasSiSeMuevenLasLecciones = false;
+    static inline perico::ClassWide<bool> noMueveSilabasSiSeMuevenLasLecciones{false};
     // The menu's current step (0-based), kept by the stepped menu.
-    static inline int numeroDeLeccionEnElMenu = 0;
+    static inline perico::ClassWide<int> numeroDeLeccionEnElMenu{0};
 
     // Each 0 to 189: never a pale colour.
     std::uint8_t r = 0;

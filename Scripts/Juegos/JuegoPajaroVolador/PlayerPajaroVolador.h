@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/ContactHandler.h"
@@ -24,8 +25,8 @@ class PlayerPajaroVolador : public perico::Behaviour, public perico::ContactHand
     perico::Ref<perico::Camera> mainCamera;
     float fuerzaSalto = 5;
     // The game is over, or not yet started: true when the app starts.
-    static inline bool perdioUserPajaroVolador = true;
-    static inline bool pausaPajaroVolador = false;
+    static inline perico::ClassWide<bool> perdioUserPajaroVolador{true};
+    static inline perico::ClassWide<bool> pausaPajaroVolador{false};
     perico::Ref<perico::SceneObject> canvasInterfazPajaroVolador;
     perico::Ref<perico::SceneObject> vidapajaroVolador;   // its RectTransform is the bar
     perico::Ref<perico::SceneObject> alaDerecha;
@@ -47,11 +48,11 @@ class PlayerPajaroVolador : public perico::Behaviour, public perico::ContactHand
     perico::Ref<perico::SceneObject> atardecer;
     perico::Ref<perico::RigidBody2D> rg;
     // The scenery of this game: 0 green hills, 1 snowy hills.
-    static inline int greenSnowHill = 0;
+    static inline perico::ClassWide<int> greenSnowHill{0};
     int contadorRegresivo = 0;
     float planearPajaro = 0;
     // The sky mode for the whole run: " " (not chosen yet), "HoraReal" or "HoraRandom".
-    static inline std::string horaRealSimulada = " ";
+    static inline perico::ClassWide<std::string> horaRealSimulada{" "};
     int hora = 0;
 
     PlayerPajaroVolador();

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/ContactHandler.h"
@@ -32,7 +33,7 @@ class PericoControl : public perico::Behaviour, public perico::ContactHandler {
     bool enElSuelo = false;
     bool saltoDoble = false;
     // 1 once the game is over; 0 at each start.
-    static inline std::uint8_t perdio = 0;
+    static inline perico::ClassWide<std::uint8_t> perdio{0};
     bool juegoEnPausa = false;
     float velocidadYPausaPericoRun = 0;
     perico::Ref<perico::Text> marcadorPuntajeActual;
@@ -40,7 +41,7 @@ class PericoControl : public perico::Behaviour, public perico::ContactHandler {
     perico::Ref<perico::Text> PuntajeActualGameOver;
     perico::Ref<perico::SceneObject> screenGameOver;
     // The score; -1 at each start, so the first landing on the starting ground makes it 0.
-    static inline int incrementadorPuntaje = -1;
+    static inline perico::ClassWide<int> incrementadorPuntaje{-1};
     int playSoloUnaVez = 5;
 
     void start() override;

@@ -2,6 +2,7 @@
 
 #include "Scripts/Otros/VigiaMenuDeOpciones.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -18,7 +19,7 @@ class ControladorDeComidaSnake : public perico::Behaviour {
     float limiteMenorPosicionX = 0;
     float limiteMenorPosicionY = 0;
     // The name of the food just eaten; " " once handled.
-    static inline std::string nombreComidaSnake;
+    static inline perico::ClassWide<std::string> nombreComidaSnake;
     std::vector<float> posX;
     std::vector<float> posY;
     // The walls at the right, left, top and bottom.

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -36,7 +37,7 @@ class PlayerSnake : public perico::Behaviour, public perico::ContactHandler {
     perico::Ref<perico::SceneObject> canvasInterfazSnake;
     // "Derecha", "Izquierda", "Arriba", "Abajo", or empty while the snake waits.
     std::string dirMove;
-    static inline bool perdioUser = false;
+    static inline perico::ClassWide<bool> perdioUser{false};
     perico::Ref<perico::Text> marcadorComidas;
     int contadorComidas = 0;
     bool pausaSnake = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -19,7 +20,7 @@ class ControladorXCero : public perico::Behaviour {
     // The texts of the cells, row by row (index = 3 x row + column).
     std::array<perico::Ref<perico::SceneObject>, numeroDeCuadros> textCuadros;
     // A move was made and the board is to be tested.
-    static inline bool ingresoDatoXCero = false;
+    static inline perico::ClassWide<bool> ingresoDatoXCero{false};
     perico::Ref<perico::SceneObject> pantallaGameOver;
     perico::Ref<perico::SceneObject> iconoIndicadorTurnoX;
     perico::Ref<perico::SceneObject> iconoIndicadorTurnoCero;
@@ -27,10 +28,10 @@ class ControladorXCero : public perico::Behaviour {
     perico::Ref<perico::Text> textoVictoriasX;
     perico::Ref<perico::Text> textNumeroDePartidas;
     // Tallies of this app run.
-    static inline int numeroVictoriasCero = 0;
-    static inline int numeroVictoriasX = 0;
+    static inline perico::ClassWide<int> numeroVictoriasCero{0};
+    static inline perico::ClassWide<int> numeroVictoriasX{0};
     // Times the scene has started in this app run.
-    static inline int numeroDePartidas = 0;
+    static inline perico::ClassWide<int> numeroDePartidas{0};
     // One mark per line, in the order of the line table.
     std::array<perico::Ref<perico::SceneObject>, numeroDeLineas> lineasMarcaGanador;
     // Element 0 the winning face, element 1 the other face.

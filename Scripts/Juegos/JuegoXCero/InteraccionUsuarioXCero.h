@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -12,7 +13,7 @@
 class InteraccionUsuarioXCero : public perico::Behaviour {
   public:
     // Whose move is next, "X" or "O"; empty until a starter is chosen. Lives for the app run.
-    static inline std::string XoCeroElegidoPorusuario;
+    static inline perico::ClassWide<std::string> XoCeroElegidoPorusuario;
 
     void awake() override;
     void update() override;

@@ -18,14 +18,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-using Ficha = ArrastraSilabasParaFormarPalabra;
-
-Ficha::ArrastraSilabasParaFormarPalabra() {
-    registerCall("desactivaSilabaColocadaEnPalabra", &Ficha::desactivaSilabaColocadaEnPalabra);
-    registerCall("ActivaPantallaTerminaEscribir", &Ficha::ActivaPantallaTerminaEscribir);
+ArrastraSilabasParaFormarPalabra::ArrastraSilabasParaFormarPalabra() {
+    registerCall("desactivaSilabaColocadaEnPalabra", &ArrastraSilabasParaFormarPalabra::desactivaSilabaColocadaEnPalabra);
+    registerCall("ActivaPantallaTerminaEscribir", &ArrastraSilabasParaFormarPalabra::ActivaPantallaTerminaEscribir);
 }
 
-void Ficha::awake() {
+void ArrastraSilabasParaFormarPalabra::awake() {
     const perico::SceneObject& ficha = sceneObject();
     fondo_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Image>(), ficha, "background image");
     texto_ = ParteDeEscena::TextoHijo(ficha);
@@ -40,19 +38,19 @@ void Ficha::awake() {
 }
 
 // Only the first tile shows at the start; the others wait, their growth pending.
-void Ficha::onEnable() {
+void ArrastraSilabasParaFormarPalabra::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
     if (sceneObject().activeSelf() && objectName() != nombrePrimeraSilaba) sceneObject().setActive(false);
     posInicialSilaba = sceneObject().rect().anchoredPosition();
 }
 
-void Ficha::update() {
+void ArrastraSilabasParaFormarPalabra::update() {
     if (animar) Anima();
     SiguePausa();
 }
 
-void Ficha::onTriggerEnter2D(perico::Collider2D& other) {
+void ArrastraSilabasParaFormarPalabra::onTriggerEnter2D(perico::Collider2D& other) {
     perico::SceneObject& otro = other.sceneObject();
     if (EsSuObjetivo(otro)) {
         SonidosDeRespuesta::Correcta();
@@ -64,18 +62,18 @@ void Ficha::onTriggerEnter2D(perico::Collider2D& other) {
     RegresaAlInicio();
 }
 
-void Ficha::AnimateObject() {
+void ArrastraSilabasParaFormarPalabra::AnimateObject() {
     animar = true;
     time = 0;
 }
 
-void Ficha::CustomAudioCreatedByUser() {
+void ArrastraSilabasParaFormarPalabra::CustomAudioCreatedByUser() {
     if (!VocesGrabadas::UsarGrabaciones()) return;
     syllableFolder = ClavesGuardado::carpetaSilabas;
     VocesGrabadas::Reemplazar(*voz_, syllableFolder, VocesGrabadas::QuitarAcentos(texto_->text()));
 }
 
-void Ficha::ColoreaSilaba() {
+void ArrastraSilabasParaFormarPalabra::ColoreaSilaba() {
     r = AyudasEscribir::ComponenteAlAzar();
     g = AyudasEscribir::ComponenteAlAzar();
     b = AyudasEscribir::ComponenteAlAzar();
@@ -84,7 +82,7 @@ void Ficha::ColoreaSilaba() {
     ParteDeEscena::TextoHijo(objetivoSilaba.require()).setColor(ColorSilaba());
 }
 
-void Ficha::OnBeginDrag() {
+void ArrastraSilabasParaFormarPalabra::OnBeginDrag() {
     if (!permiteArrastrarSilaba) return;
     // The child's pick-up wins over the stage's instruction.
     InstruccionHablada::CedeLaPalabra();
@@ -92,17 +90,17 @@ void Ficha::OnBeginDrag() {
     empiezaArrastrar = true;
 }
 
-void Ficha::OnDrag(const perico::PointerEvent& event) {
+void ArrastraSilabasParaFormarPalabra::OnDrag(const perico::PointerEvent& event) {
     if (!permiteArrastrarSilaba || !empiezaArrastrar) return;
     AyudasEscribir::SigueAlPuntero(transform(), event);
 }
 
-void Ficha::OnEndDrag() {
+void ArrastraSilabasParaFormarPalabra::OnEndDrag() {
     if (silabaCorrectaColocada || !permiteArrastrarSilaba) return;
     RegresaAlInicio();
 }
 
-void Ficha::Anima() {
+void ArrastraSilabasParaFormarPalabra::Anima() {
     time += 3 * deltaTime();
     const float t = perico::Lerp::clamp01(time);
     if (empiezaArrastrar) {
@@ -115,7 +113,7 @@ void Ficha::Anima() {
     if (time >= 1) animar = false;
 }
 
-void Ficha::SiguePausa() {
+void ArrastraSilabasParaFormarPalabra::SiguePausa() {
     const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
     if (pausa == SenalesCompartidas::NoPausa)
         permiteArrastrarSilaba = true;
@@ -125,12 +123,12 @@ void Ficha::SiguePausa() {
 }
 
 // Its own slot shows the tile's text in the tile's colour.
-bool Ficha::EsSuObjetivo(const perico::SceneObject& otro) const {
+bool ArrastraSilabasParaFormarPalabra::EsSuObjetivo(const perico::SceneObject& otro) const {
     const auto* texto = otro.getComponentInChildren<perico::Text>();
     return texto && texto->text() == texto_->text() && texto->color().approximately(fondo_->color());
 }
 
-void Ficha::ColocaEnObjetivo(perico::SceneObject& objetivo) {
+void ArrastraSilabasParaFormarPalabra::ColocaEnObjetivo(perico::SceneObject& objetivo) {
     ++ActivadorNextsSilabas;
     if (ActivadorNextsSilabas == numeroSilabasEnLasDosPalbras) invoke("ActivaPantallaTerminaEscribir", 2);
     if (ActivadorNextsSilabas < numeroSilabasEnLasDosPalbras && nextSilabaEscribe)
@@ -148,12 +146,12 @@ void Ficha::ColocaEnObjetivo(perico::SceneObject& objetivo) {
     invoke("desactivaSilabaColocadaEnPalabra", AyudasEscribir::Largo(voz_->clip()));
 }
 
-void Ficha::RegresaAlInicio() {
+void ArrastraSilabasParaFormarPalabra::RegresaAlInicio() {
     empiezaArrastrar = false;
     AnimateObject();
 }
 
-void Ficha::desactivaSilabaColocadaEnPalabra() {
+void ArrastraSilabasParaFormarPalabra::desactivaSilabaColocadaEnPalabra() {
     if (mostrarPalabraFormadaAnim) {
         const auto imagenes = mostrarPalabraFormadaAnim->getComponentsInChildren<perico::Image>(true);
         if (imagenes.size() > 1) imagenes[1]->setColor(ColorSilaba());
@@ -162,11 +160,11 @@ void Ficha::desactivaSilabaColocadaEnPalabra() {
     sceneObject().setActive(false);
 }
 
-void Ficha::ActivaPantallaTerminaEscribir() {
+void ArrastraSilabasParaFormarPalabra::ActivaPantallaTerminaEscribir() {
     ActivadorNextsSilabas = 0;
     if (botonParaIraEscribirOracion) botonParaIraEscribirOracion->setActive(true);
 }
 
-perico::Color Ficha::ColorSilaba() const {
+perico::Color ArrastraSilabasParaFormarPalabra::ColorSilaba() const {
     return AyudasEscribir::ColorDe(r, g, b);
 }

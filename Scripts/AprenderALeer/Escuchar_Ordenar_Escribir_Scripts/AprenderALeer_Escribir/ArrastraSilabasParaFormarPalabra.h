@@ -3,6 +3,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -35,7 +36,7 @@ class ArrastraSilabasParaFormarPalabra : public perico::Behaviour,
     static constexpr std::string_view nombrePrimeraSilaba = "ImageSilabaArrastrarFormarPalabra (1)";
 
     // Tiles placed so far; set to 0 when the stage ends and by scene navigation.
-    static inline std::uint8_t ActivadorNextsSilabas = 0;
+    static inline perico::ClassWide<std::uint8_t> ActivadorNextsSilabas{0};
 
     // Set by scene: the tile's slot, the tile after it, the button to the sentence
     // stage, the tiles of the two words together, and what to show when this tile

@@ -9,21 +9,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-using Borrador = BorradorAyudaOracionCorrectaScript;
-using Perico = PericoDiceOracionHaEscribir;
-
-Borrador::BorradorAyudaOracionCorrectaScript() {
-    registerCall("desactivaAyuda", &Borrador::desactivaAyuda);
+BorradorAyudaOracionCorrectaScript::BorradorAyudaOracionCorrectaScript() {
+    registerCall("desactivaAyuda", &BorradorAyudaOracionCorrectaScript::desactivaAyuda);
 }
 
-void Borrador::awake() {
+void BorradorAyudaOracionCorrectaScript::awake() {
     boton_ = ParteDeEscena::Requerida(sceneObject().getComponent<perico::Button>(), sceneObject(), "button");
     r = AyudasEscribir::ComponenteAlAzar();
     g = AyudasEscribir::ComponenteAlAzar();
     b = AyudasEscribir::ComponenteAlAzar();
 }
 
-void Borrador::onEnable() {
+void BorradorAyudaOracionCorrectaScript::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
     boton_->setInteractable(false);
@@ -32,12 +29,13 @@ void Borrador::onEnable() {
         .setColor(AyudasEscribir::ColorDe(r, g, b));
 }
 
-void Borrador::update() {
-    if (Perico::tocoPericoEscribeOracion) BotonSegunPausa::Aplicar(*boton_);
+void BorradorAyudaOracionCorrectaScript::update() {
+    if (PericoDiceOracionHaEscribir::tocoPericoEscribeOracion) BotonSegunPausa::Aplicar(*boton_);
     // A second reading must not start over the one going on.
     if (perico)
-        if (const auto* lector = perico->getComponent<Perico>(); lector && lector->Leyendo()) boton_->setInteractable(false);
-    if (Perico::cambiaColoresSilabasOracionCompleta == 1) {
+        if (const auto* lector = perico->getComponent<PericoDiceOracionHaEscribir>(); lector && lector->Leyendo())
+            boton_->setInteractable(false);
+    if (PericoDiceOracionHaEscribir::cambiaColoresSilabasOracionCompleta == 1) {
         terminoOracion = true;
         contenedorAyuda->setActive(false);
         if (perico)
@@ -50,26 +48,26 @@ void Borrador::update() {
     }
 }
 
-void Borrador::TocaBorradorMuestraAyudaOracion() {
+void BorradorAyudaOracionCorrectaScript::TocaBorradorMuestraAyudaOracion() {
     if (!terminoOracion) {
         boton_->setInteractable(false);
         MueveAyuda(ayudaOculta, ayudaVisible);
         invoke("desactivaAyuda", segundosDeAyuda);
         return;
     }
-    Perico::cambiaColoresSilabasOracionCompleta = 1;
+    PericoDiceOracionHaEscribir::cambiaColoresSilabasOracionCompleta = 1;
     if (oracionTerminada)
         if (auto* texto = oracionTerminada->getComponent<perico::Text>()) texto->setText("");
-    if (perico) ParteDeEscena::Requerida(perico->getComponent<Perico>(), *perico, "parrot behaviour").PlayOracionCompletada();
+    if (perico) ParteDeEscena::Requerida(perico->getComponent<PericoDiceOracionHaEscribir>(), *perico, "parrot behaviour").PlayOracionCompletada();
     boton_->setInteractable(false);
 }
 
-void Borrador::desactivaAyuda() {
+void BorradorAyudaOracionCorrectaScript::desactivaAyuda() {
     boton_->setInteractable(true);
     MueveAyuda(ayudaVisible, ayudaOculta);
 }
 
-void Borrador::MueveAyuda(float desde, float hasta) {
+void BorradorAyudaOracionCorrectaScript::MueveAyuda(float desde, float hasta) {
     animCurvaMuestraAyuda = perico::Curve::easeInOut(0, desde, 1, hasta);
     animar = true;
     time = 0;

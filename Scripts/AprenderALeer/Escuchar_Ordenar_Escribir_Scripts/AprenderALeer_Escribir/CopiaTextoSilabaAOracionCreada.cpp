@@ -5,16 +5,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-using Copia = CopiaTextoSilabaAOracionCreada;
-
-void Copia::onEnable() {
+void CopiaTextoSilabaAOracionCreada::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
     ParteDeEscena::Requerida(sceneObject().getComponent<perico::Button>(), sceneObject(), "button")
-        .addListener(perico::Ref<Copia>(*this), &Copia::CopiaTexto);
+        .addListener(perico::Ref<CopiaTextoSilabaAOracionCreada>(*this), &CopiaTextoSilabaAOracionCreada::CopiaTexto);
 }
 
-void Copia::CopiaTexto() {
+void CopiaTextoSilabaAOracionCreada::CopiaTexto() {
     const auto* propio = sceneObject().getComponentInChildren<perico::Text>(true);
     if (!propio) return;
     perico::Text& oracion = textOracionCreada.require();

@@ -16,8 +16,6 @@
 #include <array>
 #include <stdexcept>
 
-using Palabra = DiceNameAtocarPalabraFormada;
-
 namespace {
 
 constexpr std::size_t silabasMaximas = 5;
@@ -38,18 +36,18 @@ constexpr std::array<const char*, silabasMaximas> miembros{
 
 } // namespace
 
-Palabra::DiceNameAtocarPalabraFormada() {
-    registerCall(miembros[0], &Palabra::playAudioSilabaUnoPalabra);
-    registerCall(miembros[1], &Palabra::playAudioSilabaDosPalabra);
-    registerCall(miembros[2], &Palabra::playAudioSilabaTresPalabra);
-    registerCall(miembros[3], &Palabra::playAudioSilabaCuatroPalabra);
-    registerCall(miembros[4], &Palabra::playAudioSilabaCincoPalabra);
-    registerCall("ShowTextByAudioPlay", &Palabra::ShowTextByAudioPlay);
-    registerCall("activaColliderPalabrasFormadas", &Palabra::activaColliderPalabrasFormadas);
-    registerCall("bloqueaEntrarASwitch", &Palabra::bloqueaEntrarASwitch);
+DiceNameAtocarPalabraFormada::DiceNameAtocarPalabraFormada() {
+    registerCall(miembros[0], &DiceNameAtocarPalabraFormada::playAudioSilabaUnoPalabra);
+    registerCall(miembros[1], &DiceNameAtocarPalabraFormada::playAudioSilabaDosPalabra);
+    registerCall(miembros[2], &DiceNameAtocarPalabraFormada::playAudioSilabaTresPalabra);
+    registerCall(miembros[3], &DiceNameAtocarPalabraFormada::playAudioSilabaCuatroPalabra);
+    registerCall(miembros[4], &DiceNameAtocarPalabraFormada::playAudioSilabaCincoPalabra);
+    registerCall("ShowTextByAudioPlay", &DiceNameAtocarPalabraFormada::ShowTextByAudioPlay);
+    registerCall("activaColliderPalabrasFormadas", &DiceNameAtocarPalabraFormada::activaColliderPalabrasFormadas);
+    registerCall("bloqueaEntrarASwitch", &DiceNameAtocarPalabraFormada::bloqueaEntrarASwitch);
 }
 
-void Palabra::awake() {
+void DiceNameAtocarPalabraFormada::awake() {
     const perico::SceneObject& palabra = sceneObject();
     boton_ = ParteDeEscena::Requerida(palabra.getComponent<perico::Button>(), palabra, "button");
     for (perico::AudioPlayer* reproductor : palabra.getComponentsInChildren<perico::AudioPlayer>(true))
@@ -58,18 +56,18 @@ void Palabra::awake() {
         throw std::logic_error("'" + palabra.name() + "' needs two audio players to say its syllables");
 }
 
-void Palabra::onEnable() {
+void DiceNameAtocarPalabraFormada::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
     AyudasEscribir::AplicaCaso(silabasPalabraTerminada);
     CustomAudioCreatedByUser();
 }
 
-void Palabra::update() {
+void DiceNameAtocarPalabraFormada::update() {
     if (std::optional<bool> usable = SenalesCompartidas::usableSegunOrden()) boton_->setInteractable(*usable);
 }
 
-void Palabra::ReproduceAudioPalabraAlTocarImagen() {
+void DiceNameAtocarPalabraFormada::ReproduceAudioPalabraAlTocarImagen() {
     InstruccionHablada::CedeLaPalabra();
     OrdenDeInteraccion(SenalesCompartidas::DesactivarInterraccion);
     EstadoDePausa(SenalesCompartidas::Pausa);
@@ -79,13 +77,13 @@ void Palabra::ReproduceAudioPalabraAlTocarImagen() {
         playAudioSilabaUnoPalabra();
 }
 
-void Palabra::CustomAudioCreatedByUser() {
+void DiceNameAtocarPalabraFormada::CustomAudioCreatedByUser() {
     if (!VocesGrabadas::UsarGrabaciones() || !textoPalabraFormada) return;
     wordFolder = ClavesGuardado::carpetaPalabras;
     isThereCustomAudio = VocesGrabadas::Reemplazar(Reproductor(0), wordFolder, textoPalabraFormada->text());
 }
 
-void Palabra::PlayCustomWordAudio() {
+void DiceNameAtocarPalabraFormada::PlayCustomWordAudio() {
     if (word.empty()) {
         for (const std::string& silaba : silabasPalabraTerminada)
             word += silaba;
@@ -97,7 +95,7 @@ void Palabra::PlayCustomWordAudio() {
     ShowTextByAudioPlay();
 }
 
-void Palabra::ShowTextByAudioPlay() {
+void DiceNameAtocarPalabraFormada::ShowTextByAudioPlay() {
     perico::Text& texto = textoPalabraFormada.require();
     if (AyudasEscribir::Caracteres(texto.text()) >= AyudasEscribir::Caracteres(word)) {
         letterCounter = 0;
@@ -109,15 +107,15 @@ void Palabra::ShowTextByAudioPlay() {
     ++letterCounter;
 }
 
-void Palabra::playAudioSilabaUnoPalabra() { playAudioSilaba(1); }
-void Palabra::playAudioSilabaDosPalabra() { playAudioSilaba(2); }
-void Palabra::playAudioSilabaTresPalabra() { playAudioSilaba(3); }
-void Palabra::playAudioSilabaCuatroPalabra() { playAudioSilaba(4); }
-void Palabra::playAudioSilabaCincoPalabra() { playAudioSilaba(5); }
+void DiceNameAtocarPalabraFormada::playAudioSilabaUnoPalabra() { playAudioSilaba(1); }
+void DiceNameAtocarPalabraFormada::playAudioSilabaDosPalabra() { playAudioSilaba(2); }
+void DiceNameAtocarPalabraFormada::playAudioSilabaTresPalabra() { playAudioSilaba(3); }
+void DiceNameAtocarPalabraFormada::playAudioSilabaCuatroPalabra() { playAudioSilaba(4); }
+void DiceNameAtocarPalabraFormada::playAudioSilabaCincoPalabra() { playAudioSilaba(5); }
 
 // Odd syllables on the first player, even ones on the second, so that a syllable
 // may start before the one before it has ended without cutting it off.
-void Palabra::playAudioSilaba(std::size_t k) {
+void DiceNameAtocarPalabraFormada::playAudioSilaba(std::size_t k) {
     const std::size_t i = k - 1;
     perico::Text& texto = textoPalabraFormada.require();
     if (k == 1) texto.setText("");
@@ -134,17 +132,17 @@ void Palabra::playAudioSilaba(std::size_t k) {
         invoke("activaColliderPalabrasFormadas", largo);
 }
 
-void Palabra::activaColliderPalabrasFormadas() {
+void DiceNameAtocarPalabraFormada::activaColliderPalabrasFormadas() {
     OrdenDeInteraccion(SenalesCompartidas::ActivarInterraccion);
     EstadoDePausa(SenalesCompartidas::NoPausa);
     invoke("bloqueaEntrarASwitch", 0.1f);
 }
 
-void Palabra::bloqueaEntrarASwitch() {
+void DiceNameAtocarPalabraFormada::bloqueaEntrarASwitch() {
     OrdenDeInteraccion(SenalesCompartidas::NoHaceNada);
     EstadoDePausa(SenalesCompartidas::Null);
 }
 
-perico::AudioPlayer& Palabra::Reproductor(std::size_t indice) const {
+perico::AudioPlayer& DiceNameAtocarPalabraFormada::Reproductor(std::size_t indice) const {
     return reproductores_.at(indice).require();
 }

@@ -5,21 +5,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
-using Siguiente = MoveCamFromFormarPalabraAFormarOracion;
-
-void Siguiente::awake() {
+void MoveCamFromFormarPalabraAFormarOracion::awake() {
     boton_ = ParteDeEscena::Requerida(sceneObject().getComponent<perico::Button>(), sceneObject(), "button");
     transform().setLocalScale({0, 0, 0});
     ObjetosPruebaSiguienteEscribir.require().rect().setAnchoredPosition({0, alturaDeEspera});
 }
 
-void Siguiente::onEnable() {
+void MoveCamFromFormarPalabraAFormarOracion::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
     animBotonCambiaPruebaEscribir();
 }
 
-void Siguiente::update() {
+void MoveCamFromFormarPalabraAFormarOracion::update() {
     time += 3 * deltaTime();
     const float crece = animBotonCambiaPrueba.evaluate(time);
     transform().setLocalScale({crece, crece, transform().localScale().z});
@@ -36,7 +34,7 @@ void Siguiente::update() {
     BotonSegunPausa::Aplicar(*boton_);
 }
 
-void Siguiente::MuestraObjetosSiguientesAlterminarPrueba() {
+void MoveCamFromFormarPalabraAFormarOracion::MuestraObjetosSiguientesAlterminarPrueba() {
     boton_->setEnabled(false);
     if (esBotonActivaPantallaTerminaPrueba) {
         activaPantallaTerminaPrueba();
@@ -46,36 +44,36 @@ void Siguiente::MuestraObjetosSiguientesAlterminarPrueba() {
     animApareceObjetosPruebaAiniciar();
 }
 
-void Siguiente::animBotonCambiaPruebaEscribir() {
+void MoveCamFromFormarPalabraAFormarOracion::animBotonCambiaPruebaEscribir() {
     time = 0;
     animBotonCambiaPrueba = perico::Curve::easeInOut(0, 0, 1, 1);
 }
 
-void Siguiente::animOcultaObjetosPruebaTerminada() {
+void MoveCamFromFormarPalabraAFormarOracion::animOcultaObjetosPruebaTerminada() {
     animar = true;
     timePT = 0;
     animCurvaPruebaTerminada = perico::Curve::easeInOut(0, 0, 2, -alturaDeEspera);
 }
 
-void Siguiente::animApareceObjetosPruebaAiniciar() {
+void MoveCamFromFormarPalabraAFormarOracion::animApareceObjetosPruebaAiniciar() {
     ObjetosPruebaSiguienteEscribir->setActive(true);
     timePI = 0;
     animCurvaPruebaAiniciar = perico::Curve::easeInOut(1, alturaDeEspera, 2, 0);
 }
 
-void Siguiente::activaPantallaTerminaPrueba() {
+void MoveCamFromFormarPalabraAFormarOracion::activaPantallaTerminaPrueba() {
     ObjetosPruebaSiguienteEscribir->setActive(true);
     if (!esBotonActivaPantallaTerminaPrueba && ObjetosPruebaAnteriorEscribir)
         ObjetosPruebaAnteriorEscribir->setActive(false);
     sceneObject().setActive(false);
 }
 
-void Siguiente::MoveCamToPositioEscribirOracion1() {
+void MoveCamFromFormarPalabraAFormarOracion::MoveCamToPositioEscribirOracion1() {
     ObjetosPruebaAnteriorEscribir.require().setActive(false);
     sceneObject().setActive(false);
 }
 
-void Siguiente::PonAltura(perico::SceneObject& objeto, float altura) {
+void MoveCamFromFormarPalabraAFormarOracion::PonAltura(perico::SceneObject& objeto, float altura) {
     perico::RectTransform& rect = objeto.rect();
     rect.setAnchoredPosition({rect.anchoredPosition().x, altura});
 }

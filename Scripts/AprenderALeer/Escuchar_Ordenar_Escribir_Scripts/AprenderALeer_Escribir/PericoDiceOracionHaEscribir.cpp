@@ -18,8 +18,6 @@
 #include <array>
 #include <limits>
 
-using Perico = PericoDiceOracionHaEscribir;
-
 namespace {
 
 constexpr std::size_t silabasMaximas = 10;
@@ -38,29 +36,29 @@ void EstadoDePausa(std::string_view estado) {
 
 } // namespace
 
-Perico::PericoDiceOracionHaEscribir() {
-    registerCall(miembros[0], &Perico::PlaySonidoSilabaUnoOracion);
-    registerCall(miembros[1], &Perico::PlaySonidoSilabaDosOracion);
-    registerCall(miembros[2], &Perico::PlaySonidoSilabaTresOracion);
-    registerCall(miembros[3], &Perico::PlaySonidoSilabaCuatroOracion);
-    registerCall(miembros[4], &Perico::PlaySonidoSilabaCincoOracion);
-    registerCall(miembros[5], &Perico::PlaySonidoSilabaSeisOracion);
-    registerCall(miembros[6], &Perico::PlaySonidoSilabaSieteOracion);
-    registerCall(miembros[7], &Perico::PlaySonidoSilabaOchoOracion);
-    registerCall(miembros[8], &Perico::PlaySonidoSilabaNueveOracion);
-    registerCall(miembros[9], &Perico::PlaySonidoSilabaDiezOracion);
-    registerCall("PlayCustomWordAudio", &Perico::PlayCustomWordAudio);
-    registerCall("ShowTextByAudioPlay", &Perico::ShowTextByAudioPlay);
-    registerCall("DesactivaAnimSPEAKPerico", &Perico::DesactivaAnimSPEAKPerico);
+PericoDiceOracionHaEscribir::PericoDiceOracionHaEscribir() {
+    registerCall(miembros[0], &PericoDiceOracionHaEscribir::PlaySonidoSilabaUnoOracion);
+    registerCall(miembros[1], &PericoDiceOracionHaEscribir::PlaySonidoSilabaDosOracion);
+    registerCall(miembros[2], &PericoDiceOracionHaEscribir::PlaySonidoSilabaTresOracion);
+    registerCall(miembros[3], &PericoDiceOracionHaEscribir::PlaySonidoSilabaCuatroOracion);
+    registerCall(miembros[4], &PericoDiceOracionHaEscribir::PlaySonidoSilabaCincoOracion);
+    registerCall(miembros[5], &PericoDiceOracionHaEscribir::PlaySonidoSilabaSeisOracion);
+    registerCall(miembros[6], &PericoDiceOracionHaEscribir::PlaySonidoSilabaSieteOracion);
+    registerCall(miembros[7], &PericoDiceOracionHaEscribir::PlaySonidoSilabaOchoOracion);
+    registerCall(miembros[8], &PericoDiceOracionHaEscribir::PlaySonidoSilabaNueveOracion);
+    registerCall(miembros[9], &PericoDiceOracionHaEscribir::PlaySonidoSilabaDiezOracion);
+    registerCall("PlayCustomWordAudio", &PericoDiceOracionHaEscribir::PlayCustomWordAudio);
+    registerCall("ShowTextByAudioPlay", &PericoDiceOracionHaEscribir::ShowTextByAudioPlay);
+    registerCall("DesactivaAnimSPEAKPerico", &PericoDiceOracionHaEscribir::DesactivaAnimSPEAKPerico);
     registerCall("DejaDeActivarDesactivarInteraccionConUsuario",
-                 &Perico::DejaDeActivarDesactivarInteraccionConUsuario);
+                 &PericoDiceOracionHaEscribir::DejaDeActivarDesactivarInteraccionConUsuario);
 }
 
-void Perico::awake() {
+void PericoDiceOracionHaEscribir::awake() {
     boton_ = ParteDeEscena::Requerida(sceneObject().getComponent<perico::Button>(), sceneObject(), "button");
 }
 
-void Perico::onEnable() {
+void PericoDiceOracionHaEscribir::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
     cambiaColoresSilabasOracionCompleta = 0;
@@ -75,7 +73,7 @@ void Perico::onEnable() {
     CustomAudioCreatedByUser();
 }
 
-void Perico::update() {
+void PericoDiceOracionHaEscribir::update() {
     const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
     if (pausa == SenalesCompartidas::NoPausa)
         boton_->setInteractable(cambiaColoresSilabasOracionCompleta <= 21);
@@ -84,7 +82,7 @@ void Perico::update() {
     AnimPericoInEscribeOracionTest();
 }
 
-void Perico::CustomAudioCreatedByUser() {
+void PericoDiceOracionHaEscribir::CustomAudioCreatedByUser() {
     if (!VocesGrabadas::UsarGrabaciones()) return;
     sentenceFolder = ClavesGuardado::carpetaOraciones;
     oracion.clear();
@@ -101,7 +99,7 @@ void Perico::CustomAudioCreatedByUser() {
     VocesGrabadas::Reemplazar(escribe, ClavesGuardado::carpetaOtrosSonidos, VocesDelCurso::escribe);
 }
 
-void Perico::AnimPericoInEscribeOracionTest() {
+void PericoDiceOracionHaEscribir::AnimPericoInEscribeOracionTest() {
     struct Banderas {
         bool si, habla, no;
         std::uint8_t despues;
@@ -133,7 +131,7 @@ void Perico::AnimPericoInEscribeOracionTest() {
     animador.setBool("AnimNo", banderas.no);
 }
 
-void Perico::TocaPericoPreguntaOracion() {
+void PericoDiceOracionHaEscribir::TocaPericoPreguntaOracion() {
     InstruccionHablada::CedeLaPalabra();
     activaAnimacionPerico = pedirHabla;
     EstadoDePausa(SenalesCompartidas::Pausa);
@@ -146,7 +144,7 @@ void Perico::TocaPericoPreguntaOracion() {
     invoke("DejaDeActivarDesactivarInteraccionConUsuario", 0.2f);
 }
 
-void Perico::PlayOracionCompletada() {
+void PericoDiceOracionHaEscribir::PlayOracionCompletada() {
     if (!isThereCustomAudio) {
         PlaySonidoSilabaUnoOracion();
         return;
@@ -157,33 +155,33 @@ void Perico::PlayOracionCompletada() {
     ShowTextByAudioPlay();
 }
 
-float Perico::SilencioPorDelante() const {
+float PericoDiceOracionHaEscribir::SilencioPorDelante() const {
     const std::uint8_t estado = cambiaColoresSilabasOracionCompleta;
     return estado >= 1 && estado < oracionEscrita ? 0 : std::numeric_limits<float>::infinity();
 }
 
-bool Perico::Leyendo() const {
+bool PericoDiceOracionHaEscribir::Leyendo() const {
     if (isInvoking("DesactivaAnimSPEAKPerico") || isInvoking("PlayCustomWordAudio")) return true;
     return std::any_of(miembros.begin(), miembros.end(), [this](const char* paso) { return isInvoking(paso); });
 }
 
-void Perico::PlaySonidoSilabaUnoOracion() {
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaUnoOracion() {
     BotonUsable(BotonActivaSiguientePrueba, false);
     PlaySonidoSilaba(1);
     activaAnimacionPerico = pedirHabla;
 }
-void Perico::PlaySonidoSilabaDosOracion() { PlaySonidoSilaba(2); }
-void Perico::PlaySonidoSilabaTresOracion() { PlaySonidoSilaba(3); }
-void Perico::PlaySonidoSilabaCuatroOracion() { PlaySonidoSilaba(4); }
-void Perico::PlaySonidoSilabaCincoOracion() { PlaySonidoSilaba(5); }
-void Perico::PlaySonidoSilabaSeisOracion() { PlaySonidoSilaba(6); }
-void Perico::PlaySonidoSilabaSieteOracion() { PlaySonidoSilaba(7); }
-void Perico::PlaySonidoSilabaOchoOracion() { PlaySonidoSilaba(8); }
-void Perico::PlaySonidoSilabaNueveOracion() { PlaySonidoSilaba(9); }
-void Perico::PlaySonidoSilabaDiezOracion() { PlaySonidoSilaba(10); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaDosOracion() { PlaySonidoSilaba(2); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaTresOracion() { PlaySonidoSilaba(3); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaCuatroOracion() { PlaySonidoSilaba(4); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaCincoOracion() { PlaySonidoSilaba(5); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaSeisOracion() { PlaySonidoSilaba(6); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaSieteOracion() { PlaySonidoSilaba(7); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaOchoOracion() { PlaySonidoSilaba(8); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaNueveOracion() { PlaySonidoSilaba(9); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaDiezOracion() { PlaySonidoSilaba(10); }
 
 // Odd syllables on player B, even ones on player A.
-void Perico::PlaySonidoSilaba(std::size_t k) {
+void PericoDiceOracionHaEscribir::PlaySonidoSilaba(std::size_t k) {
     const std::size_t i = k - 1;
     perico::AudioPlayer& reproductor =
         Reproductor(k % 2 == 1 ? reproductoSilabaSiguiente_Actual : reproductoSilabaActual_Siguiente);
@@ -203,11 +201,11 @@ void Perico::PlaySonidoSilaba(std::size_t k) {
 }
 
 // Never before the sixth syllable: a sentence has six to ten.
-bool Perico::EsUltimaSilaba(std::size_t k) const {
+bool PericoDiceOracionHaEscribir::EsUltimaSilaba(std::size_t k) const {
     return k == silabasMaximas || (k >= silabasMinimas && ordenSilabasCorrectasOracion.size() < k + 1);
 }
 
-void Perico::muestraComoSeEscribeLaOracionCompleta(std::size_t k) {
+void PericoDiceOracionHaEscribir::muestraComoSeEscribeLaOracionCompleta(std::size_t k) {
     const std::size_t i = k - 1;
     perico::Text& texto = textoOracionTerminada.require();
     texto.setText(texto.text() + ordenSilabasCorrectasOracion.at(i));
@@ -220,7 +218,7 @@ void Perico::muestraComoSeEscribeLaOracionCompleta(std::size_t k) {
         texto.setText(texto.text() + " ");
 }
 
-void Perico::PlayCustomWordAudio() {
+void PericoDiceOracionHaEscribir::PlayCustomWordAudio() {
     activaAnimacionPerico = pedirHabla;
     perico::AudioPlayer& b = Reproductor(reproductoSilabaSiguiente_Actual);
     const float largo = AyudasEscribir::Largo(b.clip());
@@ -232,7 +230,7 @@ void Perico::PlayCustomWordAudio() {
     invoke("DesactivaAnimSPEAKPerico", largo);
 }
 
-void Perico::ShowTextByAudioPlay() {
+void PericoDiceOracionHaEscribir::ShowTextByAudioPlay() {
     perico::Text& texto = textoOracionTerminada.require();
     if (AyudasEscribir::Caracteres(texto.text()) < AyudasEscribir::Caracteres(oracion)) {
         texto.setText(texto.text() + AyudasEscribir::Caracter(oracion, static_cast<std::size_t>(letterCounter)));
@@ -244,7 +242,7 @@ void Perico::ShowTextByAudioPlay() {
     letterCounter = 0;
 }
 
-void Perico::DesactivaAnimSPEAKPerico() {
+void PericoDiceOracionHaEscribir::DesactivaAnimSPEAKPerico() {
     activaAnimacionPerico = pedirQuieto;
     if (cambiaColoresSilabasOracionCompleta < oracionEscrita)
         boton_->setInteractable(true);
@@ -255,16 +253,16 @@ void Perico::DesactivaAnimSPEAKPerico() {
     invoke("DejaDeActivarDesactivarInteraccionConUsuario", 0.2f);
 }
 
-void Perico::DejaDeActivarDesactivarInteraccionConUsuario() {
+void PericoDiceOracionHaEscribir::DejaDeActivarDesactivarInteraccionConUsuario() {
     EstadoDePausa(SenalesCompartidas::Null);
 }
 
-void Perico::BotonUsable(const perico::Ref<perico::SceneObject>& objeto, bool usable) const {
+void PericoDiceOracionHaEscribir::BotonUsable(const perico::Ref<perico::SceneObject>& objeto, bool usable) const {
     if (!objeto) return;
     if (auto* boton = objeto->getComponent<perico::Button>()) boton->setInteractable(usable);
 }
 
-perico::AudioPlayer& Perico::Reproductor(const perico::Ref<perico::SceneObject>& objeto) const {
+perico::AudioPlayer& PericoDiceOracionHaEscribir::Reproductor(const perico::Ref<perico::SceneObject>& objeto) const {
     perico::SceneObject& reproductor = objeto.require();
     return ParteDeEscena::Requerida(reproductor.getComponent<perico::AudioPlayer>(), reproductor,
                                     "audio player");

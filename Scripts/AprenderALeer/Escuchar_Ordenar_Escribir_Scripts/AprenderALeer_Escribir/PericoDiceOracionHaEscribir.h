@@ -4,6 +4,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -32,11 +33,11 @@ class PericoDiceOracionHaEscribir : public perico::Behaviour {
 
     // The request to the parrot's flags: 1 nod, 2 speak, 3 shake, 4 stop; once
     // applied 1 becomes 11, 2 and 3 become 12 and 4 becomes 0.
-    static inline std::uint8_t activaAnimacionPerico = 0;
+    static inline perico::ClassWide<std::uint8_t> activaAnimacionPerico{0};
     // The child has touched the parrot in this stage: the tiles and the eraser are free.
-    static inline bool tocoPericoEscribeOracion = false;
+    static inline perico::ClassWide<bool> tocoPericoEscribeOracion{false};
     // 0 assembling; 1 complete, to be written; k + 1 while syllable k is written; 22 written.
-    static inline std::uint8_t cambiaColoresSilabasOracionCompleta = 0;
+    static inline perico::ClassWide<std::uint8_t> cambiaColoresSilabasOracionCompleta{0};
 
     // Set by scene.
     perico::Ref<perico::SceneObject> animsPerico;

@@ -19,16 +19,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-using Ficha = TocaSilabasParaFormarOracion;
-using Perico = PericoDiceOracionHaEscribir;
-
-Ficha::TocaSilabasParaFormarOracion() {
-    registerCall("completoOracion", &Ficha::completoOracion);
-    registerCall("desactivaAnimacionpericoNo", &Ficha::desactivaAnimacionpericoNo);
-    registerCall("desactivaSilabaArrastrada", &Ficha::desactivaSilabaArrastrada);
+TocaSilabasParaFormarOracion::TocaSilabasParaFormarOracion() {
+    registerCall("completoOracion", &TocaSilabasParaFormarOracion::completoOracion);
+    registerCall("desactivaAnimacionpericoNo", &TocaSilabasParaFormarOracion::desactivaAnimacionpericoNo);
+    registerCall("desactivaSilabaArrastrada", &TocaSilabasParaFormarOracion::desactivaSilabaArrastrada);
 }
 
-void Ficha::awake() {
+void TocaSilabasParaFormarOracion::awake() {
     const perico::SceneObject& ficha = sceneObject();
     fondo_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Image>(), ficha, "background image");
     texto_ = ParteDeEscena::TextoHijo(ficha);
@@ -46,7 +43,7 @@ void Ficha::awake() {
     CustomAudioCreatedByUser();
 }
 
-void Ficha::onEnable() {
+void TocaSilabasParaFormarOracion::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
     posInicialSilaba = sceneObject().rect().anchoredPosition();
@@ -54,12 +51,12 @@ void Ficha::onEnable() {
     BuscaEreYerre();
 }
 
-void Ficha::update() {
+void TocaSilabasParaFormarOracion::update() {
     if (animar) Anima();
-    if (Perico::tocoPericoEscribeOracion) SiguePausa();
+    if (PericoDiceOracionHaEscribir::tocoPericoEscribeOracion) SiguePausa();
 }
 
-void Ficha::onTriggerEnter2D(perico::Collider2D& other) {
+void TocaSilabasParaFormarOracion::onTriggerEnter2D(perico::Collider2D& other) {
     perico::SceneObject& caja = other.sceneObject();
     if (caja.name() != cajaOracionUno && caja.name() != cajaOracionDos) return;
     const std::string* esperada = SilabaEsperada();
@@ -72,7 +69,7 @@ void Ficha::onTriggerEnter2D(perico::Collider2D& other) {
         permiteArrastrarSilaba = false;
         AgregaACaja(caja);
         interruptorCompruebaRespuesta = oracionCompleta;
-        Perico::cambiaColoresSilabasOracionCompleta = 1;
+        PericoDiceOracionHaEscribir::cambiaColoresSilabasOracionCompleta = 1;
         desactivaSilabaCorrecta();
         if (perico)
             if (auto* boton = perico->getComponent<perico::Button>()) boton->setInteractable(false);
@@ -94,17 +91,17 @@ void Ficha::onTriggerEnter2D(perico::Collider2D& other) {
         SonidosDeRespuesta::Equivocada();
         empiezaArrastrar = false;
         AnimateObject();
-        Perico::activaAnimacionPerico = Perico::pedirNiega;
+        PericoDiceOracionHaEscribir::activaAnimacionPerico = PericoDiceOracionHaEscribir::pedirNiega;
         invoke("desactivaAnimacionpericoNo", LargoDeVoz());
     }
 }
 
-void Ficha::AnimateObject() {
+void TocaSilabasParaFormarOracion::AnimateObject() {
     animar = true;
     time = 0;
 }
 
-void Ficha::CustomAudioCreatedByUser() {
+void TocaSilabasParaFormarOracion::CustomAudioCreatedByUser() {
     if (!VocesGrabadas::UsarGrabaciones()) return;
     syllableFolder = ClavesGuardado::carpetaSilabas;
     VocesGrabadas::Reemplazar(*voz_, syllableFolder, VocesGrabadas::QuitarAcentos(texto_->text()));
@@ -112,7 +109,7 @@ void Ficha::CustomAudioCreatedByUser() {
 
 // The partner holds the strong sound when the second character of its clip's name is r
 // (rra against ra).
-void Ficha::BuscaEreYerre() {
+void TocaSilabasParaFormarOracion::BuscaEreYerre() {
     if (!ereYerreIgualEnTexto) return;
     const auto& propio = voz_->clip();
     const auto& deLaPareja = VozDe(*ereYerreIgualEnTexto).clip();
@@ -121,7 +118,7 @@ void Ficha::BuscaEreYerre() {
     erre = parejaFuerte ? deLaPareja : propio;
 }
 
-void Ficha::Anima() {
+void TocaSilabasParaFormarOracion::Anima() {
     if (!empiezaArrastrar) {
         time += 3 * deltaTime();
         perico::RectTransform& rect = sceneObject().rect();
@@ -134,7 +131,7 @@ void Ficha::Anima() {
     if (time >= 1) animar = false;
 }
 
-void Ficha::SiguePausa() {
+void TocaSilabasParaFormarOracion::SiguePausa() {
     const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
     if (pausa == SenalesCompartidas::NoPausa)
         permiteArrastrarSilaba = true;
@@ -143,7 +140,7 @@ void Ficha::SiguePausa() {
     if (boton_) BotonSegunPausa::Aplicar(*boton_);
 }
 
-void Ficha::OnBeginDrag() {
+void TocaSilabasParaFormarOracion::OnBeginDrag() {
     if (!permiteArrastrarSilaba) return;
     EligeEreOerre();
     InstruccionHablada::CedeLaPalabra();
@@ -154,7 +151,7 @@ void Ficha::OnBeginDrag() {
 
 // The first sound while no more syllables are placed than numeroElementoEspacioEntrepalabras,
 // the other one after; both tiles of the pair take it.
-void Ficha::EligeEreOerre() {
+void TocaSilabasParaFormarOracion::EligeEreOerre() {
     if (!ereYerreIgualEnTexto) return;
     const bool primero = numeroElementoEspacioEntrepalabras >= interruptorCompruebaRespuesta;
     std::shared_ptr<const perico::AudioClip> elegido;
@@ -168,58 +165,58 @@ void Ficha::EligeEreOerre() {
     voz_->setClip(elegido);
 }
 
-void Ficha::OnDrag(const perico::PointerEvent& event) {
+void TocaSilabasParaFormarOracion::OnDrag(const perico::PointerEvent& event) {
     if (!permiteArrastrarSilaba || !empiezaArrastrar) return;
     AyudasEscribir::SigueAlPuntero(transform(), event);
 }
 
-void Ficha::OnEndDrag() {
+void TocaSilabasParaFormarOracion::OnEndDrag() {
     if (silabaCorrectaColocada || !permiteArrastrarSilaba) return;
     empiezaArrastrar = false;
     AnimateObject();
 }
 
-void Ficha::AgregaACaja(perico::SceneObject& caja) {
+void TocaSilabasParaFormarOracion::AgregaACaja(perico::SceneObject& caja) {
     perico::Text& oracion = ParteDeEscena::TextoHijo(caja);
     oracion.setText(oracion.text() + texto_->text());
 }
 
-void Ficha::desactivaSilabaCorrecta() {
+void TocaSilabasParaFormarOracion::desactivaSilabaCorrecta() {
     SonidosDeRespuesta::Correcta();
     silabaCorrectaColocada = true;
     AnimateObject();
-    Perico::activaAnimacionPerico = Perico::pedirAsiente;
+    PericoDiceOracionHaEscribir::activaAnimacionPerico = PericoDiceOracionHaEscribir::pedirAsiente;
     invoke("desactivaSilabaArrastrada", LargoDeVoz());
 }
 
-void Ficha::desactivaSilabaArrastrada() {
-    if (interruptorCompruebaRespuesta != oracionCompleta) Perico::activaAnimacionPerico = Perico::pedirQuieto;
+void TocaSilabasParaFormarOracion::desactivaSilabaArrastrada() {
+    if (interruptorCompruebaRespuesta != oracionCompleta) PericoDiceOracionHaEscribir::activaAnimacionPerico = PericoDiceOracionHaEscribir::pedirQuieto;
     sceneObject().setActive(false);
 }
 
-void Ficha::completoOracion() {
+void TocaSilabasParaFormarOracion::completoOracion() {
     if (!perico) return;
-    ParteDeEscena::Requerida(perico->getComponent<Perico>(), *perico, "parrot behaviour").PlayOracionCompletada();
+    ParteDeEscena::Requerida(perico->getComponent<PericoDiceOracionHaEscribir>(), *perico, "parrot behaviour").PlayOracionCompletada();
 }
 
-void Ficha::desactivaAnimacionpericoNo() {
-    Perico::activaAnimacionPerico = Perico::pedirQuieto;
+void TocaSilabasParaFormarOracion::desactivaAnimacionpericoNo() {
+    PericoDiceOracionHaEscribir::activaAnimacionPerico = PericoDiceOracionHaEscribir::pedirQuieto;
 }
 
-const std::string* Ficha::SilabaEsperada() const {
+const std::string* TocaSilabasParaFormarOracion::SilabaEsperada() const {
     const std::size_t i = interruptorCompruebaRespuesta;
     return i < OrdenSilabasCorrectas.size() ? &OrdenSilabasCorrectas[i] : nullptr;
 }
 
-bool Ficha::EsLaEsperada() const {
+bool TocaSilabasParaFormarOracion::EsLaEsperada() const {
     const std::string* esperada = SilabaEsperada();
     return esperada && *esperada == texto_->text();
 }
 
-float Ficha::LargoDeVoz() const {
+float TocaSilabasParaFormarOracion::LargoDeVoz() const {
     return AyudasEscribir::Largo(voz_->clip());
 }
 
-perico::AudioPlayer& Ficha::VozDe(const perico::SceneObject& ficha) const {
+perico::AudioPlayer& TocaSilabasParaFormarOracion::VozDe(const perico::SceneObject& ficha) const {
     return ParteDeEscena::Requerida(ficha.getComponent<perico::AudioPlayer>(), ficha, "audio player");
 }

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -42,7 +43,7 @@ class TocaSilabasParaFormarOracion : public perico::Behaviour,
     static constexpr std::uint8_t oracionCompleta = 22;
 
     // Index of the next expected syllable; 22 once the sentence is complete.
-    static inline std::uint8_t interruptorCompruebaRespuesta = 0;
+    static inline perico::ClassWide<std::uint8_t> interruptorCompruebaRespuesta{0};
 
     // Set by scene: the stage's parrot (with PericoDiceOracionHaEscribir), the r
     // partner if any, after how many placed syllables the partner's sound applies,

@@ -5,6 +5,7 @@
 #include "platform/animation/Curve.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -34,9 +35,9 @@ class RepiteDespuesDeMi : public perico::Behaviour {
 
     // Pending request to the parrot, taken up in the next frame: 0 none, 1 start
     // speaking, 2 stop speaking.
-    static inline std::uint8_t animPerico = 0;
+    static inline perico::ClassWide<std::uint8_t> animPerico{0};
     // The card growing now; raised when it reaches full size, so 10 at the end.
-    static inline int numeroDeSilaba = 0;
+    static inline perico::ClassWide<int> numeroDeSilaba{0};
 
     // Set by scene. Each card has a background image, a child text with its
     // syllable and its own audio player whose clip is the syllable's voice.

@@ -2,6 +2,7 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Color.h"
@@ -34,7 +35,7 @@ class DragAndDropSilabas : public perico::Behaviour,
                            public perico::ContactHandler {
   public:
     // Cards placed so far in this stage; scene navigation resets it before each load.
-    static inline std::uint8_t CuentaSilabasColocadasAprende = 0;
+    static inline perico::ClassWide<std::uint8_t> CuentaSilabasColocadasAprende{0};
 
     // The card's random colour, each channel 0 to 149.
     std::uint8_t r = 0;

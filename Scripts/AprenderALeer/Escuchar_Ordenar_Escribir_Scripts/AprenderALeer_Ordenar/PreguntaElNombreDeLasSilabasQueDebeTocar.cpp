@@ -20,11 +20,9 @@
 #include <limits>
 #include <numeric>
 
-using Pregunta = PreguntaElNombreDeLasSilabasQueDebeTocar;
-
 namespace {
 
-constexpr std::uint8_t ultimaPregunta = Pregunta::numeroDeSilabas - 1;
+constexpr std::uint8_t ultimaPregunta = PreguntaElNombreDeLasSilabasQueDebeTocar::numeroDeSilabas - 1;
 
 perico::Button& BotonDe(const perico::SceneObject& objeto) {
     return ParteDeEscena::Requerida(objeto.getComponent<perico::Button>(), objeto, "button");
@@ -32,19 +30,19 @@ perico::Button& BotonDe(const perico::SceneObject& objeto) {
 
 } // namespace
 
-Pregunta::PreguntaElNombreDeLasSilabasQueDebeTocar() {
-    registerCall("TocaPericoPreguntaSilabaOrdenar", &Pregunta::TocaPericoPreguntaSilabaOrdenar);
-    registerCall("PreguntaEnSuTurno", &Pregunta::PreguntaEnSuTurno);
-    registerCall("PlayAudioSilanbaAtocar", &Pregunta::PlayAudioSilanbaAtocar);
+PreguntaElNombreDeLasSilabasQueDebeTocar::PreguntaElNombreDeLasSilabasQueDebeTocar() {
+    registerCall("TocaPericoPreguntaSilabaOrdenar", &PreguntaElNombreDeLasSilabasQueDebeTocar::TocaPericoPreguntaSilabaOrdenar);
+    registerCall("PreguntaEnSuTurno", &PreguntaElNombreDeLasSilabasQueDebeTocar::PreguntaEnSuTurno);
+    registerCall("PlayAudioSilanbaAtocar", &PreguntaElNombreDeLasSilabasQueDebeTocar::PlayAudioSilanbaAtocar);
     registerCall("ActivaColliderCaritaAlterminarDePreguntar",
-                 &Pregunta::ActivaColliderCaritaAlterminarDePreguntar);
-    registerCall("animPericoSinMove", &Pregunta::animPericoSinMove);
-    registerCall("ActivaScreenTerminaPrueba", &Pregunta::ActivaScreenTerminaPrueba);
+                 &PreguntaElNombreDeLasSilabasQueDebeTocar::ActivaColliderCaritaAlterminarDePreguntar);
+    registerCall("animPericoSinMove", &PreguntaElNombreDeLasSilabasQueDebeTocar::animPericoSinMove);
+    registerCall("ActivaScreenTerminaPrueba", &PreguntaElNombreDeLasSilabasQueDebeTocar::ActivaScreenTerminaPrueba);
     registerCall("DejaDeActivarDesactivarInteraccionConUsuario",
-                 &Pregunta::DejaDeActivarDesactivarInteraccionConUsuario);
+                 &PreguntaElNombreDeLasSilabasQueDebeTocar::DejaDeActivarDesactivarInteraccionConUsuario);
 }
 
-void Pregunta::awake() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::awake() {
     const perico::SceneObject& carita = sceneObject();
     boton_ = BotonDe(carita);
     voz_ = ParteDeEscena::Requerida(carita.getComponent<perico::AudioPlayer>(), carita, "audio player");
@@ -52,7 +50,7 @@ void Pregunta::awake() {
         posSilabasQueDebeTocar[i] = Silaba(i).transform().position();
 }
 
-void Pregunta::onEnable() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
     menu_.Empieza();
@@ -61,14 +59,14 @@ void Pregunta::onEnable() {
     PreguntaEnSuTurno();
 }
 
-void Pregunta::update() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::update() {
     VigilaMenuDeOpciones();
     BotonSegunPausa::Aplicar(*boton_);
     ComprobadorDeSilabaCorrectaAprende();
     if (animar) AnimaSilabaDesaparece();
 }
 
-void Pregunta::CustomAudioCreatedByUser() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::CustomAudioCreatedByUser() {
     if (!VocesGrabadas::UsarGrabaciones()) return;
     for (std::size_t i = 0; i < silabasDistintas; ++i) {
         const perico::SceneObject& silaba = Silaba(i);
@@ -79,7 +77,7 @@ void Pregunta::CustomAudioCreatedByUser() {
 }
 
 // Each button goes to one of the places the buttons held, each place used once.
-void Pregunta::posRandomSilabasPreguntadasEnSeccionOrdenar() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::posRandomSilabasPreguntadasEnSeccionOrdenar() {
     std::vector<std::size_t> libres(numeroDeSilabas);
     std::iota(libres.begin(), libres.end(), 0);
     perico::Random& azar = perico::Platform::current().random();
@@ -91,12 +89,12 @@ void Pregunta::posRandomSilabasPreguntadasEnSeccionOrdenar() {
 }
 
 // The stage asks by itself when nothing else is being said; the child's touch asks at once.
-void Pregunta::PreguntaEnSuTurno() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::PreguntaEnSuTurno() {
     if (TurnoDeVoz::EsperaSuTurno(*this, "PreguntaEnSuTurno")) return;
     TocaPericoPreguntaSilabaOrdenar();
 }
 
-void Pregunta::TocaPericoPreguntaSilabaOrdenar() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::TocaPericoPreguntaSilabaOrdenar() {
     InstruccionHablada::CedeLaPalabra();
     // A question is always asked from its start: what is left of an earlier one goes.
     CancelaPregunta();
@@ -108,14 +106,14 @@ void Pregunta::TocaPericoPreguntaSilabaOrdenar() {
     invoke("PlayAudioSilanbaAtocar", Reproduce(AudioDondeDice));
 }
 
-float Pregunta::SilencioPorDelante() const {
+float PreguntaElNombreDeLasSilabasQueDebeTocar::SilencioPorDelante() const {
     const bool ocupada = preguntando_ || siguientePendiente_ || isInvoking("PreguntaEnSuTurno") ||
                          isInvoking("ActivaScreenTerminaPrueba");
     return ocupada ? 0 : std::numeric_limits<float>::infinity();
 }
 
 // The syllable buttons come in switched off; the first question switches them on.
-void Pregunta::HabilitaBotonesSilabas() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::HabilitaBotonesSilabas() {
     for (std::size_t i = 0; i < numeroDeSilabas; ++i) {
         const perico::SceneObject& silaba = Silaba(i);
         perico::Button& boton = BotonDe(silaba);
@@ -127,7 +125,7 @@ void Pregunta::HabilitaBotonesSilabas() {
     }
 }
 
-void Pregunta::PlayAudioSilanbaAtocar() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::PlayAudioSilanbaAtocar() {
     const std::uint8_t k = SayNameNextSilaba;
     // A question still being spoken when the last one was answered (the options
     // menu can release the buttons mid-question) has no syllable left to say.
@@ -136,7 +134,7 @@ void Pregunta::PlayAudioSilanbaAtocar() {
     invoke("ActivaColliderCaritaAlterminarDePreguntar", Reproduce(AudioSilaba.at(silaba)));
 }
 
-void Pregunta::ActivaColliderCaritaAlterminarDePreguntar() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::ActivaColliderCaritaAlterminarDePreguntar() {
     preguntando_ = false;
     BanderasPerico(false, false, false);
     EnviaPausa(SenalesCompartidas::NoPausa);
@@ -145,7 +143,7 @@ void Pregunta::ActivaColliderCaritaAlterminarDePreguntar() {
 // Every touch is judged once, in the first frame after it, against the question
 // that has been asked; a touch that gets through while a question is still being
 // asked, or before the next one, is not an answer.
-void Pregunta::ComprobadorDeSilabaCorrectaAprende() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::ComprobadorDeSilabaCorrectaAprende() {
     if (SayNameNextSilaba > ultimaPregunta) return;
     std::string& tocada = NameSilabaTocadaAprende;
     if (tocada.empty()) return;
@@ -169,14 +167,14 @@ void Pregunta::ComprobadorDeSilabaCorrectaAprende() {
     if (SayNameNextSilaba > ultimaPregunta) invoke("ActivaScreenTerminaPrueba", 1);
 }
 
-int Pregunta::CopiaTocada(const std::string& nombre) const {
+int PreguntaElNombreDeLasSilabasQueDebeTocar::CopiaTocada(const std::string& nombre) const {
     const std::size_t k = SayNameNextSilaba;
     if (nombre == Silaba(k).name()) return static_cast<int>(k);
     if (nombre == Silaba(ultimaPregunta - k).name()) return static_cast<int>(ultimaPregunta - k);
     return -1;
 }
 
-void Pregunta::animPericoSi() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::animPericoSi() {
     if (SayNameNextSilaba < ultimaPregunta) {
         siguientePendiente_ = true;
         invoke("PreguntaEnSuTurno", 1);
@@ -184,21 +182,21 @@ void Pregunta::animPericoSi() {
     BanderasPerico(false, true, false);
 }
 
-void Pregunta::animPericoNo() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::animPericoNo() {
     invoke("animPericoSinMove", 1.35f);
     BanderasPerico(false, false, true);
 }
 
-void Pregunta::animPericoSinMove() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::animPericoSinMove() {
     BanderasPerico(false, false, false);
 }
 
-void Pregunta::IncrementaValorSayNameNextSilaba() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::IncrementaValorSayNameNextSilaba() {
     ++SayNameNextSilaba;
     EnviaPausa(SenalesCompartidas::Pausa);
 }
 
-void Pregunta::AnimaSilabaDesaparece() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::AnimaSilabaDesaparece() {
     time += 2 * deltaTime();
     perico::SceneObject& silaba = Silaba(static_cast<std::size_t>(numeroDeSilabaParaAnimarDesaparece));
     perico::Transform& escala = silaba.transform();
@@ -208,7 +206,7 @@ void Pregunta::AnimaSilabaDesaparece() {
     silaba.setActive(false);
 }
 
-void Pregunta::ActivaScreenTerminaPrueba() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::ActivaScreenTerminaPrueba() {
     if (SayNameNextSilaba <= ultimaPregunta) return;
     if (BotonAjustePalnetAprende) BotonAjustePalnetAprende->setActive(false);
     boton_->setInteractable(false);
@@ -217,21 +215,21 @@ void Pregunta::ActivaScreenTerminaPrueba() {
     sceneObject().setActive(false);
 }
 
-void Pregunta::DejaDeActivarDesactivarInteraccionConUsuario() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::DejaDeActivarDesactivarInteraccionConUsuario() {
     EscribePausa(SenalesCompartidas::Null);
 }
 
-void Pregunta::EnviaPausa(std::string_view estado) {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::EnviaPausa(std::string_view estado) {
     EscribePausa(estado);
     invoke("DejaDeActivarDesactivarInteraccionConUsuario", 0.2f);
 }
 
-void Pregunta::EscribePausa(std::string_view estado) { menu_.Escribe(estado); }
+void PreguntaElNombreDeLasSilabasQueDebeTocar::EscribePausa(std::string_view estado) { menu_.Escribe(estado); }
 
 // The options menu writes "Pausa" when it opens and "NoPausa" when it closes. A
 // question it interrupts is dropped, and asked again from its start when the menu
 // closes; the menu's "NoPausa" must not free the buttons in the middle of a question.
-void Pregunta::VigilaMenuDeOpciones() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::VigilaMenuDeOpciones() {
     const VigiaMenuDeOpciones::Cambio cambio = menu_.Mira();
     const bool ocupada = preguntando_ || siguientePendiente_;
     if (cambio == VigiaMenuDeOpciones::Cambio::Abierto && ocupada) {
@@ -245,7 +243,7 @@ void Pregunta::VigilaMenuDeOpciones() {
     }
 }
 
-void Pregunta::CancelaPregunta() {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::CancelaPregunta() {
     cancelInvoke("PlayAudioSilanbaAtocar");
     cancelInvoke("ActivaColliderCaritaAlterminarDePreguntar");
     cancelInvoke("PreguntaEnSuTurno");
@@ -253,7 +251,7 @@ void Pregunta::CancelaPregunta() {
     siguientePendiente_ = false;
 }
 
-void Pregunta::BanderasPerico(bool habla, bool si, bool no) const {
+void PreguntaElNombreDeLasSilabasQueDebeTocar::BanderasPerico(bool habla, bool si, bool no) const {
     // A scene without the parrot still runs the stage.
     if (!animsPerico) return;
     auto& animador = ParteDeEscena::Requerida(animsPerico->getComponent<perico::AnimationController>(),
@@ -263,13 +261,13 @@ void Pregunta::BanderasPerico(bool habla, bool si, bool no) const {
     animador.setBool("AnimSpeak", habla);
 }
 
-float Pregunta::Reproduce(const std::shared_ptr<const perico::AudioClip>& clip) {
+float PreguntaElNombreDeLasSilabasQueDebeTocar::Reproduce(const std::shared_ptr<const perico::AudioClip>& clip) {
     voz_->setLoop(false);
     voz_->setClip(clip);
     TurnoDeVoz::Dice(*voz_);
     return clip ? clip->length() : 0.0f;
 }
 
-perico::SceneObject& Pregunta::Silaba(std::size_t indice) const {
+perico::SceneObject& PreguntaElNombreDeLasSilabasQueDebeTocar::Silaba(std::size_t indice) const {
     return SilabasPreguntadasQueDebeTocar.at(indice).require();
 }

@@ -5,6 +5,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Vec3.h"
@@ -34,7 +35,7 @@ class PreguntaElNombreDeLasSilabasQueDebeTocar : public perico::Behaviour {
     static constexpr std::size_t silabasDistintas = 5;
 
     // The syllable button touched and not yet judged; "" when none.
-    static inline std::string NameSilabaTocadaAprende;
+    static inline perico::ClassWide<std::string> NameSilabaTocadaAprende;
 
     // Set by scene: the ten syllable buttons in mirrored order, the question voice,
     // the voices of the syllables of buttons 0 to 4, the finish screen, the
