@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/core/DelayedCalls.h"
+#include "platform/core/DrawnState.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Vec2.h"
 
 #include <cstdint>
@@ -78,7 +80,12 @@ public:
 
     // The screen, in pixels.
     Vec2 screenSize() const { return screenSize_; }
-    void setScreenSize(Vec2 size) { screenSize_ = size; }
+    void setScreenSize(Vec2 size) { DrawnState::set(screenSize_, size); }
+
+    // Moves whenever a frame could draw another picture than the last: a drawn value,
+    // a transform or the structure changed (see DrawnState). A host that finds it
+    // where it was at the last frame it drew has nothing new to show.
+    std::uint64_t pictureVersion() const { return DrawnState::changes() + Transform::changeCount() + structure_; }
 
     // The error boundary: runs `call`, and an exception out of it is logged once
     // with the component's class and object name.

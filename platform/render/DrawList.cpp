@@ -14,6 +14,7 @@ void DrawList::replay(Renderer& renderer) const {
             break;
         case DrawCall::Kind::Polygon: renderer.drawPolygon(call.picture.get(), call.points, call.uv, call.color); break;
         case DrawCall::Kind::Line: renderer.drawLine(call.points, call.width, call.color, call.endColor); break;
+        case DrawCall::Kind::Mesh: renderer.drawMesh(call.points, call.colors, call.indices); break;
         case DrawCall::Kind::Text:
             renderer.drawText(call.text, call.style, call.width, call.align, call.area, call.toScreen, call.color);
             break;

@@ -22,7 +22,6 @@ namespace {
 // Unused textures are kept while they hold less than the budget (a hidden screen's
 // pictures, made when its scene loaded, wait for it), and never longer than a while.
 constexpr std::int64_t textureLifetime = 1800;   // frames, half a minute
-constexpr std::int64_t settleFrames = 12;       // frames a new size is held before it is rasterised exactly
 constexpr int largestTexture = 2048;
 constexpr float passingStretch = 0.03f;         // how much smaller a texture may be to draw a passing size
 
@@ -383,7 +382,16 @@ void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& poin
 
 void Renderer::drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors,
                         const std::vector<int>& indices) {
-    if (preparing_ || points.empty() || indices.size() < 3) return;
+    if (preparing_) return;
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Mesh;
+        call.points = points;
+        call.colors = colors;
+        call.indices = indices;
+        recording_->add(std::move(call));
+    }
+    if (points.empty() || indices.size() < 3) return;
     float height = outputSize().y;
     std::vector<SDL_Vertex> vertices(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)

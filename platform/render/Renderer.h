@@ -35,6 +35,8 @@ class Renderer {
 public:
     // Bytes of unused textures kept for a while (see endFrame).
     static constexpr std::size_t textureBudget = 12u << 20;
+    // Frames a new size is held before it is rasterised exactly.
+    static constexpr std::int64_t settleFrames = 12;
 
     explicit Renderer(SDL_Renderer* adopted);
     ~Renderer();

@@ -1,5 +1,6 @@
 #include "Scenes/Juegos/Common/GameOptionsMenu.h"
 
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 
 OptionsMenu::Parts GameOptionsMenu::build(perico::Scene& scene, perico::SceneObject& canvas) {
@@ -8,5 +9,7 @@ OptionsMenu::Parts GameOptionsMenu::build(perico::Scene& scene, perico::SceneObj
         {{"ButtonMenuJuegos", "botones/juegos.svg", std::string(NombresDeEscenas::MenuJuegos), "Juegos"},
          {"ButtonInicio", "botones/inicio.svg", std::string(NombresDeEscenas::WELCOME), "Inicio"}},
         true};
-    return OptionsMenu::build(scene, canvas, layout);
+    OptionsMenu::Parts parts = OptionsMenu::build(scene, canvas, layout);
+    parts.button.getComponent<ApareceDesapareceAjustesPlanetas>()->abreAlPerderFoco = true;
+    return parts;
 }
