@@ -266,7 +266,6 @@ bool WindowHost::pollEvents() {
 }
 
 void WindowHost::draw() {
-    renderer_->setViewport(&area_);
     if (engine_.scenesBuilt() != preparedScenes_) {
         preparedScenes_ = engine_.scenesBuilt();
         sceneRenderer_.prepare(engine_, *renderer_);
@@ -287,7 +286,8 @@ void WindowHost::run(const std::function<void()>& afterFrame) {
         readTiltSensor();
         syncScreenSize();
         engine_.frame(elapsed);
-        bool drawn = visible_ && repaint_.needed(engine_);
+        renderer_->setViewport(&area_);
+        bool drawn = visible_ && repaint_.needed(engine_, sceneRenderer_, *renderer_);
         if (drawn) draw();
         if (afterFrame) afterFrame();
         if (drawn) continue;

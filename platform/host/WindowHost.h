@@ -44,6 +44,7 @@ public:
     Surface capture() const;
 
     SceneRenderer& sceneRenderer() { return sceneRenderer_; }
+    SDL_Window* sdl() const { return window_; }
 
 private:
     bool handle(const SDL_Event& event);

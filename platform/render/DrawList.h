@@ -45,6 +45,9 @@ public:
     void clear() { calls_.clear(); }
     const std::vector<DrawCall>& calls() const { return calls_; }
     bool operator==(const DrawList&) const = default;
+    // The same calls, but for places on the screen each within `pixels` of the other's:
+    // a picture that shows no visible move.
+    bool drawsAlike(const DrawList& other, float pixels) const;
     // Makes the same calls on `renderer`.
     void replay(Renderer& renderer) const;
 

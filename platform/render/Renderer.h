@@ -90,6 +90,8 @@ public:
 
     // Keeps every drawing call of the frames that follow in `list` (none: stop).
     void record(DrawList* list) { recording_ = list; }
+    // While listing, drawing calls are only recorded: nothing is drawn or made.
+    void setListing(bool listing) { listing_ = listing; }
     void setPlain(bool plain) { plain_ = plain; }
 
     FontCache& fonts() { return fonts_; }
@@ -141,6 +143,7 @@ private:
     DrawList* recording_ = nullptr;
     bool plain_ = false;
     bool preparing_ = false;
+    bool listing_ = false;
     std::size_t textureBytes_ = 0;
     std::uint64_t rasterised_ = 0;
 };
