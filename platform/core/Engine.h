@@ -77,6 +77,9 @@ public:
 
     // How many scenes have been built so far: a host sees a new one by it changing.
     std::uint64_t scenesBuilt() const { return scenesBuilt_; }
+    // A scene was built at the end of the frame just run: its objects start in the
+    // next one, so this frame's picture is not what the scene shows.
+    bool sceneAwaitsStart() const { return awaitsStart_; }
 
     // The screen, in pixels.
     Vec2 screenSize() const { return screenSize_; }
@@ -139,6 +142,7 @@ private:
     bool quitRequested_ = false;
     std::uint64_t refusedLoads_ = 0;
     std::uint64_t scenesBuilt_ = 0;
+    bool awaitsStart_ = false;
 };
 
 template <class T, class... Args>

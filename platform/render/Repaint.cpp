@@ -38,6 +38,10 @@ bool Repaint::showsChange(Engine& engine, const SceneRenderer& scene, Renderer& 
 }
 
 bool Repaint::needed(Engine& engine, const SceneRenderer& scene, Renderer& renderer) {
+    if (engine.sceneAwaitsStart()) {
+        lost_ = true;
+        return false;
+    }
     std::uint64_t version = engine.pictureVersion();
     if ((lost_ || version != version_) && showsChange(engine, scene, renderer))
         settling_ = Renderer::settleFrames + 1;

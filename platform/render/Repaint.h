@@ -16,7 +16,8 @@ class SceneRenderer;
 // places that moved by less than `stillPixels` (a slow drift) show no change. A
 // frame is drawn when it shows a change, or the shown picture was lost, and for the
 // few frames after, while the renderer settles moving pictures on their exact
-// textures. Any other frame would show the same picture again, so a host neither
+// textures. The frame that loads a scene is not drawn: its objects have not started,
+// and what their start hides (a dawn glow at night) must not be drawn or rasterised. Any other frame would show the same picture again, so a host neither
 // draws nor presents it, and may wait for the next event or frame's time instead.
 class Repaint {
 public:

@@ -23,6 +23,10 @@ public:
     void setFlipY(bool flip) { DrawnState::set(flipY_, flip); }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     void setPixelsPerUnit(float pixels) { DrawnState::set(pixelsPerUnit_, pixels); }
+    // A smooth picture (a soft gradient) looks the same rasterised at a fraction of
+    // the size it is drawn at and stretched, for a fraction of the work and memory.
+    float rasterScale() const { return rasterScale_; }
+    void setRasterScale(float scale) { DrawnState::set(rasterScale_, scale); }
 
     // World units before the object's scale.
     Vec2 size() const;
@@ -35,6 +39,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     float pixelsPerUnit_ = 100;
+    float rasterScale_ = 1;
 };
 
 } // namespace perico

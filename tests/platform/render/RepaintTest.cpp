@@ -55,6 +55,16 @@ TEST_F(RepaintTest, AChangeDrawsItsFrameAndTheSettlingOnesThenTheScreenRests) {
     EXPECT_TRUE(frame());
 }
 
+// The frame that loads a scene is not drawn: what its objects hide when they start
+// would show (and be rasterised) for a frame.
+TEST_F(RepaintTest, AScenesFirstDrawnFrameComesAfterItsObjectsStarted) {
+    drawn(settle + 1);
+    app_.engine().sceneLoader().add("T", [](Scene& scene) { test::makeCanvas(scene); });
+    app_.engine().loadScene("T");
+    EXPECT_FALSE(frame());   // built at this frame's end, not started
+    EXPECT_TRUE(frame());
+}
+
 TEST_F(RepaintTest, ADriftDrawsOnlyOnceItShows) {
     drawn(settle + 1);
     Vec2 at = panel_->rect().anchoredPosition();
