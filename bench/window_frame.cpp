@@ -152,10 +152,10 @@ BENCHMARK_CAPTURE(windowFrame, SolarSystem, std::string("SistemaSolar"))->UseMan
 BENCHMARK_CAPTURE(bareWaitingWindow, StillFloor, false)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(idleWindow, StillAjustes, Idle{"Ajustes", false, true})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 // The default moving background: its planets move visibly, so it draws.
-BENCHMARK_CAPTURE(idleWindow, AjustesPlanetsMoving, Idle{"Ajustes"})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(idleWindow, Welcome, Idle{"WELCOME"})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(idleWindow, TablesMenu, Idle{"Menu Tablas"})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(idleWindow, AjustesPlanetsMoving, Idle{"Ajustes", false, false})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(idleWindow, Welcome, Idle{"WELCOME", false, false})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(idleWindow, TablesMenu, Idle{"Menu Tablas", false, false})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(bareWaitingWindow, HiddenFloor, true)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(idleWindow, HiddenAjustes, Idle{"Ajustes", true})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(idleWindow, HiddenAjustes, Idle{"Ajustes", true, false})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
