@@ -13,6 +13,7 @@
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/host/WindowHost.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
 #include "platform/services/Platform.h"
 
@@ -131,6 +132,7 @@ int PericoApp::runWindow() {
     Engine engine(platform);
     addStandardSystems(engine, &device);
     WindowHost host(engine, "Perico", options_.width, options_.height);
+    host.setIcon(*Picture::asset("icono.svg"));
     SceneCatalog::addAll(engine.sceneLoader());
     engine.startWith(startScene(options_));
     host.run();

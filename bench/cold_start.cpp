@@ -80,7 +80,8 @@ void writeFirstFrame(const std::filesystem::path& file) {
             if (call.picture) out << pictureLine(call, box(call.points)) << '\n';
             else out << "fill\t" << boxText(box(call.points)) << '\t' << colour(call.color) << '\n';
             break;
-        case DrawCall::Kind::Line: out << "fill\t" << boxText(box(call.points)) << '\t' << colour(call.color) << '\n'; break;
+        case DrawCall::Kind::Line:
+        case DrawCall::Kind::Mesh: out << "fill\t" << boxText(box(call.points)) << '\t' << colour(call.color) << '\n'; break;
         case DrawCall::Kind::Text: out << textLine(call, app.host().renderer().fonts()) << '\n'; break;
         case DrawCall::Kind::Clip:
             if (!call.clip) out << "noclip\n";

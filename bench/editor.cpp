@@ -41,8 +41,7 @@ void BM_EditorFrameWhileRecording(benchmark::State& state) {
     app.host().render();
     for (auto _ : state) {
         app.host().frame();
-        Surface shot = app.host().render();
-        benchmark::DoNotOptimize(shot.pixel(0, 0));
+        app.host().draw();
     }
 }
 BENCHMARK(BM_EditorFrameWhileRecording)->Unit(benchmark::kMillisecond);

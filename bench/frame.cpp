@@ -47,8 +47,7 @@ void BM_HeadlessFrame200Widgets(benchmark::State& state) {
     app.host().render();   // warm the picture and text caches, as a running app has them
     for (auto _ : state) {
         app.host().frame();
-        Surface shot = app.host().render();
-        benchmark::DoNotOptimize(shot.pixel(0, 0));
+        app.host().draw();
     }
 }
 BENCHMARK(BM_HeadlessFrame200Widgets)->Unit(benchmark::kMillisecond);

@@ -2,16 +2,17 @@
 // behaviours, one physics step and its contacts, no drawing) and one headless
 // frame (update and software drawing). The game is kept going: a parrot that
 // lost is set flying again, a runner that falls is put back above the blocks.
-// Floors: the same shapes stepped in a bare Box2D world, and the frame of a scene
-// with nothing but the camera; each game benchmark prints its time over its
-// floor's as "x_floor".
+// Floors: the game's own bodies (copied from its world once it is in play) stepped
+// in a bare Box2D world, those that are not falling moved by hand each step, and
+// the frame of a scene with nothing but the camera; each game benchmark prints its
+// time over its floor's as "x_floor".
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Juegos/JuegoPajaroVolador/PlayerPajaroVolador.h"
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
 #include "platform/core/Clock.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/render/Surface.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/Camera.h"
 #include "tests/support/HeadlessApp.h"
@@ -50,8 +51,9 @@ class Game {
     void frame() {
         play();
         app_.host().frame();
-        benchmark::DoNotOptimize(app_.host().render().pixel(0, 0));
+        app_.host().draw();
     }
+    const b2World& solver() { return PhysicsWorld::of(app_.engine()).solver(); }
 
   private:
     void keepPlaying() {
@@ -74,27 +76,34 @@ class Game {
     long steps_ = 0;
 };
 
-// The flying game's shapes in a bare solver: a falling circle sensor, four columns
-// of two boxes and a gap sensor, and four food sensors, all moved by hand.
+// A game's bodies in a bare solver: each body with its type, pose, velocity and
+// fixtures; the dynamic ones fall and are pushed up now and then as a tap does,
+// the others (blocks, columns, items) are moved by hand each step as the game's
+// scrolling moves them.
 class BareSolver {
   public:
-    BareSolver() : world_({0, -9.81f}) {
-        b2BodyDef dynamicDef;
-        dynamicDef.type = b2_dynamicBody;
-        parrot_ = world_.CreateBody(&dynamicDef);
-        b2CircleShape circle;
-        circle.m_radius = 0.42f;
-        b2FixtureDef sensor;
-        sensor.shape = &circle;
-        sensor.isSensor = true;
-        sensor.density = 1;
-        parrot_->CreateFixture(&sensor);
-        for (int i = 0; i < 4; ++i) {
-            float x = 6.0f * static_cast<float>(i) - 6;
-            addStatic(x, 6.9f, 1.2f, 10, false);
-            addStatic(x, -6.9f, 1.2f, 10, false);
-            addStatic(x, 0, 0.3f, 3.8f, true);
-            addStatic(x + 3, 0, 0.8f, 0.8f, true);
+    explicit BareSolver(const b2World& game) : world_(game.GetGravity()) {
+        for (const b2Body* body = game.GetBodyList(); body; body = body->GetNext()) {
+            b2BodyDef def;
+            def.type = body->GetType();
+            def.position = body->GetPosition();
+            def.angle = body->GetAngle();
+            def.linearVelocity = body->GetLinearVelocity();
+            def.gravityScale = body->GetGravityScale();
+            def.fixedRotation = body->IsFixedRotation();
+            def.enabled = body->IsEnabled();
+            b2Body* copy = world_.CreateBody(&def);
+            for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                b2FixtureDef shape;
+                shape.shape = fixture->GetShape();
+                shape.density = fixture->GetDensity();
+                shape.friction = fixture->GetFriction();
+                shape.restitution = fixture->GetRestitution();
+                shape.isSensor = fixture->IsSensor();
+                shape.filter = fixture->GetFilterData();
+                copy->CreateFixture(&shape);
+            }
+            (def.type == b2_dynamicBody ? falling_ : moving_).push_back(copy);
         }
     }
 
@@ -103,30 +112,18 @@ class BareSolver {
             b2Vec2 p = body->GetPosition();
             p.x -= 2.5f * 0.02f;
             if (p.x < -12) p.x = 12;
-            body->SetTransform(p, 0);
+            body->SetTransform(p, body->GetAngle());
         }
-        if (++steps_ % 40 == 0) parrot_->SetLinearVelocity({0, 5});
-        world_.Step(0.02f, 8, 3);
-        benchmark::DoNotOptimize(parrot_->GetPosition());
+        if (++steps_ % 40 == 0)
+            for (b2Body* body : falling_) body->SetLinearVelocity({body->GetLinearVelocity().x, 5});
+        world_.Step(0.02f, PhysicsWorld::velocityIterations, PhysicsWorld::positionIterations);
+        for (b2Body* body : falling_) benchmark::DoNotOptimize(body->GetPosition());
     }
+    std::size_t bodies() const { return falling_.size() + moving_.size(); }
 
   private:
-    void addStatic(float x, float y, float w, float h, bool isSensor) {
-        b2BodyDef def;
-        def.position = {x, y};
-        b2Body* body = world_.CreateBody(&def);
-        b2PolygonShape box;
-        box.SetAsBox(w / 2, h / 2);
-        b2FixtureDef fixture;
-        fixture.shape = &box;
-        fixture.isSensor = isSensor;
-        body->CreateFixture(&fixture);
-        moving_.push_back(body);
-    }
-
     b2World world_;
-    b2Body* parrot_ = nullptr;
-    std::vector<b2Body*> moving_;
+    std::vector<b2Body*> falling_, moving_;
     int steps_ = 0;
 };
 
@@ -139,7 +136,7 @@ class EmptyApp {
     }
     void frame() {
         app_.host().frame();
-        benchmark::DoNotOptimize(app_.host().render().pixel(0, 0));
+        app_.host().draw();
     }
 
   private:
@@ -163,10 +160,6 @@ void againstFloor(benchmark::State& state, double floorSeconds, Work&& work) {
     state.counters["x_floor"] = seconds / static_cast<double>(state.iterations()) / floorSeconds;
 }
 
-double solverFloor() {
-    BareSolver floor;
-    return secondsPer(5000, [&] { floor.step(); });
-}
 
 double frameFloor() {
     EmptyApp floor;
@@ -174,8 +167,10 @@ double frameFloor() {
 }
 
 void runStep(benchmark::State& state, const std::string& scene) {
-    double floor = solverFloor();
     Game game(scene);
+    BareSolver copy(game.solver());
+    double floor = secondsPer(5000, [&] { copy.step(); });
+    state.counters["bodies"] = static_cast<double>(copy.bodies());
     againstFloor(state, floor, [&] { game.step(); });
 }
 
@@ -190,10 +185,6 @@ void BM_RunnerStep(benchmark::State& state) { runStep(state, "PericoGame"); }
 void BM_FlyingFrame(benchmark::State& state) { runFrame(state, "PajaroVoladorGame"); }
 void BM_RunnerFrame(benchmark::State& state) { runFrame(state, "PericoGame"); }
 
-void BM_FloorBareSolverStep(benchmark::State& state) {
-    BareSolver floor;
-    for (auto _ : state) floor.step();
-}
 
 void BM_FloorEmptyFrame(benchmark::State& state) {
     EmptyApp floor;
@@ -204,7 +195,6 @@ void BM_FloorEmptyFrame(benchmark::State& state) {
 
 BENCHMARK(BM_FlyingStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RunnerStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloorBareSolverStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FlyingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RunnerFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FloorEmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -74,8 +74,7 @@ void BM_BoardFrameFiveLongStrokes(benchmark::State& state) {
     app.host().render();
     for (auto _ : state) {
         app.host().frame();
-        Surface shot = app.host().render();
-        benchmark::DoNotOptimize(shot.pixel(0, 0));
+        app.host().draw();
     }
     state.counters["points"] = points;
 }
@@ -99,8 +98,6 @@ void BM_FloorSameLinesDrawnPlainly(benchmark::State& state) {
         renderer.drawQuad(board, Color::white());
         renderer.drawLine(path, BoardGeometry::bandWidth * pixelsPerUnit, band, band);
         for (int i = 0; i < strokes; ++i) renderer.drawLine(stroke, BoardGeometry::strokeWidth * pixelsPerUnit, ink, ink);
-        Surface shot = renderer.capture();
-        benchmark::DoNotOptimize(shot.pixel(0, 0));
     }
     SDL_FreeSurface(target);
 }

@@ -1,13 +1,15 @@
 // One headless frame (update and draw, 1280x720) of every scene of the app,
-// beside its floor: the same frame's drawing calls, recorded, replayed by a plain
-// renderer (exact-size pictures, straightforward SDL calls) into the fastest
-// software surface. Prints the frame, the update alone, the floor, the ratio, and
-// apart the cost of reading the frame back as a picture (only screenshots do).
+// beside its floor: the same frame's drawing calls, recorded, replayed into the
+// fastest software surface by a renderer that already holds every texture they
+// draw from (the list is replayed once untimed first), so the floor is the copying
+// alone, with no walk of the scene and no rasterising. Prints the frame, the update
+// alone, the floor, the ratio, and apart the cost of reading the frame back as a
+// picture (only screenshots do).
 #include "platform/render/Surface.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/PlainReplay.h"
 #include "tests/support/SceneShot.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,6 +25,32 @@ double seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
+// Replays drawing calls into a software surface with the fast renderer, its
+// textures kept from one replay to the next.
+class WarmReplay {
+public:
+    WarmReplay()
+        : target_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target_))) {}
+    ~WarmReplay() {
+        renderer_.reset();
+        SDL_FreeSurface(target_);
+    }
+    WarmReplay(const WarmReplay&) = delete;
+    WarmReplay& operator=(const WarmReplay&) = delete;
+
+    void draw(const DrawList& list) {
+        renderer_->startFrame(frame_++);
+        list.replay(*renderer_);
+        renderer_->endFrame();
+    }
+
+private:
+    SDL_Surface* target_;
+    std::unique_ptr<Renderer> renderer_;
+    std::int64_t frame_ = 0;
+};
+
 void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
     test::HeadlessApp app;
     shot.setUp(app);
@@ -31,7 +59,7 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
     app.host().render();
     app.host().renderer().record(nullptr);
     app.host().render();   // warm the caches, as a running app has them
-    test::PlainReplay floor(1280, 720);
+    WarmReplay floor;
     floor.draw(list);
 
     double update = 0, replay = 0, total = 0, capture = 0;
@@ -48,6 +76,7 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
         app.host().renderer().record(&list);
         app.host().draw();
         app.host().renderer().record(nullptr);
+        floor.draw(list);   // every texture the calls draw from is made
         Clock::time_point replayFrom = Clock::now();
         floor.draw(list);
         Clock::time_point replayed = Clock::now();

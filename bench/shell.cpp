@@ -24,8 +24,7 @@ void BM_WelcomeFrame(benchmark::State& state) {
     Welcome welcome;
     for (auto _ : state) {
         welcome.host().frame();
-        Surface shot = welcome.host().render();
-        benchmark::DoNotOptimize(shot.pixel(0, 0));
+        welcome.host().draw();
     }
 }
 BENCHMARK(BM_WelcomeFrame)->Unit(benchmark::kMillisecond);

@@ -41,8 +41,7 @@ void BM_SnakeFrame(benchmark::State& state) {
     app.host().render();
     for (auto _ : state) {
         app.host().frame();
-        Surface shot = app.host().render();
-        benchmark::DoNotOptimize(shot.pixel(0, 0));
+        app.host().draw();
     }
     state.counters["parts"] = static_cast<double>(state.range(0));
 }

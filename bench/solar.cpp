@@ -32,8 +32,7 @@ struct SolarSystem : test::HeadlessApp {
     double frameMs() {
         const auto start = Watch::now();
         host().frame();
-        Surface shot = host().render();
-        benchmark::DoNotOptimize(shot.pixel(0, 0));
+        host().draw();
         return std::chrono::duration<double, std::milli>(Watch::now() - start).count();
     }
 };

@@ -29,8 +29,9 @@ void ApareceDesapareceAjustesPlanetas::update() {
     if (std::optional<bool> usable = SenalesCompartidas::usableSegunOrden()) boton_->setInteractable(*usable);
     // The back key works like the button, and not while a scene change holds the buttons.
     perico::Input* entrada = engine().system<perico::Input>();
-    if (boton_->interactable() && entrada && entrada->keyDown(perico::Key::Escape))
-        funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    if (!boton_->interactable() || !entrada) return;
+    bool perdioFoco = abreAlPerderFoco && !ApareceDesapareceMenuOpciones && entrada->focusLost();
+    if (entrada->keyDown(perico::Key::Escape) || perdioFoco) funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
 }
 
 void ApareceDesapareceAjustesPlanetas::funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas() {

@@ -10,7 +10,8 @@
 #include <string>
 
 // The options-menu button of the activity scenes. Opening or closing the menu
-// (by the button or the device's back key) raises the pause signal for 0.2 s.
+// (by the button, the device's back key or, in a game, the window losing the focus)
+// raises the pause signal for 0.2 s.
 class ApareceDesapareceAjustesPlanetas : public perico::Behaviour {
   public:
     // The pause state: "Pausa", "NoPausa" or "Null" (no signal).
@@ -18,6 +19,9 @@ class ApareceDesapareceAjustesPlanetas : public perico::Behaviour {
 
     perico::Ref<perico::SceneObject> pantallaDeBotones;
     bool ApareceDesapareceMenuOpciones = false;
+    // A game's menu opens by itself when the window loses the focus or is hidden, so
+    // the game does not run on while the child is elsewhere.
+    bool abreAlPerderFoco = false;
 
     ApareceDesapareceAjustesPlanetas();
 

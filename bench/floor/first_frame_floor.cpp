@@ -1,6 +1,8 @@
 // The floor of a cold start: a bare SDL program that loads the pictures and fonts
 // of a recorded first frame, draws it into a software surface and saves it as a
-// PNG, as the app does, with nothing of the app in between.
+// PNG, as the app does, with nothing of the app in between. The PNG is written with
+// the app's settings (each row behind a Sub filter, zlib at its fastest level), so
+// the two encoders do the same work.
 //
 //   first_frame_floor FRAME_LIST OUT.png
 //
@@ -11,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <fstream>
@@ -97,6 +100,50 @@ void draw(SDL_Renderer* renderer, const std::vector<std::string>& f) {
     }
 }
 
+void bigEndian(std::vector<unsigned char>& out, unsigned long value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
+}
+
+void chunk(std::FILE* file, const char* type, const std::vector<unsigned char>& data) {
+    std::vector<unsigned char> out;
+    bigEndian(out, data.size());
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    bigEndian(out, crc32(0, out.data() + 4, static_cast<uInt>(out.size() - 4)));
+    std::fwrite(out.data(), 1, out.size(), file);
+}
+
+// An RGBA PNG, rows filtered by Sub, compressed at zlib's fastest level.
+bool savePng(SDL_Surface* surface, const char* path) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);   // R G B A in memory
+    if (!rgba) return false;
+    std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    std::vector<unsigned char> rows((rowBytes + 1) * static_cast<std::size_t>(rgba->h));
+    for (int y = 0; y < rgba->h; ++y) {
+        const unsigned char* in = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
+        unsigned char* out = rows.data() + y * (rowBytes + 1);
+        out[0] = 1;
+        for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = static_cast<unsigned char>(in[i] - (i >= 4 ? in[i - 4] : 0));
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<unsigned char> packed(packedSize);
+    bool packedOk = compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) == Z_OK;
+    packed.resize(packedSize);
+    std::vector<unsigned char> header;
+    bigEndian(header, static_cast<unsigned long>(rgba->w));
+    bigEndian(header, static_cast<unsigned long>(rgba->h));
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    SDL_FreeSurface(rgba);
+    std::FILE* file = std::fopen(path, "wb");
+    if (!packedOk || !file) return false;
+    static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::fwrite(signature, 1, sizeof signature, file);
+    chunk(file, "IHDR", header);
+    chunk(file, "IDAT", packed);
+    chunk(file, "IEND", {});
+    return std::fclose(file) == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,9 +163,9 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(list, line);)
         if (!line.empty()) draw(renderer, fields(line));
     SDL_RenderPresent(renderer);
-    int saved = IMG_SavePNG(target, argv[2]);
+    bool saved = savePng(target, argv[2]);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
     TTF_Quit();
-    return saved == 0 ? 0 : 1;
+    return saved ? 0 : 1;
 }

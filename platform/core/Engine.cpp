@@ -59,6 +59,7 @@ void Engine::processSceneLoad() {
     std::string name = *pendingLoad_;
     pendingLoad_.reset();
     buildScene(name);
+    awaitsStart_ = true;
 }
 
 void Engine::buildScene(const std::string& name) {
@@ -83,6 +84,7 @@ void Engine::buildScene(const std::string& name) {
 // ---- the frame ----------------------------------------------------------------------
 
 void Engine::frame(double seconds) {
+    awaitsStart_ = false;
     clock().advance(seconds);
     for (auto& system : systems_) system->frameStarted(*this);
     startPending();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/core/DelayedCalls.h"
+#include "platform/core/DrawnState.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Vec2.h"
 
 #include <cstdint>
@@ -75,10 +77,18 @@ public:
 
     // How many scenes have been built so far: a host sees a new one by it changing.
     std::uint64_t scenesBuilt() const { return scenesBuilt_; }
+    // A scene was built at the end of the frame just run: its objects start in the
+    // next one, so this frame's picture is not what the scene shows.
+    bool sceneAwaitsStart() const { return awaitsStart_; }
 
     // The screen, in pixels.
     Vec2 screenSize() const { return screenSize_; }
-    void setScreenSize(Vec2 size) { screenSize_ = size; }
+    void setScreenSize(Vec2 size) { DrawnState::set(screenSize_, size); }
+
+    // Moves whenever a frame could draw another picture than the last: a drawn value,
+    // a transform or the structure changed (see DrawnState). A host that finds it
+    // where it was at the last frame it drew has nothing new to show.
+    std::uint64_t pictureVersion() const { return DrawnState::changes() + Transform::changeCount() + structure_; }
 
     // The error boundary: runs `call`, and an exception out of it is logged once
     // with the component's class and object name.
@@ -132,6 +142,7 @@ private:
     bool quitRequested_ = false;
     std::uint64_t refusedLoads_ = 0;
     std::uint64_t scenesBuilt_ = 0;
+    bool awaitsStart_ = false;
 };
 
 template <class T, class... Args>

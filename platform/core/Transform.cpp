@@ -55,8 +55,7 @@ float Transform::rotation() const {
 
 void Transform::setRotation(float degrees) {
     Transform* up = parent();
-    localRotation_ = degrees - (up ? up->rotation() : 0.0f);
-    changed();
+    set(localRotation_, degrees - (up ? up->rotation() : 0.0f));
 }
 
 } // namespace perico

@@ -22,20 +22,11 @@ public:
     virtual std::unique_ptr<Transform> clone(SceneObject& owner) const;
 
     virtual Vec3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(Vec3 position) {
-        localPosition_ = position;
-        changed();
-    }
+    virtual void setLocalPosition(Vec3 position) { set(localPosition_, position); }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) {
-        localRotation_ = degrees;
-        changed();
-    }
+    void setLocalRotation(float degrees) { set(localRotation_, degrees); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 scale) {
-        localScale_ = scale;
-        changed();
-    }
+    void setLocalScale(Vec3 scale) { set(localScale_, scale); }
 
     Affine2D localMatrix() const;
     Affine2D worldMatrix() const;
@@ -61,6 +52,7 @@ public:
     // world matrix is stale. One count for all keeps the check to a comparison,
     // and a frame that draws without moving anything computes each matrix once.
     static void changed() { ++changes_; }
+    static std::uint64_t changeCount() { return changes_; }
 
 protected:
     void rebind(SceneObject& owner) {
@@ -70,6 +62,14 @@ protected:
     // Whether what was cached at `at` still holds, and the mark for a new cache.
     static bool fresh(std::uint64_t at) { return at == changes_; }
     static std::uint64_t now() { return changes_; }
+    // Setting a value it already has changes nothing: no cache is dropped and a still
+    // screen stays still (behaviours often set the same place every frame).
+    template <class Field>
+    static void set(Field& field, Field value) {
+        if (field == value) return;
+        field = value;
+        changed();
+    }
 
 private:
     float parentZ() const;

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/host/Letterbox.h"
 #include "platform/input/Input.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/UiSystem.h"
 
@@ -23,6 +24,8 @@ constexpr int mouseTouchId = 0;        // on a desktop the mouse is a finger too
 constexpr float standardGravity = 9.80665f;
 constexpr int minimumWidth = 640;       // the smallest window the layouts are made for
 constexpr int minimumHeight = 360;
+constexpr int iconSize = 64;            // what desktops show in task bars and switchers
+constexpr double frameSeconds = 1.0 / 60;   // the pace of frames not drawn, as a display's
 
 std::optional<Key> keyFor(SDL_Keycode code) {
     switch (code) {
@@ -90,20 +93,49 @@ WindowHost::~WindowHost() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void WindowHost::setIcon(const Picture& picture) {
+    Surface icon = picture.rasterise(iconSize, iconSize);
+    if (!icon.empty()) SDL_SetWindowIcon(window_, icon.sdl());
+}
+
 void WindowHost::syncScreenSize() {
     area_ = Letterbox::areaFor(renderer_->targetSize());
     if (engine_.screenSize() != area_.size()) engine_.setScreenSize(area_.size());
 }
 
-// A borderless window over the whole display rather than SDL's desktop full screen:
-// without a window manager that one leaves the window at its size while SDL draws for
-// the display's, and nothing brings the old size back.
+// The size hint binds only a window manager that reads it, and not every resize
+// asks one (a program may resize the window itself): a smaller window grows back.
+void WindowHost::keepMinimumSize() {
+    if (fullscreen_) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width < minimumWidth || height < minimumHeight)
+        SDL_SetWindowSize(window_, std::max(width, minimumWidth), std::max(height, minimumHeight));
+}
+
+// Under a window manager (the window has a frame) its own full screen, which covers
+// the display exactly and puts the window back where it was. Without one, a
+// borderless window over the whole display: there SDL's desktop full screen leaves
+// the window at its size while SDL draws for the display's, and nothing brings the
+// old size back.
 void WindowHost::toggleFullscreen() {
+    if (fullscreen_ && managedFullscreen_) {
+        SDL_SetWindowFullscreen(window_, 0);
+        fullscreen_ = false;
+        return;
+    }
     if (fullscreen_) {
         SDL_SetWindowBordered(window_, SDL_TRUE);
         SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
         SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
         fullscreen_ = false;
+        return;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    managedFullscreen_ = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+                         top + left + bottom + right > 0;
+    if (managedFullscreen_) {
+        fullscreen_ = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
         return;
     }
     SDL_Rect display;
@@ -131,10 +163,7 @@ bool WindowHost::handle(const SDL_Event& event) {
     };
     switch (event.type) {
     case SDL_QUIT: return false;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreenSize();
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input) input->releaseAll();
-        break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (event.key.repeat) break;
@@ -202,13 +231,55 @@ bool WindowHost::handle(const SDL_Event& event) {
     return true;
 }
 
+void WindowHost::handleWindowEvent(std::uint8_t event) {
+    Input* input = engine_.system<Input>();
+    switch (event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        keepMinimumSize();
+        syncScreenSize();
+        repaint_.invalidate();
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        visible_ = false;
+        if (input) input->loseFocus();
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+        visible_ = true;
+        repaint_.invalidate();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (input) input->loseFocus();
+        break;
+    default: break;
+    }
+}
+
+bool WindowHost::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!handle(event)) return false;
+    return true;
+}
+
+void WindowHost::draw() {
+    if (engine_.scenesBuilt() != preparedScenes_) {
+        preparedScenes_ = engine_.scenesBuilt();
+        sceneRenderer_.prepare(engine_, *renderer_);
+    }
+    sceneRenderer_.render(engine_, *renderer_);
+    renderer_->present();
+    ++presented_;
+}
+
 void WindowHost::run(const std::function<void()>& afterFrame) {
     Uint64 last = SDL_GetPerformanceCounter();
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!engine_.quitRequested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (!handle(event)) return;
+        if (!pollEvents()) return;
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = std::min(longestFrame, static_cast<double>(now - last) / frequency);
         last = now;
@@ -216,13 +287,13 @@ void WindowHost::run(const std::function<void()>& afterFrame) {
         syncScreenSize();
         engine_.frame(elapsed);
         renderer_->setViewport(&area_);
-        if (engine_.scenesBuilt() != preparedScenes_) {
-            preparedScenes_ = engine_.scenesBuilt();
-            sceneRenderer_.prepare(engine_, *renderer_);
-        }
-        sceneRenderer_.render(engine_, *renderer_);
-        renderer_->present();
+        bool drawn = visible_ && repaint_.needed(engine_, sceneRenderer_, *renderer_);
+        if (drawn) draw();
         if (afterFrame) afterFrame();
+        if (drawn) continue;
+        // Nothing new to show: sleep until an event comes or the next frame is due.
+        double left = frameSeconds - static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Repaint.h"
 #include "platform/render/SceneRenderer.h"
 
 #include <functional>
@@ -15,13 +16,18 @@ union SDL_Event;
 namespace perico {
 
 class Engine;
+class Picture;
 class Surface;
 
 // Runs the engine in a resizable window with real time: mouse and touch become
 // pointers and touches, keys and the tilt sensor reach the input service, F11 or
-// Alt+Enter switch a borderless full screen on and off (off restores the
-// window's size and place), closing the window ends the loop cleanly. The engine's screen follows
+// Alt+Enter switch the full screen on and off (off restores the window's size and
+// place), closing the window ends the loop cleanly. The engine's screen follows
 // every resize, letterboxed below 4:3 (see Letterbox).
+// A frame that would show the same picture as the last (see Repaint), and every
+// frame of a hidden or minimised window, is neither drawn nor presented: the loop
+// then waits for the next event or the next frame's time, so the engine's clock,
+// delayed calls and sound keep their timing while a still screen costs nearly nothing.
 class WindowHost {
 public:
     WindowHost(Engine& engine, const std::string& title, int width, int height);
@@ -29,15 +35,24 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    // Runs until the app quits or the window closes; `afterFrame` runs after each drawn frame.
+    // The window's icon, rasterised at the size desktops show.
+    void setIcon(const Picture& picture);
+    // Runs until the app quits or the window closes; `afterFrame` runs after each frame.
     void run(const std::function<void()>& afterFrame = {});
+    // How many frames were presented so far (the rest were the same picture, or hidden).
+    std::uint64_t presented() const { return presented_; }
     Surface capture() const;
 
     SceneRenderer& sceneRenderer() { return sceneRenderer_; }
+    SDL_Window* sdl() const { return window_; }
 
 private:
     bool handle(const SDL_Event& event);
+    void handleWindowEvent(std::uint8_t event);
+    bool pollEvents();
+    void draw();
     void syncScreenSize();
+    void keepMinimumSize();
     void toggleFullscreen();
     void openTiltSensor();
     void readTiltSensor();
@@ -51,6 +66,10 @@ private:
     bool mouseDown_ = false;
     Rect area_;   // where the engine's screen lies in the window (pixels, y up)
     bool fullscreen_ = false;
+    bool managedFullscreen_ = false;   // the window manager's full screen, not our borderless one
+    bool visible_ = true;
+    Repaint repaint_;
+    std::uint64_t presented_ = 0;
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } windowed_;   // the window's place before full screen

@@ -29,6 +29,7 @@ void Input::beginFrame() {
     mouse_ = pendingMouse_;
     scroll_ = std::exchange(pendingScroll_, Vec2{});
     tilt_ = pendingTilt_;
+    focusLost_ = std::exchange(pendingFocusLost_, false);
 }
 
 } // namespace perico

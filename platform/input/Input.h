@@ -35,6 +35,11 @@ public:
 
     // When the window loses the focus: keys and buttons go up, touches are canceled.
     void releaseAll();
+    // The window lost the focus or was hidden (a running game pauses).
+    void loseFocus() {
+        releaseAll();
+        pendingFocusLost_ = true;
+    }
 
     // A host with a tilt sensor says so once and then passes on its readings.
     void setTiltSensor(bool present) { hasTiltSensor_ = present; }
@@ -50,6 +55,7 @@ public:
     bool mouseButtonHeld(MouseButton button) const { return buttons_.held(index(button)); }
     bool mouseButtonUp(MouseButton button) const { return buttons_.up(index(button)); }
     Vec2 mouseScroll() const { return scroll_; }   // wheel turned this frame
+    bool focusLost() const { return focusLost_; }   // the window lost the focus this frame
 
     int touchCount() const { return static_cast<int>(touches_.touches().size()); }
     const Touch& touch(int index) const { return touches_.touches().at(static_cast<std::size_t>(index)); }
@@ -81,6 +87,8 @@ private:
     bool hasTiltSensor_ = false;
     Vec3 pendingTilt_;
     Vec3 tilt_;
+    bool pendingFocusLost_ = false;
+    bool focusLost_ = false;
 };
 
 } // namespace perico

@@ -10,6 +10,7 @@ namespace perico {
 // A 2D affine map: p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    constexpr bool operator==(const Affine2D&) const = default;
 
     static Affine2D translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine2D scaling(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }

@@ -6,6 +6,7 @@ namespace perico {
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;   // x, y: the lower-left corner
+    constexpr bool operator==(const Rect&) const = default;
 
     constexpr Vec2 min() const { return {x, y}; }
     constexpr Vec2 max() const { return {x + width, y + height}; }

@@ -45,6 +45,8 @@ public:
     void setGravity(Vec2 gravity);
 
     void fixedStep(Engine& engine) override;
+    // The solver's world as it stands, to look at (a benchmark copies its bodies).
+    const b2World& solver() const { return world_; }
 
 private:
     friend class Collider2D;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,13 +32,16 @@ void chunk(std::vector<std::uint8_t>& out, const char type[4], const std::uint8_
 
 // Each row behind a "Sub" filter byte: the difference from the pixel to the left,
 // which flat colours and gradients turn into runs that compress well and fast.
-std::vector<std::uint8_t> filteredRows(const Surface& surface) {
+// Buffers are left unfilled: every byte is written before it is read, and zeroing
+// megabytes first costs as much as the filter.
+std::unique_ptr<std::uint8_t[]> filteredRows(const Surface& surface, std::size_t& size) {
     const int width = surface.width(), height = surface.height();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> rows((rowBytes + 1) * height);
+    size = (rowBytes + 1) * static_cast<std::size_t>(height);
+    auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(size);
     for (int y = 0; y < height; ++y) {
         const auto* in = static_cast<const std::uint8_t*>(surface.sdl()->pixels) + y * surface.sdl()->pitch;
-        std::uint8_t* out = rows.data() + y * (rowBytes + 1);
+        std::uint8_t* out = rows.get() + y * (rowBytes + 1);
         out[0] = 1;
         std::memcpy(out + 1, in, 4);
         for (std::size_t i = 4; i < rowBytes; ++i) out[1 + i] = static_cast<std::uint8_t>(in[i] - in[i - 4]);
@@ -49,10 +53,11 @@ std::vector<std::uint8_t> filteredRows(const Surface& surface) {
 
 void PngWriter::write(const Surface& surface, const std::filesystem::path& file) {
     if (surface.empty()) throw std::runtime_error("no picture to save to " + file.string());
-    std::vector<std::uint8_t> rows = filteredRows(surface);
-    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
-    std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK)
+    std::size_t rowsSize = 0;
+    std::unique_ptr<std::uint8_t[]> rows = filteredRows(surface, rowsSize);
+    uLongf packedSize = compressBound(static_cast<uLong>(rowsSize));
+    auto packed = std::make_unique_for_overwrite<std::uint8_t[]>(packedSize);
+    if (compress2(packed.get(), &packedSize, rows.get(), static_cast<uLong>(rowsSize), Z_BEST_SPEED) != Z_OK)
         throw std::runtime_error("cannot compress the picture for " + file.string());
 
     std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -61,7 +66,7 @@ void PngWriter::write(const Surface& surface, const std::filesystem::path& file)
     putBigEndian(header, static_cast<std::uint32_t>(surface.height()));
     header.insert(header.end(), {8, 6, 0, 0, 0});   // 8 bits, RGBA, deflate, filtered, not interlaced
     chunk(png, "IHDR", header.data(), header.size());
-    chunk(png, "IDAT", packed.data(), packedSize);
+    chunk(png, "IDAT", packed.get(), packedSize);
     chunk(png, "IEND", nullptr, 0);
 
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -22,7 +22,6 @@ namespace {
 // Unused textures are kept while they hold less than the budget (a hidden screen's
 // pictures, made when its scene loaded, wait for it), and never longer than a while.
 constexpr std::int64_t textureLifetime = 1800;   // frames, half a minute
-constexpr std::int64_t settleFrames = 12;       // frames a new size is held before it is rasterised exactly
 constexpr int largestTexture = 2048;
 constexpr float passingStretch = 0.03f;         // how much smaller a texture may be to draw a passing size
 
@@ -130,6 +129,7 @@ void Renderer::clear(const Color& color) {
         call.color = color;
         recording_->add(std::move(call));
     }
+    if (listing_) return;
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -176,6 +176,7 @@ void Renderer::drawQuad(const Vec2 corners[4], const Color& color) {
         call.points.assign(corners, corners + 4);
         recording_->add(std::move(call));
     }
+    if (listing_) return;
     if (auto rect = uprightRect(corners, outputSize().y)) {
         SDL_Color c = toSdl(color);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -344,6 +345,7 @@ void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const 
         call.rasterSize = rasterSize;
         recording_->add(std::move(call));
     }
+    if (listing_) return;
     float width = Vec2::distance(corners[1], corners[2]) / std::max(source.width, 1e-4f);
     float height = Vec2::distance(corners[0], corners[1]) / std::max(source.height, 1e-4f);
     if (rasterSize.x > 0 && rasterSize.y > 0) width = rasterSize.x, height = rasterSize.y;
@@ -366,6 +368,7 @@ void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& poin
         call.picture = picture ? picture->shared_from_this() : nullptr;
         recording_->add(std::move(call));
     }
+    if (listing_) return;
     if (!picture) {
         if (!preparing_) drawTriangles(nullptr, points, {}, color);
         return;
@@ -383,7 +386,17 @@ void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& poin
 
 void Renderer::drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors,
                         const std::vector<int>& indices) {
-    if (preparing_ || points.empty() || indices.size() < 3) return;
+    if (preparing_) return;
+    if (recording_) {
+        DrawCall call;
+        call.kind = DrawCall::Kind::Mesh;
+        call.points = points;
+        call.colors = colors;
+        call.indices = indices;
+        recording_->add(std::move(call));
+    }
+    if (listing_) return;
+    if (points.empty() || indices.size() < 3) return;
     float height = outputSize().y;
     std::vector<SDL_Vertex> vertices(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -403,6 +416,7 @@ void Renderer::drawLine(const std::vector<Vec2>& points, float width, const Colo
         call.width = width;
         recording_->add(std::move(call));
     }
+    if (listing_) return;
     if (points.size() < 2) return;
     float total = 0;
     for (std::size_t i = 1; i < points.size(); ++i) total += Vec2::distance(points[i - 1], points[i]);
@@ -465,6 +479,7 @@ void Renderer::drawText(const std::string& text, FontCache::Style style, float f
         call.toScreen = toScreen;
         recording_->add(std::move(call));
     }
+    if (listing_) return;
     if (text.empty() || color.a <= 0) return;
     float scale = toScreen.axisScale().y;
     int pixelSize = static_cast<int>(std::lround(fontSize * scale));
@@ -491,6 +506,7 @@ void Renderer::setClip(const Rect* screenArea) {
         call.clip = screenArea ? std::optional<Rect>(*screenArea) : std::nullopt;
         recording_->add(std::move(call));
     }
+    if (listing_) return;
     if (!screenArea) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -525,11 +541,13 @@ Surface Renderer::capture() const {
 }
 
 void Renderer::startFrame(std::int64_t engineFrame) {
+    if (listing_) return;   // a frame only listed is not one drawn
     frame_ = std::max(frame_, engineFrame);
     forgetSizesBefore(frame_ - 1);
 }
 
 void Renderer::endFrame() {
+    if (listing_) return;
     ++frame_;
     evictUnused();
     forgetSizesBefore(frame_ - 1);

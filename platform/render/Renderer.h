@@ -35,6 +35,8 @@ class Renderer {
 public:
     // Bytes of unused textures kept for a while (see endFrame).
     static constexpr std::size_t textureBudget = 12u << 20;
+    // Frames a new size is held before it is rasterised exactly.
+    static constexpr std::int64_t settleFrames = 12;
 
     explicit Renderer(SDL_Renderer* adopted);
     ~Renderer();
@@ -88,6 +90,8 @@ public:
 
     // Keeps every drawing call of the frames that follow in `list` (none: stop).
     void record(DrawList* list) { recording_ = list; }
+    // While listing, drawing calls are only recorded: nothing is drawn or made.
+    void setListing(bool listing) { listing_ = listing; }
     void setPlain(bool plain) { plain_ = plain; }
 
     FontCache& fonts() { return fonts_; }
@@ -139,6 +143,7 @@ private:
     DrawList* recording_ = nullptr;
     bool plain_ = false;
     bool preparing_ = false;
+    bool listing_ = false;
     std::size_t textureBytes_ = 0;
     std::uint64_t rasterised_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/DrawnState.h"
 #include "platform/math/Color.h"
 
 namespace perico {
@@ -13,11 +14,11 @@ class RectTransform;
 class Graphic : public Component {
 public:
     const Color& color() const { return color_; }
-    void setColor(const Color& color) { color_ = color; }
+    void setColor(const Color& color) { DrawnState::set(color_, color); }
     // A state tint laid over the colour (a pressed or disabled button), kept apart so
     // that behaviours changing the colour and the button's state never overwrite each other.
     const Color& tint() const { return tint_; }
-    void setTint(const Color& tint) { tint_ = tint; }
+    void setTint(const Color& tint) { DrawnState::set(tint_, tint); }
     Color drawColor() const { return color_ * tint_; }
 
     bool raycastTarget() const { return raycastTarget_; }

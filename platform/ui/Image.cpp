@@ -11,13 +11,14 @@
 
 namespace perico {
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::setFillAmount(float amount) { DrawnState::set(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::setSliced(Borders borders, float unitsPerPictureUnit) {
     borders_ = {std::max(0.0f, borders.left), std::max(0.0f, borders.bottom), std::max(0.0f, borders.right),
                 std::max(0.0f, borders.top)};
     sliceScale_ = unitsPerPictureUnit;
     sliced_ = sliceScale_ > 0 && borders_.left + borders_.bottom + borders_.right + borders_.top > 0;
+    DrawnState::changed();
 }
 
 void Image::draw(Renderer& renderer, const RectTransform& rect) {

@@ -22,17 +22,17 @@ public:
     };
 
     const PicturePtr& picture() const { return picture_; }
-    void setPicture(PicturePtr picture) { picture_ = std::move(picture); }
+    void setPicture(PicturePtr picture) { DrawnState::set(picture_, std::move(picture)); }
     FillMethod fillMethod() const { return fillMethod_; }
-    void setFillMethod(FillMethod method) { fillMethod_ = method; }
+    void setFillMethod(FillMethod method) { DrawnState::set(fillMethod_, method); }
     FillOrigin fillOrigin() const { return fillOrigin_; }
-    void setFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+    void setFillOrigin(FillOrigin origin) { DrawnState::set(fillOrigin_, origin); }
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
     bool fillClockwise() const { return clockwise_; }
-    void setFillClockwise(bool clockwise) { clockwise_ = clockwise; }
+    void setFillClockwise(bool clockwise) { DrawnState::set(clockwise_, clockwise); }
     bool preserveAspect() const { return preserveAspect_; }
-    void setPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    void setPreserveAspect(bool preserve) { DrawnState::set(preserveAspect_, preserve); }
     // Slices the picture: its borders are drawn at `unitsPerPictureUnit` of the
     // rectangle's units for each of the picture's (shrunk alike on every side when
     // the rectangle is smaller than two borders), the rest stretched; a turned

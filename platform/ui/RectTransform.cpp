@@ -28,8 +28,7 @@ Rect RectTransform::rect() const {
 void RectTransform::setSize(Vec2 size) {
     Vec2 stretch{};
     if (const RectTransform* up = parentRect()) stretch = (anchorMax_ - anchorMin_).scaled(up->rect().size());
-    sizeDelta_ = size - stretch;
-    changed();
+    set(sizeDelta_, size - stretch);
 }
 
 Vec2 RectTransform::anchorReference() const {
@@ -44,9 +43,8 @@ Vec2 RectTransform::anchorReference() const {
 Vec3 RectTransform::localPosition() const { return {anchorReference() + anchoredPosition_, z_}; }
 
 void RectTransform::setLocalPosition(Vec3 position) {
-    anchoredPosition_ = position.xy() - anchorReference();
-    z_ = position.z;
-    changed();
+    set(anchoredPosition_, position.xy() - anchorReference());
+    set(z_, position.z);
 }
 
 void RectTransform::worldCorners(Vec2 corners[4]) const {

@@ -43,10 +43,6 @@ public:
     bool containsWorldPoint(Vec2 world) const;
 
 private:
-    void set(Vec2& field, Vec2 value) {
-        field = value;
-        changed();
-    }
     const RectTransform* parentRect() const;
     Vec2 anchorReference() const;
 

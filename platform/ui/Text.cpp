@@ -5,6 +5,9 @@
 
 namespace perico {
 
+// Out of line: GCC 12 warns falsely (-Wrestrict) on this assignment inlined with a literal.
+void Text::setText(std::string text) { DrawnState::set(text_, std::move(text)); }
+
 namespace {
 
 Vec2 alignmentFractions(Text::Alignment alignment) {

@@ -16,13 +16,13 @@ public:
     Text() { setRaycastTarget(false); }
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text);
     int fontSize() const { return fontSize_; }
-    void setFontSize(int size) { fontSize_ = size; }
+    void setFontSize(int size) { DrawnState::set(fontSize_, size); }
     Style style() const { return style_; }
-    void setStyle(Style style) { style_ = style; }
+    void setStyle(Style style) { DrawnState::set(style_, style); }
     Alignment alignment() const { return alignment_; }
-    void setAlignment(Alignment alignment) { alignment_ = alignment; }
+    void setAlignment(Alignment alignment) { DrawnState::set(alignment_, alignment); }
 
     void draw(Renderer& renderer, const RectTransform& rect) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/DrawnState.h"
 #include "platform/math/Affine2D.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
@@ -17,9 +18,9 @@ class Engine;
 class Camera : public Component {
 public:
     float orthographicSize() const { return size_; }
-    void setOrthographicSize(float halfHeight) { size_ = halfHeight; }
+    void setOrthographicSize(float halfHeight) { DrawnState::set(size_, halfHeight); }
     const Color& backgroundColor() const { return background_; }
-    void setBackgroundColor(const Color& color) { background_ = color; }
+    void setBackgroundColor(const Color& color) { DrawnState::set(background_, color); }
 
     // Screen pixels per world unit.
     float pixelsPerUnit() const;

@@ -10,7 +10,9 @@
 namespace perico {
 
 void LineRenderer::setPositionCount(int count) {
-    positions_.resize(static_cast<std::size_t>(std::max(0, count)));
+    std::size_t size = static_cast<std::size_t>(std::max(0, count));
+    if (size != positions_.size()) DrawnState::changed();
+    positions_.resize(size);
 }
 
 std::vector<Vec2> LineRenderer::screenPoints(const Camera& camera) const {

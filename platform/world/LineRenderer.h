@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DrawnState.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
 #include "platform/world/WorldRenderer.h"
@@ -19,26 +20,26 @@ public:
     // Keeps the first points; new points start at the origin.
     void setPositionCount(int count);
     Vec3 position(int index) const { return positions_.at(static_cast<std::size_t>(index)); }
-    void setPosition(int index, Vec3 point) { positions_.at(static_cast<std::size_t>(index)) = point; }
+    void setPosition(int index, Vec3 point) { DrawnState::set(positions_.at(static_cast<std::size_t>(index)), point); }
     const std::vector<Vec3>& positions() const { return positions_; }
-    void setPositions(std::vector<Vec3> points) { positions_ = std::move(points); }
+    void setPositions(std::vector<Vec3> points) { DrawnState::set(positions_, std::move(points)); }
 
     bool useWorldSpace() const { return worldSpace_; }
-    void setUseWorldSpace(bool world) { worldSpace_ = world; }
+    void setUseWorldSpace(bool world) { DrawnState::set(worldSpace_, world); }
     bool loop() const { return loop_; }
-    void setLoop(bool loop) { loop_ = loop; }
+    void setLoop(bool loop) { DrawnState::set(loop_, loop); }
     bool rounded() const { return rounded_; }
-    void setRounded(bool rounded) { rounded_ = rounded; }
+    void setRounded(bool rounded) { DrawnState::set(rounded_, rounded); }
 
     const Color& startColor() const { return startColor_; }
-    void setStartColor(const Color& color) { startColor_ = color; }
+    void setStartColor(const Color& color) { DrawnState::set(startColor_, color); }
     const Color& endColor() const { return endColor_; }
-    void setEndColor(const Color& color) { endColor_ = color; }
+    void setEndColor(const Color& color) { DrawnState::set(endColor_, color); }
     float startWidth() const { return startWidth_; }
-    void setStartWidth(float width) { startWidth_ = width; }
+    void setStartWidth(float width) { DrawnState::set(startWidth_, width); }
     float endWidth() const { return endWidth_; }
-    void setEndWidth(float width) { endWidth_ = width; }
-    void setWidth(float width) { startWidth_ = endWidth_ = width; }
+    void setEndWidth(float width) { DrawnState::set(endWidth_, width); }
+    void setWidth(float width) { setStartWidth(width), setEndWidth(width); }
 
     void draw(Renderer& renderer, const Camera& camera) override;
 

@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/world/Camera.h"
 
+#include <cmath>
 #include <utility>
 
 namespace perico {
@@ -23,8 +24,14 @@ void SpriteRenderer::draw(Renderer& renderer, const Camera& camera) {
     // A flip hands each corner the picture's opposite side.
     if (flipX_) std::swap(corners[0], corners[3]), std::swap(corners[1], corners[2]);
     if (flipY_) std::swap(corners[0], corners[1]), std::swap(corners[2], corners[3]);
-    if (picture_) renderer.drawPicture(*picture_, corners, color_);
-    else renderer.drawQuad(corners, color_);
+    if (!picture_) {
+        renderer.drawQuad(corners, color_);
+        return;
+    }
+    Vec2 raster;
+    if (rasterScale_ > 0 && rasterScale_ < 1)
+        raster = Vec2{Vec2::distance(corners[1], corners[2]), Vec2::distance(corners[0], corners[1])} * rasterScale_;
+    renderer.drawPicture(*picture_, corners, color_, {0, 0, 1, 1}, {std::ceil(raster.x), std::ceil(raster.y)});
 }
 
 } // namespace perico

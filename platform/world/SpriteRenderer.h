@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DrawnState.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/render/Picture.h"
@@ -13,15 +14,19 @@ namespace perico {
 class SpriteRenderer : public WorldRenderer {
 public:
     const PicturePtr& picture() const { return picture_; }
-    void setPicture(PicturePtr picture) { picture_ = std::move(picture); }
+    void setPicture(PicturePtr picture) { DrawnState::set(picture_, std::move(picture)); }
     const Color& color() const { return color_; }
-    void setColor(const Color& color) { color_ = color; }
+    void setColor(const Color& color) { DrawnState::set(color_, color); }
     bool flipX() const { return flipX_; }
-    void setFlipX(bool flip) { flipX_ = flip; }
+    void setFlipX(bool flip) { DrawnState::set(flipX_, flip); }
     bool flipY() const { return flipY_; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipY(bool flip) { DrawnState::set(flipY_, flip); }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
-    void setPixelsPerUnit(float pixels) { pixelsPerUnit_ = pixels; }
+    void setPixelsPerUnit(float pixels) { DrawnState::set(pixelsPerUnit_, pixels); }
+    // A smooth picture (a soft gradient) looks the same rasterised at a fraction of
+    // the size it is drawn at and stretched, for a fraction of the work and memory.
+    float rasterScale() const { return rasterScale_; }
+    void setRasterScale(float scale) { DrawnState::set(rasterScale_, scale); }
 
     // World units before the object's scale.
     Vec2 size() const;
@@ -34,6 +39,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     float pixelsPerUnit_ = 100;
+    float rasterScale_ = 1;
 };
 
 } // namespace perico

@@ -19,8 +19,12 @@ namespace {
 
 struct Difference {
     double mean = 0;        // per channel, 0..255
-    double farShare = 0;    // pixels with a channel off by more than a quarter
+    double farShare = 0;    // pixels with a channel off by more than `farOff`
 };
+
+// Resampling at a picture's edges moves a channel by a few steps; a missing shape
+// moves it by its whole contrast: a light blue band on white is 51 off.
+constexpr int farOff = 40;
 
 Difference compare(const Surface& a, const Surface& b) {
     Difference d;
@@ -30,12 +34,31 @@ Difference compare(const Surface& a, const Surface& b) {
             Color32 p = a.pixel(x, y), q = b.pixel(x, y);
             int worst = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
             total += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-            far += worst > 64;
+            far += worst > farOff;
         }
     double pixels = static_cast<double>(a.width()) * a.height();
     d.mean = static_cast<double>(total) / (pixels * 3);
     d.farShare = static_cast<double>(far) / pixels;
     return d;
+}
+
+bool looksAlike(const Difference& d) { return d.mean < 1.5 && d.farShare < 0.005; }
+
+// The frame's calls as drawn, none culled.
+DrawList record(test::HeadlessApp& app) {
+    DrawList list;
+    app.host().sceneRenderer().setCulling(false);
+    app.host().renderer().record(&list);
+    app.host().render();
+    app.host().renderer().record(nullptr);
+    app.host().sceneRenderer().setCulling(true);
+    return list;
+}
+
+Surface replayed(const DrawList& list) {
+    test::PlainReplay plain(1280, 720);
+    plain.draw(list);
+    return plain.capture();
 }
 
 std::string fileName(std::string label) {
@@ -55,21 +78,13 @@ TEST(Screenshot, EverySceneLooksAsThePlainDrawingOfTheSameCalls) {
             SCOPED_TRACE(drawn == 0 ? "first frame drawn" : "next frame");
             if (drawn > 0) app.host().frame();
             Surface fast = app.host().render();
-            // The reference draws every widget, culling none.
-            DrawList list;
-            app.host().sceneRenderer().setCulling(false);
-            app.host().renderer().record(&list);
-            app.host().render();
-            app.host().renderer().record(nullptr);
-            app.host().sceneRenderer().setCulling(true);
-            test::PlainReplay plain(1280, 720);
-            plain.draw(list);
-            Surface reference = plain.capture();
+            DrawList list = record(app);
+            Surface reference = replayed(list);
 
             ASSERT_FALSE(list.calls().empty());
             ASSERT_EQ(fast.width(), reference.width());
             Difference d = compare(fast, reference);
-            if (d.mean >= 1.5 || d.farShare >= 0.005) {
+            if (!looksAlike(d)) {
                 std::string name = testing::TempDir() + fileName(shot.label) + "-" + std::to_string(drawn);
                 fast.savePng(name + "-fast.png");
                 reference.savePng(name + "-plain.png");
@@ -78,6 +93,22 @@ TEST(Screenshot, EverySceneLooksAsThePlainDrawingOfTheSameCalls) {
             EXPECT_LT(d.farShare, 0.005) << shot.label;
         }
     }
+}
+
+// The rule itself: the letters' board with its band and arrows (line meshes) left
+// out of the replay must not pass for the frame drawn.
+TEST(Screenshot, AReplayMissingTheLettersBandIsCaught) {
+    test::HeadlessApp app;
+    test::SceneShot shot{"Abecedario", "Abecedario", "", false, ""};
+    shot.setUp(app);
+    Surface fast = app.host().render();
+    DrawList list = record(app);
+    DrawList withoutLines;
+    for (const DrawCall& call : list.calls())
+        if (call.kind != DrawCall::Kind::Mesh) withoutLines.add(call);
+    ASSERT_LT(withoutLines.calls().size(), list.calls().size()) << "the letters' board draws no line meshes";
+    EXPECT_TRUE(looksAlike(compare(fast, replayed(list))));
+    EXPECT_FALSE(looksAlike(compare(fast, replayed(withoutLines))));
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/TeclaAtras.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "tests/shell/ShellTest.h"
 
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace perico;
 using namespace perico::test;
@@ -75,4 +77,35 @@ TEST_F(BackKey, EveryScreenWithABackButtonAndNoOptionsMenuGoesBackOnTheKey) {
         ++checked;
     }
     EXPECT_GE(checked, 8u) << "the solar system, the planet menus, the settings, the editor, the tables and the games menu";
+}
+
+// A game left running while the child is elsewhere pauses: the window losing the
+// focus (or being hidden) opens its options menu, as the back key does; a second
+// loss leaves it open; a lesson's menu stays as it was.
+TEST_F(BackKey, AGameOpensItsPauseMenuWhenTheWindowLosesTheFocus) {
+    struct Case {
+        const char* scene;
+        bool pauses;
+        const char* starts = nullptr; // what the child touches first to start playing
+    };
+    // Noughts and crosses opens on its "who starts" card, where nothing runs yet.
+    for (const Case& c : {Case{"PajaroVoladorGame", true}, Case{"PericoGame", true}, Case{"SnakeGame", true},
+                          Case{"XCeroGame", true, "ButtonX"}, Case{"LeccionMaMeMiMoMu", false}}) {
+        SCOPED_TRACE(c.scene);
+        resetClassWideState();
+        test.engine().startWith(c.scene);
+        test.seconds(3);
+        if (c.starts) {
+            tap(*test.engine().find(c.starts));
+            test.seconds(1);
+        }
+        std::vector<SceneObject*> gear = test.engine().findAll("BotonAjustes", true);
+        ASSERT_FALSE(gear.empty());
+        auto& menu = *gear.front()->getComponent<ApareceDesapareceAjustesPlanetas>();
+        for (int loss = 0; loss < 2; ++loss) {
+            test.engine().system<Input>()->loseFocus();
+            test.frames(1);
+            EXPECT_EQ(menu.ApareceDesapareceMenuOpciones, c.pauses) << "after loss " << loss + 1;
+        }
+    }
 }

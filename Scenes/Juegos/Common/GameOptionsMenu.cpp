@@ -1,6 +1,7 @@
 #include "Scenes/Juegos/Common/GameOptionsMenu.h"
 
 #include "Scripts/Juegos/OcultaOpcionesEnResultados.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 
 OptionsMenu::Parts GameOptionsMenu::build(perico::Scene& scene, perico::SceneObject& canvas) {
@@ -13,5 +14,6 @@ OptionsMenu::Parts GameOptionsMenu::build(perico::Scene& scene, perico::SceneObj
     // The results screens built before it hide its button while they are shown.
     for (OcultaOpcionesEnResultados* results : canvas.getComponentsInChildren<OcultaOpcionesEnResultados>(true))
         results->botonOpciones = parts.button;
+    parts.button.getComponent<ApareceDesapareceAjustesPlanetas>()->abreAlPerderFoco = true;
     return parts;
 }

@@ -52,7 +52,9 @@ Sky addSky(Scene& scene) {
     SceneObject& sky = scene.createObject("Cielo");
     sky.transform().setLocalPosition({0, -4.4f, 0});
     sky.transform().setLocalScale({0.62f, 0.62f, 1});
-    SceneObject& glow = worldArt::sprite(scene, &sky, "Atardecer", "juegos/albor.svg", {0, 0}, 22, layer::glow).sceneObject();
+    SpriteRenderer& glowArt = worldArt::sprite(scene, &sky, "Atardecer", "juegos/albor.svg", {0, 0}, 22, layer::glow);
+    glowArt.setRasterScale(1.0f / 8);   // a soft gradient: 2048 px of it show no more than 256
+    SceneObject& glow = glowArt.sceneObject();
     glow.transform().setLocalScale({2.4f, 1, 1});
     SceneObject& sun = worldArt::sprite(scene, &sky, "Sol", "planetas/sol.svg", {9, 0}, 5, layer::sunMoon).sceneObject();
     SceneObject& moon = worldArt::sprite(scene, &sky, "Luna", "palabras/luna.svg", {-9, 0}, 3.6f, layer::sunMoon).sceneObject();

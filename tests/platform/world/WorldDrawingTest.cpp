@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 using namespace perico;
 
@@ -49,6 +51,7 @@ public:
         shot_ = host_->render();
     }
     Engine& engine() { return test_.engine(); }
+    const Renderer& renderer() const { return host_->renderer(); }
 
 private:
     SdlRuntime sdl_{false};
@@ -181,6 +184,28 @@ TEST(WorldDrawing, APictureSpriteHasItsNaturalSizeOverPixelsPerUnitAndFlips) {
         EXPECT_EQ(world.pixel(3, -1), flip ? red : blue) << flip;
         EXPECT_EQ(world.pixel(-4.5f, 0), world.background()) << flip;
         EXPECT_EQ(world.pixel(0, 2.5f), world.background()) << flip;
+    }
+}
+
+// A soft gradient rasterised at an eighth of its drawn size looks the same, for a
+// small part of the texture memory.
+TEST(WorldDrawing, ASpriteWithARasterScaleIsRasterisedSmallerAndStretched) {
+    SdlRuntime sdl(false);
+    PicturePtr glow = Picture::asset("juegos/albor.svg");
+    auto drawn = [&](float scale) {
+        auto world = std::make_unique<World>([&](Scene& scene) {
+            SpriteRenderer& sprite = square(scene, "Glow", {0, 0, 0}, 1, Color::white());
+            sprite.setPicture(glow);
+            sprite.setPixelsPerUnit(glow->naturalSize().x / 18);   // 180 pixels wide
+            sprite.setRasterScale(scale);
+        });
+        return world;
+    };
+    std::unique_ptr<World> whole = drawn(1), eighth = drawn(1.0f / 8);
+    EXPECT_LT(eighth->renderer().textureBytes() * 16, whole->renderer().textureBytes());
+    for (Vec2 at : {Vec2{0, -2}, Vec2{-5, -3}, Vec2{6, 0}}) {
+        Color32 a = whole->pixel(at.x, at.y), b = eighth->pixel(at.x, at.y);
+        EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 24) << at.x << "," << at.y;
     }
 }
 
