@@ -124,7 +124,7 @@ void writeTutorial(Scene& scene) {
     help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-7", lessonPanel, parrot)).buttonPericoDiceOracion =
         parrot.getComponent<Button>();
     for (int k = 8; k <= 9; ++k) {
-        SceneObject& tile = named(scene, "FormarOracionUno/SilabasOracion/SilabaOracion (" + std::to_string(k - 7) + ")");
+        SceneObject& tile = named(scene, "FormarOracionUno/TableroOracion/SilabasOracion/SilabaOracion (" + std::to_string(k - 7) + ")");
         help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-" + std::to_string(k), lessonPanel, tile))
             .silabaToDragEscribirPalabra = tile;
     }

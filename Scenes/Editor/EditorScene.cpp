@@ -25,8 +25,8 @@ namespace {
 constexpr Vec2 buttonSize{290, 78};
 constexpr float buttonGap = 10;
 // The list stands at the left edge, below the back button; the slots to its right.
-constexpr float listTop = 150;
-constexpr float listBottom = -280;
+constexpr float listTopMargin = 150;
+constexpr float listBottomMargin = 20;
 constexpr float workX = 160;
 
 SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLessons::Entry& entry, std::size_t k,
@@ -51,10 +51,12 @@ SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLesson
 
 void addLessonList(Scene& scene, SceneObject& canvas, const std::vector<EditorLessons::Entry>& lessons,
                    EditLessonManager& manager) {
-    SceneObject& edge = kit::area(scene, canvas, "BordeIzquierdo", {0, 0.5f, 0, 0});
-    float height = listTop - listBottom;
-    SceneObject& view = kit::box(scene, edge, "ListaLecciones", {30 + buttonSize.x / 2 + 10, (listTop + listBottom) / 2},
-                                 {buttonSize.x + 20, height});
+    // From below the back button to the bottom edge, whatever the screen's height.
+    SceneObject& edge = kit::area(scene, canvas, "BordeIzquierdo", {0, 0, 0, 1});
+    SceneObject& view = kit::box(scene, edge, "ListaLecciones", {30 + buttonSize.x / 2 + 10, 0}, {buttonSize.x + 20, 0});
+    view.rect().setAnchors({0, 0}, {0, 1});
+    view.rect().setSizeDelta({buttonSize.x + 20, -(listTopMargin + listBottomMargin)});
+    view.rect().setAnchoredPosition({30 + buttonSize.x / 2 + 10, (listBottomMargin - listTopMargin) / 2});
     kit::panel(view, kit::colors::shade);
     view.addComponent<RectMask>();
     SceneObject& content = kit::box(scene, view, "ContenidoLecciones", {0, 0}, {buttonSize.x, 0});

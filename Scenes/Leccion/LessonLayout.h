@@ -10,7 +10,8 @@
 // 288 units of the middle.
 namespace lessonLayout {
 
-inline constexpr perico::Vec2 parrot{-480, -60};
+// Its feet on the planet, its head clear of the top edge on the shortest screen (462 units).
+inline constexpr perico::Vec2 parrot{-480, -45};
 inline constexpr float parrotHeight = 360;
 // The parrot stands on the lesson's planet, which rises from the bottom edge.
 inline constexpr float planetSize = 560;
