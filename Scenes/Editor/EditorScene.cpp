@@ -28,6 +28,15 @@ constexpr float buttonGap = 10;
 constexpr float listTopMargin = 150;
 constexpr float listBottomMargin = 20;
 constexpr float workX = 160;
+// The rows of items (a box, its two buttons and the recording's bar, 144 units high)
+// under the lesson's progress bar.
+constexpr float barY = 220;
+constexpr float syllablesY = 165;
+constexpr float wordsY = 15;
+constexpr float sentencesY = -135;
+constexpr Rect workArea{workX - 450, sentencesY - 116, 910, barY + 15 - (sentencesY - 116)};
+constexpr float workTop = 100;   // below the instruction and "Guardar"
+
 
 SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLessons::Entry& entry, std::size_t k,
                           EditLessonManager& manager) {
@@ -86,10 +95,10 @@ struct SlotPlace {
 
 SlotPlace placeOf(int slot) {
     if (slot < EditLessonManager::primerSlotDePalabras)
-        return {{workX - 360 + 180.0f * static_cast<float>(slot), 155}, 160, ClavesGuardado::carpetaSilabas};
+        return {{workX - 360 + 180.0f * static_cast<float>(slot), syllablesY}, 160, ClavesGuardado::carpetaSilabas};
     bool word = slot < EditLessonManager::primerSlotDeOraciones;
     int column = (slot - (word ? EditLessonManager::primerSlotDePalabras : EditLessonManager::primerSlotDeOraciones));
-    return {{workX - 230 + 460.0f * static_cast<float>(column), word ? 10.0f : -130.0f}, word ? 300.0f : 440.0f,
+    return {{workX - 230 + 460.0f * static_cast<float>(column), word ? wordsY : sentencesY}, word ? 300.0f : 440.0f,
             word ? ClavesGuardado::carpetaPalabras : ClavesGuardado::carpetaOraciones};
 }
 
@@ -122,11 +131,11 @@ void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
         button->allPlayRecButtons = all;
 }
 
-void addHeader(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
+void addHeader(Scene& scene, SceneObject& canvas, SceneObject& work, EditLessonManager& manager) {
     SceneObject& hint = kit::pinned(scene, canvas, "Indicaciones", {0.5f, 1}, {workX - 110, -28}, {700, 44});
     kit::label(scene, hint, "Elige una lección, graba cada parte con tu voz y guárdala.", 26, kit::colors::paper,
                Text::Style::Normal);
-    SceneObject& track = kit::box(scene, canvas, "BarraProgreso", {workX - 110, 218}, {620, 30});
+    SceneObject& track = kit::box(scene, work, "BarraProgreso", {workX - 110, barY}, {620, 30});
     kit::panel(track, {1, 1, 1, 0.3f}).setRaycastTarget(false);
     SceneObject& fill = kit::area(scene, track, "Relleno", {0, 0, 1, 1});
     Image& bar = kit::panel(fill, kit::colors::sun);
@@ -189,8 +198,11 @@ EditLessonManager& EditorScene::addEditor(Scene& scene, SceneObject& canvas,
     SceneObject& editor = scene.createObject("EditLessonManager");
     auto& manager = editor.addComponent<EditLessonManager>();
     addLessonList(scene, canvas, lessons, manager);
-    addHeader(scene, canvas, manager);
-    addSlots(scene, canvas, manager);
+    // The bar and the items under the instruction and "Guardar": on short screens they
+    // shrink together and move down below them.
+    SceneObject& work = FittedBoard::layer(scene, canvas, "AreaGrabacion", workArea, workTop);
+    addHeader(scene, canvas, work, manager);
+    addSlots(scene, work, manager);
     SceneObject& review = scene.createObject("RateAppManager");
     review.addComponent<RateAppManager>();
     review.setActive(false);

@@ -21,6 +21,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Letterbox.h"
 #include "platform/render/Surface.h"
+#include "platform/services/MicrophonePermission.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/FontCache.h"
@@ -43,6 +44,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +81,15 @@ struct Target {
     std::function<void(test::TestEngine&)> then;   // e.g. opens a menu; runs after the scene settles
     Walk walk = {};                                // several states of one visit, each looked at
     std::string tutorial = {};                     // the key of a tutorial left to run on this visit
+    bool microphone = false;                       // a microphone is at hand
+};
+
+// A machine with a microphone the app may use.
+class GrantedMicrophone : public MicrophonePermission {
+  public:
+    bool granted() override { return true; }
+    void request() override {}
+    bool openSettings() override { return true; }
 };
 
 constexpr double settleSeconds = 5;   // the overlay's message has come and gone, slides have ended
@@ -113,7 +124,7 @@ std::function<void(test::TestEngine&)> show(std::string name) {
 // Shows a hidden part as its behaviour does when its moment comes, and lets it pop in.
 void reveal(test::TestEngine& test, const std::string& name) {
     show(name)(test);
-    test.seconds(1.5);
+    test.seconds(0.6);
 }
 
 // Presses a button that its stage shows once done, as the child does then.
@@ -123,7 +134,7 @@ void pressWhenShown(test::TestEngine& test, const std::string& name) {
     found.front()->setActive(true);
     test.frames(1);
     found.front()->getComponent<Button>()->click();
-    test.seconds(3.5);
+    test.seconds(1.5);
 }
 
 void orderTouchStage(test::TestEngine& test) {
@@ -208,13 +219,10 @@ Walk opening(const std::string& button) {
     };
 }
 
-// A lesson open in the editor with a microphone at hand (the tests have none, so its
-// dialog is put away), and every item recorded, so that "Guardar" takes the touch.
+// A lesson open in the editor, with every item recorded, so that "Guardar" takes the touch.
 void editorLesson(test::TestEngine& test, const Look& look) {
     tap(test, "ButtonLeccion (1)");
     test.seconds(1.5);
-    show("DialogoPermisoMicrofono")(test);
-    test.engine().findAll("DialogoPermisoMicrofono", true).front()->setActive(false);
     test.engine().findAll("ButtonGuardar", false).front()->getComponent<Button>()->setInteractable(true);
     test.seconds(0.5);
     look("");
@@ -285,7 +293,7 @@ std::vector<Target> everyTarget() {
         targets.push_back({std::string(scene) + " pause menu", scene, "", true,
                            [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
     }
-    targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson});
+    targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
     return targets;
 }
@@ -385,6 +393,7 @@ std::vector<std::string> faultsOn(const Target& target, Shape shape, const Store
     SO::SetBool(std::string(CG::AceptaPoliticaPrivacidad.nombre), true);
     storeTutorialsDone();
     if (!target.tutorial.empty()) SO::SetInt(target.tutorial, 0);
+    if (target.microphone) test.platform().setMicrophonePermission(std::make_unique<GrantedMicrophone>());
     SceneCatalog::addAll(test.engine().sceneLoader());
     test.engine().startWith("WELCOME");
     test.frames(2);
