@@ -10,8 +10,6 @@
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
 #include "Scripts/Contenido/Leccion.h"
-#include "platform/ui/FitToParent.h"
-#include "platform/ui/RectTransform.h"
 
 #include <vector>
 
@@ -24,6 +22,7 @@ namespace {
 constexpr Vec2 cardSize{740, 470};
 constexpr Vec2 cardOffset{0, -48}; // below the planet's title
 constexpr float roomForTitle = 130;  // the title and the corner buttons, from the top edge
+constexpr float roomForHint = 66;    // the mouse hint along the bottom edge (PlanetMenuScene)
 constexpr float cardRadius = 44;
 constexpr float titleRow = 193;
 constexpr Vec2 fieldCentre{0, 68};
@@ -96,11 +95,9 @@ SceneObject& LessonEntry::build(Scene& scene, const SteppedStrip::Parts& strip, 
     const int place = step + 1;
     SceneObject& card = SteppedStrip::slot(scene, strip, "EntradaLeccion (" + std::to_string(place) + ")",
                                            step, cardSize, cardOffset);
-    // Below the planet's title and the corner buttons, and above the bottom edge, on
+    // Below the planet's title and the corner buttons, and above the mouse hint, on
     // every screen: a short one shrinks the card whole.
-    auto& fit = card.addComponent<FitToParent>();
-    fit.setContent(card.rect().rect());
-    fit.setMargins({0, FittedBoard::margin, 0, roomForTitle});
+    FittedBoard::card(card, roomForTitle, roomForHint);
     RoundedPanel::fill(scene, card, cardRadius, kit::colors::paper);
     addTitle(scene, card, lesson);
     FloatingSyllables::build(scene, card, lesson, place, fieldCentre, fieldSize);

@@ -9,9 +9,7 @@
 #include "Scripts/Contenido/Planeta.h"
 #include "Scripts/MainScene/sistemaSolar/MostrasListaDeLeccionesEnCadaPlaneta.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FitToParent.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 
 using namespace perico;
 
@@ -58,9 +56,7 @@ void LessonListPanel::addPanel(Scene& scene, const SteppedStrip::Parts& strip, c
     // The list opens inside a frame kept below the corner buttons and above the
     // bottom edge: on a short screen the frame shrinks it whole.
     SceneObject& frame = SteppedStrip::slot(scene, strip, "Marco" + panelName(planet), step, panelSize, panelOffset);
-    auto& fit = frame.addComponent<FitToParent>();
-    fit.setContent(frame.rect().rect());
-    fit.setMargins({0, FittedBoard::margin, 0, roomForCorners});
+    FittedBoard::card(frame, roomForCorners);
     SceneObject& panel = kit::box(scene, frame, panelName(planet), {0, 0}, panelSize);
     RoundedPanel::fill(scene, panel, 36, kit::colors::paper);
     kit::panel(panel, Color::clear()); // touches on the panel stay on it

@@ -148,6 +148,20 @@ bool inScrollContent(const SceneObject& object) {
     return false;
 }
 
+// Whether what is seen of an object lies on the screen, but for the way its content
+// scrolls: a strip that scrolls sideways is still cut by neither the top nor the bottom.
+bool onScreenAcrossScrolling(const Rect& seen, const Rect& area, const SceneObject& object) {
+    bool sideways = false, upDown = false;
+    for (const SceneObject* up = object.parent(); up; up = up->parent())
+        if (const ScrollView* view = up->getComponent<ScrollView>()) {
+            sideways = sideways || view->horizontal();
+            upDown = upDown || view->vertical();
+        }
+    const bool across = seen.x >= area.x - slack && seen.max().x <= area.max().x + slack;
+    const bool along = seen.y >= area.y - slack && seen.max().y <= area.max().y + slack;
+    return (sideways || across) && (upDown || along);
+}
+
 // Inside a panel that waits wholly off the screen (a closed menu, the overlay's message).
 // A corner's empty anchor area is no panel.
 bool parked(const Screen& screen, const SceneObject& object) {
@@ -222,9 +236,9 @@ void checkButton(const Screen& screen, SceneObject& object, std::vector<std::str
     std::optional<Rect> seen = visiblePart(object);
     // A layer over the whole screen is touched through its parts (the parrot's face), not at set points.
     if (!seen || parked(screen, object) || inside(screen.area, *seen)) return;
-    const bool scrolls = inScrollContent(object);
     if (!inside(*seen, screen.area)) {
-        if (!scrolls) faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " leaves the screen");
+        if (!onScreenAcrossScrolling(*seen, screen.area, object))
+            faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " leaves the screen");
         return;
     }
     if (underModal(screen, object)) return;
@@ -294,7 +308,7 @@ void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, cons
     const Rect own = screenRect(object);
     if (!inside(*glyphs, own))
         faults.push_back(name + ": glyphs " + describe(*glyphs) + " overflow its rectangle " + describe(own));
-    else if (!inScrollContent(object) && !inside(clip ? *intersection(*glyphs, *clip) : *glyphs, screen.area))
+    else if (!onScreenAcrossScrolling(clip ? *intersection(*glyphs, *clip) : *glyphs, screen.area, object))
         faults.push_back(name + ": glyphs " + describe(*glyphs) + " leave the screen");
     const float pixels = static_cast<float>(text.fontSize()) * object.rect().worldMatrix().axisScale().y;
     if (!inScrollContent(object) && pixels + 0.5f < screen.letter && !underModal(screen, object))
@@ -482,7 +496,7 @@ void checkCardsWhole(const Screen& screen, const std::vector<Decoration>& around
 }
 
 Screen look(Engine& engine, const UiSystem& ui, float windowShorterSide) {
-    Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}};
+    Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}, {}, 0, 0};
     for (SceneObject* canvas : ui.canvases())
         for (auto* step : canvas->getComponentsInChildren<controlTextosDeAyudaUsarApp>())
             if (step->manoAanimar) screen.hands.push_back(step->manoAanimar.get());
