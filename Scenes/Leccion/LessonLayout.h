@@ -20,6 +20,8 @@ inline constexpr perico::Vec2 planet{parrot.x, -160 - planetSize / 2};
 inline constexpr perico::Vec2 activity{110, 0};
 // The instruction's centre below the top edge, between the corner buttons.
 inline constexpr float instructionFromTop = 52;
+// A board under the instruction keeps this far from the top edge (52 + 84 / 2 and a little to spare).
+inline constexpr float boardTop = 102;
 
 // Cards the child reads; big enough for a small finger and a syllable at 60 and more.
 inline constexpr float listenCard = 160;

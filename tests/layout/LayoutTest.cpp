@@ -157,6 +157,20 @@ void writeStages(test::TestEngine& test, const Look& look) {
     look("second sentence done");
 }
 
+// The cards come up one by one while the parrot says them: looked at as the first
+// come up and once all are out.
+void listenStages(test::TestEngine& test, const Look& look) {
+    look("first cards");
+    const auto grown = [&test] {
+        const SceneObject& cards = *test.engine().findAll("TarjetasEscuchar", false).front();
+        for (std::size_t i = 0; i < cards.childCount(); ++i)
+            if (cards.child(i).transform().localScale().x < 0.99f) return false;
+        return true;
+    };
+    for (int frame = 0; frame < 40 * 60 && !grown(); ++frame) test.frames(1);
+    look("every card");
+}
+
 void orderStages(test::TestEngine& test, const Look& look) {
     look("drag stage");
     orderTouchStage(test);
@@ -247,7 +261,8 @@ std::vector<Target> everyTarget() {
         targets.push_back({"book list " + book, SistemaSolarScene::name, "", true, {}, opening(book)});
         for (const Leccion& lesson : planet.lecciones()) {
             const std::string scene = lesson.escena();
-            targets.push_back({scene + " listen", scene, std::string(InterruptorDECamaras::objetosEscuchar), true, {}});
+            targets.push_back({scene + " listen", scene, std::string(InterruptorDECamaras::objetosEscuchar), true, {},
+                               listenStages});
             targets.push_back({scene + " order", scene, std::string(InterruptorDECamaras::objetosOrdenar), true, {},
                                orderStages});
             if (WriteGroup::hasStages(lesson))
