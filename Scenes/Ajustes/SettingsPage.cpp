@@ -1,5 +1,6 @@
 #include "Scenes/Ajustes/SettingsPage.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Planetas/RoundedPanel.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
@@ -12,6 +13,7 @@ using namespace perico;
 namespace {
 
 constexpr Vec2 cardOffset{0, -30};
+constexpr float roomForTitle = 100;   // the title "Ajustes", from the top edge
 constexpr Vec2 optionSize{560, 72};
 const Color optionTint{0.93f, 0.95f, 1, 1};
 
@@ -48,6 +50,8 @@ SettingAppControl& addOption(Scene& scene, SceneObject& card, const std::string&
 SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name, int step,
                                  const std::string& heading) {
     SceneObject& card = SteppedStrip::slot(scene, strip, name, step, cardSize, cardOffset);
+    // Below the title, whole on a short screen.
+    FittedBoard::card(card, roomForTitle);
     RoundedPanel::fill(scene, card, 40, kit::colors::paper);
     SceneObject& band = kit::box(scene, card, "Cabecera", {0, cardSize.y / 2 - 46}, {cardSize.x - 40, 62});
     kit::card(band).setRaycastTarget(false);

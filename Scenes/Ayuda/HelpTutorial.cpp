@@ -14,6 +14,7 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeepClear.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace perico;
@@ -23,6 +24,8 @@ namespace {
 // Over the scene, under the scene-load overlay and the privacy notice.
 constexpr Vec2 handSize{110, 110};
 constexpr Vec2 panelSize{640, 96};
+// Where no place at full size is clear: its letters stay at least 17 units high.
+constexpr float smallestPanel = 0.55f;
 
 struct HandPicture {
     const char* asset;
@@ -70,9 +73,12 @@ void HelpTutorial::addAgain(const std::string& canvasName, Again place) {
 }
 
 void HelpTutorial::addSkip() {
-    SceneObject& corner = kit::area(scene_, *canvas_, "EsquinaOmitir", {0, 0, 0, 0});
+    // In the lower left corner, or the clear place nearest to it.
+    SceneObject& corner = kit::area(scene_, *canvas_, "EsquinaOmitir", {0, 0, 1, 1});
     kit::ButtonParts skip = kit::button(scene_, corner, "ButtonOmitirAyuda", {120, 50}, {200, 70},
                                         "botones/boton.svg", "Omitir ayuda", {0.85f, 0.87f, 0.9f, 1});
+    skip.object.rect().setAnchors({0, 0}, {0, 0});
+    skip.object.addComponent<KeepClear>().setSmallest(1);
     NavigationButton::pressable(skip);
     skip.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_), &ControlDeManosAyudaUsarApp::OmitirAyuda);
     skip.object.setActive(false);
@@ -124,10 +130,17 @@ SceneObject& HelpTutorial::addHand(SceneObject& step, Hand hand) {
     return object;
 }
 
+// The panel spans the screen, so a step can move it out of sight whole; its card
+// stands where it covers nothing the child must see or touch, nearest to `centre`.
 SceneObject& HelpTutorial::addPanel(SceneObject& step, const std::string& text, Vec2 centre) {
-    SceneObject& panel = kit::box(scene_, step, "PanelAyuda", centre, panelSize);
-    kit::card(panel, kit::colors::night).setRaycastTarget(false);
-    SceneObject& words = kit::box(scene_, panel, "TextoAyuda", {0, 0}, panelSize - Vec2{40, 16});
+    SceneObject& panel = kit::area(scene_, step, "PanelAyuda", {0, 0, 1, 1});
+    SceneObject& card = kit::box(scene_, panel, "TarjetaAyuda", centre, panelSize);
+    kit::card(card, kit::colors::night).setRaycastTarget(false);
+    // It may lie on a card, beside what is touched on it.
+    auto& place = card.addComponent<KeepClear>();
+    place.setSmallest(smallestPanel);
+    place.setAvoidBoards(false);
+    SceneObject& words = kit::box(scene_, card, "TextoAyuda", {0, 0}, panelSize - Vec2{40, 16});
     kit::label(scene_, words, text, 32, kit::colors::paper).setRaycastTarget(false);
     return panel;
 }

@@ -131,7 +131,8 @@ void writeTutorial(Scene& scene) {
     // A tile of the sentence goes by a drag into the box: the hand shows it.
     SceneObject& box = named(scene, "ImageContenedorOracionAformarUno");
     for (int k = 8; k <= 9; ++k) {
-        SceneObject& tile = named(scene, "FormarOracionUno/SilabasOracion/SilabaOracion (" + std::to_string(k - 7) + ")");
+        SceneObject& tile =
+            named(scene, "FormarOracionUno/TableroOracion/SilabasOracion/SilabaOracion (" + std::to_string(k - 7) + ")");
         help.add(HelpTutorial::dragging("AyudaMaMeMiMoMuEscribir-" + std::to_string(k), lessonPanel, tile, box))
             .silabaToDragEscribirPalabra = tile;
     }

@@ -15,8 +15,8 @@ SceneObject& FittedBoard::layer(Scene& scene, SceneObject& parent, const std::st
     return layer;
 }
 
-void FittedBoard::card(SceneObject& card) {
+void FittedBoard::card(SceneObject& card, float top, float bottom) {
     auto& fit = card.addComponent<FitToParent>();
     fit.setContent(card.rect().rect());
-    fit.setMargins({margin, margin, margin, margin});
+    fit.setMargins({margin, bottom, margin, top});
 }

@@ -28,9 +28,17 @@ namespace {
 constexpr Vec2 buttonSize{290, 78};
 constexpr float buttonGap = 10;
 // The list stands at the left edge, below the back button; the slots to its right.
-constexpr float listTop = 150;
-constexpr float listBottom = -280;
+constexpr float listTopMargin = 150;
+constexpr float listBottomMargin = 20;
 constexpr float workX = 160;
+// The rows of items (a box, its two buttons and the recording's bar, 144 units high)
+// under the lesson's progress bar.
+constexpr float barY = 220;
+constexpr float syllablesY = 165;
+constexpr float wordsY = 15;
+constexpr float sentencesY = -135;
+constexpr Rect workArea{workX - 450, sentencesY - 116, 910, barY + 15 - (sentencesY - 116)};
+constexpr float workTop = 100;   // below the instruction and "Guardar"
 
 SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLessons::Entry& entry, std::size_t k,
                           EditLessonManager& manager, SalirSinGuardar& leave) {
@@ -65,10 +73,12 @@ SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLesson
 
 void addLessonList(Scene& scene, SceneObject& canvas, const std::vector<EditorLessons::Entry>& lessons,
                    EditLessonManager& manager, SalirSinGuardar& leave) {
-    SceneObject& edge = kit::area(scene, canvas, "BordeIzquierdo", {0, 0.5f, 0, 0});
-    float height = listTop - listBottom;
-    SceneObject& view = kit::box(scene, edge, "ListaLecciones", {30 + buttonSize.x / 2 + 10, (listTop + listBottom) / 2},
-                                 {buttonSize.x + 20, height});
+    // From below the back button to the bottom edge, whatever the screen's height.
+    SceneObject& edge = kit::area(scene, canvas, "BordeIzquierdo", {0, 0, 0, 1});
+    SceneObject& view = kit::box(scene, edge, "ListaLecciones", {30 + buttonSize.x / 2 + 10, 0}, {buttonSize.x + 20, 0});
+    view.rect().setAnchors({0, 0}, {0, 1});
+    view.rect().setSizeDelta({buttonSize.x + 20, -(listTopMargin + listBottomMargin)});
+    view.rect().setAnchoredPosition({30 + buttonSize.x / 2 + 10, (listBottomMargin - listTopMargin) / 2});
     kit::panel(view, kit::colors::shade);
     view.addComponent<RectMask>();
     SceneObject& content = kit::box(scene, view, "ContenidoLecciones", {0, 0}, {buttonSize.x, 0});
@@ -100,10 +110,10 @@ struct SlotPlace {
 
 SlotPlace placeOf(int slot) {
     if (slot < EditLessonManager::primerSlotDePalabras)
-        return {{workX - 360 + 180.0f * static_cast<float>(slot), 155}, 160, ClavesGuardado::carpetaSilabas};
+        return {{workX - 360 + 180.0f * static_cast<float>(slot), syllablesY}, 160, ClavesGuardado::carpetaSilabas};
     bool word = slot < EditLessonManager::primerSlotDeOraciones;
     int column = (slot - (word ? EditLessonManager::primerSlotDePalabras : EditLessonManager::primerSlotDeOraciones));
-    return {{workX - 230 + 460.0f * static_cast<float>(column), word ? 10.0f : -130.0f}, word ? 300.0f : 440.0f,
+    return {{workX - 230 + 460.0f * static_cast<float>(column), word ? wordsY : sentencesY}, word ? 300.0f : 440.0f,
             word ? ClavesGuardado::carpetaPalabras : ClavesGuardado::carpetaOraciones};
 }
 
@@ -137,11 +147,11 @@ void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
         button->allPlayRecButtons = all;
 }
 
-void addHeader(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
+void addHeader(Scene& scene, SceneObject& canvas, SceneObject& work, EditLessonManager& manager) {
     SceneObject& hint = kit::pinned(scene, canvas, "Indicaciones", {0.5f, 1}, {workX - 110, -28}, {700, 44});
     kit::label(scene, hint, "Elige una lección, graba cada parte con tu voz y guárdala.", 26, kit::colors::paper,
                Text::Style::Normal);
-    SceneObject& track = kit::box(scene, canvas, "BarraProgreso", {workX - 110, 218}, {620, 30});
+    SceneObject& track = kit::box(scene, work, "BarraProgreso", {workX - 110, barY}, {620, 30});
     kit::panel(track, {1, 1, 1, 0.3f}).setRaycastTarget(false);
     SceneObject& fill = kit::area(scene, track, "Relleno", {0, 0, 1, 1});
     Image& bar = kit::panel(fill, kit::colors::sun);
@@ -239,8 +249,11 @@ EditorScene::Parts EditorScene::addEditor(Scene& scene, SceneObject& canvas,
     auto& manager = editor.addComponent<EditLessonManager>();
     SalirSinGuardar& leave = addLeaveDialog(scene, manager);
     addLessonList(scene, canvas, lessons, manager, leave);
-    addHeader(scene, canvas, manager);
-    addSlots(scene, canvas, manager);
+    // The bar and the items under the instruction and "Guardar": on short screens they
+    // shrink together and move down below them.
+    SceneObject& work = FittedBoard::layer(scene, canvas, "AreaGrabacion", workArea, workTop);
+    addHeader(scene, canvas, work, manager);
+    addSlots(scene, work, manager);
     SceneObject& review = scene.createObject("RateAppManager");
     review.addComponent<RateAppManager>();
     review.setActive(false);

@@ -14,7 +14,7 @@ using namespace perico;
 namespace {
 
 constexpr float boxHeight = 56;
-constexpr float buttonSize = 54;
+constexpr float buttonSize = 64;   // a child's or a parent's fingertip on every screen
 constexpr int longestRecording = 5;   // seconds; a sentence fits
 
 std::string indexed(const std::string& name, int index) { return name + " (" + std::to_string(index) + ")"; }

@@ -10,7 +10,8 @@
 // 288 units of the middle.
 namespace lessonLayout {
 
-inline constexpr perico::Vec2 parrot{-480, -60};
+// Its feet on the planet, its head clear of the top edge on the shortest screen (462 units).
+inline constexpr perico::Vec2 parrot{-480, -45};
 inline constexpr float parrotHeight = 360;
 // The parrot stands on the lesson's planet, which rises from the bottom edge.
 inline constexpr float planetSize = 560;
@@ -19,6 +20,8 @@ inline constexpr perico::Vec2 planet{parrot.x, -160 - planetSize / 2};
 inline constexpr perico::Vec2 activity{110, 0};
 // The instruction's centre below the top edge, between the corner buttons.
 inline constexpr float instructionFromTop = 52;
+// A board under the instruction keeps this far from the top edge (52 + 84 / 2 and a little to spare).
+inline constexpr float boardTop = 102;
 
 // Cards the child reads; big enough for a small finger and a syllable at 60 and more.
 inline constexpr float listenCard = 160;

@@ -1,5 +1,6 @@
 #include "Scenes/Leccion/ListenGroup.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/Instruction.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int perRow = 5;
 constexpr float spacing = 190;
 constexpr float rowGap = 230;
+constexpr Rect board{lessonLayout::activity.x - (perRow - 1) * spacing / 2 - lessonLayout::listenCard / 2,
+                     -rowGap / 2 - lessonLayout::listenCard / 2, (perRow - 1) * spacing + lessonLayout::listenCard,
+                     rowGap + lessonLayout::listenCard};
 
 // Cards 0 to 4 on the upper row, 5 to 9 below, read left to right.
 Vec2 cardPosition(std::size_t index) {
@@ -60,7 +64,9 @@ ListenGroup::Parts ListenGroup::build(Scene& scene, SceneObject& parent, const L
     RepiteDespuesDeMi& test = addTest(scene, group, parrot);
     test.animadorPerico = parrot;
 
-    SceneObject& cards = kit::area(scene, group, "TarjetasEscuchar", {0, 0, 1, 1});
+    // Under the instruction, which the child touches to hear it again: on short
+    // screens the two rows shrink and move down below it.
+    SceneObject& cards = FittedBoard::layer(scene, group, "TarjetasEscuchar", board, lessonLayout::boardTop);
     const auto& syllables = lesson.escuchar();
     for (std::size_t i = 0; i < syllables.size() && i < test.Silabas.size(); ++i) {
         SceneObject& card =

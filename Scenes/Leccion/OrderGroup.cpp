@@ -22,7 +22,7 @@ OrderGroup::Parts OrderGroup::build(Scene& scene, SceneObject& parent, const Lec
     SceneObject& board = FittedBoard::layer(scene, group, "TableroOrdenar", lessonLayout::orderRing);
     // Inside the ring, under the cards' starting place: the ring takes the whole height.
     SceneObject& title =
-        kit::box(scene, board, "InstruccionOrdenar", lessonLayout::orderCentre + Vec2{0, -100}, {390, 50});
+        kit::box(scene, board, "InstruccionOrdenar", lessonLayout::orderCentre + Vec2{0, -100}, {390, 68});
     kit::label(scene, title, OtrosSonidos::llevaCadaSilaba, 30, kit::colors::sun);
     // Nothing else speaks while the first card comes up.
     Instruction::spoken(scene, title, OtrosSonidos::llevaCadaSilaba, parrot, true);

@@ -41,6 +41,14 @@ inline constexpr float sentenceRowB = -180;
 inline constexpr float sentenceTilesCentreX = 120;
 inline constexpr perico::Vec2 eraser{560, 40};
 inline constexpr float eraserSize = 100;
+// The box, the tiles and the eraser: what shrinks together on a short screen.
+inline constexpr perico::Rect sentenceBoard{sentenceBox.x - sentenceBoxSize.x / 2,
+                                            sentenceRowB - sentenceCard / 2,
+                                            eraser.x + eraserSize / 2 - (sentenceBox.x - sentenceBoxSize.x / 2),
+                                            sentenceBox.y + sentenceBoxSize.y / 2 - (sentenceRowB - sentenceCard / 2)};
+// The speaker that shows the parrot can be touched, beside its head.
+inline constexpr perico::Vec2 speakerFromParrot{100, 135};
+inline constexpr float speakerSize = 110;
 
 // The "next" button of each stage, bottom right.
 inline constexpr perico::Vec2 nextButton{560, -190};

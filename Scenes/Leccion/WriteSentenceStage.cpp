@@ -1,5 +1,6 @@
 #include "Scenes/Leccion/WriteSentenceStage.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/ParrotPrompt.h"
 #include "Scenes/Common/NavigationButton.h"
@@ -54,8 +55,9 @@ PericoDiceOracionHaEscribir& addParrot(Scene& scene, SceneObject& stage, SceneOb
     SceneObject& touch = kit::box(scene, stage, sentence == 0 ? "PericoDictaUno" : "PericoDictaDos",
                                   lessonLayout::parrot, parrotSize);
     kit::panel(touch, Color::clear());
-    SceneObject& bubble = kit::box(scene, touch, "BurbujaEscribe", {60, lessonLayout::parrotHeight / 2 + 75},
-                                   {120, 120});
+    // Beside the head, not above it: a short screen keeps it whole.
+    SceneObject& bubble = kit::box(scene, touch, "BurbujaEscribe", writeLayout::speakerFromParrot,
+                                   {writeLayout::speakerSize, writeLayout::speakerSize});
     kit::picture(bubble, "formas/circulo.svg").setRaycastTarget(false);
     SceneObject& icon = kit::area(scene, bubble, "Icono", {0.1f, 0.1f, 0.8f, 0.8f});
     Image& speaker = kit::picture(icon, "botones/escuchar.svg");
@@ -202,16 +204,24 @@ WriteSentenceStage::Parts WriteSentenceStage::build(Scene& scene, SceneObject& g
     Instruction::waitsFor(instruction, parrot);
     dictation(parrot, content);
 
-    SceneObject& help = addHelp(scene, stage, content);
-    addBox(scene, stage, sentence, content.texto());
-    Text& written = addWrittenSentence(scene, stage, content.texto());
+    // Under the instruction: on short screens the box, the eraser and the tiles shrink
+    // together and move down below it.
+    SceneObject& board =
+        FittedBoard::layer(scene, stage, "TableroOracion", writeLayout::sentenceBoard, writeLayout::wordsBoardTop);
+    SceneObject& help = addHelp(scene, board, content);
+    addBox(scene, board, sentence, content.texto());
+    Text& written = addWrittenSentence(scene, board, content.texto());
     parrot.textoOracionTerminada = written;
-    addEraser(scene, stage, help, parrot, written);
+    addEraser(scene, board, help, parrot, written);
     MoveCamFromFormarPalabraAFormarOracion& next =
         WriteNextButton::build(scene, stage, sentence == 0 ? "BotonSiguienteOracion" : "BotonTerminaEscribir");
+    // In the corner, clear of the tiles on every screen, as the words stage's.
+    RectTransform& corner = next.sceneObject().rect();
+    corner.setAnchors({1, 0}, {1, 0});
+    corner.setAnchoredPosition(writeLayout::wordsNextFromCorner);
     next.esBotonActivaPantallaTerminaPrueba = sentence == 1;
     parrot.BotonActivaSiguientePrueba = next.sceneObject();
-    addTiles(scene, stage, content, parrot);
+    addTiles(scene, board, content, parrot);
 
     stage.rect().setAnchoredPosition({0, MoveCamFromFormarPalabraAFormarOracion::alturaDeEspera});
     stage.setActive(false);

@@ -1,5 +1,6 @@
 #include "Scenes/Planetas/LessonEntry.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Planetas/FloatingSyllables.h"
@@ -20,6 +21,8 @@ namespace {
 // middle: a 20:9 phone shows only 576 of the 720 design units in height.
 constexpr Vec2 cardSize{740, 470};
 constexpr Vec2 cardOffset{0, -48}; // below the planet's title
+constexpr float roomForTitle = 130;  // the title and the corner buttons, from the top edge
+constexpr float roomForHint = 66;    // the mouse hint along the bottom edge (PlanetMenuScene)
 constexpr float cardRadius = 44;
 constexpr float titleRow = 193;
 constexpr Vec2 fieldCentre{0, 68};
@@ -92,6 +95,9 @@ SceneObject& LessonEntry::build(Scene& scene, const SteppedStrip::Parts& strip, 
     const int place = step + 1;
     SceneObject& card = SteppedStrip::slot(scene, strip, "EntradaLeccion (" + std::to_string(place) + ")",
                                            step, cardSize, cardOffset);
+    // Below the planet's title and the corner buttons, and above the mouse hint, on
+    // every screen: a short one shrinks the card whole.
+    FittedBoard::card(card, roomForTitle, roomForHint);
     RoundedPanel::fill(scene, card, cardRadius, kit::colors::paper);
     addTitle(scene, card, lesson);
     FloatingSyllables::build(scene, card, lesson, place, fieldCentre, fieldSize);

@@ -1,5 +1,6 @@
 #include "Scenes/SistemaSolar/LessonFinder.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/IconButton.h"
 #include "Scenes/Planetas/RoundedPanel.h"
 #include "Scenes/SistemaSolar/LessonRow.h"
@@ -21,6 +22,8 @@ using namespace perico;
 namespace {
 
 constexpr const char* panelName = "PanelBuscador";
+// What slides: the whole screen's layer, in which the panel is fitted to a short screen.
+constexpr const char* slideName = "DeslizaBuscador";
 // Left of the finder's button, so that the button always closes it again; hidden
 // past the right edge. It slides rather than grows, so that the list and its
 // letter detector keep their places while it comes and goes.
@@ -35,9 +38,10 @@ constexpr float listMargin = 8;
 // The panel slides in while "ApareceBuscadorLecciones" is on and away after.
 void addAnimation(AnimationController& controller) {
     AnimationClip shown;
-    shown.tween(panelName, AnimationTrack::Property::Position, panelCentre, panelCentre, 0, 0.1f);
+    shown.tween(slideName, AnimationTrack::Property::Position, Vec2{0, 0}, Vec2{0, 0}, 0, 0.1f);
     AnimationClip hidden;
-    hidden.tween(panelName, AnimationTrack::Property::Position, hiddenCentre, hiddenCentre, 0, 0.1f);
+    hidden.tween(slideName, AnimationTrack::Property::Position, hiddenCentre - panelCentre,
+                 hiddenCentre - panelCentre, 0, 0.1f);
     AnimationLayer& layer = controller.addLayer();
     layer.addState("Aparece", std::move(shown)).when(BuscadorDeLeciones::flagApareceBuscador).blendIn(0.3f);
     layer.addState("Oculta", std::move(hidden)).blendIn(0.3f);
@@ -120,7 +124,12 @@ void LessonFinder::build(Scene& scene, SceneObject& mainCanvas, const Biblioteca
     canvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
     addAnimation(canvas.addComponent<AnimationController>());
 
-    SceneObject& panel = kit::box(scene, canvas, panelName, hiddenCentre, panelSize);
+    SceneObject& slide = kit::area(scene, canvas, slideName, {0, 0, 1, 1});
+    slide.rect().setAnchoredPosition(hiddenCentre - panelCentre);
+    SceneObject& fitted = FittedBoard::layer(scene, slide, "AjusteBuscador",
+                                             {panelCentre.x - panelSize.x / 2, panelCentre.y - panelSize.y / 2,
+                                              panelSize.x, panelSize.y});
+    SceneObject& panel = kit::box(scene, fitted, panelName, panelCentre, panelSize);
     RoundedPanel::fill(scene, panel, 40, kit::colors::paper);
     kit::panel(panel, Color::clear()); // touches on the panel stay on it
     addHeader(scene, panel);

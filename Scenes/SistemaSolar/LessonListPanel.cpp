@@ -1,5 +1,6 @@
 #include "Scenes/SistemaSolar/LessonListPanel.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/IconButton.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/Planetas/RoundedPanel.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr Vec2 panelSize{500, 470};
 constexpr Vec2 panelOffset{40, 20};
+constexpr float roomForCorners = 130;   // the corner buttons, from the top edge
 constexpr float rowSpacing = 75;
 constexpr float firstRow = 125;
 
@@ -51,7 +53,11 @@ MostrasListaDeLeccionesEnCadaPlaneta& LessonListPanel::addButton(Scene& scene, S
 
 void LessonListPanel::addPanel(Scene& scene, const SteppedStrip::Parts& strip, const Planeta& planet, int step,
                                MostrasListaDeLeccionesEnCadaPlaneta& list) {
-    SceneObject& panel = SteppedStrip::slot(scene, strip, panelName(planet), step, panelSize, panelOffset);
+    // The list opens inside a frame kept below the corner buttons and above the
+    // bottom edge: on a short screen the frame shrinks it whole.
+    SceneObject& frame = SteppedStrip::slot(scene, strip, "Marco" + panelName(planet), step, panelSize, panelOffset);
+    FittedBoard::card(frame, roomForCorners);
+    SceneObject& panel = kit::box(scene, frame, panelName(planet), {0, 0}, panelSize);
     RoundedPanel::fill(scene, panel, 36, kit::colors::paper);
     kit::panel(panel, Color::clear()); // touches on the panel stay on it
     addHeader(scene, panel, planet);

@@ -1,6 +1,7 @@
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
 
 #include "Scenes/Ayuda/SceneTutorials.h"
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
@@ -66,6 +67,8 @@ MostrasListaDeLeccionesEnCadaPlaneta& addPlanet(Scene& scene, const SteppedStrip
                                                 const Planeta& planet, int step) {
     const std::string shortName = PlanetNames::shortName(planet);
     SceneObject& slot = SteppedStrip::slot(scene, strip, "Planeta" + shortName, step, slotSize);
+    // A short screen shrinks the planet, its name, bar and book together.
+    FittedBoard::card(slot);
     SceneObject& title = kit::box(scene, slot, "NombrePlaneta", {0, -165}, {560, 90});
     kit::label(scene, title, planet.nombre(), 68, kit::colors::sun);
 

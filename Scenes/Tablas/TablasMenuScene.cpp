@@ -1,6 +1,7 @@
 #include "Scenes/Tablas/TablasMenuScene.h"
 
 #include "Scenes/Ayuda/SceneTutorials.h"
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
@@ -21,6 +22,7 @@ namespace {
 // Below the title; with it the card keeps within 288 units of the screen's middle.
 constexpr Vec2 cardSize{640, 430};
 constexpr Vec2 cardOffset{0, -55};
+constexpr float roomForTitle = 110;   // the title and the stars, from the top edge
 
 void addTitle(Scene& scene, SceneObject& canvas) {
     SceneObject& title = kit::pinned(scene, canvas, "TituloTablas", {0.5f, 1}, {-60, -60}, {560, 96});
@@ -46,6 +48,8 @@ void addEntry(Scene& scene, const SteppedStrip::Parts& strip, const TablaDeMulti
     const int n = table.numero();
     SceneObject& card = SteppedStrip::slot(scene, strip, "EntradaTabla (" + std::to_string(n) + ")", step,
                                            cardSize, cardOffset);
+    // Below the title and the stars, whole on a short screen.
+    FittedBoard::card(card, roomForTitle);
     RoundedPanel::fill(scene, card, 44, kit::colors::paper);
     SceneObject& badge = kit::box(scene, card, "NumeroTabla", {-170, 40}, {220, 220});
     kit::picture(badge, "formas/circulo.svg", TablaColours::of(n)).setRaycastTarget(false);

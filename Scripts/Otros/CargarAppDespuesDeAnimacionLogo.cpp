@@ -74,6 +74,7 @@ void CargarAppDespuesDeAnimacionLogo::LateStart() {
         ajustarContenido = true;
         diferenciaParaAjustarContenido = alturaMinima - altura;
         SO::SetFloat(nombre(CG::diferenciaParaEscalarContenido.nombre), diferenciaParaAjustarContenido);
+        adaptadorDeContenido = primerFactor();
     } else {
         cargando->setText("100%");
         indicadorProgresoCarga->setFillAmount(1);
@@ -84,6 +85,20 @@ void CargarAppDespuesDeAnimacionLogo::LateStart() {
     }
     guardaColoresPrimeraVez();
     cambiaMayusculasMinusculas::GuardaMinusculaSiFalta(1);
+}
+
+// The steps start a few short of the factor the scaler's formula gives for 462
+// units, on a whole step, so they arrive where stepping from 0 would, in a second.
+float CargarAppDespuesDeAnimacionLogo::primerFactor() const {
+    const perico::Vec2 pantalla = engine().screenSize();
+    const perico::Vec2 referencia = escalador().referenceResolution();
+    const float porAncho = std::log2(pantalla.x / referencia.x);
+    const float porAlto = std::log2(pantalla.y / referencia.y);
+    const float buscado = std::log2(pantalla.y / alturaMinima);
+    if (!(porAncho > porAlto) || !std::isfinite(buscado)) return 0;
+    const float factor = std::clamp((porAncho - buscado) / (porAncho - porAlto), 0.0f, 1.0f);
+    const float pasos = std::max(0.0f, std::floor(factor / pasoDeAjuste) - pasosDeMargen);
+    return pasos * pasoDeAjuste;
 }
 
 void CargarAppDespuesDeAnimacionLogo::guardaColoresPrimeraVez() {

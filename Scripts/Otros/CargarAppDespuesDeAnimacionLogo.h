@@ -20,6 +20,8 @@ class CargarAppDespuesDeAnimacionLogo : public perico::Behaviour {
   public:
     static constexpr float alturaMinima = 462;
     static constexpr float pasoDeAjuste = 0.0002f;
+    // Steps taken before the factor the formula gives, so the fit is still seen to run.
+    static constexpr float pasosDeMargen = 30;
 
     std::string NombreSceneAfterLogo = "Level";
     float TiempoParaCargarAPP = 0;
@@ -40,6 +42,7 @@ class CargarAppDespuesDeAnimacionLogo : public perico::Behaviour {
     void showLoadingScreen();
     void LoadApp();
 
+    float primerFactor() const;
     void ajustaUnPaso(float altura);
     void terminaAjuste();
     void muestraProgreso(float progreso);

@@ -1,5 +1,6 @@
 #include "tests/layout/LayoutFaults.h"
 
+#include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
@@ -31,6 +32,10 @@ constexpr float slack = 1.5f;   // pixels of rounding a glyph or an edge may str
 // shorter side: from the screen's edges, and from any picture or text beside it.
 constexpr float edgeShare = 0.01f;
 constexpr float gapShare = 0.004f;
+// A child's fingertip and the smallest readable letters, in pixels of a 1280x720 window.
+constexpr float referenceShorter = 720;
+constexpr float fingerAtReference = 48;
+constexpr float letterAtReference = 16;
 
 std::string pathOf(const SceneObject& object) {
     std::string path = object.name();
@@ -127,6 +132,9 @@ struct Screen {
     std::vector<Graphic*> drawn;                           // in drawing order
     std::map<const SceneObject*, std::size_t> drawOrder;   // each widget's place in the drawing
     std::vector<std::pair<std::size_t, Rect>> blockers;    // widgets that take touches, by place
+    std::vector<const SceneObject*> hands;                 // a tutorial's pointing hands, over what they show
+    float finger = 0;                                      // the smallest place to touch, in pixels
+    float letter = 0;                                      // the smallest letters
 };
 
 bool onScreen(const Screen& screen, const SceneObject& object) {
@@ -138,6 +146,20 @@ bool inScrollContent(const SceneObject& object) {
     for (const SceneObject* up = object.parent(); up; up = up->parent())
         if (up->getComponent<ScrollView>()) return true;
     return false;
+}
+
+// Whether what is seen of an object lies on the screen, but for the way its content
+// scrolls: a strip that scrolls sideways is still cut by neither the top nor the bottom.
+bool onScreenAcrossScrolling(const Rect& seen, const Rect& area, const SceneObject& object) {
+    bool sideways = false, upDown = false;
+    for (const SceneObject* up = object.parent(); up; up = up->parent())
+        if (const ScrollView* view = up->getComponent<ScrollView>()) {
+            sideways = sideways || view->horizontal();
+            upDown = upDown || view->vertical();
+        }
+    const bool across = seen.x >= area.x - slack && seen.max().x <= area.max().x + slack;
+    const bool along = seen.y >= area.y - slack && seen.max().y <= area.max().y + slack;
+    return (sideways || across) && (upDown || along);
 }
 
 // Inside a panel that waits wholly off the screen (a closed menu, the overlay's message).
@@ -165,7 +187,7 @@ std::optional<std::size_t> firstDrawn(const Screen& screen, SceneObject& object)
 // notice or a result card, which the child answers before anything under it. A
 // widget that covers only part of it is a fault of the layout.
 bool underModal(const Screen& screen, SceneObject& object) {
-    const Rect whole = screenRect(object);
+    const Rect whole = visiblePart(object).value_or(screenRect(object));
     const std::optional<std::size_t> place = firstDrawn(screen, object);
     return place && std::any_of(screen.blockers.begin(), screen.blockers.end(), [&](const auto& blocker) {
                return blocker.first > *place && inside(whole, blocker.second);
@@ -177,21 +199,51 @@ const SceneObject* seenAt(const Screen& screen, Vec2 point) {
     for (auto it = screen.drawn.rbegin(); it != screen.drawn.rend(); ++it) {
         const SceneObject& object = (*it)->sceneObject();
         if ((*it)->drawColor().a < 0.5f || !object.rectTransform() || dynamic_cast<const Text*>(*it)) continue;
+        if (std::any_of(screen.hands.begin(), screen.hands.end(),
+                        [&](const SceneObject* hand) { return &object == hand || object.isChildOf(*hand); }))
+            continue;
         if (screenRect(object).contains(point) && RectMask::showsAt(object, point)) return &object;
     }
     return nullptr;
+}
+
+// An open list or dialog that takes touches and holds places to touch of its own,
+// drawn over part of the button: the child is looking at it, not at what it covers.
+bool behindPopup(const Screen& screen, SceneObject& object, const SceneObject& hit) {
+    const std::optional<std::size_t> place = firstDrawn(screen, object);
+    for (const SceneObject* up = &hit; up && up->parent(); up = up->parent()) {
+        const auto* panel = up->getComponent<Image>();
+        const auto drawn = screen.drawOrder.find(up);
+        if (!panel || !panel->raycastTarget() || drawn == screen.drawOrder.end() || !place || drawn->second < *place ||
+            object.isChildOf(*up))
+            continue;
+        bool holds = false;
+        const_cast<SceneObject*>(up)->walk([&](SceneObject& part) {
+            holds = holds || (&part != up && part.getComponent<Button>() != nullptr);
+            return !holds;
+        });
+        if (holds) return true;
+    }
+    return false;
+}
+
+bool clearArea(const SceneObject& object) {
+    const Graphic* own = object.getComponent<Graphic>();
+    return own && own->drawColor().a < 0.02f;
 }
 
 void checkButton(const Screen& screen, SceneObject& object, std::vector<std::string>& faults) {
     std::optional<Rect> seen = visiblePart(object);
     // A layer over the whole screen is touched through its parts (the parrot's face), not at set points.
     if (!seen || parked(screen, object) || inside(screen.area, *seen)) return;
-    const bool scrolls = inScrollContent(object);
     if (!inside(*seen, screen.area)) {
-        if (!scrolls) faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " leaves the screen");
+        if (!onScreenAcrossScrolling(*seen, screen.area, object))
+            faults.push_back("button " + pathOf(object) + " at " + describe(*seen) + " leaves the screen");
         return;
     }
     if (underModal(screen, object)) return;
+    // A button whose face takes no touches is switched off for now.
+    if (const Graphic* face = object.getComponent<Graphic>(); face && !face->raycastTarget()) return;
     // Its middle and points near its edges: a panel hanging over part of it counts.
     for (float x : {0.5f, 0.15f, 0.85f})
         for (float y : {0.5f, 0.15f, 0.85f}) {
@@ -199,8 +251,12 @@ void checkButton(const Screen& screen, SceneObject& object, std::vector<std::str
             const SceneObject* hit = screen.ui.raycast(point);
             const SceneObject* top = seenAt(screen, point);
             const bool reached = hit && (hit == &object || hit->isChildOf(object));
-            // A parent is drawn before its children, so it never hides one.
-            if (reached && (!top || top == &object || top->isChildOf(object) || object.isChildOf(*top))) continue;
+            // A parent is drawn before its children, so it never hides one; a clear
+            // touch area is laid over a picture that is its face.
+            if (reached && (!top || top == &object || top->isChildOf(object) || object.isChildOf(*top) ||
+                            clearArea(object)))
+                continue;
+            if (!reached && hit && behindPopup(screen, object, *hit)) return;
             const std::string where = "button " + pathOf(object) + " at " + describe(*seen);
             if (reached)
                 faults.push_back(where + " is hidden under " + pathOf(*top));
@@ -252,8 +308,12 @@ void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, cons
     const Rect own = screenRect(object);
     if (!inside(*glyphs, own))
         faults.push_back(name + ": glyphs " + describe(*glyphs) + " overflow its rectangle " + describe(own));
-    else if (!inScrollContent(object) && !inside(clip ? *intersection(*glyphs, *clip) : *glyphs, screen.area))
+    else if (!onScreenAcrossScrolling(clip ? *intersection(*glyphs, *clip) : *glyphs, screen.area, object))
         faults.push_back(name + ": glyphs " + describe(*glyphs) + " leave the screen");
+    const float pixels = static_cast<float>(text.fontSize()) * object.rect().worldMatrix().axisScale().y;
+    if (!inScrollContent(object) && pixels + 0.5f < screen.letter && !underModal(screen, object))
+        faults.push_back(name + ": letters of " + std::to_string(std::lround(pixels)) + " px, under " +
+                         std::to_string(std::lround(screen.letter)) + " px");
     // Readable: 4.5:1 against a flat background, 3:1 for large text.
     const Vec2 middle{glyphs->x + glyphs->width / 2, glyphs->y + glyphs->height / 2};
     if (std::optional<Color> behind = flatColourBehind(screen, object, middle)) {
@@ -288,12 +348,26 @@ bool partOfTarget(const Screen& screen, const SceneObject& object) {
 
 Rect grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
-// A card: a solid picture or panel, smaller than the screen and not itself touched, that
-// other pieces are laid out on.
+// Square to the screen: a turned picture (a wing, a flapping part) is no board.
+bool upright(const SceneObject& object) {
+    Vec2 corners[4];
+    object.rect().worldCorners(corners);
+    const Vec2 side = corners[1] - corners[0];
+    return std::abs(side.x) < slack || std::abs(side.y) < slack;
+}
+
+const SceneObject& rootOf(const SceneObject& object) {
+    const SceneObject* up = &object;
+    while (up->parent()) up = up->parent();
+    return *up;
+}
+
+// A card: a solid, upright picture or panel, smaller than the screen and not itself
+// touched, that other pieces are laid out on.
 bool isCard(const Screen& screen, const SceneObject& object) {
     const auto* image = object.getComponent<Image>();
-    return image && image->isActiveAndEnabled() && image->drawColor().a >= 0.3f &&
-           object.rectTransform() && !coversScreen(screen, screenRect(object)) && !touchTarget(screen, object);
+    return image && image->isActiveAndEnabled() && image->drawColor().a >= 0.3f && object.rectTransform() &&
+           upright(object) && !coversScreen(screen, screenRect(object)) && !touchTarget(screen, object);
 }
 
 const SceneObject* cardOf(const Screen& screen, const SceneObject& object) {
@@ -347,9 +421,10 @@ std::vector<Decoration> decorations(const Screen& screen, FontCache& fonts, cons
             found.push_back({&object, i, *seen, text != nullptr, cardOf(screen, object)});
     }
     for (Decoration& d : found)
-        d.holdsTargets = !d.isText && std::any_of(targets.begin(), targets.end(), [&](SceneObject* target) {
+        d.holdsTargets = !d.isText && upright(*d.object) && std::any_of(targets.begin(), targets.end(), [&](SceneObject* target) {
             const std::optional<std::size_t> place = firstDrawn(screen, *target);
-            return place && *place > d.place && inside(screenRect(*target), d.seen);
+            return place && *place > d.place && inside(screenRect(*target), d.seen) && !clearArea(*target) &&
+                   &rootOf(*target) == &rootOf(*d.object);
         });
     return found;
 }
@@ -365,6 +440,12 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
     const std::string where = pathOf(object) + " at " + describe(*seen);
     const std::optional<std::size_t> place = firstDrawn(screen, object);
     const float edge = shorter * edgeShare;
+    const Rect whole = screenRect(object);
+    if (std::min(whole.width, whole.height) + 0.5f < screen.finger) {
+        faults.push_back("touch target " + where + " is smaller than " + std::to_string(std::lround(screen.finger)) +
+                         " px for a finger");
+        return;
+    }
     if (!inside(grown(*seen, edge), screen.area)) {
         faults.push_back("touch target " + where + " keeps less than " + std::to_string(std::lround(edge)) +
                          " px from the screen's edge");
@@ -376,7 +457,8 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
         if (d.object == &object || d.object->isChildOf(object)) continue;
         const std::optional<Rect> meet = intersection(d.seen, room);
         if (!meet || (place && between(screen, d.place, *place, *meet))) continue;
-        const bool holds = !d.isText && place && d.place < *place && inside(*seen, d.seen);
+        const bool holds = !d.isText && place && d.place < *place && inside(*seen, d.seen) && upright(*d.object) &&
+                           !clearArea(object) && &rootOf(object) == &rootOf(*d.object);
         if (holds && !coversScreen(screen, d.seen) && !inside(d.seen, screen.area)) {
             faults.push_back("card " + pathOf(*d.object) + " at " + describe(d.seen) + " under " + where +
                              " is cut by the screen's edge");
@@ -396,8 +478,30 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
     }
 }
 
-Screen look(Engine& engine, const UiSystem& ui) {
-    Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}};
+// A dialog or board, a card with pictures, texts or places to touch laid on it, lies
+// whole on the screen once any of it is on it.
+void checkCardsWhole(const Screen& screen, const std::vector<Decoration>& around, std::vector<std::string>& faults) {
+    for (const Decoration& d : around) {
+        if (d.isText || !isCard(screen, *d.object) || inScrollContent(*d.object) || inside(d.seen, screen.area) ||
+            coversScreen(screen, d.seen))
+            continue;
+        // A board of places to touch is looked at with each of them (checkSpacing).
+        if (d.holdsTargets) continue;
+        const bool holds = std::any_of(around.begin(), around.end(), [&](const Decoration& part) {
+            return part.isText && part.card == d.object;
+        });
+        if (holds)
+            faults.push_back("card " + pathOf(*d.object) + " at " + describe(d.seen) + " is cut by the screen's edge");
+    }
+}
+
+Screen look(Engine& engine, const UiSystem& ui, float windowShorterSide) {
+    Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}, {}, 0, 0};
+    for (SceneObject* canvas : ui.canvases())
+        for (auto* step : canvas->getComponentsInChildren<controlTextosDeAyudaUsarApp>())
+            if (step->manoAanimar) screen.hands.push_back(step->manoAanimar.get());
+    screen.finger = fingerAtReference * windowShorterSide / referenceShorter;
+    screen.letter = letterAtReference * windowShorterSide / referenceShorter;
     const std::vector<Graphic*>& drawn = screen.drawn;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const SceneObject& object = drawn[i]->sceneObject();
@@ -410,11 +514,11 @@ Screen look(Engine& engine, const UiSystem& ui) {
 
 } // namespace
 
-std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts) {
+std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts, float windowShorterSide) {
     std::vector<std::string> faults;
     const UiSystem* ui = engine.system<UiSystem>();
     if (!ui) return faults;
-    const Screen screen = look(engine, *ui);
+    const Screen screen = look(engine, *ui, windowShorterSide);
     std::vector<SceneObject*> targets;
     for (SceneObject* canvas : ui->canvases())
         canvas->walk([&](SceneObject& object) {
@@ -436,6 +540,64 @@ std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts) {
             if (text && text->isActiveAndEnabled()) checkText(screen, fonts, object, *text, faults);
             return true;
         });
+    checkCardsWhole(screen, around, faults);
+    return faults;
+}
+
+std::vector<std::string> helpPanelFaults(Engine& engine, FontCache& fonts) {
+    std::vector<std::string> faults;
+    const UiSystem* ui = engine.system<UiSystem>();
+    if (!ui) return faults;
+    const Screen screen = look(engine, *ui, 0);
+    std::vector<SceneObject*> targets, texts;
+    std::vector<controlTextosDeAyudaUsarApp*> steps;
+    for (SceneObject* canvas : ui->canvases())
+        canvas->walk([&](SceneObject& object) {
+            if (!object.activeSelf() || object.isDestroyPending()) return false;
+            if (!object.rectTransform() || parked(screen, object)) return true;
+            if (touchTarget(screen, object) && !underModal(screen, object)) targets.push_back(&object);
+            const Text* text = object.getComponent<Text>();
+            if (text && text->isActiveAndEnabled() && !partOfTarget(screen, object)) texts.push_back(&object);
+            if (auto* step = object.getComponent<controlTextosDeAyudaUsarApp>(); step && step->isActiveAndEnabled())
+                steps.push_back(step);
+            return true;
+        });
+    for (controlTextosDeAyudaUsarApp* step : steps) {
+        const std::string name = step->sceneObject().name();
+        SceneObject* panel = step->parentHelp.get();
+        std::optional<Rect> seen;
+        if (panel && panel->activeInHierarchy())
+            for (const Graphic* graphic : panel->getComponentsInChildren<Graphic>())
+                if (!dynamic_cast<const Text*>(graphic) && graphic->drawColor().a >= 0.3f &&
+                    !parked(screen, graphic->sceneObject()))
+                    seen = visiblePart(graphic->sceneObject());
+        if (seen && intersection(*seen, screen.area)) {
+            for (SceneObject* target : targets) {
+                const std::optional<Rect> part = visiblePart(*target);
+                if (part && intersection(*part, *seen))
+                    faults.push_back("help panel of " + name + " at " + describe(*seen) + " covers " + pathOf(*target));
+            }
+            for (SceneObject* object : texts) {
+                if (object->isChildOf(*panel)) continue;
+                std::optional<Rect> glyphs = glyphBox(fonts, *object->getComponent<Text>(), object->rect());
+                if (glyphs && intersection(*glyphs, *seen) && !veiled(screen, screen.drawOrder.at(object), *glyphs))
+                    faults.push_back("help panel of " + name + " at " + describe(*seen) + " covers the text " +
+                                     pathOf(*object));
+            }
+        }
+        SceneObject* hand = step->manoAanimar.get();
+        SceneObject* followed = step->objectoToFollow.get();
+        // A step whose object is not out yet (a tile that comes after the one before it) waits.
+        if (!step->followPosAnyObject || !hand || !hand->activeInHierarchy() || !followed ||
+            !followed->activeInHierarchy())
+            continue;
+        const Vec2 fingertip = hand->rect().worldMatrix().apply({0, 0});
+        if (!screenRect(*followed).contains(fingertip) ||
+            !screen.area.contains(fingertip))
+            faults.push_back("the hand of " + name + " at (" + std::to_string(std::lround(fingertip.x)) + ", " +
+                             std::to_string(std::lround(fingertip.y)) + ") does not point at " +
+                             (followed ? pathOf(*followed) : std::string("anything")));
+    }
     return faults;
 }
 

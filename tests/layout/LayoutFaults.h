@@ -16,8 +16,15 @@ namespace perico::test {
 // rectangle or the screen or are hard to read on a flat background; a place to touch (a
 // button or a slot) closer to the screen's edge than a finger's margin, a picture or
 // text touching a button laid out on the same card, a board of buttons cut by the
-// screen's edge or lying partly under another button. Parts scrolled out of a masked
-// view are not looked at.
-std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts);
+// screen's edge or lying partly under another button; with the shorter side of the
+// window the screen stands in (which may hold the screen between bars), a place to
+// touch under 48 px or a text under 16 px at a 1280x720 window scaled by that side,
+// and a dialog or board (a card with parts laid on it) cut by the screen's edge.
+// Parts scrolled out of a masked view are not looked at.
+std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts, float windowShorterSide = 0);
+
+// A help panel of a tutorial step lying over a place to touch or a text of its
+// screen, or whose hand's fingertip is not on the object it follows.
+std::vector<std::string> helpPanelFaults(Engine& engine, FontCache& fonts);
 
 } // namespace perico::test

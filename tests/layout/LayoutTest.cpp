@@ -1,4 +1,16 @@
+#include "Scenes/Ayuda/SceneTutorials.h"
+#include "Scenes/Editor/EditorScene.h"
+#include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
+#include "Scenes/Juegos/Perico/PericoGameScene.h"
+#include "Scenes/Juegos/Snake/SnakeScene.h"
+#include "Scenes/Juegos/XCero/XCeroScene.h"
+#include "Scenes/Leccion/WriteGroup.h"
+#include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/SceneCatalog.h"
+#include "Scenes/SistemaSolar/SistemaSolarScene.h"
+#include "Scenes/Tablas/TablasMenuScene.h"
+#include "Scenes/Welcome/WelcomeScene.h"
+#include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
@@ -6,7 +18,10 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
+#include "platform/host/HeadlessHost.h"
 #include "platform/host/Letterbox.h"
+#include "platform/render/Surface.h"
+#include "platform/services/MicrophonePermission.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/FontCache.h"
@@ -15,6 +30,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/layout/LayoutFaults.h"
 #include "tests/platform/widgets/PointerDriver.h"
 #include "tests/support/ClassWideState.h"
@@ -24,8 +40,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +68,10 @@ struct StoredFit {
     float difference = 0;
 };
 
+// Looks at the screen as it stands; the label says which state it is in.
+using Look = std::function<void(const std::string& label)>;
+using Walk = std::function<void(test::TestEngine&, const Look&)>;
+
 // One screen a child can reach: how it is opened, and what is done on it before it is looked at.
 struct Target {
     std::string name;
@@ -56,6 +79,17 @@ struct Target {
     std::string group;                             // a lesson's test group, stored before it opens
     bool privacyAccepted = true;
     std::function<void(test::TestEngine&)> then;   // e.g. opens a menu; runs after the scene settles
+    Walk walk = {};                                // several states of one visit, each looked at
+    std::string tutorial = {};                     // the key of a tutorial left to run on this visit
+    bool microphone = false;                       // a microphone is at hand
+};
+
+// A machine with a microphone the app may use.
+class GrantedMicrophone : public MicrophonePermission {
+  public:
+    bool granted() override { return true; }
+    void request() override {}
+    bool openSettings() override { return true; }
 };
 
 constexpr double settleSeconds = 5;   // the overlay's message has come and gone, slides have ended
@@ -81,9 +115,130 @@ void tap(test::TestEngine& test, const std::string& name) {
 std::function<void(test::TestEngine&)> show(std::string name) {
     return [name](test::TestEngine& test) {
         std::vector<SceneObject*> found = test.engine().findAll(name, true);
-        ASSERT_EQ(found.size(), 1u) << name;
+        ASSERT_EQ(found.size(), 1u) << name << " in " << test.engine().activeSceneName();
         found.front()->setActive(true);
     };
+}
+
+// Shows a hidden part as its behaviour does when its moment comes, and lets it pop in.
+void reveal(test::TestEngine& test, const std::string& name) {
+    show(name)(test);
+    test.seconds(0.6);
+}
+
+// Presses a button that its stage shows once done, as the child does then.
+void pressWhenShown(test::TestEngine& test, const std::string& name) {
+    std::vector<SceneObject*> found = test.engine().findAll(name, true);
+    ASSERT_EQ(found.size(), 1u) << name << " in " << test.engine().activeSceneName();
+    found.front()->setActive(true);
+    test.frames(1);
+    found.front()->getComponent<Button>()->click();
+    test.seconds(1.5);
+}
+
+void orderTouchStage(test::TestEngine& test) {
+    show("Carita")(test);
+    test.seconds(4);
+}
+
+// The Write test's three stages, each with the button its end shows.
+void writeStages(test::TestEngine& test, const Look& look) {
+    look("words");
+    reveal(test, "BotonIrAEscribirOracion");
+    look("words done");
+    pressWhenShown(test, "BotonIrAEscribirOracion");
+    look("first sentence");
+    reveal(test, "BotonSiguienteOracion");
+    look("first sentence done");
+    pressWhenShown(test, "BotonSiguienteOracion");
+    look("second sentence");
+    reveal(test, "BotonTerminaEscribir");
+    look("second sentence done");
+}
+
+// The cards come up one by one while the parrot says them: looked at as the first
+// come up and once all are out.
+void listenStages(test::TestEngine& test, const Look& look) {
+    look("first cards");
+    const auto grown = [&test] {
+        const SceneObject& cards = *test.engine().findAll("TarjetasEscuchar", false).front();
+        for (std::size_t i = 0; i < cards.childCount(); ++i)
+            if (cards.child(i).transform().localScale().x < 0.99f) return false;
+        return true;
+    };
+    for (int frame = 0; frame < 40 * 60 && !grown(); ++frame) test.frames(1);
+    look("every card");
+}
+
+void orderStages(test::TestEngine& test, const Look& look) {
+    look("drag stage");
+    orderTouchStage(test);
+    look("touch stage");
+}
+
+// The stepped menu swiped one step on, as the child does: from right to left across the screen.
+void swipedOn(test::TestEngine& test) {
+    const Vec2 screen = test.engine().screenSize();
+    test::PointerDriver(test, *test.engine().system<UiSystem>())
+        .drag({screen.x * 0.75f, screen.y * 0.5f}, {screen.x * 0.3f, screen.y * 0.5f});
+    test.seconds(2);
+}
+
+// What each step of the tutorials explains is on the screen before its panel shows.
+void stageFor(test::TestEngine& test, const std::string& step) {
+    static const std::pair<const char*, std::function<void(test::TestEngine&)>> stages[] = {
+        {"AyudaMaMeMiMoMuEscuchar-2", show("ScreenFinishEscuchar")},
+        {"AyudaMaMeMiMoMuOrdenar-4", orderTouchStage},
+        {"AyudaMaMeMiMoMuOrdenar-6", show("ScreenFinishOrdenar")},
+        {"AyudaMaMeMiMoMuEscribir-6", [](test::TestEngine& t) { reveal(t, "BotonIrAEscribirOracion"); }},
+        {"AyudaMaMeMiMoMuEscribir-7", [](test::TestEngine& t) { pressWhenShown(t, "BotonIrAEscribirOracion"); }},
+        {"AyudaNivelNeptuno-2", swipedOn},
+        {"AyudaMenuTablas-2", swipedOn},
+    };
+    for (const auto& [name, stage] : stages)
+        if (step == name) stage(test);
+}
+
+ControlDeManosAyudaUsarApp* runningTutorial(test::TestEngine& test) {
+    for (SceneObject* canvas : test.engine().system<UiSystem>()->canvases())
+        if (auto* found = canvas->getComponent<ControlDeManosAyudaUsarApp>(); found && found->isActiveAndEnabled())
+            return found;
+    return nullptr;
+}
+
+// Each step of the scene's running tutorial in turn, its panel and hand looked at.
+void tutorialSteps(test::TestEngine& test, const Look& look) {
+    ControlDeManosAyudaUsarApp* sequencer = runningTutorial(test);
+    ASSERT_NE(sequencer, nullptr) << "no tutorial runs in " << test.engine().activeSceneName();
+    // The steps are shown one by one here, whatever the child would have done.
+    sequencer->setEnabled(false);
+    const std::vector<Ref<SceneObject>> steps = sequencer->manosAyuda;
+    for (const Ref<SceneObject>& step : steps) {
+        if (!step) continue;
+        const std::string name = step->name();
+        stageFor(test, name);
+        for (const Ref<SceneObject>& other : steps)
+            if (other) other->setActive(other.get() == step.get());
+        test.frames(3);
+        look(name);
+    }
+}
+
+Walk opening(const std::string& button) {
+    return [button](test::TestEngine& test, const Look& look) {
+        tap(test, button);
+        test.seconds(1.5);
+        look("");
+    };
+}
+
+// A lesson open in the editor, with every item recorded, so that "Guardar" takes the touch.
+void editorLesson(test::TestEngine& test, const Look& look) {
+    tap(test, "ButtonLeccion (1)");
+    test.seconds(1.5);
+    test.engine().findAll("ButtonGuardar", false).front()->getComponent<Button>()->setInteractable(true);
+    test.seconds(0.5);
+    look("");
 }
 
 std::vector<Target> everyTarget() {
@@ -100,28 +255,60 @@ std::vector<Target> everyTarget() {
         {InterruptorDECamaras::objetosEscribir, "ScreenFinishEscribir"},
     };
     bool first = true;
-    for (const Planeta& planet : SceneCatalog::course().planetas())
+    for (const Planeta& planet : SceneCatalog::course().planetas()) {
+        const std::string book = "ButtonListaLecciones" + PlanetNames::shortName(planet);
+        targets.push_back({"book list " + book, SistemaSolarScene::name, "", true, {}, opening(book)});
         for (const Leccion& lesson : planet.lecciones()) {
-            for (const auto& [group, finish] : groups) {
-                const std::string scene = lesson.escena();
-                targets.push_back({scene + " " + std::string(group), scene, std::string(group), true, {}});
-                if (first)
-                    targets.push_back({scene + " " + finish, scene, std::string(group), true, show(finish)});
-            }
-            if (first)
-                // Its buttons take touches once the first question has been asked.
-                targets.push_back({lesson.escena() + " touch stage", lesson.escena(),
-                                   std::string(InterruptorDECamaras::objetosOrdenar), true,
-                                   [](test::TestEngine& test) {
-                                       show("Carita")(test);
-                                       test.seconds(4);
-                                   }});
-            if (first)
-                targets.push_back({lesson.escena() + " options menu", lesson.escena(),
-                                   std::string(InterruptorDECamaras::objetosEscuchar), true,
-                                   [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
+            const std::string scene = lesson.escena();
+            targets.push_back({scene + " listen", scene, std::string(InterruptorDECamaras::objetosEscuchar), true, {},
+                               listenStages});
+            targets.push_back({scene + " order", scene, std::string(InterruptorDECamaras::objetosOrdenar), true, {},
+                               orderStages});
+            if (WriteGroup::hasStages(lesson))
+                targets.push_back({scene + " write", scene, std::string(InterruptorDECamaras::objetosEscribir), true,
+                                   {}, writeStages});
+            if (!first) continue;
+            for (const auto& [group, finish] : groups)
+                targets.push_back({scene + " " + finish, scene, std::string(group), true, show(finish)});
+            targets.push_back({scene + " options menu", scene, std::string(InterruptorDECamaras::objetosEscuchar),
+                               true, [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
+            const std::pair<std::string_view, std::string> tutorials[] = {
+                {InterruptorDECamaras::objetosEscuchar, SceneTutorials::claveEscuchar},
+                {InterruptorDECamaras::objetosOrdenar, SceneTutorials::claveOrdenar},
+                {InterruptorDECamaras::objetosEscribir, SceneTutorials::claveEscribir},
+            };
+            for (const auto& [group, key] : tutorials)
+                targets.push_back({std::string(key) + " tutorial", "LeccionMaMeMiMoMu", std::string(group), true, {},
+                                   tutorialSteps, key});
             first = false;
         }
+    }
+    const std::pair<const char*, std::string> tutorials[] = {
+        {WelcomeScene::name, std::string(CG::AyudaWelcome.nombre)},
+        {SistemaSolarScene::name, SceneTutorials::claveSistemaSolar},
+        {"Nivel Neptuno", std::string(CG::AyudaMenuPlanetaNeptuno.nombre)},
+        {TablasMenuScene::name, SceneTutorials::claveMenuTablas},
+        {"TablaDel 2", SceneTutorials::claveTablaDelDos},
+    };
+    for (const auto& [scene, key] : tutorials)
+        targets.push_back({std::string(scene) + " tutorial", scene, "", true, {}, tutorialSteps, key});
+    targets.push_back({"finder", SistemaSolarScene::name, "", true, {}, opening("ButtonBuscadorLecciones")});
+    targets.push_back({"table finish screen", "TablaDel 2", "", true, show("ScreenFinishTabla")});
+    targets.push_back({"table options menu", "TablaDel 2", "", true,
+                       [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
+    const std::pair<const char*, const char*> games[] = {
+        {PajaroVoladorScene::name, "PantallaResultadosPajaroVolador"},
+        {PericoGameScene::name, "ScreenGameOver"},
+        {SnakeScene::name, "PantallaResultados"},
+        {XCeroScene::name, "PantallaGameOver"},
+    };
+    for (const auto& [scene, results] : games) {
+        targets.push_back({std::string(scene) + " results", scene, "", true, show(results)});
+        targets.push_back({std::string(scene) + " pause menu", scene, "", true,
+                           [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
+    }
+    targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
+    targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
     return targets;
 }
 
@@ -188,10 +375,30 @@ void storeTutorialsDone() {
     }
 }
 
+// With PERICO_LAYOUT_SHOTS naming a folder, the states whose names hold
+// PERICO_LAYOUT_SHOT_FILTER are drawn there as the window shows them, to be looked at.
+void savePicture(test::TestEngine& test, Shape shape, std::string state) {
+    const char* folder = std::getenv("PERICO_LAYOUT_SHOTS");
+    const char* filter = std::getenv("PERICO_LAYOUT_SHOT_FILTER");
+    if (!folder || (filter && state.find(filter) == std::string::npos)) return;
+    std::replace(state.begin(), state.end(), ' ', '_');
+    std::replace(state.begin(), state.end(), '/', '_');
+    const Vec2 screen = test.engine().screenSize();
+    HeadlessHost host(test.engine(), shape.width, shape.height);
+    host.render().savePng(std::filesystem::path(folder) / (state + "-" + nameOf(shape) + ".png"));
+    test.engine().setScreenSize(screen);
+}
+
 // Opens the target as a child reaches it: from the welcome screen, through the
 // overlay's covering message, and lets it settle.
 std::vector<std::string> faultsOn(const Target& target, Shape shape, const StoredFit& fit, FontCache& fonts) {
     reset();
+    // The finger's and the letters' least sizes follow the window's shorter side. A
+    // shape narrower than 4:3 still shows the 4:3 layout between bars, which is held
+    // to the band's shorter side for now: its targets are 3/4 of what the whole
+    // width would give (see the README's "Every window shape").
+    const Vec2 band = screenFor(shape);
+    const float windowShorter = std::min(band.x, band.y);
     test::TestEngine test;
     test.engine().setScreenSize(screenFor(shape));
     SO::SetInt(std::string(CG::aspectration.nombre), fit.height);
@@ -199,6 +406,8 @@ std::vector<std::string> faultsOn(const Target& target, Shape shape, const Store
     SO::SetFloat(std::string(CG::diferenciaParaEscalarContenido.nombre), fit.difference);
     SO::SetBool(std::string(CG::AceptaPoliticaPrivacidad.nombre), true);
     storeTutorialsDone();
+    if (!target.tutorial.empty()) SO::SetInt(target.tutorial, 0);
+    if (target.microphone) test.platform().setMicrophonePermission(std::make_unique<GrantedMicrophone>());
     SceneCatalog::addAll(test.engine().sceneLoader());
     test.engine().startWith("WELCOME");
     test.frames(2);
@@ -210,18 +419,30 @@ std::vector<std::string> faultsOn(const Target& target, Shape shape, const Store
     test.frames(1);
     test.engine().loadScene(target.scene);
     test.seconds(settleSeconds);
-    if (target.then) {
-        target.then(test);
-        test.seconds(1);
+    std::vector<std::string> faults;
+    const Look look = [&](const std::string& label) {
+        const std::string prefix = label.empty() ? "" : label + ": ";
+        savePicture(test, shape, target.name + (label.empty() ? "" : " " + label));
+        for (const std::string& fault : test::layoutFaults(test.engine(), fonts, windowShorter))
+            faults.push_back(prefix + fault);
+        for (const std::string& fault : test::helpPanelFaults(test.engine(), fonts)) faults.push_back(prefix + fault);
+    };
+    if (target.walk)
+        target.walk(test, look);
+    else {
+        if (target.then) {
+            target.then(test);
+            test.seconds(1);
+        }
+        look("");
     }
-    std::vector<std::string> faults = test::layoutFaults(test.engine(), fonts);
     reset();
     return faults;
 }
 
-class EveryScreenShape : public ::testing::TestWithParam<Shape> {};
-
 } // namespace
+
+class EveryScreenShape : public ::testing::TestWithParam<Shape> {};
 
 // Every screen a child can reach, on every shape of window or screen a family has.
 TEST_P(EveryScreenShape, EveryButtonCanBePressedAndEveryTextIsWhole) {
@@ -327,6 +548,28 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
              makeButton(scene, canvas, "Ajustes", {560, 280}).sceneObject().rect().setSizeDelta({110, 110});
          },
          {"card", "Pizarra", "overlaps", "Ajustes"}},
+        {"a dialog of words cut by the screen's edge",
+         [](Scene& scene, SceneObject& canvas) {
+             SceneObject& card = test::makeImage(scene, canvas, "Aviso", {0, -330}, {600, 200}).sceneObject();
+             Text& text = scene.createInterfaceObject("Palabras", &card).addComponent<Text>();
+             text.setText("Hola");
+             text.setColor({0, 0, 0, 1});
+             text.sceneObject().rect().setSizeDelta({300, 80});
+         },
+         {"card", "Aviso", "cut by the screen's edge"}},
+        {"a button too small for a finger",
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "Botoncito", {0, 0}).sceneObject().rect().setSizeDelta({40, 40});
+         },
+         {"touch target", "Botoncito", "smaller than 48 px"}},
+        {"letters too small to read",
+         [](Scene& scene, SceneObject& canvas) {
+             Text& text = scene.createInterfaceObject("Letritas", &canvas).addComponent<Text>();
+             text.setText("Hola");
+             text.setFontSize(12);
+             text.sceneObject().rect().setSizeDelta({300, 80});
+         },
+         {"Letritas", "letters of 12 px, under 16 px"}},
         {"a text too big for its box",
          [](Scene& scene, SceneObject& canvas) {
              Text& text = scene.createInterfaceObject("RotuloApretado", &canvas).addComponent<Text>();
@@ -349,7 +592,7 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
         test::TestEngine test;
         test.start("A", [&](Scene& scene) { c.build(scene, test::makeCanvas(scene)); });
         test.frames(1);
-        std::vector<std::string> faults = test::layoutFaults(test.engine(), fonts);
+        std::vector<std::string> faults = test::layoutFaults(test.engine(), fonts, 720);
         if (c.expected.empty()) {
             EXPECT_TRUE(faults.empty()) << faults.front();
             continue;

@@ -15,10 +15,11 @@ constexpr float loadingTime = 2; // half before the loading screen, half after
 class StartUp : public ShellTest {
   protected:
     // The start-up scene on a screen of `screen` pixels, with an interface of `reference` units at match 0.
-    void launch(Vec2 screen, Vec2 reference = {1280, 720}) {
-        test.engine().setScreenSize(screen);
-        test.addScene("WELCOME", [](Scene& scene) { scene.createObject("Bienvenida"); });
-        test.start("Inicio", [&, reference](Scene& scene) {
+    void launch(Vec2 screen, Vec2 reference = {1280, 720}) { launchOn(test, screen, reference); }
+    void launchOn(TestEngine& on, Vec2 screen, Vec2 reference = {1280, 720}) {
+        on.engine().setScreenSize(screen);
+        on.addScene("WELCOME", [](Scene& scene) { scene.createObject("Bienvenida"); });
+        on.start("Inicio", [&, reference](Scene& scene) {
             SceneObject& canvas = makeCanvas(scene, reference);
             loadingScreen = &scene.createInterfaceObject("PantallaCarga", &canvas);
             loadingScreen->setActive(false);
@@ -91,8 +92,7 @@ TEST_F(StartUp, AnInterface400UnitsHighIsFittedAndTheFitIsReusedOnTheNextLaunch)
 
     std::vector<std::string> shown = runUntilLoaded(40);
     ASSERT_EQ(test.engine().activeSceneName(), "WELCOME");
-    ASSERT_GT(shown.size(), 100u);
-    EXPECT_EQ(shown.front(), "0%");
+    ASSERT_GE(shown.size(), 3u) << "the fit is seen to run";
     for (std::size_t i = 1; i < shown.size(); ++i)
         ASSERT_GE(percentOf(shown[i]), percentOf(shown[i - 1])) << i;
     EXPECT_GE(percentOf(shown.back()), 99);
@@ -101,6 +101,30 @@ TEST_F(StartUp, AnInterface400UnitsHighIsFittedAndTheFitIsReusedOnTheNextLaunch)
     float reached = SO::GetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre));
     EXPECT_NEAR(reached, std::log(462.0 / 400.0) / std::log(1.8), 0.0003);
     EXPECT_EQ(SO::GetInt(key(CG::aspectration.nombre)), 400);
+}
+
+// A short, wide window starts no more than twice as slowly as a 16:9 one, and
+// arrives at the factor that stepping from 0 reaches: the first at or past the
+// scaler's own answer for 462 units.
+TEST_F(StartUp, AShortWideScreenFitsQuicklyToTheFactorTheStepsReach) {
+    float reached = 0;
+    auto secondsToLoad = [&](Vec2 screen) {
+        resetClassWideState();
+        TestEngine fresh;
+        launchOn(fresh, screen);
+        int frames = 0;
+        for (; frames < 60 * 60 && fresh.engine().activeSceneName() == "Inicio"; ++frames) fresh.frames(1);
+        reached = SO::GetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre));
+        return frames / 60.0;
+    };
+    const double wide = secondsToLoad({1280, 720});
+    const double shortWide = secondsToLoad({1600, 500});
+    EXPECT_LE(shortWide, 2 * wide) << "16:9 loads in " << wide << " s";
+    const double exact = (std::log2(1600.0 / 1280) - std::log2(500.0 / 462)) /
+                         (std::log2(1600.0 / 1280) - std::log2(500.0 / 720));
+    const float step = CargarAppDespuesDeAnimacionLogo::pasoDeAjuste;
+    EXPECT_GE(reached, exact - 1e-5);
+    EXPECT_LT(reached, exact + step + 1e-5);
 }
 
 TEST_F(StartUp, TheStoredFitIsAppliedAtCreationForTheSameScreenHeight) {
