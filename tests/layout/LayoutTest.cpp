@@ -325,6 +325,8 @@ std::vector<Target> everyTarget() {
     }
     targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
+    targets.push_back({"editor's leave-without-saving dialog", EditorScene::name, "", true,
+                       show("DialogoSalirSinGuardar")});
     return targets;
 }
 
