@@ -66,6 +66,8 @@ void HelpTutorial::addAgain(const std::string& canvasName, Again place) {
         kit::area(scene_, canvas, "EsquinaAyudaOtraVez", {place.corner.x, place.corner.y, 0, 0});
     kit::ButtonParts again = kit::button(scene_, corner, "ButtonAyudaOtraVez", place.centre, {64, 64},
                                          "botones/boton.svg", "?", {0.85f, 0.87f, 0.9f, 1});
+    // The pill face fills the square it touches in, rather than a thin strip across it.
+    kit::stretched(*again.face.getComponent<Image>());
     NavigationButton::pressable(again);
     again.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_), &ControlDeManosAyudaUsarApp::AyudaOtraVez);
     again.object.setActive(false);

@@ -225,16 +225,16 @@ SceneObject& addFinishScreen(Scene& scene, SceneObject& canvas) {
 
     SceneObject& card = kit::box(scene, content, "TarjetaFinal", boardAt, {720, 540});
     kit::card(card);
-    SceneObject& title = kit::box(scene, card, "Titulo", {0, 180}, {660, 100});
+    SceneObject& title = kit::box(scene, card, "Titulo", {0, 185}, {660, 100});
     kit::label(scene, title, OtrosSonidos::muyBien, 84, kit::colors::ink);
     // Said once the cheer has sounded, as a lesson's finish screen does; again when touched.
     InstruccionHablada& said = SpokenInstruction::add(scene, title, OtrosSonidos::muyBien, parrot);
     said.alAparecer = true;
     said.retraso = cheer.clip()->length();
     SpokenInstruction::onTouch(title, said);
-    PopStars::build(scene, card, {0, 50});
+    PopStars::build(scene, card, {0, 35});
     // The stars earned on all the tables so far.
-    SceneObject& total = kit::box(scene, card, "TotalEstrellas", {0, -70}, {240, 70});
+    SceneObject& total = kit::box(scene, card, "TotalEstrellas", {0, -80}, {240, 70});
     SceneObject& star = kit::box(scene, total, "Estrella", {-45, 0}, {60, 60});
     kit::picture(star, "premios/estrella.svg").setRaycastTarget(false);
     SceneObject& count = kit::box(scene, total, "CuentaEstrellas", {35, 0}, {100, 70});

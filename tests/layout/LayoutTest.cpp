@@ -47,6 +47,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace perico;
@@ -105,7 +106,7 @@ SceneObject* activeNamed(test::TestEngine& test, const std::string& name) {
 
 void tap(test::TestEngine& test, const std::string& name) {
     SceneObject* object = activeNamed(test, name);
-    ASSERT_NE(object, nullptr) << name;
+    ASSERT_NE(object, nullptr) << name << " in " << test.engine().activeSceneName();
     Vec2 corners[4];
     object->rect().worldCorners(corners);
     test::PointerDriver(test, *test.engine().system<UiSystem>()).tap((corners[0] + corners[2]) / 2);
@@ -232,6 +233,19 @@ Walk opening(const std::string& button) {
     };
 }
 
+// Taps the button that plays on from the game's card, if any, then the pause button
+// as soon as it takes the touch (a game played again opens under the overlay's message).
+std::function<void(test::TestEngine&)> pausedInPlay(std::string playOn) {
+    return [playOn](test::TestEngine& test) {
+        if (!playOn.empty()) tap(test, playOn);
+        for (int tries = 0; tries < 40 && !activeNamed(test, "PantallaBotones"); ++tries) {
+            if (activeNamed(test, "BotonAjustes")) tap(test, "BotonAjustes");
+            test.seconds(0.2);
+        }
+        ASSERT_NE(activeNamed(test, "PantallaBotones"), nullptr) << "no pause menu in " << test.engine().activeSceneName();
+    };
+}
+
 // A lesson open in the editor, with every item recorded, so that "Guardar" takes the touch.
 void editorLesson(test::TestEngine& test, const Look& look) {
     tap(test, "ButtonLeccion (1)");
@@ -296,19 +310,23 @@ std::vector<Target> everyTarget() {
     targets.push_back({"table finish screen", "TablaDel 2", "", true, show("ScreenFinishTabla")});
     targets.push_back({"table options menu", "TablaDel 2", "", true,
                        [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
-    const std::pair<const char*, const char*> games[] = {
-        {PajaroVoladorScene::name, "PantallaResultadosPajaroVolador"},
-        {PericoGameScene::name, "ScreenGameOver"},
-        {SnakeScene::name, "PantallaResultados"},
-        {XCeroScene::name, "PantallaGameOver"},
+    // A game is paused in play: where its card is up by the time the scene settles (the
+    // flying parrot falls without a flap, noughts and crosses asks who starts), the
+    // child first plays on from it, as the card hides the pause button.
+    const std::tuple<const char*, const char*, const char*> games[] = {
+        {PajaroVoladorScene::name, "PantallaResultadosPajaroVolador", "ButtonJugarOtraVez"},
+        {PericoGameScene::name, "ScreenGameOver", ""},
+        {SnakeScene::name, "PantallaResultados", ""},
+        {XCeroScene::name, "PantallaGameOver", "ButtonX"},
     };
-    for (const auto& [scene, results] : games) {
+    for (const auto& [scene, results, playOn] : games) {
         targets.push_back({std::string(scene) + " results", scene, "", true, show(results)});
-        targets.push_back({std::string(scene) + " pause menu", scene, "", true,
-                           [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
+        targets.push_back({std::string(scene) + " pause menu", scene, "", true, pausedInPlay(playOn)});
     }
     targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
+    targets.push_back({"editor's leave-without-saving dialog", EditorScene::name, "", true,
+                       show("DialogoSalirSinGuardar")});
     return targets;
 }
 
