@@ -1,8 +1,8 @@
 #pragma once
 
-#include <compare>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 // A built-in voice, named as a parent's recording of the same item is named: a folder
 // ("Syllables", "Words", "Sentences" or "OtherSounds") and the item as written.
@@ -15,7 +15,11 @@ class VozIncorporada {
     // The WAV file the build made for it: assets/voices/<carpeta>/<nombre>.wav.
     std::filesystem::path archivo() const;
 
-    auto operator<=>(const VozIncorporada&) const = default;
+    // Spelt out rather than defaulted: the web toolchain's std::string has no <=>.
+    bool operator==(const VozIncorporada&) const = default;
+    bool operator<(const VozIncorporada& other) const {
+        return std::tie(carpeta_, nombre_) < std::tie(other.carpeta_, other.nombre_);
+    }
 
   private:
     std::string carpeta_;

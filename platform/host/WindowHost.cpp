@@ -203,27 +203,33 @@ bool WindowHost::handle(const SDL_Event& event) {
 }
 
 void WindowHost::run(const std::function<void()>& afterFrame) {
-    Uint64 last = SDL_GetPerformanceCounter();
-    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!engine_.quitRequested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (!handle(event)) return;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = std::min(longestFrame, static_cast<double>(now - last) / frequency);
-        last = now;
-        readTiltSensor();
-        syncScreenSize();
-        engine_.frame(elapsed);
-        renderer_->setViewport(&area_);
-        if (engine_.scenesBuilt() != preparedScenes_) {
-            preparedScenes_ = engine_.scenesBuilt();
-            sceneRenderer_.prepare(engine_, *renderer_);
-        }
-        sceneRenderer_.render(engine_, *renderer_);
-        renderer_->present();
-        if (afterFrame) afterFrame();
+    lastFrame_ = SDL_GetPerformanceCounter();
+    while (frame(afterFrame)) {
     }
+}
+
+bool WindowHost::frame(const std::function<void()>& afterFrame) {
+    if (engine_.quitRequested()) return false;
+    if (lastFrame_ == 0) lastFrame_ = SDL_GetPerformanceCounter();
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!handle(event)) return false;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = std::min(longestFrame, static_cast<double>(now - lastFrame_) / frequency);
+    lastFrame_ = now;
+    readTiltSensor();
+    syncScreenSize();
+    engine_.frame(elapsed);
+    renderer_->setViewport(&area_);
+    if (engine_.scenesBuilt() != preparedScenes_) {
+        preparedScenes_ = engine_.scenesBuilt();
+        sceneRenderer_.prepare(engine_, *renderer_);
+    }
+    sceneRenderer_.render(engine_, *renderer_);
+    renderer_->present();
+    if (afterFrame) afterFrame();
+    return true;
 }
 
 Surface WindowHost::capture() const { return renderer_->capture(); }

@@ -31,6 +31,9 @@ public:
 
     // Runs until the app quits or the window closes; `afterFrame` runs after each drawn frame.
     void run(const std::function<void()>& afterFrame = {});
+    // One turn of that loop, for a host whose loop is the browser's: events, the
+    // engine's step, drawing. False once the app quits or the window closes.
+    bool frame(const std::function<void()>& afterFrame = {});
     Surface capture() const;
 
     SceneRenderer& sceneRenderer() { return sceneRenderer_; }
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     SceneRenderer sceneRenderer_;
     std::uint64_t preparedScenes_ = 0;   // the scene whose textures are made
+    std::uint64_t lastFrame_ = 0;        // the performance counter at the last frame
     struct _SDL_Sensor* sensor_ = nullptr;
     bool mouseDown_ = false;
     Rect area_;   // where the engine's screen lies in the window (pixels, y up)

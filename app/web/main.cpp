@@ -1,0 +1,54 @@
+// The web app's entry: the same platform, engine and scenes as the window app,
+// turned by the browser's loop. The page calls main() on its first touch, so that
+// the sound device opens when the browser allows it.
+#include "Scenes/SceneCatalog.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SdlCaptureSource.h"
+#include "platform/core/Engine.h"
+#include "platform/host/SdlRuntime.h"
+#include "platform/host/StandardSystems.h"
+#include "platform/host/WebHost.h"
+#include "platform/services/Platform.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+using namespace perico;
+
+namespace {
+
+// Everything the page runs on. It lives as long as the page: the browser's loop
+// never returns to main().
+struct WebApp {
+    SdlRuntime sdl{true};
+    Platform platform{PlatformOptions{}};
+    PlatformScope scope{platform};
+    AudioDevice device{platform.audio(), platform.log()};
+    Engine engine{platform};
+    std::unique_ptr<WebHost> host;
+
+    WebApp() {
+        // Set by the page's loader when the browser's copy of the data folder could not be used.
+        if (const char* problem = std::getenv("PERICO_STORAGE_PROBLEM"); problem && *problem)
+            platform.log().warning(std::string("browser storage: ") + problem);
+        platform.microphone().setSource(std::make_unique<SdlCaptureSource>());
+        addStandardSystems(engine, &device);
+        host = std::make_unique<WebHost>(engine, "Perico");
+        SceneCatalog::addAll(engine.sceneLoader());
+        engine.startWith(SceneCatalog::firstScene());
+    }
+};
+
+} // namespace
+
+int main() {
+    try {
+        auto* app = new WebApp();   // kept for the page's life
+        app->host->run();
+    } catch (const std::exception& error) {
+        std::cerr << "perico: " << error.what() << "\n";
+        return 1;
+    }
+}
