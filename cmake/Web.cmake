@@ -31,19 +31,23 @@ target_link_options(perico PRIVATE
   --pre-js=${perico_web}/perico-pre.js
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=8388608
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
-  "-sEXPORTED_RUNTIME_METHODS=['callMain']"
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','ccall']"
   # SDL's audio calls these from its JavaScript (a file: "$" would reach the shell).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${perico_web}/library-functions.json)
 set_property(TARGET perico APPEND PROPERTY LINK_DEPENDS ${perico_web}/perico-pre.js)
 add_dependencies(perico perico_assets)
 
-# The page, the manifest and the icon beside the program, then the service worker
+# The page, the manifest and the pictures beside the program, then the service worker
 # with the list of files and a version made from their contents.
-file(GLOB perico_web_pages CONFIGURE_DEPENDS ${perico_web}/*.html ${perico_web}/*.webmanifest ${perico_web}/*.css
-     ${perico_web}/*.mjs)
-add_custom_command(TARGET perico POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_web_pages} ${CMAKE_SOURCE_DIR}/Assets/art/icono.svg
-          ${CMAKE_SOURCE_DIR}/Assets/art/perico/perico.svg ${PERICO_WEB_OUT}
+file(GLOB perico_web_pages CONFIGURE_DEPENDS ${perico_web}/*.html ${perico_web}/*.webmanifest)
+set(perico_web_pictures ${CMAKE_SOURCE_DIR}/Assets/art/icono.svg ${CMAKE_SOURCE_DIR}/Assets/art/perico/perico.svg)
+add_custom_command(
+  OUTPUT ${PERICO_WEB_OUT}/sw.js
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_web_pages} ${perico_web_pictures} ${PERICO_WEB_OUT}
   COMMAND ${CMAKE_COMMAND} -DOUT=${PERICO_WEB_OUT} -DTEMPLATE=${perico_web}/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+  DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in
+          ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+  COMMENT "Writing the web app's page and service worker"
   VERBATIM)
+add_custom_target(perico_web ALL DEPENDS ${PERICO_WEB_OUT}/sw.js)

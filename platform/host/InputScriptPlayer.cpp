@@ -3,13 +3,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/host/ScreenPlace.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/world/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,18 +69,9 @@ std::optional<Vec2> InputScriptPlayer::placeOf(Engine& engine, const std::option
                          "\"; name it by a path such as \"Parent/" + *object + "\"");
         return std::nullopt;
     }
-    if (RectTransform* rect = found.front()->rectTransform()) {
-        Vec2 corners[4];
-        rect->worldCorners(corners);
-        return (corners[0] + corners[2]) / 2;
-    }
-    // A world object is tapped where the camera shows its position.
-    Camera* camera = Camera::current(engine);
-    if (!camera) {
-        fail(action, "\"" + *object + "\" is not on the interface and no camera shows the world");
-        return std::nullopt;
-    }
-    return camera->worldToScreenPoint(found.front()->transform().position()).xy();
+    std::optional<Vec2> place = screenPlaceOf(engine, *found.front());
+    if (!place) fail(action, "\"" + *object + "\" is not on the interface and no camera shows the world");
+    return place;
 }
 
 bool InputScriptPlayer::conditionHolds(Engine& engine, const InputAction& action) {

@@ -1,5 +1,7 @@
 #include "platform/host/WebHost.h"
 
+#include "platform/host/WebObjectProbe.h"
+
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -14,7 +16,9 @@ constexpr int firstHeight = 720;
 
 } // namespace
 
-WebHost::WebHost(Engine& engine, const std::string& title) : window_(engine, title, firstWidth, firstHeight) {}
+WebHost::WebHost(Engine& engine, const std::string& title) : window_(engine, title, firstWidth, firstHeight) {
+    WebObjectProbe::attach(engine);
+}
 
 void WebHost::turn(void* host) {
     if (static_cast<WebHost*>(host)->window_.frame()) return;

@@ -1,12 +1,12 @@
 // The web app in Debian's Chromium, driven by playwright-core, against the folder
 // that `make web` wrote (served as `make web-serve` serves it). It checks the start
-// card, that progress stays across a reload (IndexedDB), that the app starts offline
-// (service worker), and that the console stays free of errors.
+// card, a first use by touches to the vowels' Listen finish, that progress stays
+// across a reload (IndexedDB), that the app starts offline (service worker), and that
+// the console stays free of errors.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { inflateSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -15,7 +15,6 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const port = Number(process.env.PERICO_WEB_PORT || 8361);
 const address = `http://127.0.0.1:${port}/`;
 const size = { width: 1280, height: 720 };
-const accept = { x: 690, y: 470 };   // inside the privacy notice's "Acepto" at 1280x720, off its text
 
 let server;
 let browser;
@@ -43,21 +42,47 @@ after(async () => {
   server?.kill();
 });
 
-// The colour of one pixel of the page, from a 1x1 screenshot (an 8-bit RGB(A) PNG).
-async function pixel(page, at) {
-  const png = await page.screenshot({ clip: { x: at.x, y: at.y, width: 1, height: 1 } });
-  let offset = 8, data = [];
-  while (offset < png.length) {
-    const length = png.readUInt32BE(offset);
-    const type = png.toString('ascii', offset + 4, offset + 8);
-    if (type === 'IDAT') data.push(png.subarray(offset + 8, offset + 8 + length));
-    offset += 12 + length;
-  }
-  const row = inflateSync(Buffer.concat(data));
-  return [row[1], row[2], row[3]];
+// An object of the app as the input scripts name it (see WebObjectProbe), with its
+// centre in page pixels.
+async function probe(page, name) {
+  return page.evaluate((name) => {
+    const found = JSON.parse(Module.ccall('perico_probe', 'string', ['string'], [name]));
+    const canvas = document.getElementById('canvas');
+    if (found.x !== undefined) {
+      found.x *= canvas.clientWidth / canvas.width;
+      found.y *= canvas.clientHeight / canvas.height;
+    }
+    return found;
+  }, name);
 }
 
-function isAcceptYellow([r, g, b]) { return r > 220 && g > 170 && g < 225 && b < 80; }
+// Waits until exactly one active object has that name and it takes a tap.
+async function waitFor(page, name, seconds = 20) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const found = await probe(page, name);
+    if (found.count === 1 && found.ready && found.x !== undefined) return found;
+    assert.ok(Date.now() < until, `"${name}" is not there to touch after ${seconds} s: ${JSON.stringify(found)}`);
+    await page.waitForTimeout(200);
+  }
+}
+
+// The Listen bar of the vowels' card: it fills up to the stored score as the menu opens.
+async function listenBar(page) {
+  const bar = 'EntradaLeccion (1)/BarraEscuchar/Relleno';
+  const until = Date.now() + 10000;
+  let fill;
+  while ((fill = (await probe(page, bar)).fill) !== 1 && Date.now() < until) await page.waitForTimeout(200);
+  return Math.round(fill * 100);
+}
+
+// A finger on the object's centre, once it takes taps (and the scene's cover has lifted).
+async function tap(page, name) {
+  await waitFor(page, name);
+  await page.waitForTimeout(700);
+  const found = await waitFor(page, name);
+  await page.touchscreen.tap(found.x, found.y);
+}
 
 async function startApp(page) {
   await page.goto(address);
@@ -67,19 +92,7 @@ async function startApp(page) {
   await page.waitForFunction(() => document.getElementById('start').style.display === 'none');
 }
 
-// The names of the data folder's files that the browser keeps.
-function keptFiles(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/data/perico');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      keys.onsuccess = () => resolve(keys.result.map(String));
-    };
-  }));
-}
-
-test('progress stays across reloads, and the app starts offline', async () => {
+test('a first use by touches, progress that stays across reloads, and an offline start', async () => {
   const context = await browser.newContext({ viewport: size, hasTouch: true });
   const page = await context.newPage();
   const errors = [];
@@ -87,28 +100,34 @@ test('progress stays across reloads, and the app starts offline', async () => {
   page.on('pageerror', (error) => errors.push(error.message));
 
   await startApp(page);
-  // The privacy notice waits for a parent's answer.
-  await page.waitForTimeout(4000);
-  const first = await pixel(page, accept);
-  assert.ok(isAcceptYellow(first), `the privacy notice shows on the first visit (${first})`);
-  await page.touchscreen.tap(accept.x, accept.y);
-  await page.waitForTimeout(1500);
-  const files = await keptFiles(page);
-  assert.ok(files.some((name) => name.startsWith('/data/perico/')), `the data folder is kept: ${files}`);
+  await tap(page, 'ButtonAceptar');
+  await tap(page, 'ButtonAprenderAleer');
+  await tap(page, 'ButtonNeptuno');
+  // Neptune's menu opens at its first lesson, the vowels; their Listen test runs by itself.
+  await tap(page, 'ButtonEscucharAEIOU');
+  await waitFor(page, 'ScreenFinishEscuchar', 90);
+  await tap(page, 'ButtonContinuar');
+  await waitFor(page, 'ButtonEscucharAEIOU');
+  assert.equal(await listenBar(page), 100, 'the Listen bar reads 100');
 
-  // A reload reads the kept folder: the answer is remembered.
+  // A reload reads the data folder back from IndexedDB: no privacy notice, the coin, the bar.
   await page.reload();
   await startApp(page);
-  await page.waitForTimeout(4000);
-  assert.ok(!isAcceptYellow(await pixel(page, accept)), 'the notice does not come back after a reload');
+  await waitFor(page, 'ButtonAprenderAleer');
+  assert.equal((await probe(page, 'ButtonAceptar')).count, 0, 'the privacy answer is remembered');
+  assert.equal((await probe(page, 'TextMonedas')).text, '1', 'the coin counter reads 1');
+  await tap(page, 'ButtonAprenderAleer');
+  await tap(page, 'ButtonNeptuno');
+  await waitFor(page, 'ButtonEscucharAEIOU');
+  assert.equal(await listenBar(page), 100, 'the Listen bar still reads 100');
 
   // With the network gone, the service worker's copy starts the app.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await page.reload();
   await startApp(page);
-  await page.waitForTimeout(3000);
-  assert.ok(!isAcceptYellow(await pixel(page, accept)), 'offline, the app starts with its kept progress');
+  await waitFor(page, 'ButtonAprenderAleer', 30);
+  assert.equal((await probe(page, 'TextMonedas')).text, '1', 'offline, the coin is there');
 
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
