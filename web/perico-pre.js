@@ -16,17 +16,61 @@ Module['preRun'].push(function () {
   }
   FS.mount(IDBFS, {}, dataFolder);
   addRunDependency('perico-data');
-  FS.syncfs(true, function (error) {
-    if (error) {
-      // The folder keeps what could be read; the store reads a damaged or missing
-      // record as absent, as it does on the desktop, and the next write mends it.
-      ENV['PERICO_STORAGE_PROBLEM'] =
-          'the saved data in this browser could not all be read (' + describe(error) + '); what was read is kept';
-    }
+  loadFolder(function () {
     watchWrites();
     removeRunDependency('perico-data');
   });
 });
+
+// Reads every kept file and folder into the mounted folder, as IDBFS would, but one
+// entry at a time: a damaged entry is left out and named in the log, as the store
+// does with a damaged record, and everything else is read in before main() starts.
+// The next write-back then leaves the browser's copy whole again.
+function loadFolder(done) {
+  IDBFS.getDB(dataFolder, function (error, db) {
+    if (error) {
+      refused('the browser keeps no data here (' + describe(error) + ')');
+      return done();
+    }
+    var entries = [];
+    var transaction;
+    try {
+      transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
+    } catch (e) {
+      refused('the browser keeps no data here (' + describe(e) + ')');
+      return done();
+    }
+    transaction.objectStore(IDBFS.DB_STORE_NAME).openCursor().onsuccess = function (event) {
+      var cursor = event.target.result;
+      if (!cursor) return;
+      entries.push({ path: cursor.key, entry: cursor.value });
+      cursor.continue();
+    };
+    transaction.onerror = function (event) {
+      event.preventDefault();
+      damaged(['the whole copy (' + describe(transaction.error) + ')']);
+      done();
+    };
+    transaction.oncomplete = function () {
+      var problems = [];
+      // Sorted, a folder comes before what it holds.
+      entries.sort(function (a, b) { return a.path < b.path ? -1 : a.path > b.path ? 1 : 0; });
+      entries.forEach(function (item) {
+        if (!insideDataFolder(item.path) || !item.entry) return problems.push(String(item.path));
+        IDBFS.storeLocalEntry(item.path, item.entry, function (e) {
+          if (e) problems.push(item.path + ' (' + describe(e) + ')');
+        });
+      });
+      if (problems.length) damaged(problems);
+      done();
+    };
+  });
+}
+
+function damaged(problems) {
+  ENV['PERICO_STORAGE_PROBLEM'] = 'the browser\'s copy of the data folder is damaged; left out: ' +
+      problems.join(', ') + '; the rest is kept';
+}
 
 function describe(error) {
   return (error && (error.message || error.name)) || String(error);

@@ -6,7 +6,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -18,6 +19,7 @@ const size = { width: 1280, height: 720 };
 
 let server;
 let browser;
+let voiceFolder;
 
 function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
@@ -30,16 +32,22 @@ before(async () => {
   for (let i = 0; i < 50; ++i) {
     try { await fetch(address); break; } catch { await new Promise((r) => setTimeout(r, 100)); }
   }
+  // The fake microphone says a syllable, as a parent would.
+  voiceFolder = mkdtempSync(path.join(os.tmpdir(), 'perico-web-'));
+  const voice = path.join(voiceFolder, 'ma.wav');
+  execFileSync('espeak-ng', ['-v', 'es', '-w', voice, 'ma']);
   browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
+           '--disable-component-update', '--disable-sync', '--no-first-run',
+           '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${voice}`],
   });
 });
 
 after(async () => {
   await browser?.close();
   server?.kill();
+  if (voiceFolder) rmSync(voiceFolder, { recursive: true, force: true });
 });
 
 // An object of the app as the input scripts name it (see WebObjectProbe), with its
@@ -84,6 +92,42 @@ async function tap(page, name) {
   await page.touchscreen.tap(found.x, found.y);
 }
 
+// A finger held on the object (the parents' gate wants 2.5 s).
+async function hold(page, name, seconds) {
+  const found = await waitFor(page, name);
+  const session = await page.context().newCDPSession(page);
+  const points = [{ x: found.x, y: found.y }];
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+  await page.waitForTimeout(seconds * 1000);
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await session.detach();
+}
+
+// The data folder's files that the browser keeps, with their sizes.
+function keptFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data/perico');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const files = {};
+      const cursor = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) return resolve(files);
+        if (at.value.contents) files[at.key] = at.value.contents.length;
+        at.continue();
+      };
+    };
+  }));
+}
+
+function watchErrors(page) {
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}
+
 async function startApp(page) {
   await page.goto(address);
   await page.waitForFunction(() => document.getElementById('start-text').textContent === 'Toca para empezar',
@@ -95,9 +139,7 @@ async function startApp(page) {
 test('a first use by touches, progress that stays across reloads, and an offline start', async () => {
   const context = await browser.newContext({ viewport: size, hasTouch: true });
   const page = await context.newPage();
-  const errors = [];
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  page.on('pageerror', (error) => errors.push(error.message));
+  const errors = watchErrors(page);
 
   await startApp(page);
   await tap(page, 'ButtonAceptar');
@@ -129,6 +171,88 @@ test('a first use by touches, progress that stays across reloads, and an offline
   await waitFor(page, 'ButtonAprenderAleer', 30);
   assert.equal((await probe(page, 'TextMonedas')).text, '1', 'offline, the coin is there');
 
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+test('a parent records the m lesson from the microphone behind the gate, and it is kept', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true, permissions: ['microphone'] });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+
+  await startApp(page);
+  await tap(page, 'ButtonAceptar');
+  await hold(page, 'ButtonEditarLecciones', 2.5);
+  await tap(page, 'ButtonLeccion (1)');
+  const before = await keptFiles(page);
+  // Each of the lesson's nine items, recorded for a second and a half.
+  for (let slot = 0; slot < 9; ++slot) {
+    await tap(page, `ButtonGrabar (${slot})`);
+    await page.waitForTimeout(1500);
+    const found = await waitFor(page, `ButtonGrabar (${slot})`);
+    await page.touchscreen.tap(found.x, found.y);
+  }
+  await tap(page, 'ButtonGuardar');
+  await page.waitForTimeout(2000);
+  const after = await keptFiles(page);
+  const recordings = Object.keys(after).filter((name) => !(name in before) && after[name] > 1000);
+  assert.ok(recordings.length >= 9, `nine recordings are kept: ${JSON.stringify(after)}`);
+
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+// The text of a kept file of the data folder.
+function keptText(page, name) {
+  return page.evaluate((name) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data/perico');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(name);
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+    };
+  }), name);
+}
+
+test('a damaged entry of the browser\'s copy is left out and logged, and the rest is kept', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page);
+  await tap(page, 'ButtonAceptar');
+  await waitFor(page, 'ButtonAprenderAleer');
+  await page.waitForTimeout(1000);
+  // One entry that no folder or file can be made from, beside the good ones.
+  await page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data/perico');
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('FILE_DATA', 'readwrite');
+      transaction.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0 }, '/data/perico/roto');
+      transaction.oncomplete = resolve;
+    };
+  }));
+
+  await page.reload();
+  await startApp(page);
+  await waitFor(page, 'ButtonAprenderAleer');
+  assert.equal((await probe(page, 'ButtonAceptar')).count, 0, 'the good entries are read: the answer is remembered');
+  await page.waitForTimeout(1000);
+  const log = await keptText(page, '/data/perico/perico.log');
+  assert.match(log, /browser storage: the browser's copy of the data folder is damaged; left out: \/data\/perico\/roto/);
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+test('a browser that keeps nothing still lets the child play, with a note for the parent', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page);
+  assert.ok(await page.isVisible('#note'), 'the note says that progress will not stay');
+  await tap(page, 'ButtonAceptar');
+  await tap(page, 'ButtonAprenderAleer');
+  await waitFor(page, 'ButtonNeptuno');
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
 });
