@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench install package clean web web-serve
+.PHONY: all deps build run test bench install package clean web web-serve web-bench
 
 all: build
 
@@ -49,6 +49,11 @@ web: deps
 # Serves build/web/ on http://localhost:$(WEB_PORT)/ for trying it.
 web-serve: web
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# The web benchmarks (bench/web): the app against a bare SDL2 page, in Chromium.
+web-bench: web
+	cmake --build $(WEB_BUILD) --target perico_bare_page -j $(JOBS)
+	node bench/web/measure.mjs
 
 clean:
 	rm -rf build

@@ -31,7 +31,7 @@ target_link_options(perico PRIVATE
   --pre-js=${perico_web}/perico-pre.js
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=8388608
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
-  "-sEXPORTED_RUNTIME_METHODS=['callMain','ccall']"
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','ccall','FS']"
   # SDL's audio calls these from its JavaScript (a file: "$" would reach the shell).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${perico_web}/library-functions.json)
 set_property(TARGET perico APPEND PROPERTY LINK_DEPENDS ${perico_web}/perico-pre.js)
@@ -51,3 +51,19 @@ add_custom_command(
   COMMENT "Writing the web app's page and service worker"
   VERBATIM)
 add_custom_target(perico_web ALL DEPENDS ${PERICO_WEB_OUT}/sw.js)
+
+# The web benchmarks' floor (bench/web): a bare SDL2 page, in build/web-bench/.
+set(PERICO_WEB_BENCH_OUT ${CMAKE_SOURCE_DIR}/build/web-bench)
+add_executable(perico_bare_page EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/bare_page.cpp)
+target_compile_options(perico_bare_page PRIVATE ${PERICO_WARNINGS})
+target_link_libraries(perico_bare_page PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE ZLIB::ZLIB)
+set_target_properties(perico_bare_page PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PERICO_WEB_BENCH_OUT}
+                      OUTPUT_NAME bare SUFFIX ".js")
+target_link_options(perico_bare_page PRIVATE
+  --preload-file=${CMAKE_SOURCE_DIR}/Assets/art/perico/perico.svg@/perico.svg
+  --preload-file=${perico_font_dir}/ComicNeue-Regular.otf@/font.otf
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 "-sEXPORTED_RUNTIME_METHODS=['callMain']"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${perico_web}/library-functions.json)
+add_custom_command(TARGET perico_bare_page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/bench/web/bare.html ${PERICO_WEB_BENCH_OUT}
+  VERBATIM)

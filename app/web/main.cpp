@@ -1,6 +1,8 @@
 // The web app's entry: the same platform, engine and scenes as the window app,
 // turned by the browser's loop. The page calls main() on its first touch, so that
-// the sound device opens when the browser allows it.
+// the sound device opens when the browser allows it; with "--events" (the page's
+// address ends in "?events") the events file of the desktop's --events is written
+// to /tmp/perico-events.jsonl, for the browser test.
 #include "Scenes/SceneCatalog.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SdlCaptureSource.h"
@@ -14,6 +16,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 using namespace perico;
 
@@ -23,13 +26,13 @@ namespace {
 // never returns to main().
 struct WebApp {
     SdlRuntime sdl{true};
-    Platform platform{PlatformOptions{}};
+    Platform platform;
     PlatformScope scope{platform};
     AudioDevice device{platform.audio(), platform.log()};
     Engine engine{platform};
     std::unique_ptr<WebHost> host;
 
-    WebApp() {
+    explicit WebApp(const PlatformOptions& options) : platform(options) {
         // Set by the page's loader when the browser's copy of the data folder could not be used.
         if (const char* problem = std::getenv("PERICO_STORAGE_PROBLEM"); problem && *problem)
             platform.log().warning(std::string("browser storage: ") + problem);
@@ -43,9 +46,11 @@ struct WebApp {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    PlatformOptions options;
+    if (argc > 1 && std::string_view(argv[1]) == "--events") options.eventsFile = "/tmp/perico-events.jsonl";
     try {
-        auto* app = new WebApp();   // kept for the page's life
+        auto* app = new WebApp(options);   // kept for the page's life
         app->host->run();
     } catch (const std::exception& error) {
         std::cerr << "perico: " << error.what() << "\n";

@@ -4,6 +4,7 @@
 //   node tests/web/screenshots.mjs [http://127.0.0.1:8360/]
 import { execFileSync } from 'node:child_process';
 import { chromium } from 'playwright-core';
+import { tap } from './app-page.mjs';
 
 const address = process.argv[2] || 'http://127.0.0.1:8360/';
 const shots = [
@@ -26,13 +27,7 @@ for (const shot of shots) {
   if (shot.viewport.width > shot.viewport.height) {
     await page.touchscreen.tap(shot.viewport.width / 2, shot.viewport.height / 2);
     // The privacy notice accepted, the welcome screen.
-    await page.waitForTimeout(4000);
-    const accept = await page.evaluate(() => {
-      const found = JSON.parse(Module.ccall('perico_probe', 'string', ['string'], ['ButtonAceptar']));
-      const canvas = document.getElementById('canvas');
-      return { x: found.x * canvas.clientWidth / canvas.width, y: found.y * canvas.clientHeight / canvas.height };
-    });
-    await page.touchscreen.tap(accept.x, accept.y);
+    await tap(page, 'ButtonAceptar');
     await page.waitForTimeout(3000);
   }
   await page.screenshot({ path: shot.file });

@@ -11,6 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { hold, probe, startApp, swipe, tap, waitFor } from './app-page.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const port = Number(process.env.PERICO_WEB_PORT || 8361);
@@ -50,31 +51,6 @@ after(async () => {
   if (voiceFolder) rmSync(voiceFolder, { recursive: true, force: true });
 });
 
-// An object of the app as the input scripts name it (see WebObjectProbe), with its
-// centre in page pixels.
-async function probe(page, name) {
-  return page.evaluate((name) => {
-    const found = JSON.parse(Module.ccall('perico_probe', 'string', ['string'], [name]));
-    const canvas = document.getElementById('canvas');
-    if (found.x !== undefined) {
-      found.x *= canvas.clientWidth / canvas.width;
-      found.y *= canvas.clientHeight / canvas.height;
-    }
-    return found;
-  }, name);
-}
-
-// Waits until exactly one active object has that name and it takes a tap.
-async function waitFor(page, name, seconds = 20) {
-  const until = Date.now() + seconds * 1000;
-  for (;;) {
-    const found = await probe(page, name);
-    if (found.count === 1 && found.ready && found.x !== undefined) return found;
-    assert.ok(Date.now() < until, `"${name}" is not there to touch after ${seconds} s: ${JSON.stringify(found)}`);
-    await page.waitForTimeout(200);
-  }
-}
-
 // The Listen bar of the vowels' card: it fills up to the stored score as the menu opens.
 async function listenBar(page) {
   const bar = 'EntradaLeccion (1)/BarraEscuchar/Relleno';
@@ -84,23 +60,11 @@ async function listenBar(page) {
   return Math.round(fill * 100);
 }
 
-// A finger on the object's centre, once it takes taps (and the scene's cover has lifted).
-async function tap(page, name) {
-  await waitFor(page, name);
-  await page.waitForTimeout(700);
-  const found = await waitFor(page, name);
-  await page.touchscreen.tap(found.x, found.y);
-}
-
-// A finger held on the object (the parents' gate wants 2.5 s).
-async function hold(page, name, seconds) {
-  const found = await waitFor(page, name);
-  const session = await page.context().newCDPSession(page);
-  const points = [{ x: found.x, y: found.y }];
-  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
-  await page.waitForTimeout(seconds * 1000);
-  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await session.detach();
+// The clips whose sound started, from the events file that "?events" asks for.
+function soundsStarted(page) {
+  return page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/tmp/perico-events.jsonl'))
+    .split('\n').filter((line) => line).map((line) => JSON.parse(line))
+    .filter((event) => event.type === 'sound').map((event) => event.clip));
 }
 
 // The data folder's files that the browser keeps, with their sizes.
@@ -128,20 +92,12 @@ function watchErrors(page) {
   return errors;
 }
 
-async function startApp(page) {
-  await page.goto(address);
-  await page.waitForFunction(() => document.getElementById('start-text').textContent === 'Toca para empezar',
-                             null, { timeout: 60000 });
-  await page.touchscreen.tap(size.width / 2, size.height / 2);
-  await page.waitForFunction(() => document.getElementById('start').style.display === 'none');
-}
-
 test('a first use by touches, progress that stays across reloads, and an offline start', async () => {
   const context = await browser.newContext({ viewport: size, hasTouch: true });
   const page = await context.newPage();
   const errors = watchErrors(page);
 
-  await startApp(page);
+  await startApp(page, address);
   await tap(page, 'ButtonAceptar');
   await tap(page, 'ButtonAprenderAleer');
   await tap(page, 'ButtonNeptuno');
@@ -154,7 +110,7 @@ test('a first use by touches, progress that stays across reloads, and an offline
 
   // A reload reads the data folder back from IndexedDB: no privacy notice, the coin, the bar.
   await page.reload();
-  await startApp(page);
+  await startApp(page, address);
   await waitFor(page, 'ButtonAprenderAleer');
   assert.equal((await probe(page, 'ButtonAceptar')).count, 0, 'the privacy answer is remembered');
   assert.equal((await probe(page, 'TextMonedas')).text, '1', 'the coin counter reads 1');
@@ -167,7 +123,7 @@ test('a first use by touches, progress that stays across reloads, and an offline
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await page.reload();
-  await startApp(page);
+  await startApp(page, address);
   await waitFor(page, 'ButtonAprenderAleer', 30);
   assert.equal((await probe(page, 'TextMonedas')).text, '1', 'offline, the coin is there');
 
@@ -175,12 +131,12 @@ test('a first use by touches, progress that stays across reloads, and an offline
   await context.close();
 });
 
-test('a parent records the m lesson from the microphone behind the gate, and it is kept', async () => {
+test('a parent records the m lesson from the microphone behind the gate, and Listen speaks with it', async () => {
   const context = await browser.newContext({ viewport: size, hasTouch: true, permissions: ['microphone'] });
   const page = await context.newPage();
   const errors = watchErrors(page);
 
-  await startApp(page);
+  await startApp(page, address);
   await tap(page, 'ButtonAceptar');
   await hold(page, 'ButtonEditarLecciones', 2.5);
   await tap(page, 'ButtonLeccion (1)');
@@ -197,6 +153,31 @@ test('a parent records the m lesson from the microphone behind the gate, and it 
   const after = await keptFiles(page);
   const recordings = Object.keys(after).filter((name) => !(name in before) && after[name] > 1000);
   assert.ok(recordings.length >= 9, `nine recordings are kept: ${JSON.stringify(after)}`);
+
+  // The recorded voices switched on in the settings' voices page, then the m lesson's Listen test.
+  await startApp(page, address + '?events');
+  await tap(page, 'ButtonAjustes');
+  await waitFor(page, 'ButtonAtras');
+  // Swiped on page by page until the voices' page is the one in view.
+  for (let swipes = 0; (await probe(page, 'ToggleVocesGrabadas')).x >= size.width; ++swipes) {
+    assert.ok(swipes < 8, 'the voices page comes into view');
+    await swipe(page, { x: 1000, y: 300 }, { x: 300, y: 300 }, 0.4);
+    await page.waitForTimeout(1200);
+  }
+  await tap(page, 'ToggleVocesGrabadas');
+  await tap(page, 'ButtonAtras');
+  await tap(page, 'ButtonAprenderAleer');
+  await tap(page, 'ButtonNeptuno');
+  await waitFor(page, 'ButtonEscucharMaMeMiMoMu');
+  await swipe(page, { x: 900, y: 400 }, { x: 500, y: 400 }, 0.4);
+  await page.waitForTimeout(1500);
+  await tap(page, 'ButtonEscucharMaMeMiMoMu');
+  await waitFor(page, 'ScreenFinishEscuchar', 90);
+  const clips = new Set(await soundsStarted(page));
+  for (const syllable of ['ma', 'me', 'mi', 'mo', 'mu']) {
+    assert.ok(clips.has(`Syllables/${syllable}`), `the recording of ${syllable} plays: ${[...clips]}`);
+    assert.ok(!clips.has(syllable), `the built-in ${syllable} does not`);
+  }
 
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
@@ -218,7 +199,7 @@ test('a damaged entry of the browser\'s copy is left out and logged, and the res
   const context = await browser.newContext({ viewport: size, hasTouch: true });
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await startApp(page);
+  await startApp(page, address);
   await tap(page, 'ButtonAceptar');
   await waitFor(page, 'ButtonAprenderAleer');
   await page.waitForTimeout(1000);
@@ -233,7 +214,7 @@ test('a damaged entry of the browser\'s copy is left out and logged, and the res
   }));
 
   await page.reload();
-  await startApp(page);
+  await startApp(page, address);
   await waitFor(page, 'ButtonAprenderAleer');
   assert.equal((await probe(page, 'ButtonAceptar')).count, 0, 'the good entries are read: the answer is remembered');
   await page.waitForTimeout(1000);
@@ -248,7 +229,7 @@ test('a browser that keeps nothing still lets the child play, with a note for th
   await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await startApp(page);
+  await startApp(page, address);
   assert.ok(await page.isVisible('#note'), 'the note says that progress will not stay');
   await tap(page, 'ButtonAceptar');
   await tap(page, 'ButtonAprenderAleer');
