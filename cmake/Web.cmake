@@ -41,12 +41,15 @@ add_dependencies(perico perico_assets)
 # with the list of files and a version made from their contents.
 file(GLOB perico_web_pages CONFIGURE_DEPENDS ${perico_web}/*.html ${perico_web}/*.webmanifest)
 set(perico_web_pictures ${CMAKE_SOURCE_DIR}/Assets/art/icono.svg ${CMAKE_SOURCE_DIR}/Assets/art/perico/perico.svg)
+file(GLOB perico_privacy_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/privacidad/*)
 add_custom_command(
   OUTPUT ${PERICO_WEB_OUT}/sw.js
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_web_pages} ${perico_web_pictures} ${PERICO_WEB_OUT}
+  # The privacy page, which the app opens in a tab of its own.
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Assets/privacidad ${PERICO_WEB_OUT}/privacidad
   COMMAND ${CMAKE_COMMAND} -DOUT=${PERICO_WEB_OUT} -DTEMPLATE=${perico_web}/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
-  DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in
+  DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in ${perico_privacy_files}
           ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   COMMENT "Writing the web app's page and service worker"
   VERBATIM)

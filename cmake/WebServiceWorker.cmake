@@ -1,7 +1,7 @@
 # Writes OUT/sw.js from TEMPLATE: the list of the web app's files to cache, and a
 # version from their contents, so that a new build replaces the cached copy and an
 # unchanged one keeps it.
-file(GLOB files RELATIVE ${OUT} ${OUT}/*)
+file(GLOB_RECURSE files RELATIVE ${OUT} ${OUT}/*)
 list(REMOVE_ITEM files sw.js)
 list(SORT files)
 set(digests "")

@@ -133,3 +133,31 @@ function watchWrites() {
     if (document.visibilityState === 'hidden') syncOut();
   });
 }
+
+// The browser's answer about the microphone, for WebMicrophonePermission: none yet,
+// "granted" or "refused", from every request for it (SDL's capture, the editor
+// asking again) and from the site's setting.
+(function () {
+  var devices = typeof navigator !== 'undefined' && navigator.mediaDevices;
+  if (!devices || !devices.getUserMedia) return;
+  var ask = devices.getUserMedia.bind(devices);
+  devices.getUserMedia = function (constraints) {
+    return ask(constraints).then(function (stream) {
+      Module['pericoMicrophone'] = 'granted';
+      return stream;
+    }, function (error) {
+      Module['pericoMicrophone'] = 'refused';
+      throw error;
+    });
+  };
+  if (navigator.permissions && navigator.permissions.query) {
+    navigator.permissions.query({ name: 'microphone' }).then(function (status) {
+      function follow() {
+        if (status.state === 'denied') Module['pericoMicrophone'] = 'refused';
+        else if (status.state === 'granted') Module['pericoMicrophone'] = 'granted';
+      }
+      follow();
+      status.onchange = follow;
+    }).catch(function () {});
+  }
+})();

@@ -11,6 +11,8 @@
 #include "platform/host/StandardSystems.h"
 #include "platform/host/WebHost.h"
 #include "platform/services/Platform.h"
+#include "platform/services/WebBrowser.h"
+#include "platform/services/WebMicrophonePermission.h"
 
 #include <cstdlib>
 #include <exception>
@@ -36,6 +38,8 @@ struct WebApp {
         // Set by the page's loader when the browser's copy of the data folder could not be used.
         if (const char* problem = std::getenv("PERICO_STORAGE_PROBLEM"); problem && *problem)
             platform.log().warning(std::string("browser storage: ") + problem);
+        platform.setBrowser(std::make_unique<WebBrowser>(platform.events()));
+        platform.setMicrophonePermission(std::make_unique<WebMicrophonePermission>(platform));
         platform.microphone().setSource(std::make_unique<SdlCaptureSource>());
         addStandardSystems(engine, &device);
         host = std::make_unique<WebHost>(engine, "Perico");

@@ -237,3 +237,23 @@ test('a browser that keeps nothing still lets the child play, with a note for th
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
 });
+
+test('the privacy page opens in a tab of its own, and a refused microphone shows the editor\'s dialog', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page, address);
+  const opened = context.waitForEvent('page');
+  await tap(page, 'ButtonLeerPolitica');
+  const policy = await opened;
+  await policy.waitForLoadState();
+  assert.equal(new URL(policy.url()).pathname, '/privacidad/politica.html');
+  await policy.close();
+
+  // No permission given: the browser refuses the microphone.
+  await tap(page, 'ButtonAceptar');
+  await hold(page, 'ButtonEditarLecciones', 2.5);
+  await waitFor(page, 'DialogoPermisoMicrofono', 20);
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
