@@ -238,11 +238,16 @@ test('a browser that keeps nothing still lets the child play, with a note for th
   await context.close();
 });
 
-test('the privacy page opens in a tab of its own, and a refused microphone shows the editor\'s dialog', async () => {
+test('F11, the privacy page in a tab of its own, and a refused microphone showing the editor\'s dialog', async () => {
   const context = await browser.newContext({ viewport: size, hasTouch: true });
   const page = await context.newPage();
   const errors = watchErrors(page);
   await startApp(page, address);
+  // F11 switches the page's full screen on, and off again.
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
   const opened = context.waitForEvent('page');
   await tap(page, 'ButtonLeerPolitica');
   const policy = await opened;
