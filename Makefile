@@ -43,7 +43,7 @@ export NODE_PATH ?= /usr/share/nodejs
 
 web: deps
 	bash scripts/build-web-deps $(JOBS)
-	test -f $(WEB_BUILD)/CMakeCache.txt || emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+	test -f $(WEB_BUILD)/build.ninja || emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
 	  -DCMAKE_BUILD_TYPE=Release -DPERICO_TESTS=OFF -DPERICO_BENCH=OFF
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 

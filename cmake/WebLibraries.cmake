@@ -15,8 +15,8 @@ set(ZLIB_ROOT ${PERICO_WEB_DEPS})
 # stb is headers only, the same for any target: the system's copy serves wasm too
 # (its own folder alone, so the system's C headers stay out of the wasm build).
 set(STB_INCLUDE_DIRS /usr/include/stb)
-if(NOT EXISTS ${STB_INCLUDE_DIRS}/stb_vorbis.c)
-  message(FATAL_ERROR "no stb_vorbis.c in ${STB_INCLUDE_DIRS}: install libstb-dev (make deps does)")
+if(NOT EXISTS ${STB_INCLUDE_DIRS}/stb_vorbis.h)
+  message(FATAL_ERROR "no stb_vorbis.h in ${STB_INCLUDE_DIRS}: install libstb-dev (make deps does)")
 endif()
 
 # The engine reports errors with exceptions; emscripten turns them off unless asked.

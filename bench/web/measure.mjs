@@ -86,12 +86,19 @@ async function listenFrames(browser) {
   return intervals;
 }
 
-function firstVisitBytes() {
+// Every file of build/web/, folders' too: the service worker keeps them all.
+function firstVisitBytes(folder = path.join(root, 'build/web')) {
   let plain = 0, gzipped = 0;
-  for (const name of readdirSync(path.join(root, 'build/web'))) {
-    const bytes = readFileSync(path.join(root, 'build/web', name));
-    plain += statSync(path.join(root, 'build/web', name)).size;
-    gzipped += gzipSync(bytes, { level: 6 }).length;
+  for (const entry of readdirSync(folder, { withFileTypes: true })) {
+    const file = path.join(folder, entry.name);
+    if (entry.isDirectory()) {
+      const inner = firstVisitBytes(file);
+      plain += inner.plain;
+      gzipped += inner.gzipped;
+      continue;
+    }
+    plain += statSync(file).size;
+    gzipped += gzipSync(readFileSync(file), { level: 6 }).length;
   }
   return { plain, gzipped };
 }
