@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench install package clean
+.PHONY: all deps build run test bench install package clean web web-serve web-bench
 
 all: build
 
@@ -34,6 +34,27 @@ install: build
 # CPack's archiver cannot read the voices' accented file names in the C locale.
 package: build
 	cd $(BUILD) && LC_ALL=C.UTF-8 cpack -G DEB
+
+# The web app in build/web/ (see README, "On the web"): the wasm libraries are
+# built once into build/web-deps/, then only Perico is rebuilt.
+WEB_BUILD ?= build/web-build
+WEB_PORT ?= 8360
+export NODE_PATH ?= /usr/share/nodejs
+
+web: deps
+	bash scripts/build-web-deps $(JOBS)
+	test -f $(WEB_BUILD)/build.ninja || emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release -DPERICO_TESTS=OFF -DPERICO_BENCH=OFF
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves build/web/ on http://localhost:$(WEB_PORT)/ for trying it.
+web-serve: web
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# The web benchmarks (bench/web): the app against a bare SDL2 page, in Chromium.
+web-bench: web
+	cmake --build $(WEB_BUILD) --target perico_bare_page -j $(JOBS)
+	node bench/web/measure.mjs
 
 clean:
 	rm -rf build

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <compare>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 // A built-in voice, named as a parent's recording of the same item is named: a folder
 // ("Syllables", "Words", "Sentences" or "OtherSounds") and the item as written.
@@ -18,7 +18,11 @@ class VozIncorporada {
     // The same in a given variant's folder ("es-ES", "es-419").
     std::filesystem::path archivo(const std::string& variante) const;
 
-    auto operator<=>(const VozIncorporada&) const = default;
+    // Spelt out rather than defaulted: the web toolchain's std::string has no <=>.
+    bool operator==(const VozIncorporada&) const = default;
+    bool operator<(const VozIncorporada& other) const {
+        return std::tie(carpeta_, nombre_) < std::tie(other.carpeta_, other.nombre_);
+    }
 
   private:
     std::string carpeta_;

@@ -1,11 +1,11 @@
 #include "platform/audio/WavFile.h"
 
 #include "platform/audio/WavError.h"
+#include "platform/core/BitCast.h"
 #include "platform/files/AtomicFile.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -95,7 +95,7 @@ float sampleAt(std::span<const std::byte> data, std::size_t at, const Format& fo
         return static_cast<float>(value) / 8388608.0f;
     }
     default:
-        if (format.tag == formatFloat) return std::bit_cast<float>(le(data, at, 4));
+        if (format.tag == formatFloat) return bitCast<float>(le(data, at, 4));
         return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(le(data, at, 4))) / 2147483648.0);
     }
 }

@@ -3,13 +3,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/host/ScreenPlace.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/world/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,32 +79,19 @@ std::optional<Vec2> InputScriptPlayer::placeOf(Engine& engine, const std::option
                          "\"; name it by a path such as \"Parent/" + *object + "\"");
         return std::nullopt;
     }
-    auto centre = centreOf(engine, *found.front());
-    if (!centre) fail(action, "\"" + *object + "\" is not on the interface and no camera shows the world");
-    return centre;
+    std::optional<Vec2> place = screenPlaceOf(engine, *found.front());
+    if (!place) fail(action, "\"" + *object + "\" is not on the interface and no camera shows the world");
+    return place;
 }
 
-// Where a tap on the object lands: the centre of its rectangle, or where the camera
-// shows a world object.
-std::optional<Vec2> InputScriptPlayer::centreOf(Engine& engine, SceneObject& object) {
-    if (RectTransform* rect = object.rectTransform()) {
-        Vec2 corners[4];
-        rect->worldCorners(corners);
-        return (corners[0] + corners[2]) / 2;
-    }
-    Camera* camera = Camera::current(engine);
-    if (!camera) return std::nullopt;
-    return camera->worldToScreenPoint(object.transform().position()).xy();
-}
-
-// A tap at its centre would reach it: the hit test finds it (or a part of it), not
+// A tap at its place would reach it: the hit test finds it (or a part of it), not
 // a cover over it, and a button of it takes presses. A world object is tappable
 // where no widget covers it.
 bool InputScriptPlayer::tappable(Engine& engine, SceneObject& object) {
     const UiSystem* ui = engine.system<UiSystem>();
-    auto centre = centreOf(engine, object);
-    if (!ui || !centre) return false;
-    SceneObject* hit = ui->raycast(*centre);
+    auto place = screenPlaceOf(engine, object);
+    if (!ui || !place) return false;
+    SceneObject* hit = ui->raycast(*place);
     if (!object.rectTransform()) return hit == nullptr;
     while (hit && hit != &object) hit = hit->parent();
     const Button* button = object.getComponent<Button>();

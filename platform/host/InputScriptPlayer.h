@@ -74,7 +74,6 @@ private:
     std::optional<Vec2> placeOf(Engine& engine, const std::optional<std::string>& object, Vec2 point,
                                 const InputAction& action);
     bool conditionHolds(Engine& engine, const InputAction& action);
-    static std::optional<Vec2> centreOf(Engine& engine, SceneObject& object);
     static bool tappable(Engine& engine, SceneObject& object);
     void fail(const InputAction& action, const std::string& why);
 

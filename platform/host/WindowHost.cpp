@@ -276,25 +276,31 @@ void WindowHost::draw() {
 }
 
 void WindowHost::run(const std::function<void()>& afterFrame) {
-    Uint64 last = SDL_GetPerformanceCounter();
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!engine_.quitRequested()) {
-        if (!pollEvents()) return;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = std::min(longestFrame, static_cast<double>(now - last) / frequency);
-        last = now;
-        readTiltSensor();
-        syncScreenSize();
-        engine_.frame(elapsed);
-        renderer_->setViewport(&area_);
-        bool drawn = visible_ && repaint_.needed(engine_, sceneRenderer_, *renderer_);
-        if (drawn) draw();
-        if (afterFrame) afterFrame();
-        if (drawn) continue;
+    lastFrame_ = SDL_GetPerformanceCounter();
+    for (Turn turn = frame(afterFrame); turn != Turn::Ended; turn = frame(afterFrame)) {
+        if (turn == Turn::Drawn) continue;
         // Nothing new to show: sleep until an event comes or the next frame is due.
-        double left = frameSeconds - static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        double left = frameSeconds - static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
         if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000));
     }
+}
+
+WindowHost::Turn WindowHost::frame(const std::function<void()>& afterFrame) {
+    if (engine_.quitRequested() || !pollEvents()) return Turn::Ended;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastFrame_ == 0) lastFrame_ = now;
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double elapsed = std::min(longestFrame, static_cast<double>(now - lastFrame_) / frequency);
+    lastFrame_ = now;
+    readTiltSensor();
+    syncScreenSize();
+    engine_.frame(elapsed);
+    renderer_->setViewport(&area_);
+    bool drawn = visible_ && repaint_.needed(engine_, sceneRenderer_, *renderer_);
+    if (drawn) draw();
+    if (afterFrame) afterFrame();
+    return drawn ? Turn::Drawn : Turn::Unchanged;
 }
 
 Surface WindowHost::capture() const { return renderer_->capture(); }

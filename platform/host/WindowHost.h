@@ -39,6 +39,12 @@ public:
     void setIcon(const Picture& picture);
     // Runs until the app quits or the window closes; `afterFrame` runs after each frame.
     void run(const std::function<void()>& afterFrame = {});
+    // What one turn of the loop did.
+    enum class Turn { Ended, Drawn, Unchanged };
+    // One turn of that loop, for a host whose loop is the browser's: events, the
+    // engine's step, drawing if the picture changed. It never waits: `run` rests
+    // after an unchanged turn, and the browser's loop calls again at its own pace.
+    Turn frame(const std::function<void()>& afterFrame = {});
     // How many frames were presented so far (the rest were the same picture, or hidden).
     std::uint64_t presented() const { return presented_; }
     Surface capture() const;
@@ -62,6 +68,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     SceneRenderer sceneRenderer_;
     std::uint64_t preparedScenes_ = 0;   // the scene whose textures are made
+    std::uint64_t lastFrame_ = 0;        // the performance counter at the last frame
     struct _SDL_Sensor* sensor_ = nullptr;
     bool mouseDown_ = false;
     Rect area_;   // where the engine's screen lies in the window (pixels, y up)

@@ -30,6 +30,12 @@ void chunk(std::vector<std::uint8_t>& out, const char type[4], const std::uint8_
     putBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
+// Bytes left unfilled, as std::make_unique_for_overwrite gives them (the web
+// toolchain's library, libc++ 14, has not got it).
+std::unique_ptr<std::uint8_t[]> unfilledBytes(std::size_t size) {
+    return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]);
+}
+
 // Each row behind a "Sub" filter byte: the difference from the pixel to the left,
 // which flat colours and gradients turn into runs that compress well and fast.
 // Buffers are left unfilled: every byte is written before it is read, and zeroing
@@ -38,7 +44,7 @@ std::unique_ptr<std::uint8_t[]> filteredRows(const Surface& surface, std::size_t
     const int width = surface.width(), height = surface.height();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     size = (rowBytes + 1) * static_cast<std::size_t>(height);
-    auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    auto rows = unfilledBytes(size);
     for (int y = 0; y < height; ++y) {
         const auto* in = static_cast<const std::uint8_t*>(surface.sdl()->pixels) + y * surface.sdl()->pitch;
         std::uint8_t* out = rows.get() + y * (rowBytes + 1);
@@ -56,7 +62,7 @@ void PngWriter::write(const Surface& surface, const std::filesystem::path& file)
     std::size_t rowsSize = 0;
     std::unique_ptr<std::uint8_t[]> rows = filteredRows(surface, rowsSize);
     uLongf packedSize = compressBound(static_cast<uLong>(rowsSize));
-    auto packed = std::make_unique_for_overwrite<std::uint8_t[]>(packedSize);
+    auto packed = unfilledBytes(packedSize);
     if (compress2(packed.get(), &packedSize, rows.get(), static_cast<uLong>(rowsSize), Z_BEST_SPEED) != Z_OK)
         throw std::runtime_error("cannot compress the picture for " + file.string());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/BitCast.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -19,8 +21,8 @@ class NrbfInput {
 
     std::uint8_t byte() { return static_cast<std::uint8_t>(little<1>()); }
     std::int32_t int32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(little<4>())); }
-    float float32() { return std::bit_cast<float>(static_cast<std::uint32_t>(little<4>())); }
-    double float64() { return std::bit_cast<double>(little<8>()); }
+    float float32() { return bitCast<float>(static_cast<std::uint32_t>(little<4>())); }
+    double float64() { return bitCast<double>(little<8>()); }
     // A 7-bit-encoded length (at most five bytes, at most 2^31 - 1), then that many bytes.
     std::string string();
     // The same string as a view into the message, or skipped.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/BitCast.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -21,8 +23,8 @@ class NrbfOutput {
         bytes_[size_++] = value;
     }
     void int32(std::int32_t value) { little<4>(static_cast<std::uint32_t>(value)); }
-    void float32(float value) { little<4>(std::bit_cast<std::uint32_t>(value)); }
-    void float64(double value) { little<8>(std::bit_cast<std::uint64_t>(value)); }
+    void float32(float value) { little<4>(bitCast<std::uint32_t>(value)); }
+    void float64(double value) { little<8>(bitCast<std::uint64_t>(value)); }
     // A 7-bit-encoded length, then the UTF-8 bytes.
     void string(std::string_view text);
     void bytes(std::span<const std::uint8_t> data) { append(data.data(), data.size()); }

@@ -1,11 +1,11 @@
 #include "platform/serialization/NrbfReader.h"
 
+#include "platform/core/Pmr.h"
 #include "platform/serialization/NrbfInput.h"
 #include "platform/serialization/NrbfRecordType.h"
 
 #include <algorithm>
 #include <array>
-#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ struct PrimitiveArrayRecord {
 };
 
 struct StringArrayRecord {
-    std::pmr::vector<Slot> items;
+    pmr::vector<Slot> items;
     bool built = false;
 };
 
@@ -40,7 +40,7 @@ struct StringArrayRecord {
 // n log n.
 template <typename T> class RecordsById {
   public:
-    explicit RecordsById(std::pmr::memory_resource* memory) : items_(memory) {}
+    explicit RecordsById(pmr::memory_resource* memory) : items_(memory) {}
 
     void add(std::int32_t id, T record) { items_.emplace_back(id, std::move(record)); }
 
@@ -57,15 +57,15 @@ template <typename T> class RecordsById {
     }
 
   private:
-    std::pmr::vector<std::pair<std::int32_t, T>> items_;
+    pmr::vector<std::pair<std::int32_t, T>> items_;
 };
 
 // The first id that appears twice, or nothing; sorts the ids.
-template <typename T> void sortUnlessSorted(std::pmr::vector<T>& items) {
+template <typename T> void sortUnlessSorted(pmr::vector<T>& items) {
     if (!std::is_sorted(items.begin(), items.end())) std::sort(items.begin(), items.end());
 }
 
-std::optional<std::int32_t> repeated(std::pmr::vector<std::int32_t>& ids) {
+std::optional<std::int32_t> repeated(pmr::vector<std::int32_t>& ids) {
     sortUnlessSorted(ids);
     auto twice = std::adjacent_find(ids.begin(), ids.end());
     return twice == ids.end() ? std::nullopt : std::optional(*twice);
@@ -78,8 +78,8 @@ using PendingMember = ClassReceiver::Member;
 struct PendingClass {
     std::int32_t id;
     std::string_view className;
-    std::pmr::vector<PendingMember> members;
-    std::pmr::vector<std::optional<Reference>> references; // one per member
+    pmr::vector<PendingMember> members;
+    pmr::vector<std::optional<Reference>> references; // one per member
 };
 
 // Builds the ClassRecord that NrbfReader::read returns.
@@ -164,7 +164,7 @@ class Reader {
     }
 
     PendingClass pendingClass(std::int32_t id) {
-        return {id, {}, std::pmr::vector<PendingMember>(&memory_), std::pmr::vector<std::optional<Reference>>(&memory_)};
+        return {id, {}, pmr::vector<PendingMember>(&memory_), pmr::vector<std::optional<Reference>>(&memory_)};
     }
 
     NrbfRecordType recordType() { return static_cast<NrbfRecordType>(in_.byte()); }
@@ -251,11 +251,11 @@ class Reader {
         pending_ = std::move(pending);
     }
 
-    void memberNames(std::pmr::vector<PendingMember>& members) {
+    void memberNames(pmr::vector<PendingMember>& members) {
         std::size_t count = in_.count("member count");
         in_.require(2 * count, "the member list"); // a name and a type code at least, each
         members.resize(count);
-        std::pmr::vector<std::string_view> names(&memory_);
+        pmr::vector<std::string_view> names(&memory_);
         names.reserve(count);
         for (PendingMember& member : members) {
             member.name = in_.stringView();
@@ -266,7 +266,7 @@ class Reader {
         if (twice != names.end()) in_.fail("the member " + std::string(*twice) + " is declared twice");
     }
 
-    void memberTypes(std::pmr::vector<PendingMember>& members) {
+    void memberTypes(pmr::vector<PendingMember>& members) {
         for (PendingMember& member : members) {
             auto kind = static_cast<MemberType::Kind>(in_.byte());
             if (kind != MemberType::Kind::Primitive && kind != MemberType::Kind::String &&
@@ -294,7 +294,7 @@ class Reader {
     }
 
     void memberValues(PendingClass& pending) {
-        std::pmr::vector<PendingMember>& members = pending.members;
+        pmr::vector<PendingMember>& members = pending.members;
         pending.references.resize(members.size());
         std::size_t nulls = 0;
         for (std::size_t i = 0; i < members.size(); ++i) {
@@ -354,7 +354,7 @@ class Reader {
         claimId(id);
         std::size_t length = in_.count("array length");
         charge(length);
-        std::pmr::vector<Slot> items(&memory_);
+        pmr::vector<Slot> items(&memory_);
         items.reserve(length);
         while (items.size() < length) {
             NrbfRecordType type = recordType();
@@ -448,12 +448,12 @@ class Reader {
     // Room for the bookkeeping of a small message, so that reading one allocates
     // little more than its result; a larger one takes the rest from the heap.
     std::array<std::byte, 2048> scratch_;
-    std::pmr::monotonic_buffer_resource memory_{scratch_.data(), scratch_.size()};
+    pmr::monotonic_buffer_resource memory_{scratch_.data(), scratch_.size()};
     NrbfInput in_;
     std::size_t budget_;
     std::int32_t rootId_ = 0;
-    std::pmr::vector<std::int32_t> libraries_{&memory_};
-    std::pmr::vector<std::int32_t> ids_{&memory_};
+    pmr::vector<std::int32_t> libraries_{&memory_};
+    pmr::vector<std::int32_t> ids_{&memory_};
     // Views into the message, copied out only where a member takes them.
     RecordsById<std::string_view> strings_{&memory_};
     RecordsById<PrimitiveArrayRecord> primitiveArrays_{&memory_};

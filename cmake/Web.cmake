@@ -1,0 +1,72 @@
+# The web app: build/web/ holds index.html, perico.js/perico.wasm, perico.data (the
+# assets and the font, as a preloaded package), the manifest with the icon, and the
+# service worker that caches all of it. Any static web server can serve the folder.
+
+set(PERICO_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web app is written")
+set(perico_web ${CMAKE_SOURCE_DIR}/web)
+
+file(GLOB web_app_sources CONFIGURE_DEPENDS app/web/*.cpp)
+add_executable(perico ${web_app_sources})
+target_compile_options(perico PRIVATE ${PERICO_WARNINGS})
+target_link_libraries(perico PRIVATE perico_scenes)
+set_target_properties(perico PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PERICO_WEB_OUT} SUFFIX ".js")
+
+# The files the app reads, at the places it looks for them: an installed copy's
+# share/perico (beside the "/" that SDL gives as the program's folder) and the font
+# package's own path.
+set(perico_font_dir /usr/share/fonts/opentype/comic-neue)
+set(perico_packaged
+  ${CMAKE_SOURCE_DIR}/Assets/content@/share/perico/content
+  ${CMAKE_SOURCE_DIR}/Assets/art@/share/perico/art
+  ${CMAKE_SOURCE_DIR}/Assets/privacidad@/share/perico/privacidad
+  ${perico_generated_assets}/voices@/share/perico/voices
+  ${perico_generated_assets}/sounds@/share/perico/sounds)
+foreach(style Regular Bold Italic BoldItalic)
+  list(APPEND perico_packaged ${perico_font_dir}/ComicNeue-${style}.otf@${perico_font_dir}/ComicNeue-${style}.otf)
+endforeach()
+list(TRANSFORM perico_packaged PREPEND "--preload-file=")
+
+target_link_options(perico PRIVATE
+  ${perico_packaged} --exclude-file=*.made.json --exclude-file=*README.md
+  --pre-js=${perico_web}/perico-pre.js
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=8388608
+  -sFORCE_FILESYSTEM=1 -lidbfs.js -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','ccall','FS']"
+  # SDL's audio calls these from its JavaScript (a file: "$" would reach the shell).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${perico_web}/library-functions.json)
+set_property(TARGET perico APPEND PROPERTY LINK_DEPENDS ${perico_web}/perico-pre.js)
+add_dependencies(perico perico_assets)
+
+# The page, the manifest and the pictures beside the program, then the service worker
+# with the list of files and a version made from their contents.
+file(GLOB perico_web_pages CONFIGURE_DEPENDS ${perico_web}/*.html ${perico_web}/*.webmanifest)
+set(perico_web_pictures ${CMAKE_SOURCE_DIR}/Assets/art/icono.svg ${CMAKE_SOURCE_DIR}/Assets/art/perico/perico.svg)
+file(GLOB perico_privacy_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/privacidad/*)
+add_custom_command(
+  OUTPUT ${PERICO_WEB_OUT}/sw.js
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_web_pages} ${perico_web_pictures} ${PERICO_WEB_OUT}
+  # The privacy page, which the app opens in a tab of its own.
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Assets/privacidad ${PERICO_WEB_OUT}/privacidad
+  COMMAND ${CMAKE_COMMAND} -DOUT=${PERICO_WEB_OUT} -DTEMPLATE=${perico_web}/sw.js.in
+          -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+  DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in ${perico_privacy_files}
+          ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+  COMMENT "Writing the web app's page and service worker"
+  VERBATIM)
+add_custom_target(perico_web ALL DEPENDS ${PERICO_WEB_OUT}/sw.js)
+
+# The web benchmarks' floor (bench/web): a bare SDL2 page, in build/web-bench/.
+set(PERICO_WEB_BENCH_OUT ${CMAKE_SOURCE_DIR}/build/web-bench)
+add_executable(perico_bare_page EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/bare_page.cpp)
+target_compile_options(perico_bare_page PRIVATE ${PERICO_WARNINGS})
+target_link_libraries(perico_bare_page PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE ZLIB::ZLIB)
+set_target_properties(perico_bare_page PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PERICO_WEB_BENCH_OUT}
+                      OUTPUT_NAME bare SUFFIX ".js")
+target_link_options(perico_bare_page PRIVATE
+  --preload-file=${CMAKE_SOURCE_DIR}/Assets/art/perico/perico.svg@/perico.svg
+  --preload-file=${perico_font_dir}/ComicNeue-Regular.otf@/font.otf
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 "-sEXPORTED_RUNTIME_METHODS=['callMain']"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${perico_web}/library-functions.json)
+add_custom_command(TARGET perico_bare_page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/bench/web/bare.html ${PERICO_WEB_BENCH_OUT}
+  VERBATIM)

@@ -1,0 +1,35 @@
+#include "platform/host/WebHost.h"
+
+#include "platform/host/WebObjectProbe.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace perico {
+
+namespace {
+
+// The page's size is the window's; this is only the first guess before SDL reads it.
+constexpr int firstWidth = 1280;
+constexpr int firstHeight = 720;
+
+} // namespace
+
+WebHost::WebHost(Engine& engine, const std::string& title) : window_(engine, title, firstWidth, firstHeight) {
+    WebObjectProbe::attach(engine);
+}
+
+void WebHost::turn(void* host) {
+    if (static_cast<WebHost*>(host)->window_.frame() != WindowHost::Turn::Ended) return;
+    emscripten_cancel_main_loop();
+    EM_ASM(location.reload());
+}
+
+void WebHost::run() {
+    // 0: at the display's own rate (requestAnimationFrame).
+    emscripten_set_main_loop_arg(&WebHost::turn, this, 0, true);
+    std::abort();   // not reached: the browser owns the loop from here
+}
+
+} // namespace perico

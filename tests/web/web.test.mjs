@@ -1,0 +1,264 @@
+// The web app in Debian's Chromium, driven by playwright-core, against the folder
+// that `make web` wrote (served as `make web-serve` serves it). It checks the start
+// card, a first use by touches to the vowels' Listen finish, that progress stays
+// across a reload (IndexedDB), that the app starts offline (service worker), and that
+// the console stays free of errors.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { hold, probe, startApp, swipe, tap, waitFor } from './app-page.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const port = Number(process.env.PERICO_WEB_PORT || 8361);
+const address = `http://127.0.0.1:${port}/`;
+const size = { width: 1280, height: 720 };
+
+let server;
+let browser;
+let voiceFolder;
+
+function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+}
+
+before(async () => {
+  assert.ok(existsSync(path.join(root, 'build/web/perico.wasm')), 'run `make web` first');
+  server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', 'build/web'],
+                 { cwd: root, stdio: 'ignore' });
+  for (let i = 0; i < 50; ++i) {
+    try { await fetch(address); break; } catch { await new Promise((r) => setTimeout(r, 100)); }
+  }
+  // The fake microphone says a syllable, as a parent would.
+  voiceFolder = mkdtempSync(path.join(os.tmpdir(), 'perico-web-'));
+  const voice = path.join(voiceFolder, 'ma.wav');
+  execFileSync('espeak-ng', ['-v', 'es', '-w', voice, 'ma']);
+  browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run',
+           '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${voice}`],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  if (voiceFolder) rmSync(voiceFolder, { recursive: true, force: true });
+});
+
+// The Listen bar of the vowels' card: it fills up to the stored score as the menu opens.
+async function listenBar(page) {
+  const bar = 'EntradaLeccion (1)/BarraEscuchar/Relleno';
+  const until = Date.now() + 10000;
+  let fill;
+  while ((fill = (await probe(page, bar)).fill) !== 1 && Date.now() < until) await page.waitForTimeout(200);
+  return Math.round(fill * 100);
+}
+
+// The clips whose sound started, from the events file that "?events" asks for.
+function soundsStarted(page) {
+  return page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/tmp/perico-events.jsonl'))
+    .split('\n').filter((line) => line).map((line) => JSON.parse(line))
+    .filter((event) => event.type === 'sound').map((event) => event.clip));
+}
+
+// The data folder's files that the browser keeps, with their sizes.
+function keptFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data/perico');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const files = {};
+      const cursor = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) return resolve(files);
+        if (at.value.contents) files[at.key] = at.value.contents.length;
+        at.continue();
+      };
+    };
+  }));
+}
+
+function watchErrors(page) {
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}
+
+test('a first use by touches, progress that stays across reloads, and an offline start', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+
+  await startApp(page, address);
+  await tap(page, 'ButtonAceptar');
+  await tap(page, 'ButtonAprenderAleer');
+  await tap(page, 'ButtonNeptuno');
+  // Neptune's menu opens at its first lesson, the vowels; their Listen test runs by itself.
+  await tap(page, 'ButtonEscucharAEIOU');
+  await waitFor(page, 'ScreenFinishEscuchar', 90);
+  await tap(page, 'ButtonContinuar');
+  await waitFor(page, 'ButtonEscucharAEIOU');
+  assert.equal(await listenBar(page), 100, 'the Listen bar reads 100');
+
+  // A reload reads the data folder back from IndexedDB: no privacy notice, the coin, the bar.
+  await page.reload();
+  await startApp(page, address);
+  await waitFor(page, 'ButtonAprenderAleer');
+  assert.equal((await probe(page, 'ButtonAceptar')).count, 0, 'the privacy answer is remembered');
+  assert.equal((await probe(page, 'TextMonedas')).text, '1', 'the coin counter reads 1');
+  await tap(page, 'ButtonAprenderAleer');
+  await tap(page, 'ButtonNeptuno');
+  await waitFor(page, 'ButtonEscucharAEIOU');
+  assert.equal(await listenBar(page), 100, 'the Listen bar still reads 100');
+
+  // With the network gone, the service worker's copy starts the app.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  await startApp(page, address);
+  await waitFor(page, 'ButtonAprenderAleer', 30);
+  assert.equal((await probe(page, 'TextMonedas')).text, '1', 'offline, the coin is there');
+
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+test('a parent records the m lesson from the microphone behind the gate, and Listen speaks with it', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true, permissions: ['microphone'] });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+
+  await startApp(page, address);
+  await tap(page, 'ButtonAceptar');
+  await hold(page, 'ButtonEditarLecciones', 2.5);
+  await tap(page, 'ButtonLeccion (1)');
+  const before = await keptFiles(page);
+  // Each of the lesson's nine items, recorded for a second and a half.
+  for (let slot = 0; slot < 9; ++slot) {
+    await tap(page, `ButtonGrabar (${slot})`);
+    await page.waitForTimeout(1500);
+    const found = await waitFor(page, `ButtonGrabar (${slot})`);
+    await page.touchscreen.tap(found.x, found.y);
+  }
+  await tap(page, 'ButtonGuardar');
+  await page.waitForTimeout(2000);
+  const after = await keptFiles(page);
+  const recordings = Object.keys(after).filter((name) => !(name in before) && after[name] > 1000);
+  assert.ok(recordings.length >= 9, `nine recordings are kept: ${JSON.stringify(after)}`);
+
+  // The recorded voices switched on in the settings' voices page, then the m lesson's Listen test.
+  await startApp(page, address + '?events');
+  await tap(page, 'ButtonAjustes');
+  await waitFor(page, 'ButtonAtras');
+  // Swiped on page by page until the voices' page is the one in view.
+  for (let swipes = 0; (await probe(page, 'ToggleVocesGrabadas')).x >= size.width; ++swipes) {
+    assert.ok(swipes < 8, 'the voices page comes into view');
+    await swipe(page, { x: 1000, y: 300 }, { x: 300, y: 300 }, 0.4);
+    await page.waitForTimeout(1200);
+  }
+  await tap(page, 'ToggleVocesGrabadas');
+  await tap(page, 'ButtonAtras');
+  await tap(page, 'ButtonAprenderAleer');
+  await tap(page, 'ButtonNeptuno');
+  await waitFor(page, 'ButtonEscucharMaMeMiMoMu');
+  await swipe(page, { x: 900, y: 400 }, { x: 500, y: 400 }, 0.4);
+  await page.waitForTimeout(1500);
+  await tap(page, 'ButtonEscucharMaMeMiMoMu');
+  await waitFor(page, 'ScreenFinishEscuchar', 90);
+  const clips = new Set(await soundsStarted(page));
+  for (const syllable of ['ma', 'me', 'mi', 'mo', 'mu']) {
+    assert.ok(clips.has(`Syllables/${syllable}`), `the recording of ${syllable} plays: ${[...clips]}`);
+    assert.ok(!clips.has(syllable), `the built-in ${syllable} does not`);
+  }
+
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+// The text of a kept file of the data folder.
+function keptText(page, name) {
+  return page.evaluate((name) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data/perico');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(name);
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+    };
+  }), name);
+}
+
+test('a damaged entry of the browser\'s copy is left out and logged, and the rest is kept', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page, address);
+  await tap(page, 'ButtonAceptar');
+  await waitFor(page, 'ButtonAprenderAleer');
+  await page.waitForTimeout(1000);
+  // One entry that no folder or file can be made from, beside the good ones.
+  await page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/data/perico');
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('FILE_DATA', 'readwrite');
+      transaction.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0 }, '/data/perico/roto');
+      transaction.oncomplete = resolve;
+    };
+  }));
+
+  await page.reload();
+  await startApp(page, address);
+  await waitFor(page, 'ButtonAprenderAleer');
+  assert.equal((await probe(page, 'ButtonAceptar')).count, 0, 'the good entries are read: the answer is remembered');
+  await page.waitForTimeout(1000);
+  const log = await keptText(page, '/data/perico/perico.log');
+  assert.match(log, /browser storage: the browser's copy of the data folder is damaged; left out: \/data\/perico\/roto/);
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+test('a browser that keeps nothing still lets the child play, with a note for the parent', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page, address);
+  assert.ok(await page.isVisible('#note'), 'the note says that progress will not stay');
+  await tap(page, 'ButtonAceptar');
+  await tap(page, 'ButtonAprenderAleer');
+  await waitFor(page, 'ButtonNeptuno');
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+test('F11, the privacy page in a tab of its own, and a refused microphone showing the editor\'s dialog', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page, address);
+  // F11 switches the page's full screen on, and off again.
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+  const opened = context.waitForEvent('page');
+  await tap(page, 'ButtonLeerPolitica');
+  const policy = await opened;
+  await policy.waitForLoadState();
+  assert.equal(new URL(policy.url()).pathname, '/privacidad/politica.html');
+  await policy.close();
+
+  // No permission given: the browser refuses the microphone.
+  await tap(page, 'ButtonAceptar');
+  await hold(page, 'ButtonEditarLecciones', 2.5);
+  await waitFor(page, 'DialogoPermisoMicrofono', 20);
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});

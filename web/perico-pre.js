@@ -1,0 +1,166 @@
+// Runs inside perico.js before the program: the data folder lives in IndexedDB.
+// It is read in before main() opens the store, and written back after every change
+// to it (a store write is a temporary file renamed over the old one) and when the
+// page is hidden, so that closing the tab a second after a coin keeps the coin.
+var perico = (typeof window !== 'undefined' && window.perico) || {};
+var dataRoot = '/data';
+var dataFolder = dataRoot + '/perico';
+
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  ENV['XDG_DATA_HOME'] = dataRoot;
+  // The system's language is the browser's: "es-419" becomes "es_419", as LANG says it.
+  if (typeof navigator !== 'undefined' && navigator.language)
+    ENV['LANG'] = navigator.language.replace(/-/g, '_') + '.UTF-8';
+  FS.mkdirTree(dataFolder);
+  if (typeof indexedDB === 'undefined') {
+    refused('this browser has no IndexedDB');
+    return;
+  }
+  FS.mount(IDBFS, {}, dataFolder);
+  addRunDependency('perico-data');
+  loadFolder(function () {
+    watchWrites();
+    removeRunDependency('perico-data');
+  });
+});
+
+// Reads every kept file and folder into the mounted folder, as IDBFS would, but one
+// entry at a time: a damaged entry is left out and named in the log, as the store
+// does with a damaged record, and everything else is read in before main() starts.
+// The next write-back then leaves the browser's copy whole again.
+function loadFolder(done) {
+  IDBFS.getDB(dataFolder, function (error, db) {
+    if (error) {
+      refused('the browser keeps no data here (' + describe(error) + ')');
+      return done();
+    }
+    var entries = [];
+    var transaction;
+    try {
+      transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
+    } catch (e) {
+      refused('the browser keeps no data here (' + describe(e) + ')');
+      return done();
+    }
+    transaction.objectStore(IDBFS.DB_STORE_NAME).openCursor().onsuccess = function (event) {
+      var cursor = event.target.result;
+      if (!cursor) return;
+      entries.push({ path: cursor.key, entry: cursor.value });
+      cursor.continue();
+    };
+    transaction.onerror = function (event) {
+      event.preventDefault();
+      damaged(['the whole copy (' + describe(transaction.error) + ')']);
+      done();
+    };
+    transaction.oncomplete = function () {
+      var problems = [];
+      // Sorted, a folder comes before what it holds.
+      entries.sort(function (a, b) { return a.path < b.path ? -1 : a.path > b.path ? 1 : 0; });
+      entries.forEach(function (item) {
+        if (!insideDataFolder(item.path) || !item.entry) return problems.push(String(item.path));
+        IDBFS.storeLocalEntry(item.path, item.entry, function (e) {
+          if (e) problems.push(item.path + ' (' + describe(e) + ')');
+        });
+      });
+      if (problems.length) damaged(problems);
+      done();
+    };
+  });
+}
+
+function damaged(problems) {
+  ENV['PERICO_STORAGE_PROBLEM'] = 'the browser\'s copy of the data folder is damaged; left out: ' +
+      problems.join(', ') + '; the rest is kept';
+}
+
+function describe(error) {
+  return (error && (error.message || error.name)) || String(error);
+}
+
+// A browser that refuses storage (a private window) still lets the child play.
+function refused(reason) {
+  ENV['PERICO_STORAGE_PROBLEM'] = 'progress will not stay: ' + reason;
+  if (perico.storageRefused) perico.storageRefused();
+}
+
+var syncing = false;
+var again = false;
+
+function syncOut() {
+  if (syncing) {
+    again = true;
+    return;
+  }
+  syncing = true;
+  FS.syncfs(false, function (error) {
+    syncing = false;
+    if (error) {
+      refused('the browser did not keep the data (' + describe(error) + ')');
+      return;
+    }
+    if (again) {
+      again = false;
+      syncOut();
+    }
+  });
+}
+
+function insideDataFolder(path) {
+  return typeof path === 'string' && path.indexOf(dataFolder + '/') === 0;
+}
+
+function watchWrites() {
+  var pending = false;
+  function changed(path) {
+    if (!insideDataFolder(path) || pending) return;
+    pending = true;
+    // After the frame that wrote: one write-back for all of a frame's changes.
+    setTimeout(function () {
+      pending = false;
+      syncOut();
+    }, 0);
+  }
+  // Every change to the folder passes through one of these.
+  ['rename', 'unlink', 'mkdir', 'rmdir', 'write', 'truncate'].forEach(function (name) {
+    var original = FS[name];
+    FS[name] = function (first, second) {
+      var result = original.apply(this, arguments);
+      changed(name === 'rename' ? second : (first && first.path) || first);
+      return result;
+    };
+  });
+  window.addEventListener('pagehide', syncOut);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') syncOut();
+  });
+}
+
+// The browser's answer about the microphone, for WebMicrophonePermission: none yet,
+// "granted" or "refused", from every request for it (SDL's capture, the editor
+// asking again) and from the site's setting.
+(function () {
+  var devices = typeof navigator !== 'undefined' && navigator.mediaDevices;
+  if (!devices || !devices.getUserMedia) return;
+  var ask = devices.getUserMedia.bind(devices);
+  devices.getUserMedia = function (constraints) {
+    return ask(constraints).then(function (stream) {
+      Module['pericoMicrophone'] = 'granted';
+      return stream;
+    }, function (error) {
+      Module['pericoMicrophone'] = 'refused';
+      throw error;
+    });
+  };
+  if (navigator.permissions && navigator.permissions.query) {
+    navigator.permissions.query({ name: 'microphone' }).then(function (status) {
+      function follow() {
+        if (status.state === 'denied') Module['pericoMicrophone'] = 'refused';
+        else if (status.state === 'granted') Module['pericoMicrophone'] = 'granted';
+      }
+      follow();
+      status.onchange = follow;
+    }).catch(function () {});
+  }
+})();
