@@ -14,6 +14,9 @@ constexpr int echoTailSamples = VoiceDetector::frequency / 5; // 200 ms of room 
 // A window counts as voiced when the preprocessor's voice probability is up and
 // the cleaned window stands this far above the noise floor.
 constexpr double voiceOverNoise = 4.0; // power ratio, 6 dB
+// Nothing quieter than about -50 dBFS is a child at the microphone, however quiet the
+// room: the canceller's leftovers over silence are not.
+constexpr double quietestVoice = 1e-5;
 // The floor is the least smoothed power over this many windows (2 s).
 constexpr std::size_t floorWindows = 100;
 constexpr double smoothing = 0.3;
@@ -95,8 +98,10 @@ bool SpeexVoiceDetector::window(std::span<const float> capture, std::span<const 
     toPcm(played, played_);
     speex_echo_cancellation(echo_, capture_.data(), played_.data(), cleaned_.data());
     // The level is taken before the noise suppression, whose output flickers over a
-    // steady noise; the voice probability after it.
-    double level = power(cleaned_);
+    // steady noise; the voice probability after it. The canceller can only take
+    // sound away: where its output is louder than what came in, it is subtracting an
+    // echo that is not there (the speakers played what the microphone did not hear).
+    double level = std::min(power(cleaned_), power(capture_));
     speex_preprocess_run(preprocess_, cleaned_.data());
     int probability = 0;
     speex_preprocess_ctl(preprocess_, SPEEX_PREPROCESS_GET_PROB, &probability);
@@ -121,7 +126,7 @@ bool SpeexVoiceDetector::voicedWindow(double level, bool speexVoice) {
     double floor = *std::min_element(recent_.begin(), recent_.end());
     // Until the floor has been seen for a while there is nothing to compare with.
     if (recent_.size() < floorWindows / 4) return false;
-    return speexVoice && level > voiceOverNoise * floor + 1e-9;
+    return speexVoice && level > std::max(voiceOverNoise * floor, quietestVoice);
 }
 
 } // namespace perico

@@ -1,4 +1,4 @@
-#include "VoiceClips.h"
+#include "tests/support/VoiceClips.h"
 
 #include "platform/audio/VoiceDetector.h"
 #include "platform/audio/WavFile.h"
