@@ -1,6 +1,7 @@
 #include "Scenes/Ajustes/AjustesScene.h"
 
 #include "Scenes/Ajustes/ColourPage.h"
+#include "Scenes/Ajustes/ListeningPage.h"
 #include "Scenes/Ajustes/SettingsPage.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/Sounds.h"
@@ -29,7 +30,7 @@ namespace {
 
 // Pages closer than the mover's nominal step, so that the next one peeks in at the side.
 constexpr float pageSpacing = 900;
-constexpr int pageCount = 6;
+constexpr int pageCount = 7;
 // Said when a voice is chosen: its z tells España from Latinoamérica.
 const std::string muestraDeVoz = "zeta, de zapato";
 
@@ -130,6 +131,7 @@ void AjustesScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     addBackgroundPage(scene, strip);
     addVoicesPage(scene, strip);
     addParrotVoicePage(scene, strip);
+    ListeningPage::build(scene, strip, 6);
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }

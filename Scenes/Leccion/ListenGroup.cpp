@@ -6,12 +6,14 @@
 #include "Scenes/Leccion/Instruction.h"
 #include "Scenes/Leccion/LessonLayout.h"
 #include "Scenes/Leccion/SyllableCard.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/EscuchaAlNino.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/RepiteDespuesDeMi.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/ui/Image.h"
 
 #include <string>
 
@@ -55,6 +57,15 @@ RepiteDespuesDeMi& addTest(Scene& scene, SceneObject& group, SceneObject& parrot
     return test;
 }
 
+// The star at a card's corner that shows Perico heard the child say it.
+void addEar(Scene& scene, SceneObject& card) {
+    constexpr float side = lessonLayout::listenCard * 0.3f;
+    constexpr float corner = lessonLayout::listenCard / 2 - side / 3;
+    SceneObject& ear = kit::box(scene, card, EscuchaAlNino::nombreOido, {corner, corner}, {side, side});
+    kit::picture(ear, "premios/estrella.svg").setRaycastTarget(false);
+    ear.setActive(false);
+}
+
 } // namespace
 
 ListenGroup::Parts ListenGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson,
@@ -63,6 +74,10 @@ ListenGroup::Parts ListenGroup::build(Scene& scene, SceneObject& parent, const L
         kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscuchar), {0, 0, 1, 1});
     RepiteDespuesDeMi& test = addTest(scene, group, parrot);
     test.animadorPerico = parrot;
+    auto& ear = test.sceneObject().addComponent<EscuchaAlNino>();
+    ear.animadorPerico = parrot;
+    ear.claveLeccion = lesson.clave();
+    test.oido = ear;
 
     // Under the instruction, which the child touches to hear it again: on short
     // screens the two rows shrink and move down below it.
@@ -74,6 +89,7 @@ ListenGroup::Parts ListenGroup::build(Scene& scene, SceneObject& parent, const L
                                 lessonLayout::listenCard, "formas/tarjeta.svg");
         SyllableCard::write(scene, card, syllables[i], lessonLayout::listenCard);
         SyllableCard::voice(card, syllables[i]);
+        addEar(scene, card);
         test.Silabas[i] = card;
     }
     group.setActive(false);

@@ -30,7 +30,10 @@ void PuertaParaPadres::update() {
     Llena(sostenido_ / segundosParaAbrir);
     if (sostenido_ < segundosParaAbrir) return;
     Suelta(false);
-    if (nivelQueAbre) nivelQueAbre->cargarNivelDesdeBotonCanvas();
+    if (nivelQueAbre)
+        nivelQueAbre->cargarNivelDesdeBotonCanvas();
+    else if (alAbrir)
+        alAbrir();
 }
 
 void PuertaParaPadres::Suelta(bool mostrarPista) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
 
+#include <functional>
 #include <string>
 
 // A gate for grown-ups on a button: it opens only after being held down for
@@ -20,8 +21,9 @@ class PuertaParaPadres : public perico::Behaviour, public perico::PointerHandler
 
     float segundosParaAbrir = 2;
     float segundosDePista = 3;
-    // What the gate opens: the button's scene change.
+    // What the gate opens: the button's scene change, or else what `alAbrir` does.
     perico::Ref<loadLevel> nivelQueAbre;
+    std::function<void()> alAbrir;
     perico::Ref<perico::SceneObject> objetoPista;
     // Says the hint too, for a child who cannot read it (and goes to fetch a grown-up).
     perico::Ref<InstruccionHablada> pistaHablada;

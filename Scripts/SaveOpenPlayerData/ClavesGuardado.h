@@ -40,6 +40,8 @@ struct ClavesGuardado {
     static inline const Clave<std::string_view> UseRecordedAudio{"UseRecordedAudio", ""};
     // The built-in voices' Spanish: "España" or "Latinoamérica" (VozDePerico).
     static inline const Clave<std::string_view> VozDePerico{"VozDePerico", ""};
+    // "Yes" while Perico listens to the child in the Listen test (a parent turns it on).
+    static inline const Clave<std::string_view> PericoMeEscucha{"PericoMeEscucha", ""};
 
     // Navigation, overlay, counters and outside services.
     static inline const Clave<perico::StringArray> NameNivelGuardado{"NameNivelGuardado", {}};
@@ -72,6 +74,14 @@ struct ClavesGuardado {
     // Progress 0 to 100 of one test ("Listen", "Order", "Write") of one lesson; absent 0.
     static std::string Progreso(std::string_view claveLeccion, std::string_view prueba) {
         return "Progress" + std::string(claveLeccion) + std::string(prueba);
+    }
+    // The last Listen test of a lesson heard with the microphone: the syllables the
+    // child said aloud, and how many Perico listened for (absent 0: never listened).
+    static std::string DichasEnVozAlta(std::string_view claveLeccion) {
+        return "SaidAloud" + std::string(claveLeccion);
+    }
+    static std::string EscuchadasEnVozAlta(std::string_view claveLeccion) {
+        return "ListenedAloud" + std::string(claveLeccion);
     }
 
     // Recordings: raw WAV files at the store path of folder + "/" + name + ".data",

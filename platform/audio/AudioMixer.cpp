@@ -90,17 +90,40 @@ std::size_t AudioMixer::playingCount() const {
 
 void AudioMixer::render(float* out, std::size_t frames) {
     std::fill(out, out + frames * channels, 0.0f);
-    {
-        std::lock_guard lock(mutex_);
-        for (auto& entry : voices_) entry.second.mix(out, frames, sampleRate);
-    }
+    std::lock_guard lock(mutex_);
+    for (auto& entry : voices_) entry.second.mix(out, frames, sampleRate);
     for (std::size_t i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    if (tapped_) keep(out, frames);
+}
+
+void AudioMixer::keep(const float* out, std::size_t frames) {
+    constexpr std::size_t kept = std::size_t{sampleRate} * channels;
+    tap_.insert(tap_.end(), out, out + frames * channels);
+    if (tap_.size() > kept) tap_.erase(tap_.begin(), tap_.end() - static_cast<std::ptrdiff_t>(kept));
 }
 
 void AudioMixer::advance(double seconds) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     auto frames = static_cast<std::size_t>(clock_.framesFor(seconds));
-    for (auto& entry : voices_) entry.second.mix(nullptr, frames, sampleRate);
+    if (!tapped_) {
+        for (auto& entry : voices_) entry.second.mix(nullptr, frames, sampleRate);
+        return;
+    }
+    lock.unlock();
+    scratch_.resize(frames * channels);
+    render(scratch_.data(), frames);
+}
+
+void AudioMixer::setTapped(bool tapped) {
+    std::lock_guard lock(mutex_);
+    tapped_ = tapped;
+    if (!tapped) tap_.clear();
+}
+
+void AudioMixer::takeTapped(std::vector<float>& out) {
+    std::lock_guard lock(mutex_);
+    out.clear();
+    out.swap(tap_);
 }
 
 } // namespace perico

@@ -45,17 +45,28 @@ public:
     void render(float* out, std::size_t frames);
     void advance(double seconds);
 
+    // While tapped, what the mixer sends to the speakers is also kept (up to a
+    // second) for takeTapped(): the echo canceller's reference. Without a device,
+    // advance() then mixes the samples instead of only moving the voices.
+    void setTapped(bool tapped);
+    // Moves what was kept into `out` (interleaved stereo at sampleRate).
+    void takeTapped(std::vector<float>& out);
+
 private:
     MixerVoice* find(VoiceId voice);
     const MixerVoice* find(VoiceId voice) const;
     template <class Change>
     void change(VoiceId voice, Change change);
+    void keep(const float* out, std::size_t frames);
 
     mutable std::mutex mutex_;
     // Sorted by id, as ids only grow; a vector keeps the render loop cache-friendly.
     std::vector<std::pair<VoiceId, MixerVoice>> voices_;
     VoiceId nextId_ = 1;
     FrameCounter clock_{sampleRate};
+    bool tapped_ = false;
+    std::vector<float> tap_;
+    std::vector<float> scratch_;
 };
 
 } // namespace perico

@@ -14,6 +14,7 @@ void AudioSystem::frameStarted(Engine& engine) {
     else
         platform.audio().advance(seconds);
     platform.microphone().advance(seconds);
+    platform.listening().advance();
 }
 
 } // namespace perico

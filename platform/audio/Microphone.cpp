@@ -26,15 +26,26 @@ std::shared_ptr<AudioClip> Microphone::start(int lengthSeconds, int frequency) {
     return clip_;
 }
 
+bool Microphone::startStream(int frequency) {
+    if (frequency < 1) throw std::invalid_argument("microphone: frequency must be positive");
+    end();
+    if (!source_ || !source_->open(frequency)) return false;
+    streaming_ = true;
+    return true;
+}
+
 void Microphone::end() {
-    if (recording_ && source_) source_->close();
+    if ((recording_ || streaming_) && source_) source_->close();
     recording_ = false;
+    streaming_ = false;
+    captured_.clear();
 }
 
 void Microphone::advance(double seconds) {
-    if (!recording_) return;
+    if (!recording_ && !streaming_) return;
     captured_.clear();
     source_->read(seconds, captured_);
+    if (streaming_) return;
     std::size_t room = clip_->sampleCount() - position_;
     std::size_t taken = std::min(room, captured_.size());
     clip_->setData(std::span<const float>(captured_.data(), taken), position_);

@@ -29,6 +29,11 @@ public:
     std::shared_ptr<AudioClip> start(int lengthSeconds, int frequency = defaultFrequency);
     void end();
     bool isRecording() const { return recording_; }
+    // Capture without a clip, for listening: each advance() leaves what it took in
+    // streamed(). False when there is no source or it cannot open. end() stops it.
+    bool startStream(int frequency);
+    bool isStreaming() const { return streaming_; }
+    const std::vector<float>& streamed() const { return captured_; }
     // Samples written into the clip so far.
     std::size_t position() const { return position_; }
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
@@ -41,6 +46,7 @@ private:
     std::vector<float> captured_;
     std::size_t position_ = 0;
     bool recording_ = false;
+    bool streaming_ = false;
 };
 
 } // namespace perico

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/Listening.h"
 #include "platform/audio/Microphone.h"
 #include "platform/core/Clock.h"
 #include "platform/services/AdvertisingService.h"
@@ -58,6 +59,7 @@ public:
     DateTime& dateTime() { return dateTime_; }
     AudioMixer& audio() { return audio_; }
     Microphone& microphone() { return microphone_; }
+    Listening& listening() { return listening_; }
     bool headless() const { return headless_; }
     // The system's language and region, as "es_ES" (see SystemLocale); may be empty.
     const std::string& locale() const { return locale_; }
@@ -89,6 +91,7 @@ private:
     DateTime dateTime_;
     AudioMixer audio_;
     Microphone microphone_;
+    Listening listening_;
     bool headless_ = false;
     std::string locale_;
     std::unique_ptr<AdvertisingService> advertising_;

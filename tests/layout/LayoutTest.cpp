@@ -1,3 +1,4 @@
+#include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Editor/EditorScene.h"
 #include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
@@ -83,6 +84,7 @@ struct Target {
     Walk walk = {};                                // several states of one visit, each looked at
     std::string tutorial = {};                     // the key of a tutorial left to run on this visit
     bool microphone = false;                       // a microphone is at hand
+    std::function<void()> before = {};             // stores what the scene reads as it opens
 };
 
 // A machine with a microphone the app may use.
@@ -327,6 +329,12 @@ std::vector<Target> everyTarget() {
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
     targets.push_back({"editor's leave-without-saving dialog", EditorScene::name, "", true,
                        show("DialogoSalirSinGuardar")});
+    for (const char* listening : {"Null", "Yes"})
+        targets.push_back({std::string("settings page Perico me escucha ") + listening, AjustesScene::name, "", true,
+                           {}, {}, "", true, [listening] {
+                               SO::SetInt(AjustesScene::stepKey, 6);
+                               SO::SetString(std::string(CG::PericoMeEscucha.nombre), listening);
+                           }});
     return targets;
 }
 
@@ -432,6 +440,7 @@ std::vector<std::string> faultsOn(const Target& target, Shape shape, const Store
     SO::SetBool(std::string(CG::AceptaPoliticaPrivacidad.nombre), target.privacyAccepted);
     if (!target.group.empty())
         SO::SetString(std::string(CG::ObjetosPruebasAprenderLeer.nombre), target.group);
+    if (target.before) target.before();
     mensajesParaMostrarAlCargarEscena::activaEfectoCubrirPantalla = true;
     mensajesParaMostrarAlCargarEscena::nombreDeNivelACargar = target.scene;
     test.frames(1);

@@ -63,6 +63,11 @@ std::string cssColor(int percentage) {
     return "rgb(" + channel(c.r) + "," + channel(c.g) + "," + channel(c.b) + ")";
 }
 
+// With "Perico me escucha" on, the syllables of the Listen test the child said back.
+std::string dichasEnVozAlta(const ProgresoGuardado::Leccion& leccion) {
+    return "dichas en voz alta: " + std::to_string(leccion.dichas) + " de " + std::to_string(leccion.escuchadas);
+}
+
 // A horizontal bar chart of a planet: one row per lesson with its tests and total.
 std::string chart(const ProgressReport::Planet& planet) {
     constexpr int rowHeight = 22, labelWidth = 150, barWidth = 90, gap = 8;
@@ -140,6 +145,7 @@ std::string ProgressReport::text() const {
             const ProgresoGuardado::Leccion& p = lesson.percentages;
             out << "  " << padded(lesson.title, 22) << "     " << percent(p.escuchar) << "      " << percent(p.ordenar)
                 << "       " << (lesson.hasWrite ? percent(p.escribir) : "  -") << "    " << percent(p.total) << '\n';
+            if (p.escuchadas > 0) out << "  " << padded("", 22) << dichasEnVozAlta(p) << '\n';
         }
     }
     return out.str();
@@ -156,7 +162,11 @@ std::string ProgressReport::html() const {
     for (const Planet& planet : planets_) {
         page << "<section><h2>" << escaped(planet.name) << " · " << planet.percentage
              << " %<span class=\"barra\"><span style=\"width:" << planet.percentage << "%\"></span></span></h2>"
-             << chart(planet) << "</section>";
+             << chart(planet);
+        for (const Lesson& lesson : planet.lessons)
+            if (lesson.percentages.escuchadas > 0)
+                page << "<p>" << escaped(lesson.title) << ": " << dichasEnVozAlta(lesson.percentages) << "</p>";
+        page << "</section>";
     }
     page << "</body></html>\n";
     return page.str();

@@ -15,6 +15,8 @@ ProgresoGuardado::Leccion ProgresoGuardado::DeLeccion(const std::string& claveLe
     Leccion leccion;
     leccion.escuchar = LeerProgreso(claveLeccion, ClavesGuardado::pruebaEscuchar);
     leccion.ordenar = LeerProgreso(claveLeccion, ClavesGuardado::pruebaOrdenar);
+    leccion.dichas = SaveOpenPlayerData::GetInt(ClavesGuardado::DichasEnVozAlta(claveLeccion));
+    leccion.escuchadas = SaveOpenPlayerData::GetInt(ClavesGuardado::EscuchadasEnVozAlta(claveLeccion));
     if (sinEscribir) {
         leccion.total = (leccion.escuchar + leccion.ordenar) / 2;
         return leccion;

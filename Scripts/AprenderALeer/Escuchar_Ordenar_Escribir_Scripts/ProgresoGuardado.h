@@ -16,6 +16,9 @@ class ProgresoGuardado {
         int ordenar = 0;
         int escribir = 0;   // 0 for a lesson without a Write test
         int total = 0;
+        // Syllables said aloud of those Perico listened for; 0 of 0 when it never listened.
+        int dichas = 0;
+        int escuchadas = 0;
     };
     // A lesson key and whether that lesson has no Write test.
     using LeccionDelPlaneta = std::pair<std::string, bool>;

@@ -125,8 +125,20 @@ void RepiteDespuesDeMi::AnimaEscalaSilaba() {
     if (silaba.transform().localScale().x <= 0.99f) return;
     animar = false;
     // The parrot asks again halfway, before the sixth card.
-    Programa(numeroDeSilaba == 4 ? "RepeatAfterMe" : "ShowNextSilaba", 1.5f);
+    SiguePaso(numeroDeSilaba == 4 ? "RepeatAfterMe" : "ShowNextSilaba");
     ++numeroDeSilaba;
+}
+
+void RepiteDespuesDeMi::SiguePaso(const std::string& llamada) {
+    constexpr float intervalo = 1.5f;
+    if (!oido || !oido->Escuchando()) {
+        Programa(llamada, intervalo);
+        return;
+    }
+    // The card reached full size a third of the way through its clip.
+    const float restoDelClip = std::max(0.0f, Longitud(Voz(Silaba(numeroDeSilaba)).clip()) - time / 3);
+    proximaVoz_ = std::numeric_limits<double>::infinity();
+    oido->Espera(Silaba(numeroDeSilaba), restoDelClip, intervalo, [this, llamada] { Programa(llamada, 0); });
 }
 
 void RepiteDespuesDeMi::AnimaPerico() {
@@ -149,6 +161,7 @@ void RepiteDespuesDeMi::DetieneAnimSpeakPerico() {
 void RepiteDespuesDeMi::MuestraPantallaTerminaPrueba() {
     if (Espera("MuestraPantallaTerminaPrueba")) return;
     if (BotonAjustes) BotonAjustes->setActive(false);
+    if (oido) oido->Termina(static_cast<int>(numeroDeSilabas));
     pantallaTerminaPrueba->setActive(true);
     proximaVoz_ = std::numeric_limits<double>::infinity();
 }

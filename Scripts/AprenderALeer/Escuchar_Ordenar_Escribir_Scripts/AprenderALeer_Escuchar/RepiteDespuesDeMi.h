@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/EscuchaAlNino.h"
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/animation/Curve.h"
@@ -47,6 +48,9 @@ class RepiteDespuesDeMi : public perico::Behaviour {
     perico::Ref<perico::SceneObject> animadorPerico;
     perico::Ref<perico::SceneObject> pantallaTerminaPrueba;
     perico::Ref<perico::SceneObject> BotonAjustes;
+    // The ear that waits for the child after each syllable, when a parent has turned
+    // it on; without it (or with the microphone closed) the test keeps its own timing.
+    perico::Ref<EscuchaAlNino> oido;
 
     // The colour drawn for the card being coloured.
     std::uint8_t r = 0;
@@ -83,6 +87,8 @@ class RepiteDespuesDeMi : public perico::Behaviour {
     void animadorEscalaSilabaConoce(float escalaInicialSilaba, float escalaFinalSilaba,
                                     float tiempoDuracionAnim);
     void AnimaEscalaSilaba();
+    // After a card has reached full size: the next step, at its time or after the child.
+    void SiguePaso(const std::string& llamada);
     void AnimaPerico();
     void DetieneAnimSpeakPerico();
     void VigilaMenuDeOpciones();
