@@ -1,7 +1,7 @@
 #include "Scenes/Ajustes/AjustesScene.h"
 
 #include "Scenes/Ajustes/ColourPage.h"
-#include "Scenes/Ajustes/SettingsPage.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Common/SceneFrame.h"

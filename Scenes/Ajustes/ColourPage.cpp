@@ -1,6 +1,6 @@
 #include "Scenes/Ajustes/ColourPage.h"
 
-#include "Scenes/Ajustes/SettingsPage.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Ajustes/SettingAppControl.h"

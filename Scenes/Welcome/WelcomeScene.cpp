@@ -179,15 +179,16 @@ CandadoDeJuegos& addGamesLock(Scene& scene, SceneObject& canvas, Vec2 position, 
     return lock;
 }
 
-// The lesson editor's button: usable from the start, but it opens only when held
-// for two seconds (the parents' gate); a shorter press shows how. The hint stands
+// The parents' button: usable from the start, but it opens the parents' area (and
+// through it the lesson editor) only when held for two seconds (the gate); a
+// shorter press shows how. The hint stands
 // on a canvas of its own above the first-use help, whose hand points nearby.
 EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, SceneObject& parrot) {
     kit::ButtonParts parts =
         kit::button(scene, canvas, "ButtonEditarLecciones", position, {130, 130}, "botones/grabar.svg");
     NavigationButton::pressable(parts);
     auto& editor = parts.object.addComponent<loadLevel>();
-    editor.level = NombresDeEscenas::CrearEditarLecciones;
+    editor.level = NombresDeEscenas::Padres;
     editor.guardaScenaDesdeDondeEntro = true;
     caption(scene, editor, "Grabar");
 

@@ -5,6 +5,8 @@
 #include "Scenes/Juegos/Snake/SnakeScene.h"
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/WriteGroup.h"
+#include "Scenes/Padres/PadresScene.h"
+#include "Scenes/Padres/ProgresoPage.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
@@ -232,6 +234,15 @@ Walk opening(const std::string& button) {
     };
 }
 
+// Each page of the parents' area in turn, stepped to as a parent swipes.
+void parentsPages(test::TestEngine& test, const Look& look) {
+    const int pages = 1 + ProgresoPage::pages(SceneCatalog::course());
+    for (int page = 0; page < pages; ++page) {
+        look("page " + std::to_string(page));
+        swipedOn(test);
+    }
+}
+
 // A lesson open in the editor, with every item recorded, so that "Guardar" takes the touch.
 void editorLesson(test::TestEngine& test, const Look& look) {
     tap(test, "ButtonLeccion (1)");
@@ -307,6 +318,7 @@ std::vector<Target> everyTarget() {
         targets.push_back({std::string(scene) + " pause menu", scene, "", true,
                            [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
     }
+    targets.push_back({"parents' area", PadresScene::name, "", true, {}, parentsPages});
     targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
     return targets;

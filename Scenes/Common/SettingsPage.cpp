@@ -1,4 +1,4 @@
-#include "Scenes/Ajustes/SettingsPage.h"
+#include "Scenes/Common/SettingsPage.h"
 
 #include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/NavigationButton.h"
@@ -13,7 +13,7 @@ using namespace perico;
 namespace {
 
 constexpr Vec2 cardOffset{0, -30};
-constexpr float roomForTitle = 100;   // the title "Ajustes", from the top edge
+constexpr float roomForTitle = 100;   // the scene's title, from the top edge
 constexpr Vec2 optionSize{560, 72};
 const Color optionTint{0.93f, 0.95f, 1, 1};
 

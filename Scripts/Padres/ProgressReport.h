@@ -28,6 +28,8 @@ class ProgressReport {
     };
 
     static ProgressReport read(const BibliotecaDeContenido& course);
+    // The figures' names, in the order `figures()` gives them.
+    static std::vector<std::string> figureLabels();
 
     // Plain text for a terminal.
     std::string text() const;

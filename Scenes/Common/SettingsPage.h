@@ -8,8 +8,9 @@
 
 class SettingAppControl;
 
-// A page of the settings strip: a white card with its heading in a band of the
-// app's colour, and the choices a parent makes on it, each stored under its key.
+// A page of a stepped strip of settings ("Ajustes", the parents' area): a white
+// card with its heading in a band of the app's colour, and the choices a parent
+// makes on it, each stored under its key.
 class SettingsPage {
   public:
     static constexpr perico::Vec2 cardSize{800, 440};

@@ -1,4 +1,4 @@
-#include "tools/perico-store/ProgressReport.h"
+#include "Scripts/Padres/ProgressReport.h"
 
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Otros/EnteroDeTexto.h"
@@ -113,18 +113,21 @@ svg .cabecera{font-weight:bold}svg .valor,svg .nada{text-anchor:middle}svg .fond
 
 } // namespace
 
+std::vector<std::string> ProgressReport::figureLabels() {
+    return {"Monedas", "Entradas del editor", "Estrellas de las tablas", "Récord de Perico vuela", "Récord de Perico corre",
+            "Récord de La serpiente"};
+}
+
 ProgressReport ProgressReport::read(const BibliotecaDeContenido& course) {
     ProgressReport report;
     for (const Planeta& planeta : course.planetas())
         report.planets_.push_back(planetOf(planeta));
-    report.figures_ = {
-        {"Monedas", storedCounter(ClavesGuardado::SavedCoins)},
-        {"Entradas del editor", storedCounter(ClavesGuardado::SavedEditContentTickets)},
-        {"Estrellas de las tablas", storedInt(ClavesGuardado::EstrellasGanadas)},
-        {"Récord del loro volador", storedInt(ClavesGuardado::RecordPajaroVoladorGame)},
-        {"Récord de la carrera de Perico", storedInt(ClavesGuardado::PuntajeJuegoPerico)},
-        {"Récord de la serpiente", storedInt(ClavesGuardado::RecordSnakeGame)},
-    };
+    const std::vector<std::string> labels = figureLabels();
+    const int values[] = {storedCounter(ClavesGuardado::SavedCoins), storedCounter(ClavesGuardado::SavedEditContentTickets),
+                          storedInt(ClavesGuardado::EstrellasGanadas), storedInt(ClavesGuardado::RecordPajaroVoladorGame),
+                          storedInt(ClavesGuardado::PuntajeJuegoPerico), storedInt(ClavesGuardado::RecordSnakeGame)};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        report.figures_.push_back({labels[i], values[i]});
     return report;
 }
 
