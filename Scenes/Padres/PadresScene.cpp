@@ -5,6 +5,7 @@
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Padres/GrabarPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
+#include "Scenes/Padres/SonidoPage.h"
 #include "Scenes/Planetas/StarField.h"
 #include "platform/ui/Image.h"
 
@@ -24,16 +25,21 @@ void addTitle(Scene& scene, SceneObject& canvas) {
 
 } // namespace
 
+int PadresScene::pageCount(const BibliotecaDeContenido& course) {
+    return 2 + settingsPages + ProgresoPage::planetPages(course);
+}
+
 void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasPadres");
     StarField::build(scene, scene.createObject("FondoPadres"), {-12, -5.5f, 24, 11}, 90);
 
-    const int progress = ProgresoPage::pages(course);
-    SteppedStrip::Parts strip =
-        SteppedStrip::build(scene, frame.canvas, "ScrollPadres", progress + 1, stepKey, pageSpacing);
-    // The editor first: the entry a parent comes for most.
-    GrabarPage::build(scene, strip, 0);
-    ProgresoPage::build(scene, strip, 1, course);
+    SteppedStrip::Parts strip = SteppedStrip::build(scene, frame.canvas, "ScrollPadres", pageCount(course), stepKey,
+                                                    pageSpacing);
+    // The editor first, the entry a parent comes for most; the progress of each
+    // planet last, after the settings.
+    GrabarPage::build(scene, strip, grabarPage);
+    ProgresoPage::build(scene, strip, progressPage, soundPage + settingsPages, course);
+    SonidoPage::build(scene, strip, soundPage);
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }

@@ -87,13 +87,16 @@ void addPlanet(Scene& scene, const SteppedStrip::Parts& strip, int step, const P
 
 } // namespace
 
-int ProgresoPage::pages(const BibliotecaDeContenido& course) { return 1 + static_cast<int>(course.planetas().size()); }
+int ProgresoPage::planetPages(const BibliotecaDeContenido& course) {
+    return static_cast<int>(course.planetas().size());
+}
 
-void ProgresoPage::build(Scene& scene, const SteppedStrip::Parts& strip, int first, const BibliotecaDeContenido& course) {
+void ProgresoPage::build(Scene& scene, const SteppedStrip::Parts& strip, int summary, int firstPlanet,
+                         const BibliotecaDeContenido& course) {
     auto& progress = strip.view.addComponent<MuestraProgreso>();
     progress.curso = &course;
-    addSummary(scene, strip, first, course, progress);
-    int step = first;
+    addSummary(scene, strip, summary, course, progress);
+    int step = firstPlanet;
     for (const Planeta& planet : course.planetas())
-        addPlanet(scene, strip, ++step, planet, progress);
+        addPlanet(scene, strip, step++, planet, progress);
 }

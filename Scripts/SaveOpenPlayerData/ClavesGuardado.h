@@ -38,6 +38,11 @@ struct ClavesGuardado {
     static inline const Clave<std::string_view> FontStyle{"FontStyle", ""};
     static inline const Clave<std::string_view> DynamicStaticBackground{"DynamicStaticBackground", ""};
     static inline const Clave<std::string_view> UseRecordedAudio{"UseRecordedAudio", ""};
+    // The parents' sound: the voices' and the effects' volumes in percent, as text
+    // ("100" when unset), and "Yes" for no music.
+    static inline const Clave<std::string_view> VolumenVoces{"VolumenVoces", "100"};
+    static inline const Clave<std::string_view> VolumenEfectos{"VolumenEfectos", "100"};
+    static inline const Clave<std::string_view> SinMusica{"SinMusica", ""};
     // The built-in voices' Spanish: "España" or "Latinoamérica" (VozDePerico).
     static inline const Clave<std::string_view> VozDePerico{"VozDePerico", ""};
 

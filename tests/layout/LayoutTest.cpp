@@ -6,7 +6,6 @@
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/WriteGroup.h"
 #include "Scenes/Padres/PadresScene.h"
-#include "Scenes/Padres/ProgresoPage.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/layout/LayoutFaults.h"
@@ -236,11 +236,20 @@ Walk opening(const std::string& button) {
 
 // Each page of the parents' area in turn, stepped to as a parent swipes.
 void parentsPages(test::TestEngine& test, const Look& look) {
-    const int pages = 1 + ProgresoPage::pages(SceneCatalog::course());
+    const int pages = PadresScene::pageCount(SceneCatalog::course());
     for (int page = 0; page < pages; ++page) {
         look("page " + std::to_string(page));
         swipedOn(test);
     }
+}
+
+// The sound page with the voices at 0, and its warning.
+void parentsVoicesOff(test::TestEngine& test, const Look& look) {
+    SceneObject* voices = activeNamed(test, "SliderVoces");
+    ASSERT_NE(voices, nullptr);
+    voices->getComponent<Slider>()->setValue(0);
+    for (int page = 0; page < PadresScene::soundPage; ++page) swipedOn(test);
+    look("");
 }
 
 // A lesson open in the editor, with every item recorded, so that "Guardar" takes the touch.
@@ -319,6 +328,7 @@ std::vector<Target> everyTarget() {
                            [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
     }
     targets.push_back({"parents' area", PadresScene::name, "", true, {}, parentsPages});
+    targets.push_back({"parents' area with the voices at 0", PadresScene::name, "", true, {}, parentsVoicesOff});
     targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
     return targets;
