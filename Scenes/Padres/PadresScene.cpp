@@ -4,6 +4,7 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Padres/GrabarPage.h"
+#include "Scenes/Padres/PantallaPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
 #include "Scenes/Padres/SonidoPage.h"
 #include "Scenes/Planetas/StarField.h"
@@ -40,6 +41,7 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     GrabarPage::build(scene, strip, grabarPage);
     ProgresoPage::build(scene, strip, progressPage, soundPage + settingsPages, course);
     SonidoPage::build(scene, strip, soundPage);
+    PantallaPage::build(scene, strip, screenPage);
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }

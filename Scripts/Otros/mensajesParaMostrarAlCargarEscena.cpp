@@ -3,6 +3,7 @@
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Padres/AjustesDePantalla.h"
 #include "Scripts/Padres/AjustesDeSonido.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
@@ -78,6 +79,7 @@ void Mensajes::awake() {
     cambiaMayusculasMinusculas::GuardaMinusculaSiFalta(2);
     tintaContenedor();
     AjustesDeSonido::Aplica();
+    AjustesDePantalla::Aplica();
     musica_ = sceneObject().getComponent<perico::AudioPlayer>();
     if (musica_) volumenEfectosDeSonidoBotonesYScrolls = musica_->volume() + 0.05f;
     // Switched off, the soundtrack does not even start.

@@ -43,6 +43,9 @@ struct ClavesGuardado {
     static inline const Clave<std::string_view> VolumenVoces{"VolumenVoces", "100"};
     static inline const Clave<std::string_view> VolumenEfectos{"VolumenEfectos", "100"};
     static inline const Clave<std::string_view> SinMusica{"SinMusica", ""};
+    // "Yes" to start in full screen; "Yes" for the kiosk mode (full screen, no quitting).
+    static inline const Clave<std::string_view> PantallaCompleta{"PantallaCompleta", ""};
+    static inline const Clave<std::string_view> ModoKiosco{"ModoKiosco", ""};
     // The built-in voices' Spanish: "España" or "Latinoamérica" (VozDePerico).
     static inline const Clave<std::string_view> VozDePerico{"VozDePerico", ""};
 

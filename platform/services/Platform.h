@@ -14,6 +14,7 @@
 #include "platform/services/PreferenceStore.h"
 #include "platform/services/Random.h"
 #include "platform/services/ReviewService.h"
+#include "platform/services/ScreenMode.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -58,6 +59,7 @@ public:
     DateTime& dateTime() { return dateTime_; }
     AudioMixer& audio() { return audio_; }
     Microphone& microphone() { return microphone_; }
+    ScreenMode& screenMode() { return screenMode_; }
     bool headless() const { return headless_; }
     // The system's language and region, as "es_ES" (see SystemLocale); may be empty.
     const std::string& locale() const { return locale_; }
@@ -89,6 +91,7 @@ private:
     DateTime dateTime_;
     AudioMixer audio_;
     Microphone microphone_;
+    ScreenMode screenMode_{events_};
     bool headless_ = false;
     std::string locale_;
     std::unique_ptr<AdvertisingService> advertising_;
