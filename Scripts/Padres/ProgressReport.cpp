@@ -70,8 +70,9 @@ std::string chart(const ProgressReport::Planet& planet) {
     const int width = labelWidth + 4 * (barWidth + gap);
     const int height = rowHeight * (static_cast<int>(planet.lessons.size()) + 1) + gap;
     std::ostringstream svg;
-    svg << "<svg class=\"planeta\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
-        << height << "\" viewBox=\"0 0 " << width << ' ' << height << "\" role=\"img\" aria-label=\""
+    // No fixed size: the chart takes the page's width up to its own, so a phone shows it whole.
+    svg << "<svg class=\"planeta\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << width << ' ' << height
+        << "\" style=\"max-width:" << width << "px\" role=\"img\" aria-label=\""
         << escaped(planet.name) << "\">";
     for (int t = 0; t < 4; ++t)
         svg << "<text x=\"" << labelWidth + t * (barWidth + gap) << "\" y=\"15\" class=\"cabecera\">" << tests[t]
@@ -101,12 +102,14 @@ std::string chart(const ProgressReport::Planet& planet) {
 }
 
 const char* pageStyle = R"(body{font-family:"Comic Neue","Comic Sans MS",sans-serif;background:#eaf6fd;color:#382614;margin:2em}
+@media (max-width:600px){body{margin:.6em}section{padding:.6em .5em}}
+svg.planeta{display:block;width:100%;height:auto}
 h1{color:#1e88e5}h2{margin:1.2em 0 .3em}
 .resumen{display:flex;flex-wrap:wrap;gap:1em;padding:0;list-style:none}
 .resumen li{background:#fff;border-radius:1em;padding:.6em 1.2em;box-shadow:0 2px 4px #0002}
 .resumen b{font-size:1.6em;color:#1e88e5;display:block}
 section{background:#fff;border-radius:1.2em;padding:1em 1.4em;margin:1em 0;box-shadow:0 2px 4px #0002}
-.barra{display:inline-block;width:12em;height:1em;border-radius:.5em;background:#ddd;vertical-align:middle;margin-left:.6em}
+.barra{display:inline-block;width:12em;max-width:40%;height:1em;border-radius:.5em;background:#ddd;vertical-align:middle;margin-left:.6em}
 .barra span{display:block;height:100%;border-radius:.5em;background:#ffc71a}
 svg text{font-size:13px;font-family:inherit;fill:#382614}
 svg .cabecera{font-weight:bold}svg .valor,svg .nada{text-anchor:middle}svg .fondo{fill:#eee})";
@@ -151,6 +154,7 @@ std::string ProgressReport::text() const {
 std::string ProgressReport::html() const {
     std::ostringstream page;
     page << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"es\"><head><meta charset=\"utf-8\"/>"
+         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>"
          << "<title>Progreso en Perico</title><style>" << pageStyle << "</style></head><body>"
          << "<h1>Progreso en Perico</h1><ul class=\"resumen\">";
     for (const Figure& figure : figures_)
