@@ -3,6 +3,7 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Padres/ContenidoPage.h"
 #include "Scenes/Padres/GrabarPage.h"
 #include "Scenes/Padres/PantallaPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
@@ -42,6 +43,7 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     ProgresoPage::build(scene, strip, progressPage, soundPage + settingsPages, course);
     SonidoPage::build(scene, strip, soundPage);
     PantallaPage::build(scene, strip, screenPage);
+    ContenidoPage::build(scene, strip, contentPage, course);
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }

@@ -81,6 +81,8 @@ struct ClavesGuardado {
     static std::string Progreso(std::string_view claveLeccion, std::string_view prueba) {
         return "Progress" + std::string(claveLeccion) + std::string(prueba);
     }
+    // "Yes" for a table of "Menu Tablas" the parents have left out (shown locked).
+    static std::string TablaBloqueada(int tabla) { return "TablaBloqueada" + std::to_string(tabla); }
 
     // Recordings: raw WAV files at the store path of folder + "/" + name + ".data",
     // staged under "Temp/" while the editor records.
