@@ -49,6 +49,11 @@ void addFigures(Scene& scene, SceneObject& card, MuestraProgreso& progress) {
 void addSummary(Scene& scene, const SteppedStrip::Parts& strip, int step, const BibliotecaDeContenido& course,
                 MuestraProgreso& progress) {
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaProgreso", step, "Progreso");
+    // In the heading's band, right of its word.
+    SceneObject& date = kit::box(scene, card, "UltimoJuego", {255, SettingsPage::cardSize.y / 2 - 46}, {250, 40});
+    Text& last = kit::label(scene, date, "", 20, kit::colors::paper, Style::Normal);
+    last.setRaycastTarget(false);
+    progress.ultimoJuego = last;
     addFigures(scene, card, progress);
     int i = 0;
     for (const Planeta& planet : course.planetas()) {

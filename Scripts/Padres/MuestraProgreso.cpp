@@ -9,6 +9,8 @@ void MuestraProgreso::start() {
     const ProgressReport report = ProgressReport::read(*curso);
     for (std::size_t i = 0; i < cifras.size() && i < report.figures().size(); ++i)
         if (cifras[i]) cifras[i]->setText(std::to_string(report.figures()[i].value));
+    if (ultimoJuego)
+        ultimoJuego->setText(report.lastPlay().empty() ? "Sin juegos todavía" : "Último juego: " + report.lastPlay());
     std::size_t planeta = 0, barra = 0;
     for (const ProgressReport::Planet& planet : report.planets()) {
         if (planeta < planetas.size()) Muestra(planetas[planeta++], planet.percentage);

@@ -27,6 +27,8 @@ class MuestraProgreso : public perico::Behaviour {
     std::vector<Barra> planetas;
     // Four per lesson (Escuchar, Ordenar, Escribir, Total), planet after planet.
     std::vector<Barra> lecciones;
+    // The day a test was last finished.
+    perico::Ref<perico::Text> ultimoJuego;
 
     void start() override;
 

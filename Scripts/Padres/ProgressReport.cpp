@@ -2,6 +2,7 @@
 
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Otros/EnteroDeTexto.h"
+#include "Scripts/Padres/FechaDeJuego.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 
@@ -131,12 +132,18 @@ ProgressReport ProgressReport::read(const BibliotecaDeContenido& course) {
                           storedInt(ClavesGuardado::PuntajeJuegoPerico), storedInt(ClavesGuardado::RecordSnakeGame)};
     for (std::size_t i = 0; i < labels.size(); ++i)
         report.figures_.push_back({labels[i], values[i]});
+    report.made_ = FechaDeJuego::Hoy();
+    report.lastPlay_ = FechaDeJuego::Ultima();
     return report;
+}
+
+std::string ProgressReport::dates() const {
+    return "Hecho el " + made_ + " · Último juego: " + (lastPlay_.empty() ? "todavía ninguno" : lastPlay_);
 }
 
 std::string ProgressReport::text() const {
     std::ostringstream out;
-    out << "Progreso en Perico\n\n";
+    out << "Progreso en Perico\n" << dates() << "\n\n";
     for (const Figure& figure : figures_)
         out << padded(figure.label + ":", 34) << figure.value << '\n';
     for (const Planet& planet : planets_) {
@@ -156,7 +163,7 @@ std::string ProgressReport::html() const {
     page << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"es\"><head><meta charset=\"utf-8\"/>"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>"
          << "<title>Progreso en Perico</title><style>" << pageStyle << "</style></head><body>"
-         << "<h1>Progreso en Perico</h1><ul class=\"resumen\">";
+         << "<h1>Progreso en Perico</h1><p>" << escaped(dates()) << "</p><ul class=\"resumen\">";
     for (const Figure& figure : figures_)
         page << "<li><b>" << figure.value << "</b>" << escaped(figure.label) << "</li>";
     page << "</ul>";

@@ -46,6 +46,8 @@ struct ClavesGuardado {
     // "Yes" to start in full screen; "Yes" for the kiosk mode (full screen, no quitting).
     static inline const Clave<std::string_view> PantallaCompleta{"PantallaCompleta", ""};
     static inline const Clave<std::string_view> ModoKiosco{"ModoKiosco", ""};
+    // The day a lesson's test was last finished, as "dd/mm/yyyy", for the parents' report.
+    static inline const Clave<std::string_view> FechaUltimoJuego{"FechaUltimoJuego", ""};
     // The built-in voices' Spanish: "España" or "Latinoamérica" (VozDePerico).
     static inline const Clave<std::string_view> VozDePerico{"VozDePerico", ""};
 

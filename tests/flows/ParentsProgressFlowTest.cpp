@@ -78,6 +78,9 @@ TEST(ParentsProgressFlow, AfterAListenTestThePageShowsTheReportsFigures) {
     test.engine().startWith(PadresScene::name);
     test.frames(2);
     EXPECT_EQ(shown(test, mLesson().clave() + " EscucharValor"), "100");
+    const std::string lastPlay = shown(test, "UltimoJuego");
+    EXPECT_EQ(lastPlay.rfind("Último juego: ", 0), 0u) << lastPlay;
+    EXPECT_NE(report.output.find("· " + lastPlay + "\n"), std::string::npos) << "the report's day of the last test";
     const std::vector<std::string> page = pageFigures(test);
     const std::vector<std::string> printed = reportedFigures(report.output);
     EXPECT_EQ(page, printed) << report.output;

@@ -81,6 +81,12 @@ TEST(ReportFlow, ShowsTheLessonsTestsAndEachPlanetAsItsBar) {
     EXPECT_EQ(lesson[3], "0");
     EXPECT_EQ(lesson[4], "65");   // (100 + 96 + 0) / 3
     EXPECT_NE(report.output.find("Monedas:"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(report.output,
+                                  std::regex("Hecho el [0-9]{2}/[0-9]{2}/[0-9]{4} · Último juego: [0-9]{2}/[0-9]{2}/[0-9]{4}\n")))
+        << "the day it was made and the day of the last test";
+    test::TemporaryFolder fresh;
+    auto none = test::AppRun::run(storeTool, {"--data-dir", fresh.path().string(), "--device", device, "report"});
+    EXPECT_NE(none.output.find("Último juego: todavía ninguno"), std::string::npos) << none.output;
 
     const auto bars = solarSystemBars(folder.path());
     ASSERT_FALSE(bars.empty());
