@@ -10,6 +10,7 @@
 #include "Scenes/Juegos/Snake/SnakeScene.h"
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
+#include "Scenes/Padres/PadresScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
 #include "Scenes/Tablas/TablaScene.h"
@@ -41,6 +42,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     loader.add(TablasMenuScene::name, [&content](Scene& scene) { TablasMenuScene::build(scene, content); });
     TablaScene::addTo(loader, content);
     loader.add(AjustesScene::name, [&content](Scene& scene) { AjustesScene::build(scene, content); });
+    loader.add(PadresScene::name, [&content](Scene& scene) { PadresScene::build(scene, content); });
     AbecedarioScene::addTo(loader, content);
 }
 

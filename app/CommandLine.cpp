@@ -94,6 +94,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& all) {
             line.screenshots.back().at = seconds(flag, arguments.valueFor(flag));
         } else if (flag == "--events") line.eventsFile = arguments.valueFor(flag);
         else if (flag == "--mic") line.microphone = arguments.valueFor(flag);
+        else if (flag == "--fullscreen") line.fullscreen = true;
+        else if (flag == "--kiosk") line.kiosk = true;
         else throw std::invalid_argument("unknown flag \"" + flag + "\" (see --help)");
     }
     for (const Screenshot& shot : line.screenshots)
@@ -118,6 +120,9 @@ const char* CommandLine::usage() {
   --screenshot PATH [--at S]  save a PNG of the frame at S seconds (default: the last)
   --events FILE               write JSON lines: scene loads, sounds, store writes, errors
   --mic SOURCE                headless microphone: a WAV file or tone:HZ
+  --fullscreen                start in full screen, whatever the parents' setting
+  --kiosk                     kiosk mode: full screen, no way to quit or to the
+                              settings but the parents' gate
   --version                   print the version and stop
 )";
 }

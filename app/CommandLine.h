@@ -27,6 +27,8 @@ struct CommandLine {
     std::vector<Screenshot> screenshots;
     std::filesystem::path eventsFile;
     std::string microphone;
+    bool fullscreen = false;
+    bool kiosk = false;
 
     static CommandLine parse(const std::vector<std::string>& arguments);
     static const char* usage();

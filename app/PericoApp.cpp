@@ -82,6 +82,7 @@ int PericoApp::runHeadless() {
     Platform platform(platformOptions(options_, true));
     PlatformScope scope(platform);
     if (!options_.microphone.empty()) platform.microphone().setSource(CaptureSourceFactory::fromFlag(options_.microphone));
+    platform.screenMode().require(options_.fullscreen, options_.kiosk);
     Engine engine(platform);
     addStandardSystems(engine);
     int frames = options_.frames.value_or(defaultFrames);
@@ -129,6 +130,7 @@ int PericoApp::runWindow() {
     PlatformScope scope(platform);
     AudioDevice device(platform.audio(), platform.log());
     platform.microphone().setSource(std::make_unique<SdlCaptureSource>());
+    platform.screenMode().require(options_.fullscreen, options_.kiosk);
     Engine engine(platform);
     addStandardSystems(engine, &device);
     WindowHost host(engine, "Perico", options_.width, options_.height);

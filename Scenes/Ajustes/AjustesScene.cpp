@@ -2,7 +2,7 @@
 
 #include "Scenes/Ajustes/ColourPage.h"
 #include "Scenes/Ajustes/ListeningPage.h"
-#include "Scenes/Ajustes/SettingsPage.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Common/SceneFrame.h"

@@ -1,6 +1,6 @@
 #include "Scenes/Ajustes/ColourPage.h"
 
-#include "Scenes/Ajustes/SettingsPage.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
@@ -111,33 +111,13 @@ struct Channel {
     Color colour;
 };
 
-// A slider of 0 to 255 in whole steps, its name at the left and its value at the right.
+// A slider of 0 to 255 in whole steps.
 Slider& addSlider(Scene& scene, SceneObject& content, const Channel& channel, float y, SliderColor*& colour) {
-    SceneObject& row = kit::box(scene, content, std::string("Fila") + channel.name, {0, y}, {700, 60});
-    SceneObject& caption = kit::box(scene, row, "Nombre", {-280, 0}, {140, 60});
-    kit::label(scene, caption, channel.caption, 30).setRaycastTarget(false);
-
-    SceneObject& object = kit::box(scene, row, channel.name, {20, 0}, {400, 34});
-    kit::stretched(kit::picture(object, "botones/boton-desactivado.svg", {0.8f, 0.82f, 0.88f, 1}));
-    SceneObject& fillArea = kit::area(scene, object, "Fill Area", {0, 0, 1, 1});
-    SceneObject& fill = kit::area(scene, fillArea, "Fill", {0, 0, 1, 1});
-    kit::stretched(kit::picture(fill, "botones/boton.svg", channel.colour));
-    fill.getComponent<Image>()->setRaycastTarget(false);
-    SceneObject& handleArea = kit::area(scene, object, "Handle Slide Area", {0, 0, 1, 1});
-    SceneObject& handle = kit::box(scene, handleArea, "Handle", {0, 0}, {50, 50});
-    kit::picture(handle, "formas/circulo.svg", kit::colors::sun).setRaycastTarget(false);
-    Slider& slider = object.addComponent<Slider>();
-    slider.setMaxValue(255);
-    slider.setWholeNumbers(true);
-    slider.setFill(fill);
-    slider.setHandle(handle);
-
-    SceneObject& value = kit::box(scene, row, "Valor", {290, 0}, {100, 60});
-    Text& text = kit::label(scene, value, "", 30);
-    text.setRaycastTarget(false);
-    colour = &object.addComponent<SliderColor>();
-    colour->ValorDelSlider = text;
-    return slider;
+    SettingsPage::SliderParts parts =
+        SettingsPage::slider(scene, content, channel.name, channel.caption, channel.colour, y, 255);
+    colour = &parts.slider.sceneObject().addComponent<SliderColor>();
+    colour->ValorDelSlider = parts.value;
+    return parts.slider;
 }
 
 void addSliders(Scene& scene, SceneObject& content, Image& preview) {

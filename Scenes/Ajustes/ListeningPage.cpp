@@ -1,8 +1,8 @@
 #include "Scenes/Ajustes/ListeningPage.h"
 
-#include "Scenes/Ajustes/SettingsPage.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scripts/Ajustes/InterruptorPericoMeEscucha.h"
 #include "Scripts/CrearEditarLecciones/PuertaParaPadres.h"
 #include "platform/ui/Image.h"

@@ -24,10 +24,12 @@ perico::AudioClip readable(const std::filesystem::path& file) {
 }
 
 // A clip is named after its file ("ma.ogg" is "ma"), as the events file reports it.
-Sounds::Clip loaded(const std::filesystem::path& file) {
+Sounds::Clip loaded(const std::filesystem::path& file, perico::AudioGroup group) {
     static std::map<std::filesystem::path, std::weak_ptr<const perico::AudioClip>> cache;
     if (auto known = cache[file].lock()) return known;
-    auto shared = std::make_shared<const perico::AudioClip>(readable(file));
+    perico::AudioClip clip = readable(file);
+    clip.setGroup(group);
+    auto shared = std::make_shared<const perico::AudioClip>(std::move(clip));
     cache[file] = shared;
     return shared;
 }
@@ -35,7 +37,9 @@ Sounds::Clip loaded(const std::filesystem::path& file) {
 } // namespace
 
 Sounds::Clip Sounds::effect(const std::string& name) {
-    return loaded(perico::AssetFolder::generated() / "sounds" / (name + ".ogg"));
+    // The soundtrack has the music's switch; every other generated sound is an effect.
+    const perico::AudioGroup group = name == music ? perico::AudioGroup::Music : perico::AudioGroup::Effects;
+    return loaded(perico::AssetFolder::generated() / "sounds" / (name + ".ogg"), group);
 }
 
-Sounds::Clip Sounds::voice(const VozIncorporada& voice) { return loaded(voice.archivo()); }
+Sounds::Clip Sounds::voice(const VozIncorporada& voice) { return loaded(voice.archivo(), perico::AudioGroup::Voices); }

@@ -14,6 +14,8 @@ class Sounds {
 public:
     using Clip = std::shared_ptr<const perico::AudioClip>;
 
+    static constexpr const char* music = "musica";
+
     // "boton", "toque", "acierto", "error", "moneda", "musica".
     static Clip effect(const std::string& name);
     static Clip voice(const VozIncorporada& voice);

@@ -13,6 +13,7 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/MateMatica/MuestraEstrellasGanadas.h"
 #include "Scripts/Otros/loadLevel.h"
+#include "Scripts/Padres/CandadoDeTabla.h"
 #include "platform/ui/Image.h"
 
 using namespace perico;
@@ -67,6 +68,13 @@ void addEntry(Scene& scene, const SteppedStrip::Parts& strip, const TablaDeMulti
                                               {300, 100}, "botones/boton.svg", "¡A jugar!", options)
                             .sceneObject();
     play.getComponentInChildren<Text>(true)->setFontSize(46);
+    // A table the parents left out: its padlock where the button was.
+    SceneObject& padlock = kit::box(scene, card, "CandadoTabla" + std::to_string(n), {0, -150}, {100, 100});
+    kit::picture(padlock, "botones/candado.svg").setRaycastTarget(false);
+    auto& lock = card.addComponent<CandadoDeTabla>();
+    lock.tabla = n;
+    lock.botonJugar = play;
+    lock.candado = padlock;
 }
 
 } // namespace

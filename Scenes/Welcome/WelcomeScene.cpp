@@ -20,6 +20,7 @@
 #include "Scripts/Otros/ShowPoliticasDePrivacidad.h"
 #include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
+#include "Scripts/Padres/OcultaEnKiosco.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -179,15 +180,16 @@ CandadoDeJuegos& addGamesLock(Scene& scene, SceneObject& canvas, Vec2 position, 
     return lock;
 }
 
-// The lesson editor's button: usable from the start, but it opens only when held
-// for two seconds (the parents' gate); a shorter press shows how. The hint stands
+// The parents' button: usable from the start, but it opens the parents' area (and
+// through it the lesson editor) only when held for two seconds (the gate); a
+// shorter press shows how. The hint stands
 // on a canvas of its own above the first-use help, whose hand points nearby.
 EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, SceneObject& parrot) {
     kit::ButtonParts parts =
         kit::button(scene, canvas, "ButtonEditarLecciones", position, {130, 130}, "botones/grabar.svg");
     NavigationButton::pressable(parts);
     auto& editor = parts.object.addComponent<loadLevel>();
-    editor.level = NombresDeEscenas::CrearEditarLecciones;
+    editor.level = NombresDeEscenas::Padres;
     editor.guardaScenaDesdeDondeEntro = true;
     caption(scene, editor, "Grabar");
 
@@ -233,10 +235,10 @@ MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {
         NavigationButton::add(scene, canvas, "ButtonJuegos", {80, row}, {130, 130}, "botones/juegos.svg", "", games);
     caption(scene, gamesButton, "Juegos");
     gamesButton.sceneObject().setActive(false);   // shown from 10 coins
-    caption(scene,
-            NavigationButton::add(scene, canvas, "ButtonAjustes", {240, row}, {130, 130}, "botones/ajustes.svg", "",
-                                  toScene(NombresDeEscenas::Ajustes)),
-            "Ajustes");
+    loadLevel& settings = NavigationButton::add(scene, canvas, "ButtonAjustes", {240, row}, {130, 130},
+                                                "botones/ajustes.svg", "", toScene(NombresDeEscenas::Ajustes));
+    caption(scene, settings, "Ajustes");
+    settings.sceneObject().addComponent<OcultaEnKiosco>();
     CandadoDeJuegos& lock = addGamesLock(scene, canvas, {80, row}, gamesButton.sceneObject(), parrot);
     return {gamesButton.sceneObject(), lock, addEditorButton(scene, canvas, {400, row}, parrot)};
 }
@@ -245,6 +247,8 @@ void addCorners(Scene& scene, SceneObject& canvas) {
     SceneObject& topLeft = kit::area(scene, canvas, "EsquinaSalir", {0, 1, 0, 0});
     kit::ButtonParts quit = kit::button(scene, topLeft, "ButtonSalir", {80, -70}, {100, 100}, "botones/cerrar.svg");
     NavigationButton::pressable(quit);
+    // In a kiosk neither the X nor the back key quits: with the button goes its key.
+    quit.object.addComponent<OcultaEnKiosco>();
     auto& quitLevel = quit.object.addComponent<loadLevel>();
     // The X quits, as the back key does, only when pressed twice: it stands where
     // every other screen has its back arrow, and a child's stray tap never quits.

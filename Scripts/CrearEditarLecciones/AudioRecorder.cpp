@@ -151,8 +151,10 @@ std::shared_ptr<const perico::AudioClip> AudioRecorder::GetAudioRecorded(const s
     auto bytes = perico::FileSystem::readBytes(path);
     if (!bytes) return nullptr;
     try {
-        auto clip = std::make_shared<const perico::AudioClip>(
-            perico::WavFile::decode(std::as_bytes(std::span(*bytes)), key));
+        perico::AudioClip decoded = perico::WavFile::decode(std::as_bytes(std::span(*bytes)), key);
+        // A parent's recording stands for Perico's voice, and has the voices' volume.
+        decoded.setGroup(perico::AudioGroup::Voices);
+        auto clip = std::make_shared<const perico::AudioClip>(std::move(decoded));
         if (clip->sampleCount() > 0) return clip;
         AvisarDanada(key, path, "it holds no whole frame of sound");
     } catch (const perico::WavError& error) {

@@ -24,6 +24,7 @@ struct NombresDeEscenas {
     static constexpr std::string_view Abecedario = "Abecedario";
     static constexpr std::string_view CrearEditarLecciones = "CrearEditarLecciones";
     static constexpr std::string_view Ajustes = "Ajustes";
+    static constexpr std::string_view Padres = "Padres";
     static constexpr std::string_view Store = "Store";
     static constexpr std::string_view XCeroGame = "XCeroGame";
     static constexpr std::string_view MenuJuegos = "MenuJuegos";

@@ -3,6 +3,8 @@
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
+#include "Scripts/Padres/AjustesDePantalla.h"
+#include "Scripts/Padres/AjustesDeSonido.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
@@ -76,8 +78,12 @@ Mensajes::mensajesParaMostrarAlCargarEscena() {
 void Mensajes::awake() {
     cambiaMayusculasMinusculas::GuardaMinusculaSiFalta(2);
     tintaContenedor();
+    AjustesDeSonido::Aplica();
+    AjustesDePantalla::Aplica();
     musica_ = sceneObject().getComponent<perico::AudioPlayer>();
     if (musica_) volumenEfectosDeSonidoBotonesYScrolls = musica_->volume() + 0.05f;
+    // Switched off, the soundtrack does not even start.
+    if (musica_ && !AjustesDeSonido::ConMusica()) musica_->setPlayOnStart(false);
     ControladorSoundtrackApp();
     tiempoParaCargarNivel = 2;
     activaEfectoCubrirPantalla = false;
@@ -249,8 +255,18 @@ void Mensajes::muestraTexto(const std::string& texto, perico::Vec3 posicion) {
     Platform::current().events().emit("overlay", {{"text", texto}});
 }
 
+void Mensajes::SigueAjusteDeMusica() {
+    if (!musica_) return;
+    if (!AjustesDeSonido::ConMusica()) {
+        musica_->pause();
+        return;
+    }
+    if (musica_->isPaused()) musica_->resume();
+    else if (!musica_->isPlaying()) musica_->play();
+}
+
 void Mensajes::ControladorSoundtrackApp() {
-    if (!musica_ || musica_->isPlaying()) return;
+    if (!musica_ || musica_->isPlaying() || !AjustesDeSonido::ConMusica()) return;
     float t = musica_->time();
     float largo = musica_->clip() ? musica_->clip()->length() : 0.0f;
     // Only a play near either end of the clip takes a new pitch, so a pause in the middle keeps its tune.

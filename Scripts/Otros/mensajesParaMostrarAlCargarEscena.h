@@ -71,6 +71,8 @@ class mensajesParaMostrarAlCargarEscena : public perico::Behaviour {
                                                                const std::vector<perico::PicturePtr>& dibujos,
                                                                const std::vector<std::string>& palabras);
     void ControladorSoundtrackApp();
+    // The soundtrack follows the parents' music switch at once.
+    void SigueAjusteDeMusica();
 
   private:
     void funcionEnviaAvisoDesactivarInteraccionConBotones();

@@ -38,6 +38,16 @@ struct ClavesGuardado {
     static inline const Clave<std::string_view> FontStyle{"FontStyle", ""};
     static inline const Clave<std::string_view> DynamicStaticBackground{"DynamicStaticBackground", ""};
     static inline const Clave<std::string_view> UseRecordedAudio{"UseRecordedAudio", ""};
+    // The parents' sound: the voices' and the effects' volumes in percent, as text
+    // ("100" when unset), and "Yes" for no music.
+    static inline const Clave<std::string_view> VolumenVoces{"VolumenVoces", "100"};
+    static inline const Clave<std::string_view> VolumenEfectos{"VolumenEfectos", "100"};
+    static inline const Clave<std::string_view> SinMusica{"SinMusica", ""};
+    // "Yes" to start in full screen; "Yes" for the kiosk mode (full screen, no quitting).
+    static inline const Clave<std::string_view> PantallaCompleta{"PantallaCompleta", ""};
+    static inline const Clave<std::string_view> ModoKiosco{"ModoKiosco", ""};
+    // The day a lesson's test was last finished, as "dd/mm/yyyy", for the parents' report.
+    static inline const Clave<std::string_view> FechaUltimoJuego{"FechaUltimoJuego", ""};
     // The built-in voices' Spanish: "España" or "Latinoamérica" (VozDePerico).
     static inline const Clave<std::string_view> VozDePerico{"VozDePerico", ""};
     // "Yes" while Perico listens to the child in the Listen test (a parent turns it on).
@@ -83,6 +93,8 @@ struct ClavesGuardado {
     static std::string EscuchadasEnVozAlta(std::string_view claveLeccion) {
         return "ListenedAloud" + std::string(claveLeccion);
     }
+    // "Yes" for a table of "Menu Tablas" the parents have left out (shown locked).
+    static std::string TablaBloqueada(int tabla) { return "TablaBloqueada" + std::to_string(tabla); }
 
     // Recordings: raw WAV files at the store path of folder + "/" + name + ".data",
     // staged under "Temp/" while the editor records.

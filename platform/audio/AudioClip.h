@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/AudioGroup.h"
+
 #include "platform/audio/ClipSamples.h"
 
 #include <cstddef>
@@ -30,6 +32,9 @@ public:
     // The file it was read from, or empty for a clip made in memory.
     const std::string& source() const { return source_; }
     void setSource(std::string source) { source_ = std::move(source); }
+    // Effects unless the loader says otherwise.
+    AudioGroup group() const { return group_; }
+    void setGroup(AudioGroup group) { group_ = group; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     // Samples per channel (frames).
@@ -53,6 +58,7 @@ private:
 
     std::string name_;
     std::string source_;
+    AudioGroup group_ = AudioGroup::Effects;
     int channels_;
     int frequency_;
     std::shared_ptr<ClipSamples> samples_;

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace perico {
 
@@ -88,10 +89,21 @@ std::size_t AudioMixer::playingCount() const {
         std::count_if(voices_.begin(), voices_.end(), [](const auto& entry) { return entry.second.isPlaying(); }));
 }
 
+void AudioMixer::setGroupVolume(AudioGroup group, float volume) {
+    std::lock_guard lock(mutex_);
+    groupVolumes_[static_cast<std::size_t>(group)] = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
+float AudioMixer::groupVolume(AudioGroup group) const {
+    std::lock_guard lock(mutex_);
+    return groupVolumes_[static_cast<std::size_t>(group)];
+}
+
 void AudioMixer::render(float* out, std::size_t frames) {
     std::fill(out, out + frames * channels, 0.0f);
     std::lock_guard lock(mutex_);
-    for (auto& entry : voices_) entry.second.mix(out, frames, sampleRate);
+    for (auto& entry : voices_)
+        entry.second.mix(out, frames, sampleRate, groupVolumes_[static_cast<std::size_t>(entry.second.group())]);
     for (std::size_t i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     if (tapped_) keep(out, frames);
 }

@@ -4,6 +4,7 @@
 #include "platform/audio/FrameCounter.h"
 #include "platform/audio/MixerVoice.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -36,6 +37,10 @@ public:
     void setLoop(VoiceId voice, bool loop);
     void setTime(VoiceId voice, float seconds);
 
+    // Every voice of the group plays at `volume` (0 to 1) of its own volume, at once.
+    void setGroupVolume(AudioGroup group, float volume);
+    float groupVolume(AudioGroup group) const;
+
     float time(VoiceId voice) const;
     bool isPlaying(VoiceId voice) const;
     bool isPaused(VoiceId voice) const;
@@ -62,6 +67,7 @@ private:
     mutable std::mutex mutex_;
     // Sorted by id, as ids only grow; a vector keeps the render loop cache-friendly.
     std::vector<std::pair<VoiceId, MixerVoice>> voices_;
+    std::array<float, audioGroupCount> groupVolumes_{1, 1, 1};
     VoiceId nextId_ = 1;
     FrameCounter clock_{sampleRate};
     bool tapped_ = false;

@@ -54,6 +54,8 @@ void AudioPlayer::resume() { mixer_.resume(voice_); }
 
 bool AudioPlayer::isPlaying() const { return mixer_.isPlaying(voice_); }
 
+bool AudioPlayer::isPaused() const { return mixer_.isPaused(voice_); }
+
 void AudioPlayer::setVolume(float volume) {
     volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
     mixer_.setVolume(voice_, volume_);

@@ -31,6 +31,7 @@ public:
     // Continues a paused play; a stopped player stays stopped.
     void resume();
     bool isPlaying() const;
+    bool isPaused() const;
 
     float volume() const { return volume_; }
     // Clamped to 0..1.

@@ -14,6 +14,7 @@ void MixerVoice::setClip(const AudioClip* clip) {
     frequency_ = clip ? clip->frequency() : 1;
     count_ = clip ? static_cast<std::int64_t>(clip->sampleCount()) : 0;
     frames_ = static_cast<double>(count_);
+    group_ = clip ? clip->group() : AudioGroup::Effects;
 }
 
 void MixerVoice::play() {
@@ -52,13 +53,13 @@ float MixerVoice::time() const {
     return static_cast<float>(position_) / static_cast<float>(frequency_);
 }
 
-void MixerVoice::mix(float* out, std::size_t frames, int outputRate) {
+void MixerVoice::mix(float* out, std::size_t frames, int outputRate, float gain) {
     if (state_ != State::Playing) return;
     double step = static_cast<double>(pitch_) * frequency_ / outputRate;
     if (step == 0) return;
     if (out) decodeAhead(frames, step);
     for (std::size_t i = 0; i < frames && state_ == State::Playing; ++i) {
-        if (out) addFrame(out + 2 * i, step);
+        if (out) addFrame(out + 2 * i, step, gain);
         moveOn(step);
     }
 }
@@ -71,7 +72,7 @@ void MixerVoice::decodeAhead(std::size_t frames, double step) const {
     samples_->ensure(static_cast<std::size_t>(std::min(last, count_)) * static_cast<std::size_t>(channels_));
 }
 
-void MixerVoice::addFrame(float* out, double step) const {
+void MixerVoice::addFrame(float* out, double step, float gain) const {
     // Going backwards, a frame covers the stretch just below the position.
     double at = step < 0 ? position_ + step : position_;
     auto whole = static_cast<std::int64_t>(at);
@@ -81,8 +82,8 @@ void MixerVoice::addFrame(float* out, double step) const {
     const float* second = frameAt(whole + 1);
     float left = first[0] + (second[0] - first[0]) * fraction;
     float right = channels_ == 1 ? left : first[1] + (second[1] - first[1]) * fraction;
-    out[0] += left * volume_;
-    out[1] += right * volume_;
+    out[0] += left * volume_ * gain;
+    out[1] += right * volume_ * gain;
 }
 
 const float* MixerVoice::frameAt(std::int64_t index) const {

@@ -34,15 +34,19 @@ public:
     bool isPlaying() const { return state_ == State::Playing; }
     bool isPaused() const { return state_ == State::Paused; }
 
-    // Adds `frames` stereo frames at `outputRate` into out (interleaved) and moves
-    // on; with out null it only moves on, exactly as far.
-    void mix(float* out, std::size_t frames, int outputRate);
+    // The group of the clip it holds (effects without one).
+    AudioGroup group() const { return group_; }
+
+    // Adds `frames` stereo frames at `outputRate` into out (interleaved), scaled by
+    // `gain` over the voice's own volume, and moves on; with out null it only moves
+    // on, exactly as far.
+    void mix(float* out, std::size_t frames, int outputRate, float gain = 1);
 
 private:
     enum class State { Stopped, Playing, Paused };
 
     void decodeAhead(std::size_t frames, double step) const;
-    void addFrame(float* out, double step) const;
+    void addFrame(float* out, double step, float gain) const;
     const float* frameAt(std::int64_t index) const;
     void moveOn(double step);
 
@@ -54,6 +58,7 @@ private:
     double frames_ = 0;
     double position_ = 0;
     float volume_ = 1;
+    AudioGroup group_ = AudioGroup::Effects;
     float pitch_ = 1;
     bool loop_ = false;
     State state_ = State::Stopped;

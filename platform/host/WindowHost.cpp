@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
+#include "platform/services/Platform.h"
 #include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -67,6 +68,10 @@ WindowHost::WindowHost(Engine& engine, const std::string& title, int width, int 
     renderer_ = std::make_unique<Renderer>(renderer);
     syncScreenSize();
     openTiltSensor();
+    // The app's wish for full screen, now and whenever it changes.
+    Platform::current().screenMode().follow([this](bool fullscreen) {
+        if (fullscreen != fullscreen_) toggleFullscreen();
+    });
 }
 
 void WindowHost::openTiltSensor() {
@@ -88,6 +93,7 @@ void WindowHost::readTiltSensor() {
 }
 
 WindowHost::~WindowHost() {
+    Platform::current().screenMode().follow({});
     if (sensor_) SDL_SensorClose(sensor_);
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
@@ -168,7 +174,9 @@ bool WindowHost::handle(const SDL_Event& event) {
     case SDL_KEYUP:
         if (event.key.repeat) break;
         if (isFullscreenKey(event.key.keysym)) {
-            if (event.type == SDL_KEYDOWN) toggleFullscreen();
+            // A kiosk stays full screen.
+            ScreenMode& mode = Platform::current().screenMode();
+            if (event.type == SDL_KEYDOWN && !mode.kiosk()) toggleFullscreen();
             // Alt+Enter is the window's; the Enter of a lesson stays a plain Enter.
             if (event.key.keysym.sym != SDLK_F11) break;
         }

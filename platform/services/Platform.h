@@ -15,6 +15,7 @@
 #include "platform/services/PreferenceStore.h"
 #include "platform/services/Random.h"
 #include "platform/services/ReviewService.h"
+#include "platform/services/ScreenMode.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -60,6 +61,7 @@ public:
     AudioMixer& audio() { return audio_; }
     Microphone& microphone() { return microphone_; }
     Listening& listening() { return listening_; }
+    ScreenMode& screenMode() { return screenMode_; }
     bool headless() const { return headless_; }
     // The system's language and region, as "es_ES" (see SystemLocale); may be empty.
     const std::string& locale() const { return locale_; }
@@ -92,6 +94,7 @@ private:
     AudioMixer audio_;
     Microphone microphone_;
     Listening listening_;
+    ScreenMode screenMode_{events_};
     bool headless_ = false;
     std::string locale_;
     std::unique_ptr<AdvertisingService> advertising_;

@@ -53,6 +53,7 @@ std::string recordTheMLesson(const std::filesystem::path& midRecording) {
     script << "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
               "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
               "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
+              "+0 wait \"ButtonAbrirEditor\" tappable 15\n+0.5 tap \"ButtonAbrirEditor\"\n"
               "+0 wait \"ButtonLeccion (1)\" tappable 15\n"
               "+1 tap \"ButtonLeccion (1)\"\n";
     for (int slot = 0; slot < 9; ++slot) {
@@ -100,7 +101,7 @@ TEST(EditorFlow, AParentRecordsTheMLessonAndItsListenTestSpeaksWithThoseRecordin
                            recordEvents, 3600);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
     EXPECT_EQ(test::eventValues(test::readEvents(recordEvents), "scene", "name"),
-              (Names{"Inicio", "WELCOME", "CrearEditarLecciones"}));
+              (Names{"Inicio", "WELCOME", "Padres", "CrearEditarLecciones"}));
     EXPECT_TRUE(std::filesystem::exists(shot));
     for (const auto& error : test::eventValues(test::readEvents(recordEvents), "error", "message"))
         EXPECT_EQ(error.rfind("interstitial ad", 0), 0u) << "only the desktop's missing ad network: " << error;

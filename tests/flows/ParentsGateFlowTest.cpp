@@ -1,7 +1,9 @@
-// The parents' gate on a first run: opening the editor through it is no step of
-// the child's welcome tutorial, which waits for "Aprender a leer".
+// The parents' gate on a first run: it opens the parents' area, whose "Grabar"
+// page leads to the editor, and none of it is a step of the child's welcome
+// tutorial, which waits for "Aprender a leer".
 
 #include "Scenes/Editor/EditorScene.h"
+#include "Scenes/Padres/PadresScene.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/flows/CourseScript.h"
@@ -15,7 +17,7 @@
 
 using namespace perico;
 
-TEST(ParentsGateFlow, OpeningTheEditorThroughTheGateLeavesTheWelcomeTutorialForTheChild) {
+TEST(ParentsGateFlow, TheGateOpensTheParentsAreaAndItsEditorAndLeavesTheWelcomeTutorialForTheChild) {
     constexpr const char* device = "Tableta_Prueba";
     test::TemporaryFolder folder;
     auto events = folder.path() / "events.jsonl";
@@ -23,13 +25,17 @@ TEST(ParentsGateFlow, OpeningTheEditorThroughTheGateLeavesTheWelcomeTutorialForT
                                             "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
                                             "+0 wait \"AyudaWelcome-1\" active 15\n"
                                             "+0.5 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.6\n"
+                                            "+0 wait \"ButtonAbrirEditor\" tappable 15\n"
+                                            "+0.5 tap \"ButtonAbrirEditor\"\n"
                                             "+4 wait \"ListaLecciones\" active 10\n");
     auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "1500", "--data-dir", folder.path().string(),
                                                  "--device", device, "--seed", "7", "--input", script.string(),
                                                  "--events", events.string()});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     auto scenes = test::eventValues(test::readEvents(events), "scene", "name");
-    ASSERT_NE(std::find(scenes.begin(), scenes.end(), EditorScene::name), scenes.end()) << "the gate opened the editor";
+    auto area = std::find(scenes.begin(), scenes.end(), PadresScene::name);
+    ASSERT_NE(area, scenes.end()) << "the gate opened the parents' area";
+    ASSERT_NE(std::find(area, scenes.end(), EditorScene::name), scenes.end()) << "its Grabar page opened the editor";
     test::StoredData stored(folder.path(), device);
     EXPECT_EQ(SaveOpenPlayerData::GetInt(std::string(ClavesGuardado::AyudaWelcome.nombre)), 0)
         << "«Toca Aprender a leer» is still to do";

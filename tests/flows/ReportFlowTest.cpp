@@ -81,6 +81,12 @@ TEST(ReportFlow, ShowsTheLessonsTestsAndEachPlanetAsItsBar) {
     EXPECT_EQ(lesson[3], "0");
     EXPECT_EQ(lesson[4], "65");   // (100 + 96 + 0) / 3
     EXPECT_NE(report.output.find("Monedas:"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(report.output,
+                                  std::regex("Hecho el [0-9]{2}/[0-9]{2}/[0-9]{4} · Último juego: [0-9]{2}/[0-9]{2}/[0-9]{4}\n")))
+        << "the day it was made and the day of the last test";
+    test::TemporaryFolder fresh;
+    auto none = test::AppRun::run(storeTool, {"--data-dir", fresh.path().string(), "--device", device, "report"});
+    EXPECT_NE(none.output.find("Último juego: todavía ninguno"), std::string::npos) << none.output;
 
     const auto bars = solarSystemBars(folder.path());
     ASSERT_FALSE(bars.empty());
@@ -92,16 +98,18 @@ TEST(ReportFlow, ShowsTheLessonsTestsAndEachPlanetAsItsBar) {
     const std::string neptune = SceneCatalog::course().planetas().front().lecciones().front().clave();
     EXPECT_GT(bars.at(neptune), 0) << "Neptune's bar counts the m lesson";
 
-    // The page parses as XML and has one chart per planet, and nothing that runs or loads.
+    // The page parses as XML and has one chart per planet, and nothing that runs or loads;
+    // no chart has a fixed width, so that a phone's narrow screen shows each whole.
     auto parsed = test::AppRun::run(
         "python3", {"-c",
                     "import sys, xml.etree.ElementTree as E\n"
                     "root = E.parse(sys.argv[1]).getroot()\n"
                     "svg = '{http://www.w3.org/2000/svg}svg'\n"
-                    "print(sum(1 for e in root.iter(svg) if e.get('class') == 'planeta'))",
+                    "charts = [e for e in root.iter(svg) if e.get('class') == 'planeta']\n"
+                    "print(len(charts), sum(1 for e in charts if e.get('width') or not e.get('viewBox')))",
                     page.string()});
     ASSERT_EQ(parsed.exitCode, 0) << parsed.errors;
-    EXPECT_EQ(std::stoi(parsed.output), static_cast<int>(SceneCatalog::course().planetas().size()));
+    EXPECT_EQ(parsed.output, std::to_string(SceneCatalog::course().planetas().size()) + " 0\n");
     const std::string html = fileText(page);
     for (const char* forbidden : {"<script", "src=", "href=", "url("})
         EXPECT_EQ(html.find(forbidden), std::string::npos) << forbidden;

@@ -6,6 +6,7 @@
 #include "Scenes/Juegos/Snake/SnakeScene.h"
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/WriteGroup.h"
+#include "Scenes/Padres/PadresScene.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/layout/LayoutFaults.h"
@@ -235,6 +237,24 @@ Walk opening(const std::string& button) {
     };
 }
 
+// Each page of the parents' area in turn, stepped to as a parent swipes.
+void parentsPages(test::TestEngine& test, const Look& look) {
+    const int pages = PadresScene::pageCount(SceneCatalog::course());
+    for (int page = 0; page < pages; ++page) {
+        look("page " + std::to_string(page));
+        swipedOn(test);
+    }
+}
+
+// The sound page with the voices at 0, and its warning.
+void parentsVoicesOff(test::TestEngine& test, const Look& look) {
+    SceneObject* voices = activeNamed(test, "SliderVoces");
+    ASSERT_NE(voices, nullptr);
+    voices->getComponent<Slider>()->setValue(0);
+    for (int page = 0; page < PadresScene::soundPage; ++page) swipedOn(test);
+    look("");
+}
+
 // Taps the button that plays on from the game's card, if any, then the pause button
 // as soon as it takes the touch (a game played again opens under the overlay's message).
 std::function<void(test::TestEngine&)> pausedInPlay(std::string playOn) {
@@ -325,6 +345,8 @@ std::vector<Target> everyTarget() {
         targets.push_back({std::string(scene) + " results", scene, "", true, show(results)});
         targets.push_back({std::string(scene) + " pause menu", scene, "", true, pausedInPlay(playOn)});
     }
+    targets.push_back({"parents' area", PadresScene::name, "", true, {}, parentsPages});
+    targets.push_back({"parents' area with the voices at 0", PadresScene::name, "", true, {}, parentsVoicesOff});
     targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
     targets.push_back({"editor's leave-without-saving dialog", EditorScene::name, "", true,

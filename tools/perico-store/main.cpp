@@ -18,7 +18,7 @@
 #include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
 #include "platform/services/Platform.h"
 #include "platform/text/EscapedText.h"
-#include "tools/perico-store/ProgressReport.h"
+#include "Scripts/Padres/ProgressReport.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 
 #include "Scripts/Otros/EnteroDeTexto.h"
+#include "Scripts/Padres/FechaDeJuego.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 
@@ -37,6 +38,7 @@ int ControlDeAprendizaje::LeerMonedas() {
 void ControlDeAprendizaje::GuardarPrueba(std::string_view prueba, int progreso, int monedasGanadas,
                                          int& monedas) const {
     SaveOpenPlayerData::SetInt(ClavesGuardado::Progreso(claveGuardaProgresoLeccion, prueba), progreso);
+    FechaDeJuego::AnotaHoy();
     // Held at the top of the range instead of wrapping round to a debt.
     monedas = monedas > std::numeric_limits<int>::max() - monedasGanadas ? std::numeric_limits<int>::max()
                                                                          : monedas + monedasGanadas;

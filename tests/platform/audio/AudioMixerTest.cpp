@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace perico;
@@ -246,4 +247,36 @@ TEST(AudioMixer, DestroyedVoiceIsGoneAndOthersStay) {
     EXPECT_FALSE(mixer.isPlaying(a));
     EXPECT_TRUE(mixer.isPlaying(b));
     EXPECT_EQ(mixer.playingCount(), 1u);
+}
+
+// A group's volume scales only the voices whose clip is of that group, at once
+// and over their own volume, and is kept between 0 and 1.
+TEST(MixerGroups, AGroupsVolumeScalesOnlyItsOwnClipsAtOnce) {
+    AudioClip voiceClip("voz", 1, AudioMixer::sampleRate, std::vector<float>(4410, 0.5f));
+    voiceClip.setGroup(AudioGroup::Voices);
+    AudioClip effectClip("efecto", 1, AudioMixer::sampleRate, std::vector<float>(4410, 0.25f));
+    AudioMixer mixer;
+    const AudioMixer::VoiceId voice = mixer.createVoice();
+    const AudioMixer::VoiceId effect = mixer.createVoice();
+    mixer.setClip(voice, &voiceClip);
+    mixer.setClip(effect, &effectClip);
+    mixer.setVolume(voice, 0.5f);
+    mixer.play(voice);
+    mixer.play(effect);
+    std::vector<float> out(2 * AudioMixer::channels);
+    mixer.render(out.data(), 2);
+    EXPECT_FLOAT_EQ(out[0], 0.5f * 0.5f + 0.25f);
+
+    mixer.setGroupVolume(AudioGroup::Voices, 0.4f);
+    mixer.render(out.data(), 2);
+    EXPECT_FLOAT_EQ(out[0], 0.5f * 0.5f * 0.4f + 0.25f);
+    mixer.setGroupVolume(AudioGroup::Voices, 0);
+    mixer.render(out.data(), 2);
+    EXPECT_FLOAT_EQ(out[0], 0.25f) << "the voices at 0 leave the effects as they were";
+    EXPECT_TRUE(mixer.isPlaying(voice)) << "a silenced voice still plays on, heard again when raised";
+
+    mixer.setGroupVolume(AudioGroup::Music, 7);
+    EXPECT_FLOAT_EQ(mixer.groupVolume(AudioGroup::Music), 1);
+    mixer.setGroupVolume(AudioGroup::Effects, std::nanf(""));
+    EXPECT_FLOAT_EQ(mixer.groupVolume(AudioGroup::Effects), 0);
 }

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+namespace perico {
+class Slider;
+}
 class SettingAppControl;
 
-// A page of the settings strip: a white card with its heading in a band of the
-// app's colour, and the choices a parent makes on it, each stored under its key.
+// A page of a stepped strip of settings ("Ajustes", the parents' area): a white
+// card with its heading in a band of the app's colour, and the choices a parent
+// makes on it, each stored under its key.
 class SettingsPage {
   public:
     static constexpr perico::Vec2 cardSize{800, 440};
@@ -33,6 +37,13 @@ class SettingsPage {
     // A check box: ticked stores `option.value`, cleared stores "Null".
     static SettingAppControl& checkBox(perico::Scene& scene, perico::SceneObject& card, const std::string& key,
                                        const Option& option, perico::Vec2 position);
+    struct SliderParts {
+        perico::Slider& slider;
+        perico::Text& value; // right of the slider, for its behaviour to fill
+    };
+    // A slider of 0 to `maximum` in whole steps at `y`, its caption at the left.
+    static SliderParts slider(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                              const std::string& caption, perico::Color fill, float y, float maximum);
     // A note for the parent, in plain letters.
     static void note(perico::Scene& scene, perico::SceneObject& card, const std::string& text, float y);
 };

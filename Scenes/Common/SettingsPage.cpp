@@ -1,4 +1,4 @@
-#include "Scenes/Ajustes/SettingsPage.h"
+#include "Scenes/Common/SettingsPage.h"
 
 #include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/NavigationButton.h"
@@ -7,13 +7,14 @@
 #include "Scripts/Ajustes/SettingAppControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 
 using namespace perico;
 
 namespace {
 
 constexpr Vec2 cardOffset{0, -30};
-constexpr float roomForTitle = 100;   // the title "Ajustes", from the top edge
+constexpr float roomForTitle = 100;   // the scene's title, from the top edge
 constexpr Vec2 optionSize{560, 72};
 const Color optionTint{0.93f, 0.95f, 1, 1};
 
@@ -81,6 +82,33 @@ std::vector<SettingAppControl*> SettingsPage::radioList(Scene& scene, SceneObjec
 SettingAppControl& SettingsPage::checkBox(Scene& scene, SceneObject& card, const std::string& key, const Option& option,
                                           Vec2 position) {
     return addOption(scene, card, key, option, position, &SettingAppControl::ToggleButton);
+}
+
+SettingsPage::SliderParts SettingsPage::slider(Scene& scene, SceneObject& parent, const std::string& name,
+                                               const std::string& caption, Color fill, float y, float maximum) {
+    SceneObject& row = kit::box(scene, parent, "Fila" + name, {0, y}, {700, 60});
+    SceneObject& label = kit::box(scene, row, "Nombre", {-280, 0}, {140, 60});
+    kit::label(scene, label, caption, 30).setRaycastTarget(false);
+
+    SceneObject& object = kit::box(scene, row, name, {20, 0}, {400, 34});
+    kit::stretched(kit::picture(object, "botones/boton-desactivado.svg", {0.8f, 0.82f, 0.88f, 1}));
+    SceneObject& fillArea = kit::area(scene, object, "Fill Area", {0, 0, 1, 1});
+    SceneObject& filled = kit::area(scene, fillArea, "Fill", {0, 0, 1, 1});
+    kit::stretched(kit::picture(filled, "botones/boton.svg", fill));
+    filled.getComponent<Image>()->setRaycastTarget(false);
+    SceneObject& handleArea = kit::area(scene, object, "Handle Slide Area", {0, 0, 1, 1});
+    SceneObject& handle = kit::box(scene, handleArea, "Handle", {0, 0}, {50, 50});
+    kit::picture(handle, "formas/circulo.svg", kit::colors::sun).setRaycastTarget(false);
+    Slider& control = object.addComponent<Slider>();
+    control.setMaxValue(maximum);
+    control.setWholeNumbers(true);
+    control.setFill(filled);
+    control.setHandle(handle);
+
+    SceneObject& value = kit::box(scene, row, "Valor", {290, 0}, {100, 60});
+    Text& text = kit::label(scene, value, "", 30);
+    text.setRaycastTarget(false);
+    return {control, text};
 }
 
 void SettingsPage::note(Scene& scene, SceneObject& card, const std::string& text, float y) {

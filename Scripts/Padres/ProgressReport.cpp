@@ -1,7 +1,8 @@
-#include "tools/perico-store/ProgressReport.h"
+#include "Scripts/Padres/ProgressReport.h"
 
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Otros/EnteroDeTexto.h"
+#include "Scripts/Padres/FechaDeJuego.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 
@@ -75,8 +76,9 @@ std::string chart(const ProgressReport::Planet& planet) {
     const int width = labelWidth + 4 * (barWidth + gap);
     const int height = rowHeight * (static_cast<int>(planet.lessons.size()) + 1) + gap;
     std::ostringstream svg;
-    svg << "<svg class=\"planeta\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
-        << height << "\" viewBox=\"0 0 " << width << ' ' << height << "\" role=\"img\" aria-label=\""
+    // No fixed size: the chart takes the page's width up to its own, so a phone shows it whole.
+    svg << "<svg class=\"planeta\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << width << ' ' << height
+        << "\" style=\"max-width:" << width << "px\" role=\"img\" aria-label=\""
         << escaped(planet.name) << "\">";
     for (int t = 0; t < 4; ++t)
         svg << "<text x=\"" << labelWidth + t * (barWidth + gap) << "\" y=\"15\" class=\"cabecera\">" << tests[t]
@@ -106,36 +108,47 @@ std::string chart(const ProgressReport::Planet& planet) {
 }
 
 const char* pageStyle = R"(body{font-family:"Comic Neue","Comic Sans MS",sans-serif;background:#eaf6fd;color:#382614;margin:2em}
+@media (max-width:600px){body{margin:.6em}section{padding:.6em .5em}}
+svg.planeta{display:block;width:100%;height:auto}
 h1{color:#1e88e5}h2{margin:1.2em 0 .3em}
 .resumen{display:flex;flex-wrap:wrap;gap:1em;padding:0;list-style:none}
 .resumen li{background:#fff;border-radius:1em;padding:.6em 1.2em;box-shadow:0 2px 4px #0002}
 .resumen b{font-size:1.6em;color:#1e88e5;display:block}
 section{background:#fff;border-radius:1.2em;padding:1em 1.4em;margin:1em 0;box-shadow:0 2px 4px #0002}
-.barra{display:inline-block;width:12em;height:1em;border-radius:.5em;background:#ddd;vertical-align:middle;margin-left:.6em}
+.barra{display:inline-block;width:12em;max-width:40%;height:1em;border-radius:.5em;background:#ddd;vertical-align:middle;margin-left:.6em}
 .barra span{display:block;height:100%;border-radius:.5em;background:#ffc71a}
 svg text{font-size:13px;font-family:inherit;fill:#382614}
 svg .cabecera{font-weight:bold}svg .valor,svg .nada{text-anchor:middle}svg .fondo{fill:#eee})";
 
 } // namespace
 
+std::vector<std::string> ProgressReport::figureLabels() {
+    return {"Monedas", "Entradas del editor", "Estrellas de las tablas", "Récord de Perico vuela", "Récord de Perico corre",
+            "Récord de La serpiente"};
+}
+
 ProgressReport ProgressReport::read(const BibliotecaDeContenido& course) {
     ProgressReport report;
     for (const Planeta& planeta : course.planetas())
         report.planets_.push_back(planetOf(planeta));
-    report.figures_ = {
-        {"Monedas", storedCounter(ClavesGuardado::SavedCoins)},
-        {"Entradas del editor", storedCounter(ClavesGuardado::SavedEditContentTickets)},
-        {"Estrellas de las tablas", storedInt(ClavesGuardado::EstrellasGanadas)},
-        {"Récord del loro volador", storedInt(ClavesGuardado::RecordPajaroVoladorGame)},
-        {"Récord de la carrera de Perico", storedInt(ClavesGuardado::PuntajeJuegoPerico)},
-        {"Récord de la serpiente", storedInt(ClavesGuardado::RecordSnakeGame)},
-    };
+    const std::vector<std::string> labels = figureLabels();
+    const int values[] = {storedCounter(ClavesGuardado::SavedCoins), storedCounter(ClavesGuardado::SavedEditContentTickets),
+                          storedInt(ClavesGuardado::EstrellasGanadas), storedInt(ClavesGuardado::RecordPajaroVoladorGame),
+                          storedInt(ClavesGuardado::PuntajeJuegoPerico), storedInt(ClavesGuardado::RecordSnakeGame)};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        report.figures_.push_back({labels[i], values[i]});
+    report.made_ = FechaDeJuego::Hoy();
+    report.lastPlay_ = FechaDeJuego::Ultima();
     return report;
+}
+
+std::string ProgressReport::dates() const {
+    return "Hecho el " + made_ + " · Último juego: " + (lastPlay_.empty() ? "todavía ninguno" : lastPlay_);
 }
 
 std::string ProgressReport::text() const {
     std::ostringstream out;
-    out << "Progreso en Perico\n\n";
+    out << "Progreso en Perico\n" << dates() << "\n\n";
     for (const Figure& figure : figures_)
         out << padded(figure.label + ":", 34) << figure.value << '\n';
     for (const Planet& planet : planets_) {
@@ -154,8 +167,9 @@ std::string ProgressReport::text() const {
 std::string ProgressReport::html() const {
     std::ostringstream page;
     page << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"es\"><head><meta charset=\"utf-8\"/>"
+         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>"
          << "<title>Progreso en Perico</title><style>" << pageStyle << "</style></head><body>"
-         << "<h1>Progreso en Perico</h1><ul class=\"resumen\">";
+         << "<h1>Progreso en Perico</h1><p>" << escaped(dates()) << "</p><ul class=\"resumen\">";
     for (const Figure& figure : figures_)
         page << "<li><b>" << figure.value << "</b>" << escaped(figure.label) << "</li>";
     page << "</ul>";

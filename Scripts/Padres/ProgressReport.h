@@ -28,6 +28,8 @@ class ProgressReport {
     };
 
     static ProgressReport read(const BibliotecaDeContenido& course);
+    // The figures' names, in the order `figures()` gives them.
+    static std::vector<std::string> figureLabels();
 
     // Plain text for a terminal.
     std::string text() const;
@@ -36,8 +38,15 @@ class ProgressReport {
 
     const std::vector<Planet>& planets() const { return planets_; }
     const std::vector<Figure>& figures() const { return figures_; }
+    // The day the report was made and the day a test was last finished ("dd/mm/yyyy"; empty: none yet).
+    const std::string& made() const { return made_; }
+    const std::string& lastPlay() const { return lastPlay_; }
 
   private:
+    std::string dates() const;
+
     std::vector<Planet> planets_;
     std::vector<Figure> figures_;
+    std::string made_;
+    std::string lastPlay_;
 };

@@ -1,0 +1,49 @@
+#include "Scenes/Padres/PadresScene.h"
+
+#include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Padres/ContenidoPage.h"
+#include "Scenes/Padres/GrabarPage.h"
+#include "Scenes/Padres/PantallaPage.h"
+#include "Scenes/Padres/ProgresoPage.h"
+#include "Scenes/Padres/SonidoPage.h"
+#include "Scenes/Planetas/StarField.h"
+#include "platform/ui/Image.h"
+
+using namespace perico;
+
+namespace {
+
+// As in "Ajustes": the next page peeks in at the side.
+constexpr float pageSpacing = 900;
+
+void addTitle(Scene& scene, SceneObject& canvas) {
+    SceneObject& title = kit::pinned(scene, canvas, "TituloPadres", {0.5f, 1}, {0, -45}, {600, 70});
+    // On a dark card of its own: on a short screen the title stands over the pages' white cards.
+    kit::card(title, kit::colors::night).setRaycastTarget(false);
+    kit::label(scene, title, "Para mamá o papá", 48, kit::colors::sun).setRaycastTarget(false);
+}
+
+} // namespace
+
+int PadresScene::pageCount(const BibliotecaDeContenido& course) {
+    return 2 + settingsPages + ProgresoPage::planetPages(course);
+}
+
+void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
+    SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasPadres");
+    StarField::build(scene, scene.createObject("FondoPadres"), {-12, -5.5f, 24, 11}, 90);
+
+    SteppedStrip::Parts strip = SteppedStrip::build(scene, frame.canvas, "ScrollPadres", pageCount(course), stepKey,
+                                                    pageSpacing);
+    // The editor first, the entry a parent comes for most; the progress of each
+    // planet last, after the settings.
+    GrabarPage::build(scene, strip, grabarPage);
+    ProgresoPage::build(scene, strip, progressPage, soundPage + settingsPages, course);
+    SonidoPage::build(scene, strip, soundPage);
+    PantallaPage::build(scene, strip, screenPage);
+    ContenidoPage::build(scene, strip, contentPage, course);
+    addTitle(scene, frame.canvas);
+    NavigationButton::back(scene, frame.canvas);
+}
