@@ -139,6 +139,8 @@ test('a parent records the m lesson from the microphone behind the gate, and Lis
   await startApp(page, address);
   await tap(page, 'ButtonAceptar');
   await hold(page, 'ButtonEditarLecciones', 2.5);
+  // The gate opens the parents' area, whose first page leads to the editor.
+  await tap(page, 'ButtonAbrirEditor');
   await tap(page, 'ButtonLeccion (1)');
   const before = await keptFiles(page);
   // Each of the lesson's nine items, recorded for a second and a half.
@@ -258,6 +260,8 @@ test('F11, the privacy page in a tab of its own, and a refused microphone showin
   // No permission given: the browser refuses the microphone.
   await tap(page, 'ButtonAceptar');
   await hold(page, 'ButtonEditarLecciones', 2.5);
+  // The gate opens the parents' area, whose first page leads to the editor.
+  await tap(page, 'ButtonAbrirEditor');
   await waitFor(page, 'DialogoPermisoMicrofono', 20);
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
