@@ -9,15 +9,34 @@
 
 using namespace perico;
 
+namespace {
+
+struct Case {
+    std::string scriptText; // empty: no script of our own
+    std::vector<std::string> flags;
+    std::string named;      // a part of the message
+};
+
+// Runs the app on the case's script and flags; it must exit 2 and name what is wrong.
+void expectRefused(const test::TemporaryFolder& folder, const Case& c, const char* frames) {
+    SCOPED_TRACE(c.named);
+    const std::filesystem::path script = folder.path() / "script.txt";
+    std::vector<std::string> arguments = {"--headless", "--frames", frames, "--data-dir", folder.path().string()};
+    if (!c.scriptText.empty()) {
+        std::ofstream(script) << c.scriptText;
+        arguments.insert(arguments.end(), {"--input", script.string()});
+    }
+    arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
+    auto run = test::AppRun::run(PERICO_BINARY, arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
+}
+
+} // namespace
+
 TEST(BadInput, ScreenshotsIntoMissingFoldersAndUnplayableScriptsExitTwoNamingThePathOrLine) {
     test::TemporaryFolder folder;
     const std::string missing = (folder.path() / "no" / "such" / "x.png").string();
-    const std::filesystem::path script = folder.path() / "script.txt";
-    struct Case {
-        std::string scriptText; // empty: no script
-        std::vector<std::string> flags;
-        std::string named;
-    };
     const Case cases[] = {
         {"", {"--screenshot", missing}, missing},
         {"0.1 screenshot " + missing + "\n", {}, "script.txt:1: cannot save a screenshot to " + missing},
@@ -25,28 +44,13 @@ TEST(BadInput, ScreenshotsIntoMissingFoldersAndUnplayableScriptsExitTwoNamingThe
         {"-1 tap 10 10\n", {}, "script.txt:1: \"-1\" is not a time"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.named);
-        std::vector<std::string> arguments = {"--headless", "--frames", "10", "--data-dir", folder.path().string()};
-        if (!c.scriptText.empty()) {
-            std::ofstream(script) << c.scriptText;
-            arguments.insert(arguments.end(), {"--input", script.string()});
-        }
-        arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
-        auto run = test::AppRun::run(PERICO_BINARY, arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
+        expectRefused(folder, c, "10");
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "no")) << "no folder is made for a screenshot";
     }
 }
 
 TEST(BadInput, NumbersOutOfRangeUnknownScenesAndScriptsThatCannotBePlayedExitTwo) {
     test::TemporaryFolder folder;
-    const std::filesystem::path script = folder.path() / "script.txt";
-    struct Case {
-        std::string scriptText;   // empty: no script of our own
-        std::vector<std::string> flags;
-        std::string named;
-    };
     const Case cases[] = {
         {"", {"--frames", "3000000000"}, "--frames takes a whole number from 1 to 2147483647"},
         {"", {"--size", "4294967312x720"}, "--size takes a whole number from 16 to 16384, not \"4294967312\""},
@@ -59,18 +63,7 @@ TEST(BadInput, NumbersOutOfRangeUnknownScenesAndScriptsThatCannotBePlayedExitTwo
         {"1 tap \"ButtonAceptar\n", {}, "script.txt:1: an unclosed quote"},
         {"0.1 tap 1 1\n+0.1 key back\n", {"--frames", "10"}, "script.txt:2: this action is due at 0.2 s"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.named);
-        std::vector<std::string> arguments = {"--headless", "--frames", "30", "--data-dir", folder.path().string()};
-        if (!c.scriptText.empty()) {
-            std::ofstream(script) << c.scriptText;
-            arguments.insert(arguments.end(), {"--input", script.string()});
-        }
-        arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
-        auto run = test::AppRun::run(PERICO_BINARY, arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
-    }
+    for (const Case& c : cases) expectRefused(folder, c, "30");
 }
 
 TEST(BadInput, AWaitThatRunsOutSaysHowLongItWaited) {

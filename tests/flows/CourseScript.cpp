@@ -49,20 +49,29 @@ std::string listenAndBack() {
 
 // Each card straight from the middle onto the first free slot of its syllable: the
 // ring leaves every such path clear of the other slots.
-std::string dragEveryCard() {
+std::vector<std::size_t> slotOfEachCard() {
     const auto& cards = mLesson().tarjetasOrdenar();
     const auto& slots = mLesson().casillasOrdenar();
     std::set<std::size_t> filled;
-    std::ostringstream script;
-    for (std::size_t k = 0; k < cards.size(); ++k) {
+    std::vector<std::size_t> chosen;
+    for (const auto& card : cards) {
         std::size_t j = 0;
-        while (filled.count(j) || slots[j] != cards[k])
+        while (filled.count(j) || slots[j] != card)
             ++j;
         filled.insert(j);
+        chosen.push_back(j);
+    }
+    return chosen;
+}
+
+std::string dragEveryCard() {
+    const std::vector<std::size_t> slots = slotOfEachCard();
+    std::ostringstream script;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
         // The first card waits for the scene-load cover to lift, the others grow in.
         script << "+0 wait " << indexed("SilabaOrdenar", k) << " active 15\n"
                << (k == 0 ? "+1.5" : "+0.6") << " drag " << indexed("SilabaOrdenar", k) << " "
-               << indexed("Casilla", j) << " 0.6\n";
+               << indexed("Casilla", slots[k]) << " 0.6\n";
     }
     return script.str();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 // Input-script pieces for whole-app runs through the course: from the welcome screen
 // to the m lesson of Neptune, and through its Listen and Order tests.
@@ -21,6 +22,8 @@ std::string welcomeToNeptune(bool firstRun);
 std::string toTheMLesson(const char* test);
 // The Listen test to its finish screen and back to the menu.
 std::string listenAndBack();
+// For each Order card in turn, the first slot of its syllable still free.
+std::vector<std::size_t> slotOfEachCard();
 // Each Order card onto the first free slot of its syllable.
 std::string dragEveryCard();
 // Every question of the touch stage, with a wrong touch first before those in

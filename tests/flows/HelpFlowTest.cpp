@@ -117,18 +117,11 @@ std::string indexed(const std::string& name, std::size_t index) {
 }
 
 std::string cardsAtAChildsPace() {
-    const auto& cards = mLesson().tarjetasOrdenar();
-    const auto& slots = mLesson().casillasOrdenar();
-    std::set<std::size_t> filled;
+    const std::vector<std::size_t> slots = slotOfEachCard();
     std::ostringstream script;
-    for (std::size_t k = 0; k < cards.size(); ++k) {
-        std::size_t j = 0;
-        while (filled.count(j) || slots[j] != cards[k])
-            ++j;
-        filled.insert(j);
+    for (std::size_t k = 0; k < slots.size(); ++k)
         script << "+0 wait " << indexed("SilabaOrdenar", k) << " active 20\n+4 drag " << indexed("SilabaOrdenar", k)
-               << " " << indexed("Casilla", j) << " 0.6\n";
-    }
+               << " " << indexed("Casilla", slots[k]) << " 0.6\n";
     return script.str();
 }
 
