@@ -37,7 +37,9 @@ std::string quoted(const std::string& text) {
 std::vector<float> VoiceClips::load(const std::filesystem::path& wav) {
     auto out = folder() / (wav.stem().string() + "-" + std::to_string(std::hash<std::string>{}(wav.string())) + ".wav");
     if (!std::filesystem::exists(out))
-        run("sox " + quoted(wav.string()) + " -r " + std::to_string(VoiceDetector::frequency) + " -c 1 -b 16 " +
+        // -R: sox dithers down to 16 bits with a fresh seed each run unless told to
+        // repeat it, which would make every clip (and so the tests) differ from run to run.
+        run("sox -R " + quoted(wav.string()) + " -r " + std::to_string(VoiceDetector::frequency) + " -c 1 -b 16 " +
             quoted(out.string()));
     AudioClip clip = WavFile::load(out);
     auto samples = clip.samples();
