@@ -238,9 +238,9 @@ void Renderer::drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[
         Vec2 across = shown[2] - shown[1];
         Vec2 centre = (shown[0] + shown[2]) * 0.5f;
         float w = Vec2::distance(shown[2], shown[1]), h = Vec2::distance(shown[0], shown[1]);
-        SDL_FRect rect{centre.x - w / 2, outputHeight - centre.y - h / 2, w, h};
+        SDL_FRect turned{centre.x - w / 2, outputHeight - centre.y - h / 2, w, h};
         double degrees = -std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
-        SDL_RenderCopyExF(renderer_, cached.texture, &from, &rect, degrees, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, cached.texture, &from, &turned, degrees, nullptr, SDL_FLIP_NONE);
     } else {
         float tw = static_cast<float>(cached.content.w), th = static_cast<float>(cached.content.h);
         Vec2 lo{from.x / tw, 1 - (from.y + from.h) / th}, hi{(from.x + from.w) / tw, 1 - from.y / th};

@@ -96,8 +96,8 @@ RoundLine RoundLine::build(const std::vector<Vec2>& path, float startWidth, floa
     Builder builder(line);
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (i > 0) builder.segment(path[i - 1], path[i], width(i - 1), width(i), color(i - 1), color(i));
-        bool end = i == 0 || i + 1 == path.size();
-        if (end || turnOf(path[i - 1], path[i], path[i + 1]) > roundTurn)
+        bool atAnEnd = i == 0 || i + 1 == path.size();
+        if (atAnEnd || turnOf(path[i - 1], path[i], path[i + 1]) > roundTurn)
             builder.disc(path[i], width(i) / 2, color(i), pixelsPerSide);
         else
             builder.bevel(path[i - 1], path[i], path[i + 1], width(i) / 2, color(i));

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "tablas[0].numero", "demasiado grande"},
         ContenidoMalo{"NumberExpected", [](auto& a) { a["tablas.json"]["tablas"][0]["numero"] = "2"; },
                       "tablas.json", "tablas[0].numero", "entero"}),
-    [](const auto& info) { return std::string(info.param.caso); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.caso); });
 
 TEST_F(LoaderTest, UnreadableJsonNamesTheFileAndTheFieldWhateverTheFault) {
     cargar();

@@ -138,7 +138,7 @@ TEST_P(CompressedVoices, EachClipIsAsLoudAndAsLongAsItsWav) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, CompressedVoices, testing::ValuesIn(variantes),
-                         [](const auto& info) { return info.param == "es-ES" ? std::string("Espana") : "Latinoamerica"; });
+                         [](const auto& caseInfo) { return caseInfo.param == "es-ES" ? std::string("Espana") : "Latinoamerica"; });
 
 TEST(Sounds, EffectsAreShortTheSoundtrackLoopsForHalfAMinuteAndEachIsAsLoudAndAsLongAsItsWav) {
     auto sonidos = perico::AssetFolder::generated() / "sounds";

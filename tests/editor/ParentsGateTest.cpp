@@ -28,20 +28,20 @@ class ParentsGate : public ::testing::Test {
             face.sceneObject().addComponent<Button>();
             auto& level = face.sceneObject().addComponent<loadLevel>();
             level.level = "CrearEditarLecciones";
-            Image& ring = test::makeImage(scene, face.sceneObject(), "Anillo", {0, 0}, {130, 130});
-            ring.setRaycastTarget(false);
+            Image& waitRing = test::makeImage(scene, face.sceneObject(), "Anillo", {0, 0}, {130, 130});
+            waitRing.setRaycastTarget(false);
             hint = &test::makeImage(scene, canvas, "Pista", {0, 200}, {300, 50}).sceneObject();
             hint->setActive(false);
             gate = &face.sceneObject().addComponent<PuertaParaPadres>();
             gate->nivelQueAbre = level;
             gate->objetoPista = *hint;
-            gate->anilloDeEspera = ring;
+            gate->anilloDeEspera = waitRing;
             SceneObject& voice = scene.createObject("PistaHablada", &canvas);
             voice.addComponent<AudioPlayer>();
             auto& spoken = voice.addComponent<InstruccionHablada>();
             spoken.voz = std::make_shared<const AudioClip>("pista", 1, 22050, std::vector<float>(22050, 0.1f));
             gate->pistaHablada = spoken;
-            this->ring = &ring;
+            ring = &waitRing;
         });
         test.frames(1);
     }

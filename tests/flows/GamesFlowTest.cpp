@@ -107,6 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
     Games, GamesFlow,
     ::testing::Values(Game{"Flying", "ButtonPajaroVolador", "PajaroVoladorGame", "RecordPajaroVoladorGame", 16, 0.8},
                       Game{"Runner", "ButtonPericoCorre", "PericoGame", "PuntajeJuegoPerico", 12, 0.6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Hours, Sky,
                          ::testing::Values(SkyCase{"Dusk1830", 18, 0, 0, false, true, Color::black()},
                                            SkyCase{"Dawn0610", 6, 0, 0, true, false, {0, 20 / 255.0f, 40 / 255.0f, 1}},
                                            SkyCase{"Noon", 12, 12, -12, false, false, {0, 128 / 255.0f, 1, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(FlyingGame, ARandomHourIsDrawnAndKeptForTheRunWhileTheSkyFollowsIt) {
     Player::horaRealSimulada = "HoraRandom";
@@ -142,7 +142,7 @@ TEST_P(Flap, GivesOneAndAFifthOfTheForceAndHoldingKeepsTheForceOnlyAfterATenth) 
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyAndTouch, Flap, ::testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "Touch" : "Key"); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param ? "Touch" : "Key"); });
 
 TEST_F(FlyingGame, TwoFingersAreIgnored) {
     openAndStart();
@@ -237,7 +237,7 @@ TEST_P(Record, GameOverShowsTheScoreAndTheRecordAndStoresOnlyABetterScore) {
 INSTANTIATE_TEST_SUITE_P(Scores, Record,
                          ::testing::Values(RecordCase{"Tie", 3, 3, 3}, RecordCase{"Better", 3, 5, 5},
                                            RecordCase{"Worse", 7, 2, 7}, RecordCase{"FirstGame", -1, 4, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(FlyingGame, TheOptionsMenuFreezesTheParrotTheScrollAndHungerAndClosingItResumes) {
     openAndStart();

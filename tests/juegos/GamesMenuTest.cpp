@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Four, GameCards,
                          ::testing::Values(Card{"ButtonPajaroVolador", "PajaroVoladorGame"},
                                            Card{"ButtonPericoCorre", "PericoGame"}, Card{"ButtonSnake", "SnakeGame"},
                                            Card{"ButtonXCero", "XCeroGame"}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.button); });
 
 TEST_F(GamesMenu, TheCounterShowsTheBalanceAndTheBackButtonGoesHome) {
     SO::SetStringArray(key(CG::NameNivelGuardado.nombre), {std::string("WELCOME")});
@@ -123,6 +123,6 @@ INSTANTIATE_TEST_SUITE_P(Four, GameInstructions,
                                            GameVoice{"PericoGame", &OtrosSonidos::tocaParaSaltar},
                                            GameVoice{"SnakeGame", &OtrosSonidos::tocaAUnLado},
                                            GameVoice{"XCeroGame", &OtrosSonidos::tocaUnaCasilla}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.scene); });
 
 } // namespace

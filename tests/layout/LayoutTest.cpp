@@ -508,7 +508,7 @@ TEST_P(EveryScreenShape, EveryButtonCanBePressedAndEveryTextIsWhole) {
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenShape,
                          ::testing::Values(Shape{1280, 720}, Shape{2400, 1080}, Shape{1024, 768}, Shape{800, 480},
                                            Shape{2560, 1080}, Shape{720, 1280}, Shape{1600, 500}),
-                         [](const auto& info) { return nameOf(info.param); });
+                         [](const auto& caseInfo) { return nameOf(caseInfo.param); });
 
 namespace {
 

@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"see_through_white", {1, 1, 1, 0.5f}, "ma", false},
                       SlotCase{"free_other_syllable", Color::white(), "me", false},
                       SlotCase{"free_syllable_in_capitals", Color::white(), "MA", false}),
-    [](const ::testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SlotCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(OrderDrag, EitherCopyOfTheSyllableTakesTheCardWhileFreeAndAFilledOneIsAMistake) {
     DragStage stage;
@@ -302,8 +302,8 @@ TEST_P(OrderDragGlide, AGlidingCardIsJudgedByEverySlotItPasses) {
 INSTANTIATE_TEST_SUITE_P(Glides, OrderDragGlide,
                          ::testing::Values(GlideCase{"over_its_free_slot_it_is_placed", -400, 5, 0},
                                            GlideCase{"over_two_wrong_slots_two_mistakes", -200, -1, 2}),
-                         [](const ::testing::TestParamInfo<GlideCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<GlideCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST(OrderDrag, TheTenthCardBringsUpNoCardButTheParrotFaceWhenItsClipHasPlayedPlusATenth) {

@@ -69,8 +69,8 @@ TEST_P(OrderPauseReaders, TheDragCardsButtonFollowsThePauseState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, OrderPauseReaders, ::testing::ValuesIn(pauseCases),
-                         [](const ::testing::TestParamInfo<PauseCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PauseCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST(OrderPause, ACardIsDraggedAndPlacedWhilePaused) {

@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, OrderTouchCopies,
                          ::testing::Values(TouchOrder{"first_copies", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
                                            TouchOrder{"mirrored_copies", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
                                            TouchOrder{"mixed_copies", {0, 8, 2, 6, 5, 4, 3, 7, 1, 9}}),
-                         [](const ::testing::TestParamInfo<TouchOrder>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<TouchOrder>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST(OrderTouch, ARemovedButtonShrinksAwayAndIsDeactivated) {

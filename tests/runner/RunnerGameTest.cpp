@@ -135,7 +135,7 @@ TEST_P(SpeedSteps, EveryFivePointsTheSpeedAndTheMusicPitchRiseOneStepAFrame) {
 INSTANTIATE_TEST_SUITE_P(Scores, SpeedSteps,
                          ::testing::Values(SpeedCase{"Five", 5, 0}, SpeedCase{"Six", 6, 1},
                                            SpeedCase{"Eleven", 11, 2}, SpeedCase{"Fifteen", 15, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class StarKey : public RunnerGame, public ::testing::WithParamInterface<std::pair<int, int>> {
   protected:
@@ -209,7 +209,7 @@ TEST_P(FallCase, FallingIntoTheDestroyerEndsTheGameStopsTheGeneratorsAndKeepsThe
 INSTANTIATE_TEST_SUITE_P(Records, FallCase,
                          ::testing::Values(RecordCase{"Tie", 4, 4, 4}, RecordCase{"Better", 4, 9, 9},
                                            RecordCase{"Worse", 12, 3, 12}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Over, the game has nothing to pause: the back key leaves for the games menu, as
 // the results' own button does, and the options menu's button is out of the way.

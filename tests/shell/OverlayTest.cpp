@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, MessageForTarget,
                                            MessageCase{"CloseAppWindowsPC", "farewell", "none", false},
                                            MessageCase{"LeccionMaMeMiMoMu", "icon", "none", false},
                                            MessageCase{"SnakeGame", "icon", "none", false}),
-                         [](const auto& info) {
-                             std::string name = info.param.target;
+                         [](const auto& caseInfo) {
+                             std::string name = caseInfo.param.target;
                              std::erase(name, ' ');
                              return name;
                          });

@@ -226,10 +226,10 @@ TEST_F(StartUp, TheLetterCaseIsDefaultedOnlyWhenItIsShorterThanTwoCharacters) {
         if (c.stored) SO::SetString(key(CG::MayusculaOminuscula.nombre), c.stored);
         fresh.start("Inicio", [](Scene& scene) {
             SceneObject& canvas = makeCanvas(scene);
-            auto& startUp = canvas.addComponent<CargarAppDespuesDeAnimacionLogo>();
-            startUp.pantallaCargaEscena = scene.createInterfaceObject("PantallaCarga", &canvas);
-            startUp.cargando = scene.createInterfaceObject("Porcentaje", &canvas).addComponent<Text>();
-            startUp.indicadorProgresoCarga = makeImage(scene, canvas, "Barra", {}, {10, 10});
+            auto& logo = canvas.addComponent<CargarAppDespuesDeAnimacionLogo>();
+            logo.pantallaCargaEscena = scene.createInterfaceObject("PantallaCarga", &canvas);
+            logo.cargando = scene.createInterfaceObject("Porcentaje", &canvas).addComponent<Text>();
+            logo.indicadorProgresoCarga = makeImage(scene, canvas, "Barra", {}, {10, 10});
         });
         fresh.seconds(0.3);
         EXPECT_EQ(SO::GetString(key(CG::MayusculaOminuscula.nombre), ""), c.after)

@@ -37,8 +37,8 @@ class WelcomeObjects : public ShellTest {
     void build(const std::function<void(Scene&, SceneObject&)>& more) {
         test.start("WELCOME", [&](Scene& scene) {
             camera = &scene.createObject("Main Camera").addComponent<Camera>();
-            canvas = &makeCanvas(scene);
-            more(scene, *canvas);
+            canvasObject = &makeCanvas(scene);
+            more(scene, *canvasObject);
         });
     }
 
@@ -93,11 +93,11 @@ class WelcomeObjects : public ShellTest {
 
     int storedStep() const { return SO::GetInt(key(CG::EsclarCanvasObjetosWELCOME.nombre)); }
     bool layoutApplied() const {
-        return canvas->getComponent<InterfaceScaler>()->referenceResolution() == Vec2(1600, 600) &&
+        return canvasObject->getComponent<InterfaceScaler>()->referenceResolution() == Vec2(1600, 600) &&
                camera->orthographicSize() == 10;
     }
     void resetLayout() {
-        canvas->getComponent<InterfaceScaler>()->setReferenceResolution({1280, 720});
+        canvasObject->getComponent<InterfaceScaler>()->setReferenceResolution({1280, 720});
         camera->setOrthographicSize(5);
     }
 
@@ -113,7 +113,7 @@ class WelcomeObjects : public ShellTest {
     }
 
     Camera* camera = nullptr;
-    SceneObject* canvas = nullptr;
+    SceneObject* canvasObject = nullptr;
 };
 
 TEST_F(WelcomeObjects, WhenFirstEnabledTheyTakeARandomColourAndRestartTheTouchCount) {
@@ -162,7 +162,7 @@ TEST_P(PlanetChange, TheSixteenthTouchTurnsASpinningPlanetIntoAStillOneOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlanetChange, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Box" : "Circle"; });
+                         [](const auto& caseInfo) { return caseInfo.param ? "Box" : "Circle"; });
 
 TEST_F(WelcomeObjects, AnObjectWithoutAPlanetNeverChangesItsPicture) {
     Floater f;

@@ -55,8 +55,8 @@ TEST_F(SolarSystemScene, TheSmallPlanetsCircleTheSunUnlessTheBackgroundIsStill) 
 TEST_F(SolarSystemScene, APlanetsBarShowsItsProgressWithinASecond) {
     const Planeta& neptune = planet(0);
     for (const Leccion& lesson : neptune.lecciones())
-        for (const char* test : {"Listen", "Order", "Write"})
-            SO::SetInt("Progress" + lesson.clave() + test, 100);
+        for (const char* part : {"Listen", "Order", "Write"})
+            SO::SetInt("Progress" + lesson.clave() + part, 100);
     test.engine().startWith(SistemaSolarScene::name);
     test.seconds(1.02);
     EXPECT_FLOAT_EQ(object("PlanetaNeptuno/BarraPlaneta/Relleno").getComponent<Image>()->fillAmount(), 1);

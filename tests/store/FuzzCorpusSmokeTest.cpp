@@ -58,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpusSmoke,
                                            Target{"input_script", perico::fuzz::readInputScript, 3000},
                                            Target{"encrypted_value", perico::fuzz::readEncryptedValue, 200},
                                            Target{"ogg_reader", perico::fuzz::readOgg, 3000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });

@@ -155,7 +155,7 @@ TEST_P(EveryGame, EndsWithItsLineMarkedItsFacesAndTheTallies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(XCero, EveryGame, ::testing::ValuesIn(games()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
 
 // ---- moves ----
 

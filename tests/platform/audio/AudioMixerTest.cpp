@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HeadlessCase{"LoopWrapsTwice", 44100, 1, true, 150, 0.5f, true},
                     HeadlessCase{"BackwardsLoopWraps", 44100, -1, true, 90, 0.5f, true},
                     HeadlessCase{"StandingStill", 44100, 0, false, 60, 0.0f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(AudioMixer, PauseKeepsThePositionAndResumeGoesOn) {
     OneVoice one(ramp(44100, 44100));
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"StereoKeepsSides", {0.1f, -0.1f, 0.2f, -0.2f}, 2, 44100, 1, 1, false, {.1f, -.1f, .2f, -.2f}},
         RenderCase{"MoreChannelsUseTheFirstTwo", {0.1f, 0.2f, 0.9f, 0.3f, 0.4f, 0.9f}, 3, 44100, 1, 1, false,
                    {.1f, .2f, .3f, .4f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(AudioMixer, VoicesAddUpAndTheSumIsClamped) {
     AudioClip loud("loud", 1, 44100, {0.75f, -0.75f, 0.25f});

@@ -121,7 +121,7 @@ TEST_P(StreamedPlay, SoundsExactlyAsTheWholeClip) {
 INSTANTIATE_TEST_SUITE_P(Pitches, StreamedPlay,
                          testing::Values(PlayCase{"Once", 1.0f, false}, PlayCase{"Looped", 1.3f, true},
                                          PlayCase{"Backwards", -1.0f, false}, PlayCase{"BackwardsLooped", -0.7f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(StreamedClip, ThreadsReadingAtOnceSeeTheSameSamples) {
     test::TemporaryFolder folder;

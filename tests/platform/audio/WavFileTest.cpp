@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {-1.0f, 8388607.0f / 8388608, -0.5f}},
                     EncodingCase{"pcm32", pcm, 32, {0, 0, 0, 0x80, 0, 0, 0, 0x40}, {-1.0f, 0.5f}},
                     EncodingCase{"float32", ieeeFloat, 32, floatBytes({0.25f, -1.5f}), {0.25f, -1.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(WavFile, DecodesExtensibleFormat) {
     Bytes format = WavBytes::formatBody(0xFFFE, 2, 48000, 16);
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                         .chunk("data", floatBytes({0.5f, std::numeric_limits<float>::quiet_NaN()}))
                         .bytes(),
                     "sample 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(WavFile, NoPrefixOrSingleByteDamageReadsOutOfBounds) {
     // Run under the sanitizers this shows that no damage reads past the bytes given.

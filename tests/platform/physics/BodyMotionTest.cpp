@@ -67,7 +67,7 @@ TEST_P(InterfaceUnits, GravityIsFeltInInterfaceUnits) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, InterfaceUnits,
                          ::testing::Values(ScaleCase{"Half", 0.5f}, ScaleCase{"One", 1}, ScaleCase{"Two", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class BodyMotion : public PhysicsTest {
 protected:

@@ -42,7 +42,7 @@ TEST_P(Landing, AFallingBodyLandsOnAStaticBoxWithAContactPointOnItsTop) {
     // Own units measured from the space's origin: the screen centre under a canvas.
     float scale = c.canvasScale > 0 ? c.canvasScale : 1;
     Vec2 origin = c.canvasScale > 0 ? test.engine().screenSize() / 2 : Vec2{};
-    auto own = [&](Vec2 world) { return (world - origin) / scale; };
+    auto own = [&](Vec2 at) { return (at - origin) / scale; };
 
     test.seconds(2);
     float groundTop = c.groundAt.y + c.groundSize.y / 2;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LandingCase{"CanvasAtScaleTwo", 2, 100, {0, -200}, {500, 50}, {20, 60}, {50, 50}, 3},
                       LandingCase{
                           "CanvasAtHalfScale", 0.5f, 100, {0, -200}, {500, 50}, {-20, 60}, {50, 50}, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(PhysicsTest, AKinematicBodyPushesADynamicOneThatItsObjectFollows) {
     ContactJournal* pushed = nullptr;
@@ -128,7 +128,7 @@ TEST_P(EdgeSides, ABallMeetsTheLineFromEitherSide) {
 INSTANTIATE_TEST_SUITE_P(Sides, EdgeSides,
                          ::testing::Values(EdgeSideCase{"FallingFromAbove", 2, 1},
                                            EdgeSideCase{"RisingFromBelow", -2, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A pen that follows the finger over a letter drawn as lines, as tracing checks it.
 TEST_F(PhysicsTest, APenOnAScaledLetterStaysInEveryStepAndLeavesWhenItIsOff) {

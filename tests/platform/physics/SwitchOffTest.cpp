@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"SlotDeactivatesTheCard", Actor::Slot, deactivateOther, cardEnterOnly, slotWhole},
         HandlerCase{"SlotDestroysTheCard", Actor::Slot, destroyOther, cardEnterOnly, slotWhole, false},
         HandlerCase{"SlotStopsTheCardBody", Actor::Slot, stopSimulatingOther, cardWhole, slotWhole}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class SwitchingOff : public PhysicsTest {
 protected:

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         CrossingCase{"SolidCardOverTriggerSlot", Mover::CodeFollower, SlotBody::None, false, true},
         CrossingCase{"TriggerCardOverSolidSlot", Mover::VelocityKinematic, SlotBody::None, true, false},
         CrossingCase{"SolidDynamicThroughTriggerSlot", Mover::VelocityDynamic, SlotBody::None, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TriggerContact, TwoSolidNonDynamicBodiesNeitherTouchNorStop) {
     ContactJournal* card = nullptr;
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, GrowingCard,
                          ::testing::Values(GrowthCase{"RightUnderIt", 0, 0.02f},
                                            GrowthCase{"BesideIt", 80, 0.56f},
                                            GrowthCase{"FarBesideIt", 100, 0.96f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TriggerContact, ObjectsOfDifferentSpacesNeverTouch) {
     ContactJournal* onScreen = nullptr;
@@ -345,4 +345,4 @@ INSTANTIATE_TEST_SUITE_P(
                       edge.setPoints({{0, -0.5f}, {0, 0.5f}});
                       return edge;
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
