@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/VoiceClips.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -23,7 +24,7 @@ using namespace perico;
 namespace {
 
 EditLessonManager& editorWithTheMLesson(test::HeadlessApp& app) {
-    app.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
+    app.platform().microphone().setSource(CaptureSourceFactory::fromFlag(test::VoiceClips::spoken("ma", 50, 140).string()));
     SaveOpenPlayerData::SetInt(std::string(ClavesGuardado::PosLessonToEdit.nombre), 1);
     SceneCatalog::addAll(app.engine().sceneLoader());
     app.engine().startWith(EditorScene::name);
@@ -46,7 +47,8 @@ void BM_EditorFrameWhileRecording(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorFrameWhileRecording)->Unit(benchmark::kMillisecond);
 
-// Nine staged recordings of a second each, as a parent leaves them before saving.
+// Nine staged recordings, each a second of a parent saying "ma", as a parent leaves
+// them before saving.
 void stageTheMLesson() {
     const char* items[][2] = {{"Syllables", "ma"}, {"Syllables", "me"}, {"Syllables", "mi"},
                               {"Syllables", "mo"}, {"Syllables", "mu"}, {"Words", "mamá"},
