@@ -137,10 +137,9 @@ TEST_F(Recorder, ANoisyVoiceIsSavedTrimmedToItAndLevelledToMinusOneDecibel) {
     // The last tenth of a second, after the voice: against the peak, far quieter than
     // the same noise was in the capture.
     std::vector<std::int16_t> tail(samples.end() - 4410, samples.end());
-    std::vector<std::int16_t> noise;
-    for (std::size_t i = 0; i < 4410; ++i) noise.push_back(static_cast<std::int16_t>(capture[i] * 32760.0f));
     std::vector<std::int16_t> captured;
-    for (float s : capture) captured.push_back(static_cast<std::int16_t>(s * 32760.0f));
+    for (float s : capture) captured.push_back(static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32760.0f));
+    const std::vector<std::int16_t> noise(captured.begin(), captured.begin() + 4410);
     const double before = meanSquare(noise) / std::pow(loudest(captured), 2);
     const double after = meanSquare(tail) / std::pow(loudest(samples), 2);
     EXPECT_LT(after, before / 4) << "the noise is suppressed by 6 dB or more";
@@ -226,7 +225,7 @@ TEST_F(Recorder, ScalesTheCleanedSamplesBy32760TruncatingTowardZero) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float scaled = (*cleaned)[i] * 32760.0f;
         ASSERT_EQ(samples[i], static_cast<std::int16_t>(std::trunc(scaled))) << i;
-        rounded += std::lround(scaled) != std::trunc(scaled);
+        rounded += static_cast<float>(std::lround(scaled)) != std::trunc(scaled);
     }
     EXPECT_GT(rounded, 1000) << "samples where rounding would have written another value";
 }
