@@ -8,11 +8,13 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/audio/CaptureSourceFactory.h"
+#include "platform/audio/WavFile.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Button.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/VoiceClips.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -23,7 +25,7 @@ using namespace perico;
 namespace {
 
 EditLessonManager& editorWithTheMLesson(test::HeadlessApp& app) {
-    app.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
+    app.platform().microphone().setSource(CaptureSourceFactory::fromFlag(test::VoiceClips::spoken("ma", 50, 140).string()));
     SaveOpenPlayerData::SetInt(std::string(ClavesGuardado::PosLessonToEdit.nombre), 1);
     SceneCatalog::addAll(app.engine().sceneLoader());
     app.engine().startWith(EditorScene::name);
@@ -46,7 +48,8 @@ void BM_EditorFrameWhileRecording(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorFrameWhileRecording)->Unit(benchmark::kMillisecond);
 
-// Nine staged recordings of a second each, as a parent leaves them before saving.
+// Nine staged recordings, each a second of a parent saying "ma", as a parent leaves
+// them before saving.
 void stageTheMLesson() {
     const char* items[][2] = {{"Syllables", "ma"}, {"Syllables", "me"}, {"Syllables", "mi"},
                               {"Syllables", "mo"}, {"Syllables", "mu"}, {"Words", "mamá"},
@@ -58,6 +61,30 @@ void stageTheMLesson() {
         AudioRecorder::StopRecording();
     }
 }
+
+// The frame in which a parent stops a recording of `seconds`: the take (a voice in
+// a room's hiss all through) cleaned (noise, trim, level) and written to the staging folder.
+void BM_StopARecording(benchmark::State& state) {
+    test::HeadlessApp app;
+    editorWithTheMLesson(app);
+    const auto seconds = static_cast<int>(state.range(0));
+    test::TemporaryFolder folder;
+    std::vector<float> take = test::VoiceClips::scaled(test::VoiceClips::white(static_cast<std::size_t>(seconds) * 44100, 2), 1e-5);
+    const std::vector<float> ma = test::VoiceClips::syllable("ma", 50, 140, 44100);
+    for (std::size_t i = 0; i < take.size(); ++i) take[i] += ma[i % ma.size()];
+    const auto wav = folder.path() / "take.wav";
+    WavFile::savePcm16(wav, AudioClip("take", 1, 44100, std::move(take)));
+    app.platform().microphone().setSource(CaptureSourceFactory::fromFlag(wav.string()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        AudioRecorder::StartRecording(seconds, std::string(ClavesGuardado::carpetaTemporal) + "/Syllables/ma");
+        AudioRecorder::startTime -= static_cast<float>(seconds);
+        Platform::current().microphone().advance(seconds);
+        state.ResumeTiming();
+        if (!AudioRecorder::StopRecording()) state.SkipWithError("the recording was not saved");
+    }
+}
+BENCHMARK(BM_StopARecording)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_SaveNineRecordings(benchmark::State& state) {
     test::HeadlessApp app;

@@ -3,6 +3,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/VoiceCleaner.h"
 #include "platform/audio/WavError.h"
 #include "platform/audio/WavFile.h"
 #include "platform/files/AtomicFile.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -75,6 +77,7 @@ bool AudioRecorder::StopRecording() {
     stopTime = static_cast<float>(platform.clock().time());
     platform.microphone().end();
     ultimaSinSonido = false;
+    ultimaSinVoz = false;
     if (!audioRec) return false;
     // The microphone records mono, so its samples are its frames.
     std::span<const float> captura = audioRec->samples().first(MuestrasGrabadas(*audioRec));
@@ -84,7 +87,10 @@ bool AudioRecorder::StopRecording() {
     if (ultimaSinSonido) return false;
     std::vector<float> utiles = MuestrasUtiles(captura);
     if (utiles.empty()) return false;
-    perico::AudioClip clip("tempAudio", audioRec->channels(), audioRec->frequency(), std::move(utiles));
+    std::optional<std::vector<float>> voz = perico::VoiceCleaner::clean(utiles, audioRec->frequency());
+    ultimaSinVoz = !voz;
+    if (!voz) return false;
+    perico::AudioClip clip("tempAudio", audioRec->channels(), audioRec->frequency(), std::move(*voz));
     return SaveAudioRecorded(_fileAudioName, clip);
 }
 

@@ -12,7 +12,8 @@
 #include <vector>
 
 // The app's one voice recorder: records from the microphone, keeps the useful part
-// of the capture and writes it into the store as a WAV file with the extension
+// of the capture, cleans it as the built-in voices are made (VoiceCleaner: noise
+// suppressed, trimmed to the voice, peak at -1 dBFS) and writes it into the store as a WAV file with the extension
 // ".data" under a recording name (folder + "/" + name); loads such a file back.
 // Class-wide state and operations only; one recording at a time.
 //
@@ -34,14 +35,18 @@ class AudioRecorder {
     // The last capture held no sound at all (every sample would be written as 0):
     // a microphone that delivers silence, unplugged or muted.
     static inline perico::ClassWide<bool> ultimaSinSonido{false};
+    // The last capture had sound but no voice in it (a hum, a tone, a far-off
+    // room): nothing of it is saved.
+    static inline perico::ClassWide<bool> ultimaSinVoz{false};
 
     // Starts a recording of at most lengthSec seconds (1 to the microphone's
     // longest) to be saved as fileAudioName. False when there is no microphone or
     // it refuses to capture; StopRecording then saves nothing.
     static bool StartRecording(int lengthSec, const std::string& fileAudioName);
-    // Stops the microphone and saves what was captured, without its trailing
-    // silence and its first samples. False when nothing was saved: no capture, or
-    // too little left to be a recording (an earlier file of the name stays).
+    // Stops the microphone and saves the voice of what was captured, cleaned, from
+    // the capture without its trailing silence and its first samples. False when
+    // nothing was saved: no capture, too little left to be a recording, or no voice
+    // in it (an earlier file of the name stays).
     // A failed write throws and leaves no partial file.
     static bool StopRecording();
     // The recording of that name, or none when it has no file, or its file does not

@@ -60,7 +60,9 @@ void RecPlayAudioButton::RecAudio() {
 // not counted as done.
 void RecPlayAudioButton::TerminaGrabacion() {
     if (AudioRecorder::StopRecording()) PintaBoton(colorGrabado);
-    if (aviso) aviso->setText(AudioRecorder::ultimaSinSonido ? avisoSinSonido : "");
+    if (aviso) aviso->setText(AudioRecorder::ultimaSinSonido ? avisoSinSonido
+                              : AudioRecorder::ultimaSinVoz ? avisoSinVoz
+                                                            : "");
     PonBarra(0);
     startTimeRec = 0;
     DesbloqueaTodos();

@@ -27,9 +27,11 @@ class RecPlayAudioButton : public perico::Behaviour {
     static constexpr perico::Color32 colorConGrabacion{0, 230, 118, 255};
 
     perico::Ref<perico::Text> silabaPalabraOracionText;
-    // Set by scene: where the editor tells the parent that a recording held no sound.
+    // Set by scene: where the editor tells the parent that a recording held no sound,
+    // or no voice.
     perico::Ref<perico::Text> aviso;
     static inline const std::string avisoSinSonido = "No se oye nada. ¿Está conectado el micrófono?";
+    static inline const std::string avisoSinVoz = "No se oye ninguna voz. Graba otra vez, más cerca del micrófono.";
     std::string syllableWordSentence;
     perico::Ref<perico::Slider> audioProgresSlider;
     int lenghtSecRec = 1;

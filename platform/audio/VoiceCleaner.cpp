@@ -37,6 +37,15 @@ std::vector<float> atDetectorRate(std::span<const float> mono, int frequency) {
     resampled.resize(out);
     return resampled;
 }
+
+// A microphone may deliver samples beyond full scale, or a broken one NaN: both would
+// poison the suppressor's and the detector's sums.
+std::vector<float> withinFullScale(std::span<const float> mono) {
+    std::vector<float> out(mono.size());
+    std::transform(mono.begin(), mono.end(), out.begin(),
+                   [](float s) { return std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f); });
+    return out;
+}
 } // namespace
 
 std::vector<bool> VoiceCleaner::voicedWindows(std::span<const float> mono, int frequency) {
@@ -73,8 +82,9 @@ std::vector<float> VoiceCleaner::denoised(std::span<const float> mono, int frequ
     return out;
 }
 
-std::optional<std::vector<float>> VoiceCleaner::clean(std::span<const float> mono, int frequency) {
-    if (frequency < 100 || mono.empty()) return std::nullopt;
+std::optional<std::vector<float>> VoiceCleaner::clean(std::span<const float> take, int frequency) {
+    if (frequency < 100 || take.empty()) return std::nullopt;
+    const std::vector<float> mono = withinFullScale(take);
     std::vector<bool> voiced = voicedWindows(mono, frequency);
     auto first = std::find(voiced.begin(), voiced.end(), true);
     if (first == voiced.end()) return std::nullopt;

@@ -289,10 +289,31 @@ TEST_F(EditLesson, ARecordingWithNoSoundSaysSoAndDoesNotCount) {
     EXPECT_EQ(manager->recsAmount, 0);
     EXPECT_FALSE(std::filesystem::exists(stagedFile(syllables, "ma")));
 
-    test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
+    speakIntoTheMicrophone();
     record(0);
     settle();
     EXPECT_EQ(manager->textoGuardado->text(), "") << "a recording with sound clears the notice";
+    EXPECT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma")));
+}
+
+// Sound, but no voice in it (a steady tone, as a fridge hums): refused with its own
+// notice, which a voice clears; the silent microphone's notice is not this one.
+TEST_F(EditLesson, ARecordingWithNoVoiceSaysSoAndDoesNotCount) {
+    test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
+    show(fullLesson);
+    record(0);
+    settle();
+    EXPECT_EQ(manager->textoGuardado->text(), RecPlayAudioButton::avisoSinVoz);
+    EXPECT_NE(RecPlayAudioButton::avisoSinVoz, RecPlayAudioButton::avisoSinSonido);
+    EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
+    EXPECT_EQ(manager->recsAmount, 0);
+    EXPECT_FALSE(std::filesystem::exists(stagedFile(syllables, "ma")));
+
+    speakIntoTheMicrophone();
+    record(0);
+    settle();
+    EXPECT_EQ(manager->textoGuardado->text(), "");
+    EXPECT_EQ(manager->recsAmount, 1);
     EXPECT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma")));
 }
 

@@ -5,6 +5,7 @@
 #include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "platform/audio/CaptureSourceFactory.h"
 #include "tests/shell/ShellTest.h"
+#include "tests/support/VoiceClips.h"
 
 using namespace perico;
 using namespace perico::test;
@@ -14,7 +15,8 @@ namespace {
 class EditorBack : public ShellTest {
   protected:
     EditorBack() {
-        test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
+        test.platform().microphone().setSource(
+            CaptureSourceFactory::fromFlag(VoiceClips::spoken("ma", 50, 140).string()));
         SceneCatalog::addAll(test.engine().sceneLoader());
         test.engine().startWith(EditorScene::name);
         test.seconds(3);   // the scene-load cover lifts

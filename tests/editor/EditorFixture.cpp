@@ -7,13 +7,14 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
 #include "tests/support/InterfaceBuilder.h"
+#include "tests/support/VoiceClips.h"
 
 #include <span>
 
 namespace perico::test {
 
 EditorFixture::EditorFixture(bool withMicrophone) {
-    if (withMicrophone) test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
+    if (withMicrophone) speakIntoTheMicrophone();
     test.start("CrearEditarLecciones", [this](Scene& scene) {
         manager = &EditorScene::addEditor(scene, makeCanvas(scene), lessons()).manager;
     });
@@ -34,6 +35,10 @@ std::vector<EditorLessons::Entry> EditorFixture::lessons() {
             {"Las vocales", "", vocales},
             {"Instrucciones", "", LessonsInfo::DeOtrosSonidos({"Por", "Bien", "No", "1", "2", "Repite después de mi"})},
             {"Malos", "", malos}};
+}
+
+void EditorFixture::speakIntoTheMicrophone() {
+    test.platform().microphone().setSource(CaptureSourceFactory::fromFlag(VoiceClips::spoken("ma", 50, 140).string()));
 }
 
 void EditorFixture::show(std::size_t lesson) {

@@ -14,7 +14,7 @@
 namespace perico::test {
 
 // The editor's objects, as the scene builds them, over a few small lessons, with a
-// microphone that hums a tone.
+// microphone into which a parent says a syllable.
 class EditorFixture : public ::testing::Test {
   protected:
     // Lessons of the list, in order.
@@ -34,7 +34,9 @@ class EditorFixture : public ::testing::Test {
     Button& playButton(std::size_t slot) const;
     RecPlayAudioButton& recorder(std::size_t slot) const;
     RecPlayAudioButton& player(std::size_t slot) const;
-    // Records a second of tone into a slot: press, a second, press again.
+    // The microphone says "ma" (espeak-ng, from a WAV as --mic takes it) at each start.
+    void speakIntoTheMicrophone();
+    // Records a second of it into a slot: press, a second, press again.
     void record(std::size_t slot);
     // Frames for the 0.2 s recount and the bar's animation to catch up.
     void settle();

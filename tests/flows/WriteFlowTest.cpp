@@ -7,10 +7,8 @@
 #include "Scripts/CrearEditarLecciones/AudioRecorder.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/Microphone.h"
-#include "platform/audio/WavFile.h"
 #include "platform/core/Engine.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
@@ -19,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/VoiceClips.h"
 
 #include <gtest/gtest.h>
 
@@ -189,11 +188,7 @@ namespace {
 // A parent's recording of the first sentence, made as the editor makes it: the
 // recorder capturing from the microphone, here fed from a WAV file as --mic feeds it.
 void recordTheFirstSentence(const test::TemporaryFolder& folder, float seconds) {
-    const auto voice = folder.path() / "voz.wav";
-    std::vector<float> samples(static_cast<std::size_t>(44100 * (seconds + 1)));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.05f);
-    WavFile::savePcm16(voice, AudioClip("voz", 1, 44100, std::move(samples)));
+    const auto voice = test::VoiceClips::spoken(mLesson().oraciones()[0].texto(), 50, 80);
 
     Store store(folder.path());
     store.platform.microphone().setSource(CaptureSourceFactory::fromFlag(voice.string()));
@@ -227,7 +222,8 @@ int writtenInk(const std::filesystem::path& shot) {
 TEST(WriteFlow, WithTheParentsRecordingTheFinalReadingWritesTheSentenceLetterByLetter) {
     SdlRuntime sdl(false);
     test::TemporaryFolder folder;
-    constexpr float recording = 2.8f; // 0.2 s a letter over the 14 of "mi mamá me ama"
+    // espeak-ng's slowest "mi mamá me ama" lasts about 2.4 s: 0.15 s or more a letter.
+    constexpr float recording = 2.8f;
     recordTheFirstSentence(folder, recording);
 
     std::string script = formTheWords(0, 0) + next("BotonIrAEscribirOracion") + writeTheSentence(0, 0);

@@ -2,9 +2,14 @@
 
 #include "Scripts/CrearEditarLecciones/AudioRecorder.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/CaptureSourceFactory.h"
+#include "platform/audio/Microphone.h"
+#include "platform/audio/VoiceCleaner.h"
 #include "platform/files/FileSystem.h"
 #include "tests/recorder/ScriptedCapture.h"
+#include "tests/support/VoiceClips.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace perico::test {
 
@@ -17,8 +22,20 @@ void RecordingFixture::microphoneFrom(std::vector<float> samples) {
     test.platform().microphone().setSource(std::make_unique<ScriptedCapture>(std::move(samples)));
 }
 
-void RecordingFixture::microphoneTone() {
-    test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
+std::vector<float> RecordingFixture::voice() {
+    std::vector<float> said = VoiceClips::syllable("ma", 50, 140, Microphone::defaultFrequency);
+    auto first = std::find_if(said.begin(), said.end(), [](float s) { return s != 0.0f; });
+    auto last = std::find_if(said.rbegin(), said.rend(), [](float s) { return s != 0.0f; }).base();
+    return {first, last};
+}
+
+std::vector<std::int16_t> RecordingFixture::savedFrom(const std::vector<float>& useful) {
+    std::optional<std::vector<float>> cleaned = VoiceCleaner::clean(useful, Microphone::defaultFrequency);
+    EXPECT_TRUE(cleaned) << "the voice is heard";
+    std::vector<std::int16_t> samples;
+    // Scaled by 32760 and truncated toward zero.
+    for (float s : cleaned.value_or(std::vector<float>{})) samples.push_back(static_cast<std::int16_t>(s * 32760.0f));
+    return samples;
 }
 
 bool RecordingFixture::record(const std::string& name, int frames, int lengthSeconds) {

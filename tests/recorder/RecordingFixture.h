@@ -13,11 +13,18 @@ namespace perico::test {
 // A headless engine running an empty scene, whose microphone a test feeds, and
 // the files the recorder leaves in the store.
 class RecordingFixture : public ::testing::Test {
+  public:
+    // A parent saying "ma" at the microphone's rate, from its first sound to its last.
+    static std::vector<float> voice();
+
   protected:
     RecordingFixture();
 
     void microphoneFrom(std::vector<float> samples);
-    void microphoneTone();
+
+    // What the recorder saves of `useful` (the capture less its trailing silence and
+    // first samples): the cleaned voice, as the file's 16-bit samples.
+    static std::vector<std::int16_t> savedFrom(const std::vector<float>& useful);
 
     // Starts a recording of at most `lengthSeconds`, lets `frames` frames of 1/60 s
     // pass and stops it; StopRecording's answer.

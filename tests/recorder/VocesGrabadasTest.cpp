@@ -15,8 +15,8 @@ namespace {
 class RecordedVoices : public perico::test::RecordingFixture {
   protected:
     void recordVoice(const std::string& name) {
-        microphoneFrom(std::vector<float>(300, 0.5f));
-        ASSERT_TRUE(record(name, 3));
+        microphoneFrom(voice());
+        ASSERT_TRUE(record(name, 60));
     }
     static void setting(const std::string& value) {
         SaveOpenPlayerData::SetString(std::string(ClavesGuardado::UseRecordedAudio.nombre), value);

@@ -34,24 +34,30 @@ std::string quoted(const std::string& text) {
 }
 } // namespace
 
-std::vector<float> VoiceClips::load(const std::filesystem::path& wav) {
-    auto out = folder() / (wav.stem().string() + "-" + std::to_string(std::hash<std::string>{}(wav.string())) + ".wav");
+std::vector<float> VoiceClips::load(const std::filesystem::path& wav, int frequency) {
+    auto out = folder() / (wav.stem().string() + "-" + std::to_string(std::hash<std::string>{}(wav.string())) + "-" +
+                           std::to_string(frequency) + ".wav");
     if (!std::filesystem::exists(out))
         // -R: sox dithers down to 16 bits with a fresh seed each run unless told to
         // repeat it, which would make every clip (and so the tests) differ from run to run.
-        run("sox -R " + quoted(wav.string()) + " -r " + std::to_string(VoiceDetector::frequency) + " -c 1 -b 16 " +
+        run("sox -R " + quoted(wav.string()) + " -r " + std::to_string(frequency) + " -c 1 -b 16 " +
             quoted(out.string()));
     AudioClip clip = WavFile::load(out);
     auto samples = clip.samples();
     return {samples.begin(), samples.end()};
 }
 
-std::vector<float> VoiceClips::syllable(const std::string& text, int pitch, int wordsPerMinute) {
+std::filesystem::path VoiceClips::spoken(const std::string& text, int pitch, int wordsPerMinute) {
     auto name = text + "-" + std::to_string(pitch) + "-" + std::to_string(wordsPerMinute);
     auto raw = folder() / (name + "-espeak.wav");
-    run("espeak-ng -v es -p " + std::to_string(pitch) + " -s " + std::to_string(wordsPerMinute) + " -w " +
-        quoted(raw.string()) + " " + quoted(text));
-    return load(raw);
+    if (!std::filesystem::exists(raw))
+        run("espeak-ng -v es -p " + std::to_string(pitch) + " -s " + std::to_string(wordsPerMinute) + " -w " +
+            quoted(raw.string()) + " " + quoted(text));
+    return raw;
+}
+
+std::vector<float> VoiceClips::syllable(const std::string& text, int pitch, int wordsPerMinute, int frequency) {
+    return load(spoken(text, pitch, wordsPerMinute), frequency);
 }
 
 std::vector<float> VoiceClips::white(std::size_t count, std::uint32_t seed) {

@@ -266,3 +266,64 @@ test('F11, the privacy page in a tab of its own, and a refused microphone showin
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
 });
+
+// "Perico me escucha" in the browser: the microphone's stream through getUserMedia
+// (SDL's capture) into the listening, and speexdsp built for wasm hearing it. A browser
+// of its own, whose fake microphone says "ma" and is then quiet for 1.2 s, over and over
+// (with a faint hiss, as a room has): a voice starts within every listening window.
+test('with "Perico me escucha" on, the m lesson\'s Listen test hears the child in the browser\'s microphone', async () => {
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'perico-web-listen-'));
+  const said = path.join(folder, 'ma.wav');
+  const answer = path.join(folder, 'answer.wav');
+  execFileSync('espeak-ng', ['-v', 'es', '-p', '85', '-w', said, 'ma']);
+  execFileSync('sox', ['-R', said, path.join(folder, 'padded.wav'), 'pad', '0', '1.2']);
+  execFileSync('sox', ['-R', '-n', '-r', '22050', '-c', '1', '-b', '16', path.join(folder, 'hiss.wav'),
+                       'synth', execFileSync('soxi', ['-D', path.join(folder, 'padded.wav')]).toString().trim(),
+                       'whitenoise', 'vol', '0.001']);
+  execFileSync('sox', ['-R', '-m', path.join(folder, 'padded.wav'), path.join(folder, 'hiss.wav'), answer]);
+  const listening = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run',
+           '--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${answer}`],
+  });
+  try {
+    const context = await listening.newContext({ viewport: size, hasTouch: true, permissions: ['microphone'] });
+    const page = await context.newPage();
+    const errors = watchErrors(page);
+    await startApp(page, address + '?events');
+    await tap(page, 'ButtonAceptar');
+    await tap(page, 'ButtonAjustes');
+    await waitFor(page, 'ButtonAtras');
+    for (let swipes = 0; (await probe(page, 'ButtonPericoMeEscucha')).x >= size.width; ++swipes) {
+      assert.ok(swipes < 10, 'the listening page comes into view');
+      await swipe(page, { x: 1000, y: 300 }, { x: 300, y: 300 }, 0.4);
+      await page.waitForTimeout(1200);
+    }
+    await page.waitForTimeout(800);
+    // The parents' 2 s hold turns it on, once the browser has given the microphone.
+    await hold(page, 'ButtonPericoMeEscucha', 2.5);
+    await page.waitForTimeout(500);
+    assert.equal((await probe(page, 'EstadoPericoMeEscucha')).text, 'Encendido: Perico escucha a tu hijo');
+    await tap(page, 'ButtonAtras');
+    await tap(page, 'ButtonAprenderAleer');
+    await tap(page, 'ButtonNeptuno');
+    await waitFor(page, 'ButtonEscucharMaMeMiMoMu');
+    await swipe(page, { x: 900, y: 400 }, { x: 500, y: 400 }, 0.4);
+    await page.waitForTimeout(1500);
+    await tap(page, 'ButtonEscucharMaMeMiMoMu');
+    await waitFor(page, 'ScreenFinishEscuchar', 120);
+
+    const events = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/tmp/perico-events.jsonl'))
+      .split('\n').filter((line) => line).map((line) => JSON.parse(line)));
+    assert.equal(events.filter((event) => event.type === 'listening').length, 1, 'the microphone opened for the test');
+    const heard = events.filter((event) => event.type === 'heard').map((event) => event.card);
+    console.log(`the browser's listening heard ${heard.length} of 10 cards: ${heard.join(', ')}`);
+    assert.equal(heard.length, 10, `every card's answer is heard: ${heard}`);
+    assert.deepEqual(errors, [], 'no error in the console');
+    await context.close();
+  } finally {
+    await listening.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
