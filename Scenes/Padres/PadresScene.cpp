@@ -9,6 +9,7 @@
 #include "Scenes/Padres/PantallaPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
 #include "Scenes/Padres/SonidoPage.h"
+#include "Scenes/Padres/TiempoPage.h"
 #include "Scenes/Planetas/StarField.h"
 #include "platform/ui/Image.h"
 
@@ -45,6 +46,7 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SonidoPage::build(scene, strip, soundPage);
     PantallaPage::build(scene, strip, screenPage);
     ContenidoPage::build(scene, strip, contentPage, course);
+    TiempoPage::build(scene, strip, timePage);
     CopiaPage::build(scene, strip, copyPage);
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);

@@ -33,7 +33,7 @@ std::optional<fs::path> pathValue(std::string_view quoted, const fs::path& home)
     }
     constexpr std::string_view homeWord = "$HOME";
     if (value.starts_with(homeWord) && (value.size() == homeWord.size() || value[homeWord.size()] == '/'))
-        return home / fs::path(value.substr(homeWord.size())).relative_path();
+        return value.size() == homeWord.size() ? home : home / fs::path(value.substr(homeWord.size() + 1));
     if (value.starts_with('/')) return fs::path(value);
     return std::nullopt;
 }
