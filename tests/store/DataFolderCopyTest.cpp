@@ -1,6 +1,8 @@
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/TarArchive.h"
 #include "platform/services/DataFolderCopy.h"
+#include "platform/services/Platform.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -157,4 +159,25 @@ TEST(DataFolderCopy, ALinkInTheFolderIsNotFollowed) {
     fs::create_directory_symlink(outside.path(), data.path() / "folder-link");
     DataFolderCopy::Contents contents = DataFolderCopy::check(DataFolderCopy::make(data.path(), {"1", "hoy"}));
     for (const auto& file : contents.files) EXPECT_EQ(file.path.find("link"), std::string::npos) << file.path;
+}
+
+// The copy carries the folder's kept device identity, so the records it holds
+// read on another computer, whose own folder had an identity of its own.
+TEST(DataFolderCopy, RestoredOnAnotherDeviceItsRecordsReadUnderTheIdentityTheyCameWith) {
+    perico::test::TemporaryFolder first, second;
+    std::vector<std::uint8_t> copy;
+    {
+        perico::Platform platform({.dataDir = first.path(), .echoLog = false});
+        perico::PlatformScope scope(platform);
+        SaveOpenPlayerData::SetInt("AyudaWelcome", 4);
+        copy = DataFolderCopy::make(first.path(), {"1", "hoy"});
+    }
+    put(second.path() / "device-identity", "perico-otro_equipo\n");
+    perico::Platform platform({.dataDir = second.path(), .echoLog = false});
+    perico::PlatformScope scope(platform);
+    EXPECT_EQ(SaveOpenPlayerData::GetInt("AyudaWelcome"), 0);
+    DataFolderCopy::restore(second.path(), DataFolderCopy::check(copy), second.path() / "copias-anteriores/a.perico",
+                            {"1", "ahora"});
+    platform.dataFolderReplaced();
+    EXPECT_EQ(SaveOpenPlayerData::GetInt("AyudaWelcome"), 4);
 }
