@@ -11,6 +11,7 @@
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Padres/PadresScene.h"
+#include "Scenes/Despedida/PorHoyYaEstaScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
 #include "Scenes/Tablas/TablaScene.h"
@@ -43,6 +44,7 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     TablaScene::addTo(loader, content);
     loader.add(AjustesScene::name, [&content](Scene& scene) { AjustesScene::build(scene, content); });
     loader.add(PadresScene::name, [&content](Scene& scene) { PadresScene::build(scene, content); });
+    loader.add(PorHoyYaEstaScene::name, [&content](Scene& scene) { PorHoyYaEstaScene::build(scene, content); });
     AbecedarioScene::addTo(loader, content);
 }
 

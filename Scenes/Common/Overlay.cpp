@@ -6,6 +6,7 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
+#include "Scripts/Padres/VigiaDelTiempoDeJuego.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/render/Picture.h"
@@ -105,6 +106,7 @@ SceneObject& Overlay::add(Scene& scene, const BibliotecaDeContenido& course) {
     SceneObject& cover = addCoverAnimation(scene, message);
 
     auto& overlay = root.addComponent<mensajesParaMostrarAlCargarEscena>();
+    root.addComponent<VigiaDelTiempoDeJuego>();
     overlay.contenedorMensajeAusuario = box;
     overlay.contenedorAnimLoadScene = cover;
     overlay.objetoAnimadocargarScena = cover;

@@ -20,30 +20,46 @@ const Color optionTint{0.93f, 0.95f, 1, 1};
 
 // The star left of a choice's caption shows while it is the stored one; a switch
 // shows its off state too, an unlit star under it.
-SceneObject& addCheckmark(Scene& scene, SceneObject& face, bool showsOff) {
+SceneObject& addCheckmark(Scene& scene, SceneObject& face, bool showsOff, Vec2 at, float size) {
     if (showsOff) {
-        SceneObject& off = kit::box(scene, face, "CheckmarkApagado", {-optionSize.x / 2 + 44, 0}, {50, 50});
+        SceneObject& off = kit::box(scene, face, "CheckmarkApagado", at, {size, size});
         kit::picture(off, "premios/estrella-apagada.svg").setRaycastTarget(false);
     }
-    SceneObject& mark = kit::box(scene, face, "Checkmark", {-optionSize.x / 2 + 44, 0}, {50, 50});
+    SceneObject& mark = kit::box(scene, face, "Checkmark", at, {size, size});
     kit::picture(mark, "premios/estrella.svg").setRaycastTarget(false);
     mark.setActive(false);
     return mark;
 }
 
+// A wide choice has its star at the left of its caption; a short one (in a row)
+// has it in its top right corner, over the caption's middle line.
 SettingAppControl& addOption(Scene& scene, SceneObject& card, const std::string& key, const SettingsPage::Option& option,
-                             Vec2 position, void (SettingAppControl::*press)()) {
-    kit::ButtonParts parts = kit::button(scene, card, option.name, position, optionSize, "botones/boton.svg", "",
+                             Vec2 position, void (SettingAppControl::*press)(), Vec2 size = optionSize,
+                             int captionSize = 32) {
+    const bool wide = size.x >= optionSize.x;
+    kit::ButtonParts parts = kit::button(scene, card, option.name, position, size, "botones/boton.svg", "",
                                          optionTint);
     NavigationButton::pressable(parts);
-    SceneObject& caption = kit::box(scene, parts.face, "Leyenda", {30, 0}, {optionSize.x - 140, optionSize.y});
-    kit::label(scene, caption, option.caption, 32, kit::colors::ink, option.style).setRaycastTarget(false);
+    SceneObject& caption = wide ? kit::box(scene, parts.face, "Leyenda", {30, 0}, {size.x - 140, size.y})
+                                : kit::box(scene, parts.face, "Leyenda", {0, -10}, {size.x - 16, size.y - 36});
+    kit::label(scene, caption, option.caption, captionSize, kit::colors::ink, option.style).setRaycastTarget(false);
     auto& control = parts.object.addComponent<SettingAppControl>();
-    control.checkmarkToggle = addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton);
+    control.checkmarkToggle =
+        wide ? addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton, {-size.x / 2 + 44, 0}, 50)
+             : addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton,
+                            {size.x / 2 - 22, size.y / 2 - 20}, 32);
     control.keyToSave = key;
     control.dataToSave = option.value;
     parts.button.addListener(Ref<SettingAppControl>(control), press);
     return control;
+}
+
+// The choices of one key as one radio group.
+std::vector<SettingAppControl*> radioGroup(std::vector<SettingAppControl*> controls) {
+    std::vector<Ref<SceneObject>> objects;
+    for (SettingAppControl* control : controls) objects.emplace_back(control->sceneObject());
+    for (SettingAppControl* control : controls) control->toggleListButtons = objects;
+    return controls;
 }
 
 } // namespace
@@ -66,17 +82,21 @@ SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip,
 std::vector<SettingAppControl*> SettingsPage::radioList(Scene& scene, SceneObject& card, const std::string& key,
                                                         const std::vector<Option>& options, float top, float spacing) {
     std::vector<SettingAppControl*> controls;
-    std::vector<Ref<SceneObject>> objects;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        SettingAppControl& control = addOption(scene, card, key, options[i],
-                                               {0, top - spacing * static_cast<float>(i)},
-                                               &SettingAppControl::ToggleListButton);
-        controls.push_back(&control);
-        objects.emplace_back(control.sceneObject());
-    }
-    for (SettingAppControl* control : controls)
-        control->toggleListButtons = objects;
-    return controls;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        controls.push_back(&addOption(scene, card, key, options[i], {0, top - spacing * static_cast<float>(i)},
+                                      &SettingAppControl::ToggleListButton));
+    return radioGroup(std::move(controls));
+}
+
+std::vector<SettingAppControl*> SettingsPage::radioRow(Scene& scene, SceneObject& card, const std::string& key,
+                                                       const std::vector<Option>& options, float y, Vec2 size,
+                                                       float spacing) {
+    std::vector<SettingAppControl*> controls;
+    const float left = -spacing * static_cast<float>(options.size() - 1) / 2;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        controls.push_back(&addOption(scene, card, key, options[i], {left + spacing * static_cast<float>(i), y},
+                                      &SettingAppControl::ToggleListButton, size, 28));
+    return radioGroup(std::move(controls));
 }
 
 SettingAppControl& SettingsPage::checkBox(Scene& scene, SceneObject& card, const std::string& key, const Option& option,

@@ -34,6 +34,11 @@ class SettingsPage {
     static std::vector<SettingAppControl*> radioList(perico::Scene& scene, perico::SceneObject& card,
                                                      const std::string& key, const std::vector<Option>& options,
                                                      float top, float spacing);
+    // The same side by side in one row at `y`, each button of `size`, their
+    // middles `spacing` apart.
+    static std::vector<SettingAppControl*> radioRow(perico::Scene& scene, perico::SceneObject& card,
+                                                    const std::string& key, const std::vector<Option>& options,
+                                                    float y, perico::Vec2 size, float spacing);
     // A check box: ticked stores `option.value`, cleared stores "Null".
     static SettingAppControl& checkBox(perico::Scene& scene, perico::SceneObject& card, const std::string& key,
                                        const Option& option, perico::Vec2 position);

@@ -4,10 +4,12 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Padres/ContenidoPage.h"
+#include "Scenes/Padres/CopiaPage.h"
 #include "Scenes/Padres/GrabarPage.h"
 #include "Scenes/Padres/PantallaPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
 #include "Scenes/Padres/SonidoPage.h"
+#include "Scenes/Padres/TiempoPage.h"
 #include "Scenes/Planetas/StarField.h"
 #include "platform/ui/Image.h"
 
@@ -44,6 +46,8 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SonidoPage::build(scene, strip, soundPage);
     PantallaPage::build(scene, strip, screenPage);
     ContenidoPage::build(scene, strip, contentPage, course);
+    TiempoPage::build(scene, strip, timePage);
+    CopiaPage::build(scene, strip, copyPage);
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }

@@ -4,6 +4,7 @@
 #include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/ParentsGate.h"
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/SpokenInstruction.h"
@@ -180,39 +181,10 @@ CandadoDeJuegos& addGamesLock(Scene& scene, SceneObject& canvas, Vec2 position, 
     return lock;
 }
 
-// The parents' button: usable from the start, but it opens the parents' area (and
-// through it the lesson editor) only when held for two seconds (the gate); a
-// shorter press shows how. The hint stands
-// on a canvas of its own above the first-use help, whose hand points nearby.
 EditorButton addEditorButton(Scene& scene, SceneObject& canvas, Vec2 position, SceneObject& parrot) {
-    kit::ButtonParts parts =
-        kit::button(scene, canvas, "ButtonEditarLecciones", position, {130, 130}, "botones/grabar.svg");
-    NavigationButton::pressable(parts);
-    auto& editor = parts.object.addComponent<loadLevel>();
-    editor.level = NombresDeEscenas::Padres;
-    editor.guardaScenaDesdeDondeEntro = true;
-    caption(scene, editor, "Grabar");
-
-    SceneObject& ring = kit::area(scene, parts.face, "AnilloEspera", {0, 0, 1, 1});
-    Image& fill = kit::picture(ring, "formas/circulo.svg", {1, 1, 1, 0.55f});
-    fill.setRaycastTarget(false);
-    fill.setFillMethod(Image::FillMethod::Radial360);
-    fill.setFillOrigin(Image::FillOrigin::Top);
-
-    SceneObject& hintCanvas = kit::canvas(scene, "CanvasPistaPadres", HelpTutorial::sortingOrder + 5);
-    hintCanvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
-    SceneObject& hint = kit::box(scene, hintCanvas, "PistaPadres", {position.x - 80, position.y + 100}, {480, 64});
-    kit::card(hint, kit::colors::night);
-    kit::label(scene, hint, PuertaParaPadres::pista, 23, kit::colors::paper, Text::Style::Normal)
-        .setRaycastTarget(false);
-    hint.setActive(false);
-
-    auto& gate = parts.object.addComponent<PuertaParaPadres>();
-    gate.nivelQueAbre = editor;
-    gate.objetoPista = hint;
-    gate.pistaHablada = SpokenInstruction::add(scene, parts.object, OtrosSonidos::paraMamaOPapa, parrot);
-    gate.anilloDeEspera = fill;
-    return {parts.button};
+    Button& button = ParentsGate::add(scene, canvas, position, parrot);
+    caption(scene, button.sceneObject(), "Grabar");
+    return {button};
 }
 
 MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {

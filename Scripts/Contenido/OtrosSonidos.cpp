@@ -59,7 +59,7 @@ std::vector<std::string> OtrosSonidos::instrucciones() { return {repiteDespuesDe
 std::vector<std::string> OtrosSonidos::indicaciones() {
     return {escuchaYRepite, llevaCadaSilaba, tocaLaSilaba, formaLasPalabras,
             escribeLoQueDice, muyBien, aJugar, juntaMonedas, paraMamaOPapa,
-            sigueLaFlecha, letraEntera, primeroTraza, tocame};
+            sigueLaFlecha, letraEntera, primeroTraza, tocame, porHoyYaEsta};
 }
 
 std::vector<std::string> OtrosSonidos::deLosJuegos() {

@@ -50,6 +50,8 @@ class OtrosSonidos {
 
     // Asked when a stage waits for the parrot's touch and none comes.
     static inline const std::string tocame = "¡Tócame para empezar!";
+    // The goodbye when the day's time of play is used up.
+    static inline const std::string porHoyYaEsta = "¡Por hoy ya está! ¡Hasta mañana!";
 
     // How a recording's name reads to a parent: the names keep the spelling of
     // the files already recorded under them, where one lacks its accent.

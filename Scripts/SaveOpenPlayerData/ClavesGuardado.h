@@ -50,6 +50,13 @@ struct ClavesGuardado {
     static inline const Clave<std::string_view> FechaUltimoJuego{"FechaUltimoJuego", ""};
     // The built-in voices' Spanish: "España" or "Latinoamérica" (VozDePerico).
     static inline const Clave<std::string_view> VozDePerico{"VozDePerico", ""};
+    // The daily time: the minutes of play a day the parents allow (0: no limit), the
+    // family's; the seconds played on the day "DiaDeJuego" ("yyyy-mm-dd"), and the
+    // day a parent let the child play on past the limit, the child's.
+    static inline const Clave<std::string_view> MinutosDeJuegoAlDia{"MinutosDeJuegoAlDia", ""};
+    static inline const Clave<int> SegundosJugadosHoy{"SegundosJugadosHoy", 0};
+    static inline const Clave<std::string_view> DiaDeJuego{"DiaDeJuego", ""};
+    static inline const Clave<std::string_view> SigueJugandoElDia{"SigueJugandoElDia", ""};
     // "Yes" while Perico listens to the child in the Listen test (a parent turns it on).
     static inline const Clave<std::string_view> PericoMeEscucha{"PericoMeEscucha", ""};
 

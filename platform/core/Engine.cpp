@@ -58,6 +58,10 @@ void Engine::processSceneLoad() {
     if (!pendingLoad_) return;
     std::string name = *pendingLoad_;
     pendingLoad_.reset();
+    if (loadRedirect_) {
+        std::string other = loadRedirect_(name);
+        if (loader_.contains(other)) name = other;
+    }
     buildScene(name);
     awaitsStart_ = true;
 }

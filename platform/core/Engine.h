@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,6 +46,11 @@ public:
 
     // Scenes. A load happens at the end of the frame; an unknown name is logged and ignored.
     void loadScene(const std::string& name);
+    // Asked at each load which scene to build in place of the one asked for (its
+    // own name for most): a gate that an app keeps over where a load may lead.
+    void setLoadRedirect(std::function<std::string(const std::string& name)> redirect) {
+        loadRedirect_ = std::move(redirect);
+    }
     // How many loads were refused for an unknown name, so that whoever waits for a
     // load (a cover over the screen) can see that none is coming.
     std::uint64_t refusedLoads() const { return refusedLoads_; }
@@ -132,6 +138,7 @@ private:
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
     std::optional<std::string> pendingLoad_;
+    std::function<std::string(const std::string&)> loadRedirect_;
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<Component*> frameComponents_;

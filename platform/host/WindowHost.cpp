@@ -262,6 +262,9 @@ void WindowHost::handleWindowEvent(std::uint8_t event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (input) input->loseFocus();
         break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (input && visible_) input->gainFocus();
+        break;
     default: break;
     }
 }

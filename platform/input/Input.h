@@ -39,7 +39,10 @@ public:
     void loseFocus() {
         releaseAll();
         pendingFocusLost_ = true;
+        inFront_ = false;
     }
+    // The window is shown and has the focus again.
+    void gainFocus() { inFront_ = true; }
 
     // A host with a tilt sensor says so once and then passes on its readings.
     void setTiltSensor(bool present) { hasTiltSensor_ = present; }
@@ -56,6 +59,7 @@ public:
     bool mouseButtonUp(MouseButton button) const { return buttons_.up(index(button)); }
     Vec2 mouseScroll() const { return scroll_; }   // wheel turned this frame
     bool focusLost() const { return focusLost_; }   // the window lost the focus this frame
+    bool inFront() const { return inFront_; }       // shown and focused: the child sees it
 
     int touchCount() const { return static_cast<int>(touches_.touches().size()); }
     const Touch& touch(int index) const { return touches_.touches().at(static_cast<std::size_t>(index)); }
@@ -89,6 +93,7 @@ private:
     Vec3 tilt_;
     bool pendingFocusLost_ = false;
     bool focusLost_ = false;
+    bool inFront_ = true;
 };
 
 } // namespace perico

@@ -16,6 +16,7 @@ Platform* Platform::current_ = nullptr;
 Platform::Platform(const PlatformOptions& options)
     : dataFolder_(std::make_unique<DataFolder>(options.dataDir)),
       random_(options.seed ? Random(*options.seed) : Random()), headless_(options.headless),
+      deviceGiven_(!options.deviceIdentity.empty()),
       locale_(options.locale.value_or(SystemLocale::preferred())) {
     log_.setEcho(options.echoLog);
     log_.setFile(dataFolder_->path() / logFileName);
@@ -34,6 +35,10 @@ Platform::Platform(const PlatformOptions& options)
 }
 
 Platform::~Platform() = default;
+
+void Platform::dataFolderReplaced() {
+    if (!deviceGiven_) *device_ = Device::kept(dataFolder_->path(), Device(), log_);
+}
 
 Platform& Platform::current() {
     if (!current_) throw std::logic_error("no platform context is installed");

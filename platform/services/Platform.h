@@ -65,6 +65,9 @@ public:
     bool headless() const { return headless_; }
     // The system's language and region, as "es_ES" (see SystemLocale); may be empty.
     const std::string& locale() const { return locale_; }
+    // After the data folder's contents were replaced as a whole (a copy restored):
+    // its records are named after the identity it holds now.
+    void dataFolderReplaced();
 
     // The outside services; a platform without them has implementations that say so.
     // A port (or a test) installs its own.
@@ -96,6 +99,7 @@ private:
     Listening listening_;
     ScreenMode screenMode_{events_};
     bool headless_ = false;
+    bool deviceGiven_ = false;
     std::string locale_;
     std::unique_ptr<AdvertisingService> advertising_;
     std::unique_ptr<ReviewService> review_;

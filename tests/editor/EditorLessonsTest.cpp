@@ -112,8 +112,8 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
     }
     // The screens' instructions no longer fit one lesson: two, titled by their first and last.
     Names expectedTitles{"Instrucciones",
-                         "Indicaciones Escucha y repite–¡Muy bien!",
-                         "Indicaciones ¡A jugar!–¡Tócame para empezar!",
+                         "Indicaciones Escucha y repite–¡A jugar!",
+                         "Indicaciones Junta diez monedas para jugar–¡Por hoy ya está! ¡Hasta mañana!",
                          "Juegos",
                          "Números 1–5",
                          "Números 6–10",
@@ -128,7 +128,8 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
                    "Forma las palabras", "Escribe lo que dice Perico", "¡Muy bien!", "¡A jugar!",
                    "Junta diez monedas para jugar", "Para mamá o papá, mantén pulsado",
                    "Sigue la flecha con el dedo", "¡Perfecto! La has trazado entera",
-                   "Primero traza la letra con el dedo", "¡Tócame para empezar!", "Toca para volar", "Toca para saltar",
+                   "Primero traza la letra con el dedo", "¡Tócame para empezar!", "¡Por hoy ya está! ¡Hasta mañana!",
+                   "Toca para volar", "Toca para saltar",
                    "Toca a un lado para girar", "Toca una casilla", "¡Nuevo récord!"};
     for (int n = 1; n <= 10; ++n) expected.push_back(std::to_string(n));
     for (const char* letter : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",

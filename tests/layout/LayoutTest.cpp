@@ -6,6 +6,8 @@
 #include "Scenes/Juegos/Snake/SnakeScene.h"
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/WriteGroup.h"
+#include "Scenes/Despedida/PorHoyYaEstaScene.h"
+#include "Scripts/Padres/TiempoDeJuego.h"
 #include "Scenes/Padres/PadresScene.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/SceneCatalog.h"
@@ -347,6 +349,12 @@ std::vector<Target> everyTarget() {
     }
     targets.push_back({"parents' area", PadresScene::name, "", true, {}, parentsPages});
     targets.push_back({"parents' area with the voices at 0", PadresScene::name, "", true, {}, parentsVoicesOff});
+    // The goodbye stays while today's time is used up.
+    targets.push_back({"the daily time's goodbye", PorHoyYaEstaScene::name, "", true, {}, {}, "", false, [] {
+                           SaveOpenPlayerData::SetString(std::string(CG::MinutosDeJuegoAlDia.nombre), "15");
+                           SaveOpenPlayerData::SetInt(std::string(CG::SegundosJugadosHoy.nombre), 900);
+                           SaveOpenPlayerData::SetString(std::string(CG::DiaDeJuego.nombre), TiempoDeJuego::Hoy());
+                       }});
     targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
     targets.push_back({"editor's leave-without-saving dialog", EditorScene::name, "", true,

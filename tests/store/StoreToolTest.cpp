@@ -1,8 +1,13 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/files/FileSystem.h"
+#include "platform/services/DataFolderCopy.h"
 #include "tests/support/TestPlatform.h"
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -191,4 +196,66 @@ TEST_F(StoreTool, PathsAreTheStoresPaths) {
     fs::path folder = fs::path(fixture.dataDir()) / "646174617064" / "74656D70";
     EXPECT_EQ(run({"path", "--raw", "Temp"}).out, folder.string() + "/\n");
     EXPECT_TRUE(fs::is_directory(folder));
+}
+
+namespace {
+
+// Every file of the folder and its bytes, but the log, which each run adds to.
+std::map<std::string, std::vector<std::uint8_t>> folderBytes(const fs::path& folder) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().filename() != perico::Platform::logFileName)
+            files[entry.path().lexically_relative(folder).string()] = *perico::FileSystem::readBytes(entry.path());
+    return files;
+}
+
+// The listing as key -> "type\tvalue".
+std::map<std::string, std::string> listedValues(const std::string& listing) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);)
+        values[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
+    return values;
+}
+
+} // namespace
+
+TEST_F(StoreTool, ExportThenImportBringsEveryValueBackAndADamagedCopyChangesNothing) {
+    for (std::vector<std::string> set : {std::vector<std::string>{"int", "AyudaWelcome", "3"},
+                                         {"string", "FontStyle", "Bold"},
+                                         {"encrypted", "SavedCoins", "17"},
+                                         {"string-array", "NameNivelGuardado", R"(["WELCOME","MenuPlanetas"])"},
+                                         {"color32", "ColorFondoElegido", "0,230,118,255"},
+                                         {"int", "ProgressMaMeMiMoMuListen", "100"}}) {
+        set.insert(set.begin(), "set");
+        ASSERT_EQ(run(set).exitCode, 0) << set[2];
+    }
+    fs::path recording = SaveOpenPlayerData::GetFilePath("Syllables/ma.data");
+    std::ofstream(recording, std::ios::binary) << "RIFF a parent's voice";
+    const Result before = run({"list"});
+    ASSERT_EQ(listedValues(before.out).size(), 6u) << before.out;
+    const auto bytesBefore = folderBytes(fixture.dataDir());
+
+    perico::test::TemporaryFolder documents;
+    const fs::path copy = documents.path() / "perico-copia.perico";
+    ASSERT_EQ(run({"export", copy.string()}).exitCode, 0);
+
+    // One byte changed in the middle of the file: refused, nothing replaced, nothing kept aside.
+    auto damaged = *perico::FileSystem::readBytes(copy);
+    damaged[damaged.size() / 2] ^= 0x20;
+    const fs::path damagedCopy = documents.path() / "damaged.perico";
+    std::ofstream(damagedCopy, std::ios::binary).write(reinterpret_cast<const char*>(damaged.data()), damaged.size());
+    EXPECT_EQ(run({"import", damagedCopy.string()}).exitCode, 5);
+    EXPECT_EQ(folderBytes(fixture.dataDir()), bytesBefore);
+    EXPECT_FALSE(fs::exists(fixture.dataDir() / perico::DataFolderCopy::asideFolder));
+
+    fs::remove_all(fixture.dataDir());
+    Result imported = run({"import", copy.string()});
+    EXPECT_EQ(imported.exitCode, 0) << imported.out;
+    EXPECT_EQ(listedValues(run({"list"}).out), listedValues(before.out));
+    EXPECT_EQ(perico::FileSystem::readBytes(recording), bytesBefore.at(recording.lexically_relative(fixture.dataDir()).string()));
+    // What the import replaced (an empty folder) was kept, as a copy that reads.
+    auto kept = perico::FileSystem::list(fixture.dataDir() / perico::DataFolderCopy::asideFolder);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NO_THROW(perico::DataFolderCopy::check(*perico::FileSystem::readBytes(kept[0])));
 }

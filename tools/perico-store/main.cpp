@@ -5,10 +5,13 @@
 //   perico-store [--data-dir DIR] [--device ID] path [--raw] KEY
 //   perico-store [--data-dir DIR] [--device ID] list
 //   perico-store [--data-dir DIR] [--device ID] report [--html FILE]
+//   perico-store [--data-dir DIR] export FILE
+//   perico-store [--data-dir DIR] import FILE
 //
 // Exit codes: 0 done; 1 nothing is stored under the key (the absent value is
 // printed); 2 a bad command line, type or value (nothing is written); 3 the store
-// failed (a file-system error); 4 the key holds a value of another type (named).
+// failed (a file-system error); 4 the key holds a value of another type (named);
+// 5 a copy was refused (damaged, cut, foreign): nothing was changed.
 
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
@@ -18,6 +21,7 @@
 #include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
 #include "platform/services/Platform.h"
 #include "platform/text/EscapedText.h"
+#include "Scripts/Padres/CopiaDeLaFamilia.h"
 #include "Scripts/Padres/ProgressReport.h"
 
 #include <algorithm>
@@ -40,6 +44,7 @@ constexpr int exitAbsent = 1;
 constexpr int exitUsage = 2;
 constexpr int exitFailure = 3;
 constexpr int exitOtherType = 4;
+constexpr int exitRefused = 5;
 
 const char* usage =
     "usage: perico-store [--data-dir DIR] [--device NAME_MODEL] COMMAND\n"
@@ -51,6 +56,10 @@ const char* usage =
     "  list                  every key the app knows that is stored, with its type and value\n"
     "  report [--html FILE]  the child's progress: planets, lessons, coins, stars, records\n"
     "                        (with --html, also a page to open in a browser)\n"
+    "  export FILE           write the whole data folder to FILE, the copy the parents' area makes\n"
+    "  import FILE           replace the data folder by the copy in FILE, checked whole first\n"
+    "                        (exit 5 and nothing changed when it is refused); what it held is\n"
+    "                        kept as a copy in the data folder's copias-anteriores\n"
     "  --version             print the version\n"
     "types: bool, byte, int, float, double, string, string-array (a JSON array of strings or\n"
     "null), color32 (\"r,g,b,a\" of 0..255), color (\"r,g,b,a\" of fractions), encrypted\n";
@@ -351,10 +360,26 @@ int commandReport(const std::vector<std::string>& command) {
     return 0;
 }
 
+int commandExport(const std::vector<std::string>& command) {
+    expectArguments(command, 2);
+    CopiaDeLaFamilia::Guarda(command[1]);
+    std::cout << "the data folder is copied to " << command[1] << '\n';
+    return 0;
+}
+
+int commandImport(const std::vector<std::string>& command) {
+    expectArguments(command, 2);
+    std::filesystem::path aside = CopiaDeLaFamilia::Recupera(command[1]);
+    std::cout << "the copy " << command[1] << " is restored; what the data folder held is kept in " << aside.string()
+              << '\n';
+    return 0;
+}
+
 int run(const std::vector<std::string>& command) {
     if (command.empty()) throw UsageError("no command");
     static const std::vector<std::pair<std::string_view, int (*)(const std::vector<std::string>&)>> commands = {
-        {"get", commandGet}, {"set", commandSet}, {"path", commandPath}, {"list", commandList}, {"report", commandReport}};
+        {"get", commandGet}, {"set", commandSet}, {"path", commandPath}, {"list", commandList}, {"report", commandReport},
+        {"export", commandExport}, {"import", commandImport}};
     for (const auto& [name, function] : commands)
         if (command[0] == name) return function(command);
     throw UsageError("unknown command \"" + command[0] + "\"");
@@ -376,6 +401,9 @@ int main(int argc, char** argv) {
         perico::Platform platform(line.options);
         perico::PlatformScope scope(platform);
         return run(line.command);
+    } catch (const perico::ArchiveError& error) {
+        std::cerr << "perico-store: the copy is refused, nothing was changed: " << error.what() << '\n';
+        return exitRefused;
     } catch (const OtherType& error) {
         std::cerr << "perico-store: " << error.what() << '\n';
         return exitOtherType;
