@@ -9,37 +9,49 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 
+#include <functional>
+
 using namespace perico;
 
 namespace {
 
 constexpr Vec2 cardOffset{0, -30};
 constexpr float roomForTitle = 100;   // the scene's title, from the top edge
-constexpr Vec2 optionSize{560, 72};
 const Color optionTint{0.93f, 0.95f, 1, 1};
+
+// How a choice's button is laid out: its size, its star's centre and side, its caption's box and letters.
+struct OptionLook {
+    Vec2 size;
+    float starX, starSide;
+    float captionX, captionWidth;
+    int fontSize;
+};
+constexpr OptionLook wideOption{{560, 72}, -560.0f / 2 + 44, 50, 30, 560 - 140, 32};
+constexpr OptionLook rowOption{{190, 64}, -190.0f / 2 + 26, 34, 16, 190 - 64, 24};
 
 // The star left of a choice's caption shows while it is the stored one; a switch
 // shows its off state too, an unlit star under it.
-SceneObject& addCheckmark(Scene& scene, SceneObject& face, bool showsOff) {
+SceneObject& addCheckmark(Scene& scene, SceneObject& face, bool showsOff, const OptionLook& look) {
+    const Vec2 side{look.starSide, look.starSide};
     if (showsOff) {
-        SceneObject& off = kit::box(scene, face, "CheckmarkApagado", {-optionSize.x / 2 + 44, 0}, {50, 50});
+        SceneObject& off = kit::box(scene, face, "CheckmarkApagado", {look.starX, 0}, side);
         kit::picture(off, "premios/estrella-apagada.svg").setRaycastTarget(false);
     }
-    SceneObject& mark = kit::box(scene, face, "Checkmark", {-optionSize.x / 2 + 44, 0}, {50, 50});
+    SceneObject& mark = kit::box(scene, face, "Checkmark", {look.starX, 0}, side);
     kit::picture(mark, "premios/estrella.svg").setRaycastTarget(false);
     mark.setActive(false);
     return mark;
 }
 
 SettingAppControl& addOption(Scene& scene, SceneObject& card, const std::string& key, const SettingsPage::Option& option,
-                             Vec2 position, void (SettingAppControl::*press)()) {
-    kit::ButtonParts parts = kit::button(scene, card, option.name, position, optionSize, "botones/boton.svg", "",
+                             Vec2 position, void (SettingAppControl::*press)(), const OptionLook& look = wideOption) {
+    kit::ButtonParts parts = kit::button(scene, card, option.name, position, look.size, "botones/boton.svg", "",
                                          optionTint);
     NavigationButton::pressable(parts);
-    SceneObject& caption = kit::box(scene, parts.face, "Leyenda", {30, 0}, {optionSize.x - 140, optionSize.y});
-    kit::label(scene, caption, option.caption, 32, kit::colors::ink, option.style).setRaycastTarget(false);
+    SceneObject& caption = kit::box(scene, parts.face, "Leyenda", {look.captionX, 0}, {look.captionWidth, look.size.y});
+    kit::label(scene, caption, option.caption, look.fontSize, kit::colors::ink, option.style).setRaycastTarget(false);
     auto& control = parts.object.addComponent<SettingAppControl>();
-    control.checkmarkToggle = addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton);
+    control.checkmarkToggle = addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton, look);
     control.keyToSave = key;
     control.dataToSave = option.value;
     parts.button.addListener(Ref<SettingAppControl>(control), press);
@@ -63,20 +75,44 @@ SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip,
     return card;
 }
 
-std::vector<SettingAppControl*> SettingsPage::radioList(Scene& scene, SceneObject& card, const std::string& key,
-                                                        const std::vector<Option>& options, float top, float spacing) {
+namespace {
+
+// The buttons of one choice, each at its place; a press unmarks the others.
+std::vector<SettingAppControl*> choiceList(Scene& scene, SceneObject& card, const std::string& key,
+                                           const std::vector<SettingsPage::Option>& options,
+                                           const std::function<Vec2(std::size_t)>& placeOf, const OptionLook& look) {
     std::vector<SettingAppControl*> controls;
     std::vector<Ref<SceneObject>> objects;
     for (std::size_t i = 0; i < options.size(); ++i) {
-        SettingAppControl& control = addOption(scene, card, key, options[i],
-                                               {0, top - spacing * static_cast<float>(i)},
-                                               &SettingAppControl::ToggleListButton);
+        SettingAppControl& control =
+            addOption(scene, card, key, options[i], placeOf(i), &SettingAppControl::ToggleListButton, look);
         controls.push_back(&control);
         objects.emplace_back(control.sceneObject());
     }
     for (SettingAppControl* control : controls)
         control->toggleListButtons = objects;
     return controls;
+}
+
+} // namespace
+
+std::vector<SettingAppControl*> SettingsPage::radioList(Scene& scene, SceneObject& card, const std::string& key,
+                                                        const std::vector<Option>& options, float top, float spacing) {
+    return choiceList(
+        scene, card, key, options, [&](std::size_t i) { return Vec2{0, top - spacing * static_cast<float>(i)}; },
+        wideOption);
+}
+
+std::vector<SettingAppControl*> SettingsPage::choiceRow(Scene& scene, SceneObject& card, const std::string& key,
+                                                        const std::string& caption, const std::vector<Option>& options,
+                                                        float y) {
+    SceneObject& name = kit::box(scene, card, "Fila" + key, {-rowLeft + rowCaptionWidth / 2, y},
+                                 {rowCaptionWidth, rowOption.size.y});
+    kit::label(scene, name, caption, 28).setRaycastTarget(false);
+    const float first = -rowLeft + rowCaptionWidth + 14 + rowOption.size.x / 2;
+    return choiceList(
+        scene, card, key, options,
+        [&](std::size_t i) { return Vec2{first + (rowOption.size.x + 8) * static_cast<float>(i), y}; }, rowOption);
 }
 
 SettingAppControl& SettingsPage::checkBox(Scene& scene, SceneObject& card, const std::string& key, const Option& option,

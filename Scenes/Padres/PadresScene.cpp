@@ -5,6 +5,7 @@
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Padres/ContenidoPage.h"
 #include "Scenes/Padres/GrabarPage.h"
+#include "Scenes/Padres/LetraPage.h"
 #include "Scenes/Padres/PantallaPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
 #include "Scenes/Padres/SonidoPage.h"
@@ -44,6 +45,7 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SonidoPage::build(scene, strip, soundPage);
     PantallaPage::build(scene, strip, screenPage);
     ContenidoPage::build(scene, strip, contentPage, course);
+    LetraPage::build(scene, strip, letterPage);
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }
