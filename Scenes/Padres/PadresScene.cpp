@@ -8,6 +8,7 @@
 #include "Scenes/Padres/LetraPage.h"
 #include "Scenes/Padres/PantallaPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
+#include "Scenes/Padres/RitmoPage.h"
 #include "Scenes/Padres/SonidoPage.h"
 #include "Scenes/Planetas/StarField.h"
 #include "platform/ui/Image.h"
@@ -46,6 +47,7 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     PantallaPage::build(scene, strip, screenPage);
     ContenidoPage::build(scene, strip, contentPage, course);
     LetraPage::build(scene, strip, letterPage);
+    RitmoPage::build(scene, strip, pacePage);
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }
