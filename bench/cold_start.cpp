@@ -53,7 +53,7 @@ std::string pictureLine(const DrawCall& call, const Rect& to) {
 std::string textLine(const DrawCall& call, FontCache& fonts) {
     Vec2 scale = call.toScreen.axisScale();
     Rect area = box({call.toScreen.apply(call.area.min()), call.toScreen.apply(call.area.max())});
-    return "text\t" + fonts.fileFor(call.style).string() + '\t' +
+    return "text\t" + fonts.fileFor(call.face.style, call.face.typeface).string() + '\t' +
            std::to_string(std::lround(call.width * scale.y)) + '\t' +
            std::to_string(std::max(1, static_cast<int>(std::floor(call.area.width * scale.x)))) + '\t' +
            std::to_string(call.align.x) + '\t' + std::to_string(call.align.y) + '\t' + boxText(area) + '\t' +

@@ -15,6 +15,7 @@ set_target_properties(perico PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PERICO_WEB_OU
 # share/perico (beside the "/" that SDL gives as the program's folder) and the font
 # package's own path.
 set(perico_font_dir /usr/share/fonts/opentype/comic-neue)
+set(perico_reader_font_dir /usr/share/fonts/truetype/andika)
 set(perico_packaged
   ${CMAKE_SOURCE_DIR}/Assets/content@/share/perico/content
   ${CMAKE_SOURCE_DIR}/Assets/art@/share/perico/art
@@ -22,7 +23,8 @@ set(perico_packaged
   ${perico_generated_assets}/voices@/share/perico/voices
   ${perico_generated_assets}/sounds@/share/perico/sounds)
 foreach(style Regular Bold Italic BoldItalic)
-  list(APPEND perico_packaged ${perico_font_dir}/ComicNeue-${style}.otf@${perico_font_dir}/ComicNeue-${style}.otf)
+  list(APPEND perico_packaged ${perico_font_dir}/ComicNeue-${style}.otf@${perico_font_dir}/ComicNeue-${style}.otf
+       ${perico_reader_font_dir}/Andika-${style}.ttf@${perico_reader_font_dir}/Andika-${style}.ttf)
 endforeach()
 list(TRANSFORM perico_packaged PREPEND "--preload-file=")
 
@@ -42,15 +44,23 @@ add_dependencies(perico perico_assets)
 file(GLOB perico_web_pages CONFIGURE_DEPENDS ${perico_web}/*.html ${perico_web}/*.webmanifest)
 set(perico_web_pictures ${CMAKE_SOURCE_DIR}/Assets/art/icono.svg ${CMAKE_SOURCE_DIR}/Assets/art/perico/perico.svg)
 file(GLOB perico_privacy_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/privacidad/*)
+set(perico_font_licences ${CMAKE_CURRENT_BINARY_DIR}/licencias/fonts-comic-neue.txt
+    ${CMAKE_CURRENT_BINARY_DIR}/licencias/fonts-sil-andika.txt)
+foreach(package fonts-comic-neue fonts-sil-andika)
+  configure_file(/usr/share/doc/${package}/copyright ${CMAKE_CURRENT_BINARY_DIR}/licencias/${package}.txt COPYONLY)
+endforeach()
 add_custom_command(
   OUTPUT ${PERICO_WEB_OUT}/sw.js
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_web_pages} ${perico_web_pictures} ${PERICO_WEB_OUT}
   # The privacy page, which the app opens in a tab of its own.
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Assets/privacidad ${PERICO_WEB_OUT}/privacidad
+  # The fonts travel in the data package: their licences go with them.
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PERICO_WEB_OUT}/licencias
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_font_licences} ${PERICO_WEB_OUT}/licencias
   COMMAND ${CMAKE_COMMAND} -DOUT=${PERICO_WEB_OUT} -DTEMPLATE=${perico_web}/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in ${perico_privacy_files}
-          ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+          ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake ${perico_font_licences}
   COMMENT "Writing the web app's page and service worker"
   VERBATIM)
 add_custom_target(perico_web ALL DEPENDS ${PERICO_WEB_OUT}/sw.js)

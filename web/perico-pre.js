@@ -164,3 +164,38 @@ function watchWrites() {
     }).catch(function () {});
   }
 })();
+
+// The app's full screen and kiosk as the browser's full screen. A browser grants it
+// only within a touch, click or key, so the wish is kept and asked for at the next
+// one; in kiosk mode it is asked for again whenever the browser has left it (Escape).
+Module['pericoScreen'] = (function () {
+  var wished = false;
+  var kiosk = false;
+  var pending = false;
+  function ask() {
+    var page = document.documentElement;
+    if (!pending || document.fullscreenElement || !page.requestFullscreen) return;
+    page.requestFullscreen().then(function () { pending = false; }, function () {});
+  }
+  if (typeof document !== 'undefined') {
+    ['pointerdown', 'pointerup', 'touchend', 'keydown'].forEach(function (type) {
+      document.addEventListener(type, ask, true);
+    });
+    document.addEventListener('fullscreenchange', function () {
+      if (!document.fullscreenElement && wished && kiosk) pending = true;
+    });
+  }
+  return {
+    wish: function (fullscreen, inKiosk) {
+      kiosk = inKiosk;
+      if (fullscreen && !wished) pending = true;
+      wished = fullscreen;
+      if (!fullscreen) {
+        pending = false;
+        if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function () {});
+      }
+      // Within the touch that chose it the browser may grant it at once.
+      ask();
+    }
+  };
+})();

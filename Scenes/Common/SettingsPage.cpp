@@ -9,57 +9,60 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 
+#include <functional>
+
 using namespace perico;
 
 namespace {
 
 constexpr Vec2 cardOffset{0, -30};
 constexpr float roomForTitle = 100;   // the scene's title, from the top edge
-constexpr Vec2 optionSize{560, 72};
 const Color optionTint{0.93f, 0.95f, 1, 1};
+
+// How a choice's button is laid out: its size, its star's centre and side, its caption's box and letters.
+struct OptionLook {
+    Vec2 size;
+    Vec2 starAt;
+    float starSide;
+    Vec2 captionAt, captionSize;
+    int fontSize;
+};
+constexpr OptionLook wideOption{{560, 72}, {-560.0f / 2 + 44, 0}, 50, {30, 0}, {560 - 140, 72}, 32};
+constexpr OptionLook rowOption{{190, 64}, {-190.0f / 2 + 26, 0}, 34, {16, 0}, {190 - 64, 64}, 24};
+
+// A short choice among several in a row: its star in the top right corner, over
+// the caption's middle line.
+constexpr OptionLook cornerStarOption(Vec2 size) {
+    return {size, {size.x / 2 - 22, size.y / 2 - 20}, 32, {0, -10}, {size.x - 16, size.y - 36}, 28};
+}
 
 // The star left of a choice's caption shows while it is the stored one; a switch
 // shows its off state too, an unlit star under it.
-SceneObject& addCheckmark(Scene& scene, SceneObject& face, bool showsOff, Vec2 at, float size) {
+SceneObject& addCheckmark(Scene& scene, SceneObject& face, bool showsOff, const OptionLook& look) {
+    const Vec2 side{look.starSide, look.starSide};
     if (showsOff) {
-        SceneObject& off = kit::box(scene, face, "CheckmarkApagado", at, {size, size});
+        SceneObject& off = kit::box(scene, face, "CheckmarkApagado", look.starAt, side);
         kit::picture(off, "premios/estrella-apagada.svg").setRaycastTarget(false);
     }
-    SceneObject& mark = kit::box(scene, face, "Checkmark", at, {size, size});
+    SceneObject& mark = kit::box(scene, face, "Checkmark", look.starAt, side);
     kit::picture(mark, "premios/estrella.svg").setRaycastTarget(false);
     mark.setActive(false);
     return mark;
 }
 
-// A wide choice has its star at the left of its caption; a short one (in a row)
-// has it in its top right corner, over the caption's middle line.
 SettingAppControl& addOption(Scene& scene, SceneObject& card, const std::string& key, const SettingsPage::Option& option,
-                             Vec2 position, void (SettingAppControl::*press)(), Vec2 size = optionSize,
-                             int captionSize = 32) {
-    const bool wide = size.x >= optionSize.x;
-    kit::ButtonParts parts = kit::button(scene, card, option.name, position, size, "botones/boton.svg", "",
+                             Vec2 position, void (SettingAppControl::*press)(), const OptionLook& look = wideOption) {
+    kit::ButtonParts parts = kit::button(scene, card, option.name, position, look.size, "botones/boton.svg", "",
                                          optionTint);
     NavigationButton::pressable(parts);
-    SceneObject& caption = wide ? kit::box(scene, parts.face, "Leyenda", {30, 0}, {size.x - 140, size.y})
-                                : kit::box(scene, parts.face, "Leyenda", {0, -10}, {size.x - 16, size.y - 36});
-    kit::label(scene, caption, option.caption, captionSize, kit::colors::ink, option.style).setRaycastTarget(false);
+    SceneObject& caption = kit::box(scene, parts.face, "Leyenda", look.captionAt, look.captionSize);
+    kit::label(scene, caption, option.caption, look.fontSize, kit::colors::ink, option.style).setRaycastTarget(false);
     auto& control = parts.object.addComponent<SettingAppControl>();
-    control.checkmarkToggle =
-        wide ? addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton, {-size.x / 2 + 44, 0}, 50)
-             : addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton,
-                            {size.x / 2 - 22, size.y / 2 - 20}, 32);
+    control.checkmarkToggle = addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton, look);
     control.keyToSave = key;
     control.dataToSave = option.value;
     parts.button.addListener(Ref<SettingAppControl>(control), press);
     return control;
-}
-
-// The choices of one key as one radio group.
-std::vector<SettingAppControl*> radioGroup(std::vector<SettingAppControl*> controls) {
-    std::vector<Ref<SceneObject>> objects;
-    for (SettingAppControl* control : controls) objects.emplace_back(control->sceneObject());
-    for (SettingAppControl* control : controls) control->toggleListButtons = objects;
-    return controls;
 }
 
 } // namespace
@@ -79,24 +82,53 @@ SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip,
     return card;
 }
 
+namespace {
+
+// The buttons of one choice, each at its place; a press unmarks the others.
+std::vector<SettingAppControl*> choiceList(Scene& scene, SceneObject& card, const std::string& key,
+                                           const std::vector<SettingsPage::Option>& options,
+                                           const std::function<Vec2(std::size_t)>& placeOf, const OptionLook& look) {
+    std::vector<SettingAppControl*> controls;
+    std::vector<Ref<SceneObject>> objects;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        SettingAppControl& control =
+            addOption(scene, card, key, options[i], placeOf(i), &SettingAppControl::ToggleListButton, look);
+        controls.push_back(&control);
+        objects.emplace_back(control.sceneObject());
+    }
+    for (SettingAppControl* control : controls)
+        control->toggleListButtons = objects;
+    return controls;
+}
+
+} // namespace
+
 std::vector<SettingAppControl*> SettingsPage::radioList(Scene& scene, SceneObject& card, const std::string& key,
                                                         const std::vector<Option>& options, float top, float spacing) {
-    std::vector<SettingAppControl*> controls;
-    for (std::size_t i = 0; i < options.size(); ++i)
-        controls.push_back(&addOption(scene, card, key, options[i], {0, top - spacing * static_cast<float>(i)},
-                                      &SettingAppControl::ToggleListButton));
-    return radioGroup(std::move(controls));
+    return choiceList(
+        scene, card, key, options, [&](std::size_t i) { return Vec2{0, top - spacing * static_cast<float>(i)}; },
+        wideOption);
 }
 
 std::vector<SettingAppControl*> SettingsPage::radioRow(Scene& scene, SceneObject& card, const std::string& key,
                                                        const std::vector<Option>& options, float y, Vec2 size,
                                                        float spacing) {
-    std::vector<SettingAppControl*> controls;
     const float left = -spacing * static_cast<float>(options.size() - 1) / 2;
-    for (std::size_t i = 0; i < options.size(); ++i)
-        controls.push_back(&addOption(scene, card, key, options[i], {left + spacing * static_cast<float>(i), y},
-                                      &SettingAppControl::ToggleListButton, size, 28));
-    return radioGroup(std::move(controls));
+    return choiceList(
+        scene, card, key, options, [&](std::size_t i) { return Vec2{left + spacing * static_cast<float>(i), y}; },
+        cornerStarOption(size));
+}
+
+std::vector<SettingAppControl*> SettingsPage::choiceRow(Scene& scene, SceneObject& card, const std::string& key,
+                                                        const std::string& caption, const std::vector<Option>& options,
+                                                        float y) {
+    SceneObject& name = kit::box(scene, card, "Fila" + key, {-rowLeft + rowCaptionWidth / 2, y},
+                                 {rowCaptionWidth, rowOption.size.y});
+    kit::label(scene, name, caption, 28).setRaycastTarget(false);
+    const float first = -rowLeft + rowCaptionWidth + 14 + rowOption.size.x / 2;
+    return choiceList(
+        scene, card, key, options,
+        [&](std::size_t i) { return Vec2{first + (rowOption.size.x + 8) * static_cast<float>(i), y}; }, rowOption);
 }
 
 SettingAppControl& SettingsPage::checkBox(Scene& scene, SceneObject& card, const std::string& key, const Option& option,

@@ -17,6 +17,8 @@ class SettingAppControl;
 class SettingsPage {
   public:
     static constexpr perico::Vec2 cardSize{800, 440};
+    // A choice row's caption: its width, and how far its left edge lies left of the card's centre.
+    static constexpr float rowCaptionWidth = 130, rowLeft = 370;
 
     struct Option {
         const char* name;    // the button's object name
@@ -39,6 +41,10 @@ class SettingsPage {
     static std::vector<SettingAppControl*> radioRow(perico::Scene& scene, perico::SceneObject& card,
                                                     const std::string& key, const std::vector<Option>& options,
                                                     float y, perico::Vec2 size, float spacing);
+    // A row of up to three small buttons of one choice at `y`, its caption at the left.
+    static std::vector<SettingAppControl*> choiceRow(perico::Scene& scene, perico::SceneObject& card,
+                                                     const std::string& key, const std::string& caption,
+                                                     const std::vector<Option>& options, float y);
     // A check box: ticked stores `option.value`, cleared stores "Null".
     static SettingAppControl& checkBox(perico::Scene& scene, perico::SceneObject& card, const std::string& key,
                                        const Option& option, perico::Vec2 position);

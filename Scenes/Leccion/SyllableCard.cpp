@@ -4,6 +4,7 @@
 #include "Scenes/Common/Sounds.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
+#include "Scripts/Padres/LetraDeLeccion.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Image.h"
@@ -23,6 +24,7 @@ Text& SyllableCard::write(Scene& scene, SceneObject& card, const std::string& sy
     // A little wider than the card, so that three capitals stay on one line.
     text.sceneObject().rect().setAnchors({-0.1f, 0}, {1.1f, 1});
     text.sceneObject().addComponent<cambiaMayusculasMinusculas>();
+    text.sceneObject().addComponent<LetraDeLeccion>();
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include "Scenes/Leccion/WriteNextButton.h"
 #include "Scenes/Planetas/RoundedPanel.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
+#include "Scripts/Padres/LetraDeLeccion.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/BorradorAyudaOracionCorrectaScript.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/MoveCamFromFormarPalabraAFormarOracion.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
@@ -100,9 +101,9 @@ SceneObject& addHelp(Scene& scene, SceneObject& stage, const OracionConSilabas& 
     kit::panel(help, kit::colors::ink); // the eraser gives it its colour
     // The part that shows below the box.
     SceneObject& line = kit::area(scene, help, "TextoAyuda", {0, 0, 1, 0.5f});
-    kit::label(scene, line, sentence.texto(), 36, kit::colors::paper)
-        .sceneObject()
-        .addComponent<cambiaMayusculasMinusculas>();
+    SceneObject& text = kit::label(scene, line, sentence.texto(), 36, kit::colors::paper).sceneObject();
+    text.addComponent<cambiaMayusculasMinusculas>();
+    text.addComponent<LetraDeLeccion>();
     return help;
 }
 
@@ -111,7 +112,10 @@ SceneObject& addBox(Scene& scene, SceneObject& stage, std::size_t sentence, cons
                                 std::string(sentence == 0 ? TocaSilabasParaFormarOracion::cajaOracionUno : TocaSilabasParaFormarOracion::cajaOracionDos),
                                 writeLayout::sentenceBox, writeLayout::sentenceBoxSize);
     RoundedPanel::fill(scene, box, 36, kit::colors::paper);
-    kit::label(scene, box, "", perico::TextFit::oneLine(text, writeLayout::sentenceBoxSize.x - 40, 56), kit::colors::ink);
+    kit::label(scene, box, "", perico::TextFit::oneLine(text, writeLayout::sentenceBoxSize.x - 40, 56), kit::colors::ink)
+        .sceneObject()
+        .addComponent<LetraDeLeccion>()
+        .textoCompleto = text;
     addTrigger(box, writeLayout::sentenceBoxSize);
     return box;
 }

@@ -8,6 +8,7 @@
 #include "Scenes/Leccion/WriteLayout.h"
 #include "Scenes/Leccion/WriteNextButton.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
+#include "Scripts/Padres/LetraDeLeccion.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/ArrastraSilabasParaFormarPalabra.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/DiceNameAtocarPalabraFormada.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/MoveCamFromFormarPalabraAFormarOracion.h"
@@ -51,6 +52,7 @@ SceneObject& addFormedWord(Scene& scene, SceneObject& stage, std::size_t w, cons
     const int size = perico::TextFit::oneLine(word.texto(), 0.9f * writeLayout::formedWordSize.x, 52);
     Text& text = kit::label(scene, label, word.texto(), size, kit::colors::paper);
     text.sceneObject().addComponent<cambiaMayusculasMinusculas>();
+    text.sceneObject().addComponent<LetraDeLeccion>();
     // A badge on its corner: touching the word makes it speak.
     const Vec2 corner = writeLayout::formedWordSize / 2;
     SceneObject& speaker = kit::box(scene, parts.face, "Altavoz", corner - Vec2{12, 8}, {50, 50});

@@ -6,8 +6,10 @@
 #include "Scenes/Padres/ContenidoPage.h"
 #include "Scenes/Padres/CopiaPage.h"
 #include "Scenes/Padres/GrabarPage.h"
+#include "Scenes/Padres/LetraPage.h"
 #include "Scenes/Padres/PantallaPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
+#include "Scenes/Padres/RitmoPage.h"
 #include "Scenes/Padres/SonidoPage.h"
 #include "Scenes/Padres/TiempoPage.h"
 #include "Scenes/Planetas/StarField.h"
@@ -46,6 +48,8 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SonidoPage::build(scene, strip, soundPage);
     PantallaPage::build(scene, strip, screenPage);
     ContenidoPage::build(scene, strip, contentPage, course);
+    LetraPage::build(scene, strip, letterPage);
+    RitmoPage::build(scene, strip, pacePage);
     TiempoPage::build(scene, strip, timePage);
     CopiaPage::build(scene, strip, copyPage);
     addTitle(scene, frame.canvas);

@@ -17,12 +17,12 @@ class PadresScene {
     static constexpr const char* stepKey = "PosicionMenuPadres";
     // The strip's step of each page.
     static constexpr int grabarPage = 0, progressPage = 1, soundPage = 2, screenPage = 3, contentPage = 4,
-                         timePage = 5, copyPage = 6;
+                         letterPage = 5, pacePage = 6, timePage = 7, copyPage = 8;
 
     // "Grabar", the progress summary, the settings, then a progress page per planet.
     static int pageCount(const BibliotecaDeContenido& course);
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 
   private:
-    static constexpr int settingsPages = 5;
+    static constexpr int settingsPages = 7;
 };

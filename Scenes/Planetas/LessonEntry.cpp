@@ -10,6 +10,9 @@
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
 #include "Scripts/Contenido/Leccion.h"
+#include "Scripts/Otros/loadLevel.h"
+#include "Scripts/Padres/LeccionEnOrden.h"
+#include "platform/ui/Image.h"
 
 #include <vector>
 
@@ -55,13 +58,15 @@ void addTitle(Scene& scene, SceneObject& card, const Leccion& lesson) {
 
 // The button opens the lesson scene on this test, pushing the menu on the back stack;
 // the bar under it shows the test's stored progress.
-Ref<SceneObject> addTest(Scene& scene, SceneObject& card, const Leccion& lesson, const Test& test, float x) {
+Ref<SceneObject> addTest(Scene& scene, SceneObject& card, const Leccion& lesson, const Test& test, float x,
+                         LeccionEnOrden& order) {
     NavigationButton::Options options;
     options.level = lesson.escena();
     options.pushCurrentScene = true;
     options.testGroup = test.group;
-    NavigationButton::add(scene, card, std::string("Button") + test.name + lesson.clave(), {x, buttonRow},
-                          {buttonSize, buttonSize}, test.face, "", options);
+    order.pruebas.emplace_back(NavigationButton::add(scene, card, std::string("Button") + test.name + lesson.clave(),
+                                                     {x, buttonRow}, {buttonSize, buttonSize}, test.face, "", options)
+                                   .sceneObject());
     return ProgressBar::build(scene, card, std::string("Barra") + test.name, {x, barRow}, testBarSize,
                               {"", barColour, barTrack})
         .fill;
@@ -70,7 +75,7 @@ Ref<SceneObject> addTest(Scene& scene, SceneObject& card, const Leccion& lesson,
 // The progress shows Listen, Order, Write and the total, in this order; a lesson
 // without words and sentences (the vowels) has no Write test, so neither its button
 // nor a bar for it.
-void addTests(Scene& scene, SceneObject& card, const Leccion& lesson) {
+void addTests(Scene& scene, SceneObject& card, const Leccion& lesson, LeccionEnOrden& order) {
     const bool writes = WriteGroup::hasStages(lesson);
     std::vector<const Test*> tests{&listenTest, &orderTest};
     if (writes) tests.push_back(&writeTest);
@@ -81,17 +86,32 @@ void addTests(Scene& scene, SceneObject& card, const Leccion& lesson) {
     const float first = -buttonSpacing * static_cast<float>(tests.size() - 1) / 2;
     for (std::size_t i = 0; i < tests.size(); ++i)
         progress.indicadorAprendizajeDeColor[i] =
-            addTest(scene, card, lesson, *tests[i], first + buttonSpacing * static_cast<float>(i));
+            addTest(scene, card, lesson, *tests[i], first + buttonSpacing * static_cast<float>(i), order);
     progress.indicadorAprendizajeDeColor[3] =
         ProgressBar::build(scene, card, "BarraTotal", {240, titleRow}, {190, 36},
                            {"premios/estrella.svg", barColour, barTrack})
             .fill;
 }
 
+// Where the tests' buttons stand while the lesson before is not done, in a course
+// the parents open in order.
+LeccionEnOrden& addOrder(Scene& scene, SceneObject& card, const Leccion* previous) {
+    auto& order = card.addComponent<LeccionEnOrden>();
+    if (previous) {
+        order.claveAnterior = previous->clave();
+        order.anteriorSinEscribir = !WriteGroup::hasStages(*previous);
+    }
+    SceneObject& padlock = kit::box(scene, card, "CandadoLeccion", {0, buttonRow}, {buttonSize, buttonSize});
+    kit::picture(padlock, "botones/candado.svg").setRaycastTarget(false);
+    padlock.setActive(false);
+    order.candado = padlock;
+    return order;
+}
+
 } // namespace
 
 SceneObject& LessonEntry::build(Scene& scene, const SteppedStrip::Parts& strip, const Leccion& lesson,
-                                int step) {
+                                const Leccion* previous, int step) {
     const int place = step + 1;
     SceneObject& card = SteppedStrip::slot(scene, strip, "EntradaLeccion (" + std::to_string(place) + ")",
                                            step, cardSize, cardOffset);
@@ -101,6 +121,6 @@ SceneObject& LessonEntry::build(Scene& scene, const SteppedStrip::Parts& strip, 
     RoundedPanel::fill(scene, card, cardRadius, kit::colors::paper);
     addTitle(scene, card, lesson);
     FloatingSyllables::build(scene, card, lesson, place, fieldCentre, fieldSize);
-    addTests(scene, card, lesson);
+    addTests(scene, card, lesson, addOrder(scene, card, previous));
     return card;
 }

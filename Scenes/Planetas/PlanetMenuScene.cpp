@@ -52,7 +52,7 @@ void PlanetMenuScene::build(Scene& scene, const BibliotecaDeContenido& course, c
         SteppedStrip::build(scene, frame.canvas, "ScrollMenuLecciones", static_cast<int>(lessons.size()),
                             PlanetNames::stepKey(planet));
     for (std::size_t i = 0; i < lessons.size(); ++i)
-        LessonEntry::build(scene, strip, lessons[i], static_cast<int>(i));
+        LessonEntry::build(scene, strip, lessons[i], course.leccionAnterior(lessons[i]), static_cast<int>(i));
     addTitle(scene, frame.canvas, planet);
     addTiltHint(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);

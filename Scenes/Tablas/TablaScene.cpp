@@ -20,6 +20,7 @@
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/MuestraEstrellasGanadas.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
+#include "Scripts/MateMatica/TiempoDeRonda.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/loadLevel.h"
@@ -119,6 +120,17 @@ Text& addSum(Scene& scene, SceneObject& board, int table) {
     SceneObject& box = kit::box(scene, board, "CajaRespuesta", {125, sumY}, {220, 110});
     kit::stretched(kit::picture(box, "formas/casilla.svg"));
     return kit::label(scene, box, "", 72, kit::colors::ink);
+}
+
+// Along the answer box's foot, the time left for a question of the shuffled pass
+// when the parents set a limit.
+void addClock(Scene& scene, SceneObject& board, PreguntaTable& quiz) {
+    SceneObject& bar = kit::box(scene, board, "TiempoRestante", {125, sumY - 40}, {170, 12});
+    Image& fill = kit::picture(bar, "botones/boton.svg", kit::colors::sun);
+    fill.setRaycastTarget(false);
+    fill.setFillMethod(Image::FillMethod::Horizontal);
+    bar.setActive(false);
+    quiz.sceneObject().addComponent<TiempoDeRonda>().barra = fill;
 }
 
 // While the hint is on, the keys of the answer's digits dance.
@@ -273,6 +285,7 @@ void TablaScene::build(Scene& scene, const BibliotecaDeContenido& course, const 
     Text& answer = addSum(scene, board, table.numero());
     addNumbers(scene, board, quiz);
     quiz.ContenedorDeRespuesta = answer;
+    addClock(scene, board, quiz);
     addPencil(scene, board);
     addKeypad(scene, board, answer, quiz, table.numero());
 

@@ -32,6 +32,16 @@ const Leccion* BibliotecaDeContenido::leccionDeEscena(const std::string& escena)
     return nullptr;
 }
 
+const Leccion* BibliotecaDeContenido::leccionAnterior(const Leccion& leccion) const {
+    const Leccion* anterior = nullptr;
+    for (const auto& planeta : planetas_)
+        for (const auto& otra : planeta.lecciones()) {
+            if (&otra == &leccion) return anterior;
+            anterior = &otra;
+        }
+    return nullptr;
+}
+
 const Planeta* BibliotecaDeContenido::planetaDeEscena(const std::string& escena) const {
     for (const auto& planeta : planetas_) {
         if (planeta.escena() == escena) return &planeta;

@@ -25,6 +25,8 @@ class BibliotecaDeContenido {
 
     // The lesson whose scene has this name, or none.
     const Leccion* leccionDeEscena(const std::string& escena) const;
+    // The lesson before this one in the course's order (planets, then their lessons), or none for the first.
+    const Leccion* leccionAnterior(const Leccion& leccion) const;
     // The planet whose lesson menu, or one of whose lessons, is this scene, or none.
     const Planeta* planetaDeEscena(const std::string& escena) const;
 

@@ -299,9 +299,7 @@ void PreguntaTable::AtiendeTeclaTocada() {
 void PreguntaTable::ComprobadorDeRespuesta(int numero) {
     TouchAnswerNumber::EscribioAlgo_Tables = 0;
     if (Respuesta() != Answer.at(static_cast<std::size_t>(numero - 1))) {
-        ActivaNumerosDeNuevo();
-        PlaySonidoNo();
-        activaAnimacionParrot = 2;
+        TiempoAgotado();
         return;
     }
     PlaySonidoBien();
@@ -353,6 +351,20 @@ void PreguntaTable::StopAnimSi() {
         activaAnimacionParrot = 4;
     }
     BorraRespuesta();
+}
+
+bool PreguntaTable::EsperaRespuestaDesordenada() const {
+    const int contador = CambiaComprobadorDeRespuesta;
+    const perico::SceneObject* tecla = botonesTecladoNumerico.front().get();
+    const perico::Button* boton = tecla ? tecla->getComponent<perico::Button>() : nullptr;
+    return contador >= primeraDelSegundoPase && contador < todoRespondido && boton && boton->interactable() &&
+           desactivaColliderBotonIgualConRespuestaCorrecta == 0;
+}
+
+void PreguntaTable::TiempoAgotado() {
+    ActivaNumerosDeNuevo();
+    PlaySonidoNo();
+    activaAnimacionParrot = 2;
 }
 
 void PreguntaTable::PlaySonidoNo() {

@@ -97,6 +97,10 @@ class PreguntaTable : public perico::Behaviour {
     void TocaPericoPreguntaTablasMultiplicar();
     // Shows the hint again after an erase; turns equals and the eraser off.
     void ActivaNumerosDeNuevo();
+    // A question of the shuffled pass waits for the child's answer, the keys on.
+    bool EsperaRespuestaDesordenada() const;
+    // The time for the question ran out: answered as a wrong answer is.
+    void TiempoAgotado();
 
   private:
     void CustomAudioCreatedByUser();

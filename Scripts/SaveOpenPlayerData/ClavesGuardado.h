@@ -46,6 +46,16 @@ struct ClavesGuardado {
     // "Yes" to start in full screen; "Yes" for the kiosk mode (full screen, no quitting).
     static inline const Clave<std::string_view> PantallaCompleta{"PantallaCompleta", ""};
     static inline const Clave<std::string_view> ModoKiosco{"ModoKiosco", ""};
+    // The parents' letters of the lessons' cards, tiles and sentences: the size ("Grande"
+    // +15 %, "MuyGrande" +30 %), the room between the letters ("Ancho", "MuyAncho"), and
+    // "Yes" for the beginner reader's typeface; "" is the app's own in each.
+    static inline const Clave<std::string_view> TamanoDeLetra{"TamanoDeLetra", ""};
+    static inline const Clave<std::string_view> EspacioEntreLetras{"EspacioEntreLetras", ""};
+    static inline const Clave<std::string_view> LetraEscolar{"LetraEscolar", ""};
+    // "Yes" when each question of a table's shuffled pass has a time limit.
+    static inline const Clave<std::string_view> TablasConTiempo{"TablasConTiempo", ""};
+    // "Yes" when the course opens each lesson once the one before it is done.
+    static inline const Clave<std::string_view> LeccionesEnOrden{"LeccionesEnOrden", ""};
     // The day a lesson's test was last finished, as "dd/mm/yyyy", for the parents' report.
     static inline const Clave<std::string_view> FechaUltimoJuego{"FechaUltimoJuego", ""};
     // The built-in voices' Spanish: "España" or "Latinoamérica" (VozDePerico).

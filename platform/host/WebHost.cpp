@@ -1,6 +1,7 @@
 #include "platform/host/WebHost.h"
 
 #include "platform/host/WebObjectProbe.h"
+#include "platform/services/Platform.h"
 
 #include <emscripten.h>
 
@@ -14,10 +15,19 @@ namespace {
 constexpr int firstWidth = 1280;
 constexpr int firstHeight = 720;
 
+// The app's full screen and kiosk, for the page's script (perico-pre.js), which asks
+// the browser at the next touch or key: a browser grants full screen only then.
+EM_JS(void, pericoScreenWish, (int fullscreen, int kiosk), {
+    if (Module['pericoScreen']) Module['pericoScreen'].wish(!!fullscreen, !!kiosk);
+});
+
 } // namespace
 
 WebHost::WebHost(Engine& engine, const std::string& title) : window_(engine, title, firstWidth, firstHeight) {
     WebObjectProbe::attach(engine);
+    // In place of the window's own follower: the browser's full screen is the page's.
+    ScreenMode& mode = Platform::current().screenMode();
+    mode.follow([&mode](bool fullscreen) { pericoScreenWish(fullscreen, mode.kiosk()); });
 }
 
 void WebHost::turn(void* host) {

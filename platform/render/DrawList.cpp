@@ -32,7 +32,7 @@ bool nearClip(const std::optional<Rect>& a, const std::optional<Rect>& b, float 
 bool drawsAlike(const DrawCall& a, const DrawCall& b, float pixels) {
     return a.kind == b.kind && a.color == b.color && a.endColor == b.endColor && a.uv == b.uv &&
            a.colors == b.colors && a.indices == b.indices && a.picture == b.picture && a.source == b.source &&
-           a.rasterSize == b.rasterSize && a.width == b.width && a.text == b.text && a.style == b.style &&
+           a.rasterSize == b.rasterSize && a.width == b.width && a.text == b.text && a.face == b.face &&
            a.align == b.align && a.area == b.area && nearPoints(a.points, b.points, pixels) &&
            nearPlacement(a.toScreen, b.toScreen, pixels) && nearClip(a.clip, b.clip, pixels);
 }
@@ -57,7 +57,7 @@ void DrawList::replay(Renderer& renderer) const {
         case DrawCall::Kind::Line: renderer.drawLine(call.points, call.width, call.color, call.endColor); break;
         case DrawCall::Kind::Mesh: renderer.drawMesh(call.points, call.colors, call.indices); break;
         case DrawCall::Kind::Text:
-            renderer.drawText(call.text, call.style, call.width, call.align, call.area, call.toScreen, call.color);
+            renderer.drawText(call.text, call.face, call.width, call.align, call.area, call.toScreen, call.color);
             break;
         case DrawCall::Kind::Clip: renderer.setClip(call.clip ? &*call.clip : nullptr); break;
         }

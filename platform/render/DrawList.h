@@ -30,7 +30,7 @@ struct DrawCall {
     Vec2 rasterSize;                 // a picture's raster size when not its drawn size
     float width = 0;                 // a line's width, a text's font size
     std::string text;
-    FontCache::Style style = FontCache::Style::Normal;
+    FontCache::Face face;
     Vec2 align;
     Rect area;
     Affine2D toScreen;

@@ -26,6 +26,15 @@ const std::vector<FontCache::Family>& installedFamilies() {
     return known;
 }
 
+const std::vector<FontCache::Family>& readerFamilies() {
+    static const std::vector<FontCache::Family> known = {
+        {"/usr/share/fonts/truetype/andika/Andika-Regular.ttf", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
+         "/usr/share/fonts/truetype/andika/Andika-Italic.ttf",
+         "/usr/share/fonts/truetype/andika/Andika-BoldItalic.ttf"},
+    };
+    return known;
+}
+
 const std::filesystem::path& fileOf(const FontCache::Family& family, FontCache::Style style) {
     switch (style) {
     case FontCache::Style::Bold: return family.bold;
@@ -40,24 +49,36 @@ void logProblem(const std::string& text) {
     if (Platform::isInstalled()) Platform::current().log().error(text);
 }
 
+// Each style's installed files: the same style of each family, then their normal styles.
+std::vector<std::filesystem::path> triedFor(const std::vector<FontCache::Family>& families, FontCache::Style style) {
+    std::vector<std::filesystem::path> tried;
+    for (const FontCache::Family& family : families)
+        if (std::filesystem::exists(fileOf(family, style))) tried.push_back(fileOf(family, style));
+    for (const FontCache::Family& family : families)
+        if (std::filesystem::exists(family.normal)) tried.push_back(family.normal);
+    return tried;
+}
+
 } // namespace
 
-FontCache::FontCache() : FontCache(installedFamilies()) {}
+FontCache::FontCache() : FontCache(installedFamilies(), readerFamilies()) {}
 
 // The first installed family leads; each style falls back to the same style of the
-// families after it, then to the normal styles.
-FontCache::FontCache(std::vector<Family> families) {
+// families after it, then to the normal styles. The reader's typeface tries its own
+// families first, then the app's.
+FontCache::FontCache(std::vector<Family> families, std::vector<Family> readerFamilies) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start fonts: ") + TTF_GetError());
     auto first = std::find_if(families.begin(), families.end(),
                               [](const Family& family) { return std::filesystem::exists(family.normal); });
     if (first == families.end())
         throw std::runtime_error("no font found: install fonts-comic-neue or fonts-dejavu-core");
+    families.erase(families.begin(), first);
     for (Style style : {Style::Normal, Style::Bold, Style::Italic, Style::BoldItalic}) {
-        std::vector<std::filesystem::path>& tried = files_[style];
-        for (auto family = first; family != families.end(); ++family)
-            if (std::filesystem::exists(fileOf(*family, style))) tried.push_back(fileOf(*family, style));
-        for (auto family = first; family != families.end(); ++family)
-            if (std::filesystem::exists(family->normal)) tried.push_back(family->normal);
+        files_[{Typeface::App, style}] = triedFor(families, style);
+        std::vector<std::filesystem::path> reader = triedFor(readerFamilies, style);
+        const std::vector<std::filesystem::path>& app = files_[{Typeface::App, style}];
+        reader.insert(reader.end(), app.begin(), app.end());
+        files_[{Typeface::Reader, style}] = std::move(reader);
     }
 }
 
@@ -65,17 +86,17 @@ FontCache::~FontCache() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-TTF_Font* FontCache::font(Style style, int pixelSize) {
-    auto key = std::make_pair(style, pixelSize);
+TTF_Font* FontCache::font(Style style, int pixelSize, Typeface typeface) {
+    auto key = std::make_pair(Key{typeface, style}, pixelSize);
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    TTF_Font* font = open(style, pixelSize);
+    TTF_Font* font = open(key.first, pixelSize);
     fonts_[key] = font;
     return font;
 }
 
 // A file that opens but holds no letters is as damaged as one that does not open.
-TTF_Font* FontCache::open(Style style, int pixelSize) {
-    std::vector<std::filesystem::path>& tried = files_.at(style);
+TTF_Font* FontCache::open(Key key, int pixelSize) {
+    std::vector<std::filesystem::path>& tried = files_.at(key);
     for (;;) {
         TTF_Font* font = TTF_OpenFont(tried.front().c_str(), pixelSize);
         if (font && TTF_GlyphIsProvided(font, 'a')) return font;

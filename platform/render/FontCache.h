@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -9,33 +10,48 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace perico {
 
-// The app's fonts by style and pixel size: Comic Neue, or DejaVu Sans where it is
-// not installed. Fonts are found by path at start-up; a font file that cannot be
+// The app's fonts by typeface, style and pixel size: Comic Neue, or DejaVu Sans where
+// it is not installed; and a beginner reader's typeface, Andika (its a and g are the
+// forms children learn to write), or the app's where Andika is not installed. Fonts are found by path at start-up; a font file that cannot be
 // opened is logged with its path and the same style of the other family (or its
 // normal style) takes its place, so a damaged file never leaves the buttons blank.
 class FontCache {
 public:
     enum class Style { Normal, Bold, Italic, BoldItalic };
+    enum class Typeface { App, Reader };
     struct Family {
         std::filesystem::path normal, bold, italic, boldItalic;
     };
+    // How a text is drawn: its typeface and style, and the room added after each
+    // letter, in font sizes.
+    struct Face {
+        Style style = Style::Normal;
+        Typeface typeface = Typeface::App;
+        float spacing = 0;
+        bool operator==(const Face&) const = default;
+        auto operator<=>(const Face&) const = default;
+    };
 
     FontCache();
-    // The families in order of preference, for tests.
-    explicit FontCache(std::vector<Family> families);
+    // The app's families in order of preference, then the reader's (which fall back
+    // to the app's), for tests.
+    explicit FontCache(std::vector<Family> families, std::vector<Family> readerFamilies = {});
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    TTF_Font* font(Style style, int pixelSize);
-    const std::filesystem::path& fileFor(Style style) const { return files_.at(style).front(); }
+    TTF_Font* font(Style style, int pixelSize, Typeface typeface = Typeface::App);
+    const std::filesystem::path& fileFor(Style style, Typeface typeface = Typeface::App) const {
+        return files_.at({typeface, style}).front();
+    }
 
 private:
-    TTF_Font* open(Style style, int pixelSize);
+    using Key = std::pair<Typeface, Style>;
+    TTF_Font* open(Key key, int pixelSize);
 
-    // Each style's files in the order they are tried.
-    std::map<Style, std::vector<std::filesystem::path>> files_;
-    std::map<std::pair<Style, int>, TTF_Font*> fonts_;
+    // Each typeface's and style's files in the order they are tried.
+    std::map<Key, std::vector<std::filesystem::path>> files_;
+    std::map<std::pair<Key, int>, TTF_Font*> fonts_;
 };
 
 } // namespace perico

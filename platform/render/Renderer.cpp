@@ -1,9 +1,9 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/Surface.h"
+#include "platform/render/TextRaster.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -439,14 +439,13 @@ void Renderer::drawLine(const std::vector<Vec2>& points, float width, const Colo
     }
 }
 
-Renderer::CachedTexture* Renderer::textTexture(const std::string& text, FontCache::Style style, int pixelSize,
-                                               int wrapWidth) {
-    TextKey key{text, style, pixelSize, wrapWidth};
+Renderer::CachedTexture* Renderer::textTexture(const std::string& text, const FontCache::Face& face, int pixelSize,
+                                               int wrapWidth, float alignX) {
+    TextKey key{text, face, pixelSize, wrapWidth, alignX};
     CachedTexture& cached = texts_[key];
     cached.lastUsed = frame_;
     if (cached.texture) return &cached;
-    TTF_Font* font = fonts_.font(style, pixelSize);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrapWidth);
+    SDL_Surface* rendered = TextRaster::render(fonts_, text, face, pixelSize, wrapWidth, alignX);
     if (!rendered) return nullptr;
     // A wrapped text is as wide as its box; only its letters are kept.
     cached.width = rendered->w;
@@ -465,7 +464,7 @@ Renderer::CachedTexture* Renderer::textTexture(const std::string& text, FontCach
     return cached.texture ? &cached : nullptr;
 }
 
-void Renderer::drawText(const std::string& text, FontCache::Style style, float fontSize, Vec2 align,
+void Renderer::drawText(const std::string& text, const FontCache::Face& face, float fontSize, Vec2 align,
                         const Rect& area, const Affine2D& toScreen, const Color& color) {
     if (recording_ && !preparing_) {
         DrawCall call;
@@ -473,7 +472,7 @@ void Renderer::drawText(const std::string& text, FontCache::Style style, float f
         call.color = color;
         call.width = fontSize;
         call.text = text;
-        call.style = style;
+        call.face = face;
         call.align = align;
         call.area = area;
         call.toScreen = toScreen;
@@ -485,11 +484,7 @@ void Renderer::drawText(const std::string& text, FontCache::Style style, float f
     int pixelSize = static_cast<int>(std::lround(fontSize * scale));
     if (pixelSize < 2 || scale <= 0) return;
     int wrapWidth = std::max(1, static_cast<int>(std::floor(area.width * toScreen.axisScale().x)));
-    TTF_SetFontWrappedAlign(fonts_.font(style, pixelSize),
-                            align.x < 0.25f ? TTF_WRAPPED_ALIGN_LEFT
-                            : align.x > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
-                                              : TTF_WRAPPED_ALIGN_CENTER);
-    CachedTexture* cached = textTexture(text, style, pixelSize, wrapWidth);
+    CachedTexture* cached = textTexture(text, face, pixelSize, wrapWidth, align.x);
     if (!cached || preparing_) return;
     Vec2 size{cached->width / toScreen.axisScale().x, cached->height / scale};
     Vec2 origin{area.x + (area.width - size.x) * align.x, area.y + (area.height - size.y) * align.y};

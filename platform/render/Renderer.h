@@ -66,7 +66,7 @@ public:
     // Triangles, three `indices` into `points` each, every point with its own colour.
     void drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors, const std::vector<int>& indices);
     // Text wrapped to `area` (in the space of `toScreen`), placed by `align` (0..1 each axis, y up).
-    void drawText(const std::string& text, FontCache::Style style, float fontSize, Vec2 align, const Rect& area,
+    void drawText(const std::string& text, const FontCache::Face& face, float fontSize, Vec2 align, const Rect& area,
                   const Affine2D& toScreen, const Color& color);
 
     void setClip(const Rect* screenArea);
@@ -108,7 +108,7 @@ private:
         PicturePtr keepAlive;
     };
     using PictureKey = std::tuple<const Picture*, int, int, bool>;   // whole: margins kept
-    using TextKey = std::tuple<std::string, FontCache::Style, int, int>;
+    using TextKey = std::tuple<std::string, FontCache::Face, int, int, float>;
     // The frames a picture was last drawn in: this one, and the one before it.
     struct DrawnFrames {
         std::int64_t last = -2, previous = -2;
@@ -122,7 +122,8 @@ private:
     bool sizeSettled(const Picture& picture, const PictureKey& exactKey);
     CachedTexture* nearbyTexture(const PictureKey& exactKey, const PictureKey& steppedKey);
     CachedTexture& pictureTexture(const PictureKey& key);
-    CachedTexture* textTexture(const std::string& text, FontCache::Style style, int pixelSize, int wrapWidth);
+    CachedTexture* textTexture(const std::string& text, const FontCache::Face& face, int pixelSize, int wrapWidth,
+                               float alignX);
     void drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[4], Rect source, const Color& color);
     void drawTriangles(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                        const Color& color);

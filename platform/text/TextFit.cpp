@@ -8,7 +8,6 @@
 namespace perico {
 
 namespace {
-constexpr float letterWidth = 0.66f;
 constexpr float lineHeight = 1.25f;
 constexpr int smallest = 8;
 
@@ -16,12 +15,12 @@ float letters(const std::string& text) { return static_cast<float>(std::max<std:
 } // namespace
 
 int TextFit::oneLine(const std::string& text, float width, int largest) {
-    return std::min(largest, static_cast<int>(width / (letterWidth * letters(text))));
+    return std::min(largest, static_cast<int>(width / (TextFit::letterWidth * letters(text))));
 }
 
 int TextFit::wrapped(const std::string& text, Vec2 box, int largest) {
     for (int size = largest; size > smallest; --size) {
-        float lines = std::ceil(letters(text) * letterWidth * static_cast<float>(size) / box.x);
+        float lines = std::ceil(letters(text) * TextFit::letterWidth * static_cast<float>(size) / box.x);
         if (lines * lineHeight * static_cast<float>(size) <= box.y) return size;
     }
     return smallest;

@@ -11,6 +11,9 @@ namespace perico {
 // for texts that are set while the app runs and must never spill out of their box.
 class TextFit {
 public:
+    // A capital's estimated width, in font sizes.
+    static constexpr float letterWidth = 0.66f;
+
     // The largest size up to `largest` at which `text` fits `width` on one line.
     static int oneLine(const std::string& text, float width, int largest);
     // The largest size up to `largest` at which `text`, wrapped, fits `box`.

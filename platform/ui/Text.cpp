@@ -29,8 +29,12 @@ FontCache::Style fontStyle(Text::Style style) {
 
 } // namespace
 
+FontCache::Face Text::face() const {
+    return {fontStyle(style_), readerTypeface_ ? FontCache::Typeface::Reader : FontCache::Typeface::App, letterSpacing_};
+}
+
 void Text::draw(Renderer& renderer, const RectTransform& rect) {
-    renderer.drawText(text_, fontStyle(style_), static_cast<float>(fontSize_), alignmentFractions(alignment_),
+    renderer.drawText(text_, face(), static_cast<float>(fontSize_), alignmentFractions(alignment_),
                       rect.rect(), rect.worldMatrix(), drawColor());
 }
 

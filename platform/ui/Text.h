@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/FontCache.h"
 #include "platform/ui/Graphic.h"
 
 #include <string>
@@ -21,6 +22,14 @@ public:
     void setFontSize(int size) { DrawnState::set(fontSize_, size); }
     Style style() const { return style_; }
     void setStyle(Style style) { DrawnState::set(style_, style); }
+    // The beginner reader's typeface in place of the app's.
+    bool readerTypeface() const { return readerTypeface_; }
+    void setReaderTypeface(bool reader) { DrawnState::set(readerTypeface_, reader); }
+    // Room after each letter, in font sizes.
+    float letterSpacing() const { return letterSpacing_; }
+    void setLetterSpacing(float spacing) { DrawnState::set(letterSpacing_, spacing); }
+    // How the renderer draws it.
+    FontCache::Face face() const;
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment alignment) { DrawnState::set(alignment_, alignment); }
 
@@ -30,6 +39,8 @@ private:
     std::string text_;
     int fontSize_ = 32;
     Style style_ = Style::Normal;
+    bool readerTypeface_ = false;
+    float letterSpacing_ = 0;
     Alignment alignment_ = Alignment::MiddleCenter;
 };
 

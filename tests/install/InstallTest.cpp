@@ -133,7 +133,7 @@ TEST(DebianPackage, DependsOnItsLibrariesRunsWhenExtractedAndPassesLintian) {
     AppRun depends = AppRun::run("dpkg-deb", {"-f", package.string(), "Depends"});
     ASSERT_EQ(depends.exitCode, 0) << described(depends);
     for (const char* needed : {"libsdl2-2.0-0", "libsdl2-ttf", "libsdl2-image", "libbox2d", "libssl3", "libutf8proc",
-                               "fonts-comic-neue", "fonts-dejavu-core"})
+                               "fonts-comic-neue", "fonts-dejavu-core", "fonts-sil-andika"})
         EXPECT_NE(depends.output.find(needed), std::string::npos) << needed << " in: " << depends.output;
 
     TemporaryFolder root;

@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/TextRaster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -94,13 +94,8 @@ std::optional<Rect> glyphBox(FontCache& fonts, const Text& text, const RectTrans
     const Rect area = rect.rect();
     const int index = static_cast<int>(text.alignment());
     const Vec2 align{static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
-    const auto style = static_cast<FontCache::Style>(static_cast<int>(text.style()));
-    TTF_Font* font = fonts.font(style, pixelSize);
-    TTF_SetFontWrappedAlign(font, align.x < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align.x > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
-                                                    : TTF_WRAPPED_ALIGN_CENTER);
     const int wrap = std::max(1, static_cast<int>(std::floor(area.width * scale.x)));
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.text().c_str(), {255, 255, 255, 255}, wrap);
+    SDL_Surface* drawn = TextRaster::render(fonts, text.text(), text.face(), pixelSize, wrap, align.x);
     if (!drawn) return std::nullopt;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);

@@ -19,6 +19,7 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
+#include "Scripts/Padres/AjustesDeLetra.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
@@ -462,6 +463,8 @@ std::vector<std::string> faultsOn(const Target& target, Shape shape, const Store
     SO::SetFloat(std::string(CG::diferenciaParaEscalarContenido.nombre), fit.difference);
     SO::SetBool(std::string(CG::AceptaPoliticaPrivacidad.nombre), true);
     storeTutorialsDone();
+    // The parents' largest letters take the most room: if they fit, the others do.
+    AjustesDeLetra::GuardaLaMayor();
     if (!target.tutorial.empty()) SO::SetInt(target.tutorial, 0);
     if (target.microphone) test.platform().setMicrophonePermission(std::make_unique<GrantedMicrophone>());
     SceneCatalog::addAll(test.engine().sceneLoader());

@@ -1,5 +1,6 @@
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
+#include "Scripts/MateMatica/TiempoDeRonda.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
@@ -275,3 +276,43 @@ TEST(TableQuiz, WithTheHintOffNoKeyDancesAndAWrongAnswerOrAnEraseBringsTheHintBa
     EXPECT_FALSE(run.symbol().activeSelf());
     EXPECT_EQ(dancingKeys(run), std::vector<int>{}) << "switched off, every key stops in the same frame";
 }
+
+// ---- the parents' time limit on the shuffled pass ----
+
+struct TimeCase {
+    const char* what;
+    bool limit;  // the parents' choice
+    int counter; // the question: 1 to 10 in the first pass, 12 to 21 in the second
+    bool timesOut;
+};
+
+class TimeLimit : public ::testing::TestWithParam<TimeCase> {};
+
+// Left unanswered past the limit, a question of the shuffled pass is answered "No"
+// and stays; the first pass, and any pass without the parents' limit, waits as long as
+// the child needs. The clock starts again after each "No".
+TEST_P(TimeLimit, AShuffledQuestionLeftUnansweredPastTheLimitIsAWrongAnswer) {
+    const TimeCase& c = GetParam();
+    TableQuiz run(3, [&] {
+        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::TablasConTiempo.nombre), c.limit ? "Yes" : "Null");
+    });
+    run.quiz().sceneObject().addComponent<TiempoDeRonda>();
+    run.quiz().CambiaComprobadorDeRespuesta = c.counter;
+    ASSERT_TRUE(run.ask());
+    run.test.seconds(TiempoDeRonda::segundos - 1);
+    EXPECT_NE(run.sounding(), "No") << c.what << ": not before the limit";
+    run.test.seconds(1.2);
+    EXPECT_EQ(run.sounding() == "No", c.timesOut) << c.what;
+    EXPECT_EQ(run.quiz().CambiaComprobadorDeRespuesta, c.counter) << c.what << ": the question stays";
+    if (!c.timesOut) return;
+    EXPECT_TRUE(parrotFlags(run, false, false, true));
+    run.test.seconds(2);
+    ASSERT_TRUE(run.answerWith(run.quiz().Answer.at(static_cast<std::size_t>(
+        PreguntaTable::ordenDesordenado[c.counter - 12] - 1))));
+    EXPECT_EQ(run.sounding(), "Bien") << c.what << ": answered in time after a \"No\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimeLimit,
+                         ::testing::Values(TimeCase{"shuffled pass with the limit", true, 14, true},
+                                           TimeCase{"first pass with the limit", true, 4, false},
+                                           TimeCase{"shuffled pass without the limit", false, 14, false}));

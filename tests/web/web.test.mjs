@@ -327,3 +327,35 @@ test('with "Perico me escucha" on, the m lesson\'s Listen test hears the child i
     rmSync(folder, { recursive: true, force: true });
   }
 });
+
+test('the parents\' kiosk is the browser\'s full screen, asked for again at the next touch after leaving it', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const fullscreen = (on) => page.waitForFunction((on) => (document.fullscreenElement !== null) === on, on,
+                                                  { timeout: 5000 });
+  await startApp(page, address);
+  await tap(page, 'ButtonAceptar');
+  await hold(page, 'ButtonEditarLecciones', 2.5);
+  await waitFor(page, 'ButtonAbrirEditor');
+  // "Pantalla" is the fourth page of the parents' area.
+  for (let page_ = 0; page_ < 3; ++page_) {
+    await page.waitForTimeout(1200);
+    await swipe(page, { x: 1000, y: 300 }, { x: 300, y: 300 }, 0.4);
+  }
+  await tap(page, 'ToggleModoKiosco');
+  await fullscreen(true);
+  // The browser leaves full screen (as Escape does): the next touch asks for it again.
+  await page.evaluate(() => document.exitFullscreen());
+  await fullscreen(false);
+  await page.touchscreen.tap(640, 40);
+  await fullscreen(true);
+  // Out of the kiosk, the page leaves full screen and stays out.
+  await tap(page, 'ToggleModoKiosco');
+  await fullscreen(false);
+  await page.touchscreen.tap(640, 40);
+  await page.waitForTimeout(500);
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
