@@ -8,8 +8,9 @@ class Scene;
 class BibliotecaDeContenido;
 
 // The parents' area, behind the welcome screen's gate: a stepped strip of pages
-// like "Ajustes": the way to the lesson editor, the child's progress, the sound,
-// screen and content settings, and the progress planet by planet.
+// like "Ajustes": the way to the lesson editor, a child's progress, the sound,
+// screen and content settings, the progress planet by planet, and the family's
+// children.
 class PadresScene {
   public:
     static constexpr const char* name = NombresDeEscenas::Padres.data();
@@ -17,10 +18,8 @@ class PadresScene {
     // The strip's step of each page.
     static constexpr int grabarPage = 0, progressPage = 1, soundPage = 2, screenPage = 3, contentPage = 4;
 
-    // "Grabar", the progress summary, the settings, then a progress page per planet.
+    // "Grabar", the progress summary, the settings, a progress page per planet, then the children.
     static int pageCount(const BibliotecaDeContenido& course);
+    static int childrenPage(const BibliotecaDeContenido& course);
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
-
-  private:
-    static constexpr int settingsPages = 3;
 };

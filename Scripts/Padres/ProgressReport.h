@@ -31,6 +31,9 @@ class ProgressReport {
     // The figures' names, in the order `figures()` gives them.
     static std::vector<std::string> figureLabels();
 
+    // Whose report it is, for a family of several children (empty: the heading names no one).
+    void setChild(std::string name) { child_ = std::move(name); }
+
     // Plain text for a terminal.
     std::string text() const;
     // One self-contained page: inline SVG charts, no scripts, nothing fetched.
@@ -44,9 +47,11 @@ class ProgressReport {
 
   private:
     std::string dates() const;
+    std::string heading() const;
 
     std::vector<Planet> planets_;
     std::vector<Figure> figures_;
     std::string made_;
     std::string lastPlay_;
+    std::string child_;
 };
