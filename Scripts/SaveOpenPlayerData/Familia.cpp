@@ -113,7 +113,7 @@ Nino Familia::Agrega(int animal, const std::string& nombre) {
     // A folder left by an interrupted removal is no new child's.
     {
         ValoresDelNino suyos(numero);
-        if (numero > 1) SO::BorraLoDelNino();
+        SO::BorraLoDelNino();
     }
     Nino nuevo{numero, std::clamp(animal, 0, maximo - 1), Limpio(nombre)};
     ninos.push_back(nuevo);

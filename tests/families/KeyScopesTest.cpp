@@ -46,10 +46,10 @@ TEST(KeyScopes, EveryDeclaredKeyHasTheScopeChosenForIt) {
         EXPECT_EQ(entry.alcance, chosen->second) << entry.nombre;
         EXPECT_EQ(SaveOpenPlayerData::AlcanceDe(std::string(entry.nombre)), chosen->second) << entry.nombre;
     }
-    for (const auto& [name, scope] : scopes)
+    for (const auto& chosen : scopes)
         EXPECT_TRUE(std::any_of(TablaDeClaves::Fijas().begin(), TablaDeClaves::Fijas().end(),
-                                [&](const TablaDeClaves::Entrada& entry) { return entry.nombre == name; }))
-            << name << " is no longer declared";
+                                [&](const TablaDeClaves::Entrada& entry) { return entry.nombre == chosen.first; }))
+            << chosen.first << " is no longer declared";
 }
 
 TEST(KeyScopes, BuiltAndSceneKeysTakeTheScopeOfTheirBeginningOrAreTheChilds) {
