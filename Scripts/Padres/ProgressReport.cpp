@@ -168,12 +168,24 @@ std::string ProgressReport::heading() const {
     return child_.empty() ? "Progreso en Perico" : "Progreso de " + child_ + " en Perico";
 }
 
-std::string ProgressReport::html() const {
+std::string ProgressReport::html() const { return html({*this}); }
+
+// One page for several children's reports, one after the other, each under its heading.
+std::string ProgressReport::html(const std::vector<ProgressReport>& reports) {
     std::ostringstream page;
+    const std::string title = reports.size() == 1 ? reports.front().heading() : "Progreso en Perico";
     page << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"es\"><head><meta charset=\"utf-8\"/>"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>"
-         << "<title>" << escaped(heading()) << "</title><style>" << pageStyle << "</style></head><body>"
-         << "<h1>" << escaped(heading()) << "</h1><p>" << escaped(dates()) << "</p><ul class=\"resumen\">";
+         << "<title>" << escaped(title) << "</title><style>" << pageStyle << "</style></head><body>";
+    for (const ProgressReport& report : reports)
+        page << report.htmlBody();
+    page << "</body></html>\n";
+    return page.str();
+}
+
+std::string ProgressReport::htmlBody() const {
+    std::ostringstream page;
+    page << "<h1>" << escaped(heading()) << "</h1><p>" << escaped(dates()) << "</p><ul class=\"resumen\">";
     for (const Figure& figure : figures_)
         page << "<li><b>" << figure.value << "</b>" << escaped(figure.label) << "</li>";
     page << "</ul>";
@@ -186,6 +198,5 @@ std::string ProgressReport::html() const {
                 page << "<p>" << escaped(lesson.title) << ": " << dichasEnVozAlta(lesson.percentages) << "</p>";
         page << "</section>";
     }
-    page << "</body></html>\n";
     return page.str();
 }

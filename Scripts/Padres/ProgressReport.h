@@ -38,6 +38,8 @@ class ProgressReport {
     std::string text() const;
     // One self-contained page: inline SVG charts, no scripts, nothing fetched.
     std::string html() const;
+    // The same page with several children's reports, one after the other.
+    static std::string html(const std::vector<ProgressReport>& reports);
 
     const std::vector<Planet>& planets() const { return planets_; }
     const std::vector<Figure>& figures() const { return figures_; }
@@ -48,6 +50,7 @@ class ProgressReport {
   private:
     std::string dates() const;
     std::string heading() const;
+    std::string htmlBody() const;
 
     std::vector<Planet> planets_;
     std::vector<Figure> figures_;

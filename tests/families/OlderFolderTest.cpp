@@ -101,4 +101,13 @@ TEST_F(OlderFolder, ASecondChildHasTheFamilysValuesAndNoneOfTheFirstsWhichStay) 
         << "the recordings are the family's";
     EXPECT_TRUE(reportBody(store({"--child", "2", "report"}).output).find("Monedas:                          0") !=
                 std::string::npos);
+    // Every child's page at once; a child the family does not have is a clear refusal.
+    const fs::path page = folder.path() / "informe.html";
+    ASSERT_EQ(store({"report", "--html", page.string()}).exitCode, 0);
+    const std::string html = textOf(page);
+    EXPECT_NE(html.find("<h1>Progreso de Gato en Perico</h1>"), std::string::npos);
+    EXPECT_NE(html.find("<h1>Progreso de Luis en Perico</h1>"), std::string::npos);
+    auto unknown = store({"--child", "Pedro", "get", "int", "EstrellasGanadas"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.errors.find("no child \"Pedro\""), std::string::npos) << unknown.errors;
 }

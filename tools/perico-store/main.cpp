@@ -355,19 +355,20 @@ ProgressReport childReport(const Nino& child, bool named) {
 }
 
 // Prints the progress report (every child's, unless one was chosen) and, with
-// --html, writes its page, which is one child's.
+// --html, writes it as a page too.
 int commandReport(const std::vector<std::string>& command, const std::optional<Nino>& chosen) {
     bool page = command.size() == 3 && command[1] == "--html";
     if (!page) expectArguments(command, 1);
     const std::vector<Nino> children = chosen ? std::vector<Nino>{*chosen} : Familia::Ninos();
     const bool named = Familia::Ninos().size() > 1;
-    if (page && children.size() > 1) throw UsageError("report --html is one child's page: choose one with --child");
-    for (std::size_t i = 0; i < children.size(); ++i)
-        std::cout << (i ? "\n" : "") << childReport(children[i], named).text();
+    std::vector<ProgressReport> reports;
+    for (const Nino& child : children)
+        reports.push_back(childReport(child, named));
+    for (std::size_t i = 0; i < reports.size(); ++i)
+        std::cout << (i ? "\n" : "") << reports[i].text();
     if (page) {
-        ProgressReport progress = childReport(children.front(), named);
         std::ofstream out(command[2], std::ios::binary | std::ios::trunc);
-        out << progress.html();
+        out << ProgressReport::html(reports);
         out.close();
         if (!out) throw std::runtime_error("cannot write the page " + command[2]);
     }
