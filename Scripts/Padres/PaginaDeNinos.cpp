@@ -15,9 +15,10 @@ std::string dibujo(int animal) {
 
 void PaginaDeNinos::start() { Refresca(); }
 
-int PaginaDeNinos::NumeroElegido() const {
+// The child chosen on the page; the list is never empty.
+Nino PaginaDeNinos::Elegido() const {
     const std::vector<Nino> ninos = Familia::Ninos();
-    return ninos[std::min(elegida_, ninos.size() - 1)].numero;
+    return ninos[std::min(elegida_, ninos.size() - 1)];
 }
 
 void PaginaDeNinos::Refresca() {
@@ -53,7 +54,7 @@ void PaginaDeNinos::Anade() {
 // The next animal that no other child has.
 void PaginaDeNinos::OtroAnimal() {
     const std::vector<Nino> ninos = Familia::Ninos();
-    const Nino& elegido = ninos[elegida_];
+    const Nino elegido = Elegido();
     for (int paso = 1; paso < Familia::maximo; ++paso) {
         const int animal = (elegido.animal + paso) % Familia::maximo;
         if (std::none_of(ninos.begin(), ninos.end(), [&](const Nino& otro) { return otro.animal == animal; })) {
@@ -65,7 +66,7 @@ void PaginaDeNinos::OtroAnimal() {
 }
 
 void PaginaDeNinos::Escribe(const std::string& letra) {
-    const Nino elegido = Familia::Ninos()[elegida_];
+    const Nino elegido = Elegido();
     // The first letter is a capital, the others small, as a name is written.
     const std::string escrita = elegido.nombre.empty() || elegido.nombre.ends_with(' ')
                                     ? perico::TextCase::upper(letra)
@@ -75,7 +76,7 @@ void PaginaDeNinos::Escribe(const std::string& letra) {
 }
 
 void PaginaDeNinos::BorraLetra() {
-    const Nino elegido = Familia::Ninos()[elegida_];
+    const Nino elegido = Elegido();
     std::vector<char32_t> letras = perico::Utf8::decode(elegido.nombre);
     if (letras.empty()) return;
     letras.pop_back();
@@ -96,13 +97,13 @@ std::string PaginaDeNinos::LoQueSePierde(Pendiente accion, const std::string& no
 void PaginaDeNinos::Pide(Pendiente accion) {
     if (accion == Pendiente::Quitar && Familia::Ninos().size() < 2) return;
     pendiente_ = accion;
-    if (textoConfirmacion) textoConfirmacion->setText(LoQueSePierde(accion, Familia::NombreDe(Familia::Ninos()[elegida_])));
+    if (textoConfirmacion) textoConfirmacion->setText(LoQueSePierde(accion, Familia::NombreDe(Elegido())));
     if (etiquetaConfirma) etiquetaConfirma->setText(accion == Pendiente::Quitar ? "Quitar" : "Empezar de cero");
     Refresca();
 }
 
 void PaginaDeNinos::Confirma() {
-    const int numero = NumeroElegido();
+    const int numero = Elegido().numero;
     if (pendiente_ == Pendiente::Quitar) {
         Familia::Quita(numero);
         elegida_ = 0;

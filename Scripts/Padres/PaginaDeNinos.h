@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/SaveOpenPlayerData/Nino.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -50,7 +51,7 @@ class PaginaDeNinos : public perico::Behaviour {
 
   private:
     void Refresca();
-    int NumeroElegido() const;
+    Nino Elegido() const;
 
     std::size_t elegida_ = 0;
     Pendiente pendiente_ = Pendiente::Nada;
