@@ -4,6 +4,7 @@
 #include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/Editor/EditorScene.h"
 #include "Scenes/Inicio/InicioScene.h"
+#include "Scenes/Inicio/QuienJuegaScene.h"
 #include "Scenes/Juegos/MenuJuegosScene.h"
 #include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
 #include "Scenes/Juegos/Perico/PericoGameScene.h"
@@ -30,6 +31,7 @@ const BibliotecaDeContenido& SceneCatalog::course() {
 void SceneCatalog::addAll(perico::SceneLoader& loader) {
     const BibliotecaDeContenido& content = course();
     loader.add(InicioScene::name, [&content](Scene& scene) { InicioScene::build(scene, content); });
+    loader.add(QuienJuegaScene::name, [&content](Scene& scene) { QuienJuegaScene::build(scene, content); });
     loader.add(WelcomeScene::name, [&content](Scene& scene) { WelcomeScene::build(scene, content); });
     loader.add(MenuJuegosScene::name, [&content](Scene& scene) { MenuJuegosScene::build(scene, content); });
     loader.add(PajaroVoladorScene::name, [&content](Scene& scene) { PajaroVoladorScene::build(scene, content); });

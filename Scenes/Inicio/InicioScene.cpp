@@ -6,6 +6,7 @@
 #include "Scenes/Common/SceneFrame.h"
 #include "Scripts/Otros/CargarAppDespuesDeAnimacionLogo.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -65,6 +66,8 @@ Progress addProgress(Scene& scene, SceneObject& canvas) {
 } // namespace
 
 void InicioScene::build(Scene& scene, const BibliotecaDeContenido& course) {
+    // Before anything reads a child's value: the child who played last.
+    Familia::UsaElGuardado();
     SceneFrame::addCamera(scene);
     SceneFrame::addAdvertising(scene);
     Overlay::add(scene, course);

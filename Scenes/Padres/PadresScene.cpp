@@ -7,6 +7,7 @@
 #include "Scenes/Padres/CopiaPage.h"
 #include "Scenes/Padres/GrabarPage.h"
 #include "Scenes/Padres/LetraPage.h"
+#include "Scenes/Padres/NinosPage.h"
 #include "Scenes/Padres/PantallaPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
 #include "Scenes/Padres/RitmoPage.h"
@@ -31,9 +32,11 @@ void addTitle(Scene& scene, SceneObject& canvas) {
 
 } // namespace
 
-int PadresScene::pageCount(const BibliotecaDeContenido& course) {
-    return 2 + settingsPages + ProgresoPage::planetPages(course);
+int PadresScene::childrenPage(const BibliotecaDeContenido& course) {
+    return copyPage + 1 + ProgresoPage::planetPages(course);
 }
+
+int PadresScene::pageCount(const BibliotecaDeContenido& course) { return childrenPage(course) + 1; }
 
 void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasPadres");
@@ -42,9 +45,9 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SteppedStrip::Parts strip = SteppedStrip::build(scene, frame.canvas, "ScrollPadres", pageCount(course), stepKey,
                                                     pageSpacing);
     // The editor first, the entry a parent comes for most; the progress of each
-    // planet last, after the settings.
+    // planet after the settings; the children last, a page a parent seldom needs.
     GrabarPage::build(scene, strip, grabarPage);
-    ProgresoPage::build(scene, strip, progressPage, soundPage + settingsPages, course);
+    ProgresoPage::build(scene, strip, progressPage, copyPage + 1, course);
     SonidoPage::build(scene, strip, soundPage);
     PantallaPage::build(scene, strip, screenPage);
     ContenidoPage::build(scene, strip, contentPage, course);
@@ -52,6 +55,7 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     RitmoPage::build(scene, strip, pacePage);
     TiempoPage::build(scene, strip, timePage);
     CopiaPage::build(scene, strip, copyPage);
+    NinosPage::build(scene, strip, childrenPage(course));
     addTitle(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }

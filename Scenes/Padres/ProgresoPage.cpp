@@ -1,10 +1,12 @@
 #include "Scenes/Padres/ProgresoPage.h"
 
+#include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Planetas/ProgressBar.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Padres/MuestraProgreso.h"
 #include "Scripts/Padres/ProgressReport.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 #include <array>
@@ -46,6 +48,21 @@ void addFigures(Scene& scene, SceneObject& card, MuestraProgreso& progress) {
     }
 }
 
+// In the heading's band, left of its word: whose figures the pages show, the next child's on a touch.
+void addChildSwitch(Scene& scene, SceneObject& card, MuestraProgreso& progress) {
+    kit::ButtonParts parts = kit::button(scene, card, "ButtonNinoProgreso", {-255, SettingsPage::cardSize.y / 2 - 46},
+                                         {240, 50}, "botones/boton.svg", "", {0.93f, 0.95f, 1, 1});
+    NavigationButton::pressable(parts);
+    SceneObject& animal = kit::box(scene, parts.face, "Animal", {-88, 0}, {40, 40});
+    progress.animalNino = kit::picture(animal, "ninos/gato.svg");
+    progress.animalNino->setRaycastTarget(false);
+    SceneObject& name = kit::box(scene, parts.face, "Nombre", {22, 0}, {170, 40});
+    progress.nombreNino = kit::label(scene, name, "", 22);
+    progress.nombreNino->setRaycastTarget(false);
+    progress.botonNino = parts.object;
+    parts.button.addListener(Ref<MuestraProgreso>(progress), &MuestraProgreso::OtroNino);
+}
+
 void addSummary(Scene& scene, const SteppedStrip::Parts& strip, int step, const BibliotecaDeContenido& course,
                 MuestraProgreso& progress) {
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaProgreso", step, "Progreso");
@@ -54,6 +71,7 @@ void addSummary(Scene& scene, const SteppedStrip::Parts& strip, int step, const 
     Text& last = kit::label(scene, date, "", 20, kit::colors::paper, Style::Normal);
     last.setRaycastTarget(false);
     progress.ultimoJuego = last;
+    addChildSwitch(scene, card, progress);
     addFigures(scene, card, progress);
     int i = 0;
     for (const Planeta& planet : course.planetas()) {

@@ -6,6 +6,7 @@
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -83,6 +84,10 @@ void CargarAppDespuesDeAnimacionLogo::LateStart() {
         ajustarContenido = false;
         invoke("showLoadingScreen", TiempoParaCargarAPP * 0.5f);
     }
+    GuardaValoresDelNinoSiFaltan();
+}
+
+void CargarAppDespuesDeAnimacionLogo::GuardaValoresDelNinoSiFaltan() {
     guardaColoresPrimeraVez();
     cambiaMayusculasMinusculas::GuardaMinusculaSiFalta(1);
 }
@@ -145,6 +150,7 @@ void CargarAppDespuesDeAnimacionLogo::showLoadingScreen() {
     invoke("LoadApp", TiempoParaCargarAPP * 0.5f);
 }
 
+// A family of several children first says who plays.
 void CargarAppDespuesDeAnimacionLogo::LoadApp() {
-    engine().loadScene(NombreSceneAfterLogo);
+    engine().loadScene(Familia::Ninos().size() > 1 ? std::string(NombresDeEscenas::QuienJuega) : NombreSceneAfterLogo);
 }

@@ -34,6 +34,10 @@ class CargarAppDespuesDeAnimacionLogo : public perico::Behaviour {
 
     CargarAppDespuesDeAnimacionLogo();
 
+    // The first-run appearance (background colour, letter case) of the child who
+    // plays, where they have none yet: the start-up's, and a child's chosen after it.
+    static void GuardaValoresDelNinoSiFaltan();
+
     void awake() override;
     void update() override;
 

@@ -8,6 +8,7 @@
 struct NombresDeEscenas {
     static constexpr std::string_view Inicio = "Inicio";
     static constexpr std::string_view WELCOME = "WELCOME";
+    static constexpr std::string_view QuienJuega = "QuienJuega";
     static constexpr std::string_view SistemaSolar = "SistemaSolar";
     static constexpr std::string_view NivelNeptuno = "Nivel Neptuno";
     static constexpr std::string_view NivelUrano = "Nivel Urano";

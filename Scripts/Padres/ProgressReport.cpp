@@ -148,7 +148,7 @@ std::string ProgressReport::dates() const {
 
 std::string ProgressReport::text() const {
     std::ostringstream out;
-    out << "Progreso en Perico\n" << dates() << "\n\n";
+    out << heading() << "\n" << dates() << "\n\n";
     for (const Figure& figure : figures_)
         out << padded(figure.label + ":", 34) << figure.value << '\n';
     for (const Planet& planet : planets_) {
@@ -164,12 +164,28 @@ std::string ProgressReport::text() const {
     return out.str();
 }
 
-std::string ProgressReport::html() const {
+std::string ProgressReport::heading() const {
+    return child_.empty() ? "Progreso en Perico" : "Progreso de " + child_ + " en Perico";
+}
+
+std::string ProgressReport::html() const { return html({*this}); }
+
+// One page for several children's reports, one after the other, each under its heading.
+std::string ProgressReport::html(const std::vector<ProgressReport>& reports) {
     std::ostringstream page;
+    const std::string title = reports.size() == 1 ? reports.front().heading() : "Progreso en Perico";
     page << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"es\"><head><meta charset=\"utf-8\"/>"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>"
-         << "<title>Progreso en Perico</title><style>" << pageStyle << "</style></head><body>"
-         << "<h1>Progreso en Perico</h1><p>" << escaped(dates()) << "</p><ul class=\"resumen\">";
+         << "<title>" << escaped(title) << "</title><style>" << pageStyle << "</style></head><body>";
+    for (const ProgressReport& report : reports)
+        page << report.htmlBody();
+    page << "</body></html>\n";
+    return page.str();
+}
+
+std::string ProgressReport::htmlBody() const {
+    std::ostringstream page;
+    page << "<h1>" << escaped(heading()) << "</h1><p>" << escaped(dates()) << "</p><ul class=\"resumen\">";
     for (const Figure& figure : figures_)
         page << "<li><b>" << figure.value << "</b>" << escaped(figure.label) << "</li>";
     page << "</ul>";
@@ -182,6 +198,5 @@ std::string ProgressReport::html() const {
                 page << "<p>" << escaped(lesson.title) << ": " << dichasEnVozAlta(lesson.percentages) << "</p>";
         page << "</section>";
     }
-    page << "</body></html>\n";
     return page.str();
 }

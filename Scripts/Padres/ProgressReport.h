@@ -31,10 +31,15 @@ class ProgressReport {
     // The figures' names, in the order `figures()` gives them.
     static std::vector<std::string> figureLabels();
 
+    // Whose report it is, for a family of several children (empty: the heading names no one).
+    void setChild(std::string name) { child_ = std::move(name); }
+
     // Plain text for a terminal.
     std::string text() const;
     // One self-contained page: inline SVG charts, no scripts, nothing fetched.
     std::string html() const;
+    // The same page with several children's reports, one after the other.
+    static std::string html(const std::vector<ProgressReport>& reports);
 
     const std::vector<Planet>& planets() const { return planets_; }
     const std::vector<Figure>& figures() const { return figures_; }
@@ -44,9 +49,12 @@ class ProgressReport {
 
   private:
     std::string dates() const;
+    std::string heading() const;
+    std::string htmlBody() const;
 
     std::vector<Planet> planets_;
     std::vector<Figure> figures_;
     std::string made_;
     std::string lastPlay_;
+    std::string child_;
 };

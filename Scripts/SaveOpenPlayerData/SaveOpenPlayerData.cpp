@@ -1,6 +1,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/Sha256.h"
@@ -297,15 +298,32 @@ std::string SaveOpenPlayerData::GetFilePath(const std::string& key) {
 }
 
 std::string SaveOpenPlayerData::GetFilePathInfo(const std::string& key) {
-    Ubicacion ubicacion = Ubicar(key);
+    // A record's path is asked with its extension; its key is whose the key without it is.
+    const std::string_view extension = ".dat";
+    const bool record = key.size() > extension.size() && key.ends_with(extension);
+    Ubicacion ubicacion = Ubicar(key, AlcanceDe(record ? key.substr(0, key.size() - extension.size()) : key));
     perico::FileSystem::createFolders(ubicacion.carpeta);
     // Writers killed mid-write leave their temporaries behind; the first visit cleans them up.
     perico::StaleTemporaries::removeOnce(ubicacion.carpeta);
     return ubicacion.archivo;
 }
 
-SaveOpenPlayerData::Ubicacion SaveOpenPlayerData::Ubicar(const std::string& key) {
-    const std::filesystem::path& data = Platform::current().dataFolder().path();
+std::filesystem::path SaveOpenPlayerData::CarpetaDe(Alcance alcance) {
+    const perico::DataFolder& folder = Platform::current().dataFolder();
+    return alcance == Alcance::Nino ? folder.personPath() : folder.path();
+}
+
+Alcance SaveOpenPlayerData::AlcanceDe(const std::string& key) {
+    return TablaDeClaves::AlcanceDe(key, ClavesGuardado::sufijoFechaCreacion);
+}
+
+perico::PreferenceStore& SaveOpenPlayerData::PreferenciasDe(const std::string& name) {
+    Platform& platform = Platform::current();
+    return AlcanceDe(name) == Alcance::Nino ? platform.personPreferences() : platform.preferences();
+}
+
+SaveOpenPlayerData::Ubicacion SaveOpenPlayerData::Ubicar(const std::string& key, Alcance alcance) {
+    const std::filesystem::path data = CarpetaDe(alcance);
     std::vector<std::string> folders;
     std::string segment;
     bool dot = false;
@@ -331,16 +349,17 @@ SaveOpenPlayerData::Ubicacion SaveOpenPlayerData::Ubicar(const std::string& key)
     return {folder, data.string() + "/" + storeRootName() + "/" + folderPath + fileName};
 }
 
-// A record's location depends only on the key, the data folder and the device, and
-// computing it takes a digest: it is computed once per key while those stay the same.
+// A record's location depends only on the key, the data folder, the child and the
+// device, and computing it takes a digest: it is computed once per key while those
+// stay the same.
 const SaveOpenPlayerData::Ubicacion& SaveOpenPlayerData::UbicacionDeRegistro(const std::string& key) {
-    const std::string& data = Platform::current().dataFolder().path().native();
+    const std::string& data = Platform::current().dataFolder().personPath().native();
     std::string device = DeviceInfo();
     if (ubicaciones.carpetaDeDatos != data || ubicaciones.dispositivo != device)
         ubicaciones = {data, device, {}};
     auto known = ubicaciones.porClave.find(key);
     if (known != ubicaciones.porClave.end()) return known->second;
-    Ubicacion ubicacion = Ubicar(key + ".dat");
+    Ubicacion ubicacion = Ubicar(key + ".dat", AlcanceDe(key));
     // Writers killed mid-write leave their temporaries behind; the first visit cleans them up.
     perico::StaleTemporaries::removeOnce(ubicacion.carpeta);
     return ubicaciones.porClave.emplace(key, std::move(ubicacion)).first->second;
@@ -396,7 +415,7 @@ std::string SaveOpenPlayerData::CryptDecrypString(const std::string& name, bool 
         auto cipher =
             perico::TripleDes::encrypt(CustomKeyIVGenerator(seed, perico::TripleDes::keySize),
                                        CustomKeyIVGenerator(seed, perico::TripleDes::ivSize), utf8(dataIn));
-        Platform::current().preferences().setString(preference, perico::Base64::encode(cipher));
+        PreferenciasDe(name).setString(preference, perico::Base64::encode(cipher));
         return {};
     }
     std::string older = RutaCifradaAntigua(name);
@@ -408,7 +427,7 @@ std::string SaveOpenPlayerData::CryptDecrypString(const std::string& name, bool 
                                                 cipher));
     }
     std::string preference = NombrePreferencia(name);
-    auto stored = Platform::current().preferences().get(preference);
+    auto stored = PreferenciasDe(name).get(preference);
     if (!stored) return {};
     std::string seed = preference + DeviceInfo();
     return clear(perico::TripleDes::decrypt(CustomKeyIVGenerator(seed, perico::TripleDes::keySize),
@@ -445,4 +464,52 @@ std::string SaveOpenPlayerData::GetDecryptedString(const std::string& key, const
         perico::FileSystem::isFile(RutaCifradaAntigua(key + companion)) ? key + companion : key;
     std::string value = DecryptString(name);
     return value.empty() ? defaultValue : value;
+}
+
+// A child's values.
+
+std::set<std::filesystem::path> SaveOpenPlayerData::ArchivosDeLaFamilia() {
+    std::set<std::filesystem::path> archivos;
+    for (const TablaDeClaves::Entrada& entrada : TablaDeClaves::Fijas())
+        if (entrada.alcance == Alcance::Familia && entrada.tipo != "encrypted")
+            archivos.insert(std::filesystem::path(UbicacionDeRegistro(std::string(entrada.nombre)).archivo).lexically_normal());
+    for (int tabla = ClavesGuardado::primeraTabla; tabla <= ClavesGuardado::ultimaTabla; ++tabla)
+        archivos.insert(
+            std::filesystem::path(UbicacionDeRegistro(ClavesGuardado::TablaBloqueada(tabla)).archivo).lexically_normal());
+    return archivos;
+}
+
+void SaveOpenPlayerData::BorraLoDelNino() {
+    const perico::DataFolder& folder = Platform::current().dataFolder();
+    if (folder.personPath() != folder.path()) {
+        perico::FileSystem::deleteTree(folder.personPath());
+        danadosAvisados = {};
+        return;
+    }
+    // The child kept in the data folder itself: the family's records and the
+    // recordings' folders stay, every other record goes.
+    const std::set<std::filesystem::path> familia = ArchivosDeLaFamilia();
+    std::set<std::filesystem::path> carpetasDeLaFamilia;
+    for (const TablaDeClaves::Prefijo& prefijo : TablaDeClaves::Prefijos())
+        if (prefijo.alcance == Alcance::Familia && prefijo.comienzo.ends_with('/'))
+            carpetasDeLaFamilia.insert(
+                Ubicar(std::string(prefijo.comienzo.substr(0, prefijo.comienzo.size() - 1)), Alcance::Familia)
+                    .carpeta.lexically_normal());
+    std::vector<std::filesystem::path> delNino;
+    const std::filesystem::path registros = folder.path() / storeRootName();
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(registros, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        const std::filesystem::path path = it->path().lexically_normal();
+        if (it->is_directory() && carpetasDeLaFamilia.count(path)) it.disable_recursion_pending();
+        else if (it->is_regular_file() && !familia.count(path)) delNino.push_back(path);
+    }
+    for (const std::filesystem::path& path : delNino)
+        perico::FileSystem::deleteFile(path.string());
+    for (const TablaDeClaves::Entrada& entrada : TablaDeClaves::Fijas())
+        if (entrada.alcance == Alcance::Nino && entrada.tipo == "encrypted")
+            for (const std::string& name :
+                 {std::string(entrada.nombre), std::string(entrada.nombre) + std::string(ClavesGuardado::sufijoFechaCreacion)})
+                PreferenciasDe(name).deleteKey(NombrePreferencia(name));
+    danadosAvisados = {};
 }

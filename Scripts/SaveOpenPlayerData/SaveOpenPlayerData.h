@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/SaveOpenPlayerData/Alcance.h"
 #include "Scripts/SaveOpenPlayerData/Data.h"
 #include "platform/core/ClassWide.h"
 #include "platform/math/Color.h"
@@ -14,11 +15,17 @@
 #include <unordered_map>
 #include <vector>
 
+namespace perico {
+class PreferenceStore;
+}
+
 // The keyed record store: every value that outlives a scene or a run lives under a
 // string key, one small record file per key under the data folder, named so that
 // it is bound to the device. A few values are kept encrypted in the preference
 // store instead. Class-wide operations only; services come from the current
-// platform context. No cache: every get reads its file again.
+// platform context. No cache: every get reads its file again. A child's value
+// lives in the folder of the child who plays (TablaDeClaves says whose a key is),
+// laid out as the data folder is: the same files, the same bytes.
 //
 // A record that does not decode, or a value that does not decrypt, reads as absent
 // and is logged (once per file and run); the next set replaces it. File-system
@@ -104,6 +111,15 @@ class SaveOpenPlayerData {
     static std::string DecryptString(const std::string& key);
     static std::string CryptDecrypString(const std::string& name, bool encrypt, const std::string& dataIn);
 
+    // Whose a key's value is, and the folder that keeps such values now: the data
+    // folder for the family's, the folder of the child who plays for a child's.
+    static Alcance AlcanceDe(const std::string& key);
+    static std::filesystem::path CarpetaDe(Alcance alcance);
+    // Every value of the child who plays now, removed: their whole folder, or, for
+    // the child kept in the data folder itself, every record and encrypted value
+    // there that is not the family's.
+    static void BorraLoDelNino();
+
   private:
     // Where a key's value lives: its folder and its file.
     struct Ubicacion {
@@ -117,12 +133,14 @@ class SaveOpenPlayerData {
         std::unordered_map<std::string, Ubicacion> porClave;
     };
 
-    static Ubicacion Ubicar(const std::string& key);
+    static Ubicacion Ubicar(const std::string& key, Alcance alcance);
     static const Ubicacion& UbicacionDeRegistro(const std::string& key);
     static void Guardar(const std::string& key, const Data& data, const char* tipo);
     static void Emitir(const std::string& key, const char* tipo);
     static std::string RutaCifradaAntigua(const std::string& name);
     static std::string NombrePreferencia(const std::string& name);
+    static perico::PreferenceStore& PreferenciasDe(const std::string& name);
+    static std::set<std::filesystem::path> ArchivosDeLaFamilia();
     static void AvisarDanado(const std::string& key, const std::string& path, const std::string& reason);
 
     // Damaged files already logged in this run, so that a key read every scene

@@ -40,6 +40,17 @@ void Platform::dataFolderReplaced() {
     if (!deviceGiven_) *device_ = Device::kept(dataFolder_->path(), Device(), log_);
 }
 
+PreferenceStore& Platform::personPreferences() {
+    const std::filesystem::path& folder = dataFolder_->personPath();
+    if (folder == dataFolder_->path()) return *preferences_;
+    const std::filesystem::path file = folder / PreferenceStore::fileName;
+    if (!personPreferences_ || personPreferences_->file() != file) {
+        std::filesystem::create_directories(folder);
+        personPreferences_ = std::make_unique<PreferenceStore>(file, log_);
+    }
+    return *personPreferences_;
+}
+
 Platform& Platform::current() {
     if (!current_) throw std::logic_error("no platform context is installed");
     return *current_;

@@ -56,6 +56,8 @@ public:
     DataFolder& dataFolder() { return *dataFolder_; }
     Device& device() { return *device_; }
     PreferenceStore& preferences() { return *preferences_; }
+    // The preference file of the person folder in use (the data folder's own until one is chosen).
+    PreferenceStore& personPreferences();
     Random& random() { return random_; }
     DateTime& dateTime() { return dateTime_; }
     AudioMixer& audio() { return audio_; }
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<PreferenceStore> personPreferences_;
     Random random_;
     DateTime dateTime_;
     AudioMixer audio_;

@@ -8,7 +8,11 @@
 #include "Scenes/Leccion/WriteGroup.h"
 #include "Scenes/Despedida/PorHoyYaEstaScene.h"
 #include "Scripts/Padres/TiempoDeJuego.h"
+#include "Scenes/Inicio/QuienJuegaScene.h"
 #include "Scenes/Padres/PadresScene.h"
+#include "Scripts/Familia/EligeQuienJuega.h"
+#include "Scripts/Padres/PaginaDeNinos.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
@@ -355,6 +359,32 @@ std::vector<Target> everyTarget() {
                            SaveOpenPlayerData::SetString(std::string(CG::MinutosDeJuegoAlDia.nombre), "15");
                            SaveOpenPlayerData::SetInt(std::string(CG::SegundosJugadosHoy.nombre), 900);
                            SaveOpenPlayerData::SetString(std::string(CG::DiaDeJuego.nombre), TiempoDeJuego::Hoy());
+    // A family: the chooser of two and of six children (one asleep, the longest names),
+    // the parents' area with six, and its page asking whether to remove one.
+    const auto family = [](int children) {
+        return [children] {
+            for (int i = 1; i < children; ++i) Familia::Agrega(Familia::AnimalLibre(), "Maximilian");
+        };
+    };
+    targets.push_back({"children's chooser, a family of two", QuienJuegaScene::name, "", true, {}, {}, "", false,
+                       family(2)});
+    targets.push_back({"children's chooser, a family of six, one asleep", QuienJuegaScene::name, "", true, {}, {}, "",
+                       false, [family] {
+                           family(6)();
+                           EligeQuienJuega::duerme = [](const Nino& nino) { return nino.numero == 2; };
+                       }});
+    targets.push_back({"parents' area, a family of six", PadresScene::name, "", true, {}, parentsPages, "", false,
+                       family(6)});
+    targets.push_back({"parents' children page asking to remove a child", PadresScene::name, "", true,
+                       [](test::TestEngine& test) {
+                           SceneObject* page = test.engine().find("PaginaNinos");
+                           ASSERT_NE(page, nullptr);
+                           page->getComponent<PaginaDeNinos>()->Pide(PaginaDeNinos::Pendiente::Quitar);
+                           test.frames(3);
+                       },
+                       {}, "", false, [family] {
+                           family(6)();
+                           SO::SetInt(PadresScene::stepKey, PadresScene::childrenPage(SceneCatalog::course()));
                        }});
     targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});

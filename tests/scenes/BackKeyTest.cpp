@@ -53,9 +53,9 @@ class BackKey : public ShellTest {
 // Every registered scene with a back button and no options menu of its own goes
 // back on the device's back key, as a touch on that button would.
 TEST_F(BackKey, EveryScreenWithABackButtonAndNoOptionsMenuGoesBackOnTheKey) {
-    // Started by the app itself, or answered otherwise: the splash has no way back,
-    // the welcome screen asks for a second press to quit.
-    const std::set<std::string> elsewhere = {"Inicio", "WELCOME"};
+    // Started by the app itself, or answered otherwise: the splash and the children's
+    // chooser after it have no way back, the welcome screen asks for a second press to quit.
+    const std::set<std::string> elsewhere = {"Inicio", "QuienJuega", "WELCOME"};
     std::size_t checked = 0;
     for (const std::string& name : test.engine().sceneLoader().names()) {
         if (elsewhere.count(name)) continue;

@@ -46,7 +46,7 @@ TEST(StorageKeys, AFreshInstallReadsEveryKeyAsItsAbsentValue) {
 }
 
 TEST(StorageKeys, EachKeyJoinsTheListWhereItIsDeclaredOnceWithItsType) {
-    static const Clave<float> declaredHere{"ClaveDeEstaPrueba", 0};
+    static const Clave<float> declaredHere{"ClaveDeEstaPrueba", 0, Alcance::Nino};
     std::map<std::string_view, std::string_view> listed;
     for (const TablaDeClaves::Entrada& entry : TablaDeClaves::Fijas())
         EXPECT_TRUE(listed.emplace(entry.nombre, entry.tipo).second) << "listed twice: " << entry.nombre;

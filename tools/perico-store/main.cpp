@@ -1,12 +1,13 @@
 // perico-store: reads and writes the app's stored keys, for support and tests.
 //
-//   perico-store [--data-dir DIR] [--device ID] get TYPE KEY
+//   perico-store [--data-dir DIR] [--device ID] [--child N|NAME] get TYPE KEY
 //   perico-store [--data-dir DIR] [--device ID] set TYPE KEY VALUE
 //   perico-store [--data-dir DIR] [--device ID] path [--raw] KEY
 //   perico-store [--data-dir DIR] [--device ID] list
 //   perico-store [--data-dir DIR] [--device ID] report [--html FILE]
 //   perico-store [--data-dir DIR] export FILE
 //   perico-store [--data-dir DIR] import FILE
+//   perico-store [--data-dir DIR] [--device ID] children
 //
 // Exit codes: 0 done; 1 nothing is stored under the key (the absent value is
 // printed); 2 a bad command line, type or value (nothing is written); 3 the store
@@ -17,6 +18,8 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Contenido/ErrorDeContenido.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
+#include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
 #include "platform/services/Platform.h"
@@ -47,7 +50,7 @@ constexpr int exitOtherType = 4;
 constexpr int exitRefused = 5;
 
 const char* usage =
-    "usage: perico-store [--data-dir DIR] [--device NAME_MODEL] COMMAND\n"
+    "usage: perico-store [--data-dir DIR] [--device NAME_MODEL] [--child N|NAME] COMMAND\n"
     "  get TYPE KEY          print the stored value (exit 1 and the absent value when none,\n"
     "                        exit 4 when the key holds another type)\n"
     "  set TYPE KEY VALUE    store a value\n"
@@ -55,11 +58,15 @@ const char* usage =
     "  path --raw KEY        the store path of KEY as it stands (a key without a dot is a folder)\n"
     "  list                  every key the app knows that is stored, with its type and value\n"
     "  report [--html FILE]  the child's progress: planets, lessons, coins, stars, records\n"
-    "                        (with --html, also a page to open in a browser)\n"
+    "                        (with --html, also a page to open in a browser); without\n"
+    "                        --child, every child's\n"
     "  export FILE           write the whole data folder to FILE, the copy the parents' area makes\n"
     "  import FILE           replace the data folder by the copy in FILE, checked whole first\n"
     "                        (exit 5 and nothing changed when it is refused); what it held is\n"
     "                        kept as a copy in the data folder's copias-anteriores\n"
+    "  children              the family's children: number, animal, name, who plays\n"
+    "--child N or NAME chooses whose values get, set, path, list and report use (the\n"
+    "family's values are every child's); without it, the child who played last\n"
     "  --version             print the version\n"
     "types: bool, byte, int, float, double, string, string-array (a JSON array of strings or\n"
     "null), color32 (\"r,g,b,a\" of 0..255), color (\"r,g,b,a\" of fractions), encrypted\n";
@@ -252,6 +259,7 @@ struct OtherType : std::runtime_error {
 
 struct CommandLine {
     perico::PlatformOptions options;
+    std::optional<std::string> child;
     std::vector<std::string> command;
 };
 
@@ -265,6 +273,8 @@ CommandLine parsedCommandLine(int argc, char** argv) {
             line.options.dataDir = argv[i + 1];
         else if (flag == "--device")
             line.options.deviceIdentity = argv[i + 1];
+        else if (flag == "--child")
+            line.child = argv[i + 1];
         else
             break;
     }
@@ -323,7 +333,7 @@ std::vector<TablaDeClaves::Entrada> knownKeys(std::vector<std::string>& texts) {
     } catch (const ErrorDeContenido& error) {
         std::cerr << "perico-store: the lessons' progress keys are left out: " << error.what() << '\n';
     }
-    for (const std::string& text : texts) keys.push_back({text, "int"});
+    for (const std::string& text : texts) keys.push_back({text, "int", SO::AlcanceDe(text)});
     return keys;
 }
 
@@ -345,15 +355,29 @@ int commandList(const std::vector<std::string>& command) {
     return 0;
 }
 
-// Prints the progress report and, with --html, writes its page.
-int commandReport(const std::vector<std::string>& command) {
+// The report of one child, named in its heading when the family has several.
+ProgressReport childReport(const Nino& child, bool named) {
+    ValoresDelNino values(child.numero);
+    ProgressReport progress = ProgressReport::read(SceneCatalog::course());
+    if (named) progress.setChild(Familia::NombreDe(child));
+    return progress;
+}
+
+// Prints the progress report (every child's, unless one was chosen) and, with
+// --html, writes it as a page too.
+int commandReport(const std::vector<std::string>& command, const std::optional<Nino>& chosen) {
     bool page = command.size() == 3 && command[1] == "--html";
     if (!page) expectArguments(command, 1);
-    ProgressReport progress = ProgressReport::read(SceneCatalog::course());
-    std::cout << progress.text();
+    const std::vector<Nino> children = chosen ? std::vector<Nino>{*chosen} : Familia::Ninos();
+    const bool named = Familia::Ninos().size() > 1;
+    std::vector<ProgressReport> reports;
+    for (const Nino& child : children)
+        reports.push_back(childReport(child, named));
+    for (std::size_t i = 0; i < reports.size(); ++i)
+        std::cout << (i ? "\n" : "") << reports[i].text();
     if (page) {
         std::ofstream out(command[2], std::ios::binary | std::ios::trunc);
-        out << progress.html();
+        out << ProgressReport::html(reports);
         out.close();
         if (!out) throw std::runtime_error("cannot write the page " + command[2]);
     }
@@ -375,11 +399,34 @@ int commandImport(const std::vector<std::string>& command) {
     return 0;
 }
 
-int run(const std::vector<std::string>& command) {
+int commandChildren(const std::vector<std::string>& command) {
+    expectArguments(command, 1);
+    const int playing = Familia::QuienJuega();
+    for (const Nino& child : Familia::Ninos())
+        std::cout << child.numero << '\t' << Familia::Animales()[static_cast<std::size_t>(child.animal)].archivo << '\t'
+                  << perico::EscapedText::of(child.nombre) << (child.numero == playing ? "\t(juega)" : "") << '\n';
+    return 0;
+}
+
+// The child a command's values are of: the one asked for, or the one who played last.
+std::optional<Nino> chosenChild(const std::optional<std::string>& asked) {
+    if (!asked) {
+        Familia::UsaElGuardado();
+        return std::nullopt;
+    }
+    auto child = Familia::Busca(*asked);
+    if (!child) throw BadValue("no child \"" + *asked + "\" in this family (\"children\" lists them)");
+    perico::Platform::current().dataFolder().setPersonPath(Familia::Carpeta(child->numero));
+    return child;
+}
+
+int run(const std::vector<std::string>& command, const std::optional<std::string>& asked) {
     if (command.empty()) throw UsageError("no command");
+    std::optional<Nino> child = chosenChild(asked);
+    if (command[0] == "report") return commandReport(command, child);
     static const std::vector<std::pair<std::string_view, int (*)(const std::vector<std::string>&)>> commands = {
-        {"get", commandGet}, {"set", commandSet}, {"path", commandPath}, {"list", commandList}, {"report", commandReport},
-        {"export", commandExport}, {"import", commandImport}};
+        {"get", commandGet}, {"set", commandSet}, {"path", commandPath}, {"list", commandList},
+        {"children", commandChildren}, {"export", commandExport}, {"import", commandImport}};
     for (const auto& [name, function] : commands)
         if (command[0] == name) return function(command);
     throw UsageError("unknown command \"" + command[0] + "\"");
@@ -400,7 +447,7 @@ int main(int argc, char** argv) {
         CommandLine line = parsedCommandLine(argc, argv);
         perico::Platform platform(line.options);
         perico::PlatformScope scope(platform);
-        return run(line.command);
+        return run(line.command, line.child);
     } catch (const perico::ArchiveError& error) {
         std::cerr << "perico-store: the copy is refused, nothing was changed: " << error.what() << '\n';
         return exitRefused;

@@ -1,0 +1,62 @@
+// "¿Quién juega?": an animal per child; a touch chooses and opens the welcome
+// screen; an animal asleep shows its sleeping picture and takes no choice.
+
+#include "Scenes/Inicio/QuienJuegaScene.h"
+#include "Scenes/SceneCatalog.h"
+#include "Scripts/Familia/EligeQuienJuega.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
+#include "platform/ui/Button.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace perico;
+
+namespace {
+
+class Chooser : public ::testing::Test {
+  protected:
+    test::TestEngine test;
+
+    void open() {
+        Familia::Agrega(4, "Eva");
+        Familia::Agrega(2, "");
+        SceneCatalog::addAll(test.engine().sceneLoader());
+        test.engine().startWith(QuienJuegaScene::name);
+        test.frames(2);
+    }
+    SceneObject& card(int child) {
+        SceneObject* found = test.engine().find("Nino (" + std::to_string(child) + ")");
+        if (!found) throw std::runtime_error("no card of child " + std::to_string(child));
+        return *found;
+    }
+    bool asleep(int child) {
+        SceneObject* awake = card(child).find("Animal");
+        SceneObject* sleeping = card(child).find("AnimalDormido");
+        EXPECT_TRUE(awake && sleeping);
+        EXPECT_NE(awake->activeSelf(), sleeping->activeSelf()) << "one picture at a time";
+        return sleeping->activeSelf();
+    }
+};
+
+} // namespace
+
+TEST_F(Chooser, ATouchOnAnAnimalMakesThatChildTheOneWhoPlays) {
+    open();
+    EXPECT_FALSE(asleep(1) || asleep(2) || asleep(3));
+    card(3).getComponent<Button>()->click();
+    test.seconds(1);
+    EXPECT_EQ(Familia::QuienJuega(), 3);
+    EXPECT_EQ(test.engine().activeSceneName(), "WELCOME");
+}
+
+TEST_F(Chooser, AnAnimalAsleepShowsItsSleepingPictureAndIsNotChosen) {
+    EligeQuienJuega::duerme = [](const Nino& nino) { return nino.numero == 2; };
+    open();
+    EXPECT_TRUE(asleep(2));
+    EXPECT_FALSE(asleep(1));
+    card(2).getComponent<Button>()->click();
+    test.seconds(1);
+    EXPECT_EQ(Familia::QuienJuega(), 1);
+    EXPECT_EQ(test.engine().activeSceneName(), QuienJuegaScene::name);
+}
