@@ -33,7 +33,7 @@ class EligeQuienJuega : public perico::Behaviour {
     perico::Ref<perico::AudioPlayer> pregunta;
     perico::Ref<perico::SceneObject> perico;
 
-    // Whether a child's animal sleeps; unset, none does.
+    // Whether a child's animal sleeps; unset, the one whose daily time is used up.
     static inline perico::ClassWide<std::function<bool(const Nino&)>> duerme;
 
     EligeQuienJuega();
@@ -41,6 +41,8 @@ class EligeQuienJuega : public perico::Behaviour {
     void start() override;
     // The action of a touch on child `numero`'s animal.
     void Elige(int numero);
+    // Some child of a family of several may still play today.
+    static bool AlguienDespierto();
 
   private:
     static bool Dormido(const Nino& nino);

@@ -1,11 +1,29 @@
 #include "Scripts/Padres/DespedidaDelDia.h"
 
+#include "Scripts/Familia/EligeQuienJuega.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Padres/TiempoDeJuego.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "platform/core/Engine.h"
 
+#include <string>
+
+DespedidaDelDia::DespedidaDelDia() { registerCall("AlElegir", &DespedidaDelDia::AlElegir); }
+
+void DespedidaDelDia::start() {
+    if (Familia::Ninos().size() > 1) invoke("AlElegir", hastaElegir);
+}
+
 void DespedidaDelDia::update() {
-    if (saliendo_ || TiempoDeJuego::agotadoHoy()) return;
+    if (!TiempoDeJuego::agotadoHoy()) Sale(NombresDeEscenas::WELCOME);
+}
+
+void DespedidaDelDia::AlElegir() {
+    if (EligeQuienJuega::AlguienDespierto()) Sale(NombresDeEscenas::QuienJuega);
+}
+
+void DespedidaDelDia::Sale(std::string_view escena) {
+    if (saliendo_) return;
     saliendo_ = true;
-    engine().loadScene(std::string(NombresDeEscenas::WELCOME));
+    engine().loadScene(std::string(escena));
 }

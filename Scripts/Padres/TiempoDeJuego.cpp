@@ -62,6 +62,7 @@ bool TiempoDeJuego::agotadoHoy() {
 void TiempoDeJuego::SigueJugandoHoy() { Guarda(ClavesGuardado::SigueJugandoElDia, Hoy()); }
 
 bool TiempoDeJuego::CuentaEn(std::string_view escena) {
-    return escena != NombresDeEscenas::Inicio && escena != NombresDeEscenas::Padres &&
-           escena != NombresDeEscenas::CrearEditarLecciones && escena != escenaDespedida;
+    return escena != NombresDeEscenas::Inicio && escena != NombresDeEscenas::QuienJuega &&
+           escena != NombresDeEscenas::Padres && escena != NombresDeEscenas::CrearEditarLecciones &&
+           escena != escenaDespedida;
 }

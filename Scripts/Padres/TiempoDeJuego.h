@@ -23,8 +23,8 @@ class TiempoDeJuego {
     // A parent, through the gate, lets the child play on until tomorrow.
     static void SigueJugandoHoy();
 
-    // Time counts in the child's scenes: not in the start-up, the parents' area,
-    // the lesson editor or the goodbye.
+    // Time counts in the child's scenes: not in the start-up, the chooser, the
+    // parents' area, the lesson editor or the goodbye.
     static bool CuentaEn(std::string_view escena);
     // Today as "yyyy-mm-dd", by the platform's date.
     static std::string Hoy();

@@ -4,6 +4,10 @@
 #include "Scenes/Inicio/QuienJuegaScene.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Familia/EligeQuienJuega.h"
+#include "Scripts/Padres/DespedidaDelDia.h"
+#include "Scripts/Padres/TiempoDeJuego.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "platform/ui/Button.h"
 #include "tests/support/TestEngine.h"
@@ -59,4 +63,23 @@ TEST_F(Chooser, AnAnimalAsleepShowsItsSleepingPictureAndIsNotChosen) {
     test.seconds(1);
     EXPECT_EQ(Familia::QuienJuega(), 1);
     EXPECT_EQ(test.engine().activeSceneName(), QuienJuegaScene::name);
+}
+
+// The daily time and the family: the child whose time is used up is told goodbye,
+// then the chooser comes with that child's animal asleep and a brother awake.
+TEST_F(Chooser, AfterTheDailyGoodbyeTheChooserComesWithThatChildAsleep) {
+    test.platform().dateTime().fix({2027, 1, 4, 17, 30, 0, 1});
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::MinutosDeJuegoAlDia.nombre), "15");
+    SaveOpenPlayerData::SetInt(std::string(ClavesGuardado::SegundosJugadosHoy.nombre), 15 * 60);
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::DiaDeJuego.nombre), TiempoDeJuego::Hoy());
+    Familia::Agrega(4, "Eva");
+    SceneCatalog::addAll(test.engine().sceneLoader());
+    test.engine().startWith(std::string(TiempoDeJuego::escenaDespedida));
+    test.seconds(DespedidaDelDia::hastaElegir - 1);
+    EXPECT_EQ(test.engine().activeSceneName(), TiempoDeJuego::escenaDespedida) << "the goodbye is said first";
+    test.seconds(2);
+    ASSERT_EQ(test.engine().activeSceneName(), QuienJuegaScene::name);
+    test.frames(2);
+    EXPECT_TRUE(asleep(1));
+    EXPECT_FALSE(asleep(2)) << "Eva has played nothing today";
 }

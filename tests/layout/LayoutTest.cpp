@@ -359,6 +359,7 @@ std::vector<Target> everyTarget() {
                            SaveOpenPlayerData::SetString(std::string(CG::MinutosDeJuegoAlDia.nombre), "15");
                            SaveOpenPlayerData::SetInt(std::string(CG::SegundosJugadosHoy.nombre), 900);
                            SaveOpenPlayerData::SetString(std::string(CG::DiaDeJuego.nombre), TiempoDeJuego::Hoy());
+                       }});
     // A family: the chooser of two and of six children (one asleep, the longest names),
     // the parents' area with six, and its page asking whether to remove one.
     const auto family = [](int children) {
