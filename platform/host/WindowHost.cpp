@@ -274,13 +274,15 @@ bool WindowHost::pollEvents() {
 }
 
 void WindowHost::draw() {
+    sceneRenderer_.render(engine_, *renderer_);
+    renderer_->present();
+    ++presented_;
+    // Once a scene just loaded is on screen, the textures of its hidden screens are
+    // made, not in the frames that show them.
     if (engine_.scenesBuilt() != preparedScenes_) {
         preparedScenes_ = engine_.scenesBuilt();
         sceneRenderer_.prepare(engine_, *renderer_);
     }
-    sceneRenderer_.render(engine_, *renderer_);
-    renderer_->present();
-    ++presented_;
 }
 
 void WindowHost::run(const std::function<void()>& afterFrame) {
