@@ -131,19 +131,32 @@ void headlessPeak(benchmark::State& state, const test::SceneShot& shot) {
     state.counters["peak_mb"] = peak;
 }
 
+// One lesson, one planet menu and one table stand for the rest of their family.
+bool standsForItsFamily(const std::string& label) {
+    auto starts = [&](const char* prefix) { return label.rfind(prefix, 0) == 0; };
+    if (starts("Leccion")) return starts("LeccionMaMeMiMoMu");
+    if (starts("Nivel ")) return label == "Nivel Tierra";
+    if (starts("TablaDel ")) return label == "TablaDel 7";
+    return true;
+}
+
 } // namespace
 
-// The scenes are known only once every static of the app is made.
+// The scenes are known only once every static of the app is made. A peak is one
+// figure: each runs once, whatever repetitions are asked for.
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("DriverFloor", driverFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DriverFloor", driverFloor)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
     for (const test::SceneShot& shot : test::SceneShot::all()) {
+        if (!standsForItsFamily(shot.label)) continue;
         benchmark::RegisterBenchmark(("WindowPeak/" + shot.label).c_str(),
                                      [shot](benchmark::State& state) { windowPeak(state, shot); })
             ->Iterations(1)
+            ->Repetitions(1)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("HeadlessPeak/" + shot.label).c_str(),
                                      [shot](benchmark::State& state) { headlessPeak(state, shot); })
             ->Iterations(1)
+            ->Repetitions(1)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
