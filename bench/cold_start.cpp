@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <sys/resource.h>
+#include <vector>
 
 using namespace perico;
 
@@ -96,30 +99,71 @@ void writeFirstFrame(const std::filesystem::path& file) {
     }
 }
 
-double timed(const std::string& binary, const std::vector<std::string>& arguments, benchmark::State& state) {
-    auto start = std::chrono::steady_clock::now();
-    test::AppRun run = test::AppRun::run(binary, arguments);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (run.exitCode != 0) state.SkipWithError((binary + ": " + run.errors).c_str());
-    return seconds;
+struct Timing {
+    double wall = 0, cpu = 0;   // seconds
+};
+
+double childCpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+Timing timed(const std::string& binary, const std::vector<std::string>& arguments, benchmark::State& state) {
+    double cpu = childCpuSeconds();
+    auto start = std::chrono::steady_clock::now();
+    test::AppRun run = test::AppRun::run(binary, arguments);
+    Timing t{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), childCpuSeconds() - cpu};
+    if (run.exitCode != 0) state.SkipWithError((binary + ": " + run.errors).c_str());
+    return t;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The app and its floor run in alternating pairs (which goes first alternates too), so
+// a change in the machine's load falls on both; the figures are the pairs' medians,
+// of the time a user waits (wall) and of the processor time both spent (cpu).
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     test::TemporaryFolder folder;
     std::filesystem::path list = folder.path() / "first-frame.txt";
     writeFirstFrame(list);
     std::string appShot = (folder.path() / "app.png").string(), floorShot = (folder.path() / "floor.png").string();
-    double app = 0, floor = 0;
+    std::vector<std::string> appArguments = {"--headless", "--frames", "1", "--screenshot", appShot, "--data-dir",
+                                             folder.path().string()};
+    std::vector<std::string> floorArguments = {list.string(), floorShot};
+    // PERICO_TIMED_BINARY names another build of the app to time (an older one, to compare).
+    const char* other = std::getenv("PERICO_TIMED_BINARY");
+    std::string binary = other ? other : PERICO_BINARY;
+    std::vector<double> appWall, floorWall, wallRatio, appCpu, floorCpu, cpuRatio;
+    bool appFirst = true;
     for (auto _ : state) {
-        double once = timed(PERICO_BINARY, {"--headless", "--frames", "1", "--screenshot", appShot, "--data-dir",
-                                            folder.path().string()}, state);
-        floor += timed(FIRST_FRAME_FLOOR, {list.string(), floorShot}, state);
-        app += once;
-        state.SetIterationTime(once);
+        Timing app, floor;
+        if (appFirst) {
+            app = timed(binary, appArguments, state);
+            floor = timed(FIRST_FRAME_FLOOR, floorArguments, state);
+        } else {
+            floor = timed(FIRST_FRAME_FLOOR, floorArguments, state);
+            app = timed(binary, appArguments, state);
+        }
+        appFirst = !appFirst;
+        appWall.push_back(app.wall), floorWall.push_back(floor.wall), wallRatio.push_back(app.wall / floor.wall);
+        appCpu.push_back(app.cpu), floorCpu.push_back(floor.cpu);
+        cpuRatio.push_back(floor.cpu > 0 ? app.cpu / floor.cpu : 0);
+        state.SetIterationTime(app.wall);
     }
-    state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["ratio"] = floor > 0 ? app / floor : 0;
+    state.counters["app_ms"] = median(appWall) * 1e3;
+    state.counters["floor_ms"] = median(floorWall) * 1e3;
+    state.counters["ratio"] = median(wallRatio);
+    state.counters["app_cpu_ms"] = median(appCpu) * 1e3;
+    state.counters["floor_cpu_ms"] = median(floorCpu) * 1e3;
+    state.counters["cpu_ratio"] = median(cpuRatio);
 }
-BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace

@@ -3,8 +3,9 @@
 // fastest software surface by a renderer that already holds every texture they
 // draw from (the list is replayed once untimed first), so the floor is the copying
 // alone, with no walk of the scene and no rasterising. Prints the frame, the update
-// alone, the floor, the ratio, and apart the cost of reading the frame back as a
-// picture (only screenshots do).
+// alone, the floor and the ratio (medians over the frames, each frame beside its own
+// replay), and apart the cost of reading the frame back as a picture (only
+// screenshots do).
 #include "platform/render/Surface.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/SceneShot.h"
@@ -12,8 +13,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 using namespace perico;
 
@@ -23,6 +26,13 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Replays drawing calls into a software surface with the fast renderer, its
@@ -62,7 +72,10 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
     WarmReplay floor;
     floor.draw(list);
 
-    double update = 0, replay = 0, total = 0, capture = 0;
+    // Each frame is timed beside its own replay, and the figures are medians over the
+    // frames: a frame that another process on the machine delays counts as one frame.
+    std::vector<double> updates, replays, totals, ratios;
+    double capture = 0;
     int captures = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
@@ -81,9 +94,10 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
         floor.draw(list);
         Clock::time_point replayed = Clock::now();
         state.SetIterationTime(seconds(start, drawn));
-        update += seconds(start, updated);
-        total += seconds(start, drawn);
-        replay += seconds(replayFrom, replayed);
+        updates.push_back(seconds(start, updated));
+        totals.push_back(seconds(start, drawn));
+        replays.push_back(seconds(replayFrom, replayed));
+        ratios.push_back(replays.back() > 0 ? totals.back() / replays.back() : 0);
         if (state.iterations() % 8 == 0) {   // now and then, not to crowd the frames' time
             Clock::time_point before = Clock::now();
             Surface picture = app.host().renderer().capture();
@@ -92,10 +106,10 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
             ++captures;
         }
     }
-    double n = static_cast<double>(state.iterations());
-    state.counters["update_ms"] = update / n * 1e3;
-    state.counters["floor_ms"] = replay / n * 1e3;
-    state.counters["ratio"] = replay > 0 ? total / replay : 0;
+    state.counters["frame_ms"] = median(totals) * 1e3;
+    state.counters["update_ms"] = median(updates) * 1e3;
+    state.counters["floor_ms"] = median(replays) * 1e3;
+    state.counters["ratio"] = median(ratios);
     state.counters["capture_ms"] = captures > 0 ? capture / captures * 1e3 : 0;
 }
 

@@ -264,9 +264,12 @@ void SaveOpenPlayerData::SaveData(const std::string& key, const Data& data) {
     std::vector<std::uint8_t> message = data.toMessage();
     // The folder may have been removed since (a lesson's folder is, when it is deleted).
     perico::FileSystem::createFolders(ubicacion.carpeta);
-    // The whole message replaces the file at once: a crash or a full disk leaves
-    // the previous record, never a torn one.
-    perico::AtomicFile::write(ubicacion.archivo, std::as_bytes(std::span(message)));
+    // A record that already holds these bytes is left alone: the default colours are
+    // saved on every start, and a synced write is the dearest step of it.
+    if (perico::FileSystem::readBytes(ubicacion.archivo) != message)
+        // The whole message replaces the file at once: a crash or a full disk leaves
+        // the previous record, never a torn one.
+        perico::AtomicFile::write(ubicacion.archivo, std::as_bytes(std::span(message)));
     danadosAvisados.erase(ubicacion.archivo);
 }
 

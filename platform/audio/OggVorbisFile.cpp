@@ -7,6 +7,7 @@
 #include <stb_vorbis.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <fstream>
@@ -39,14 +40,24 @@ std::uint32_t le32(std::span<const std::byte> bytes, std::size_t at) {
     return value;
 }
 
-// The Ogg pages' checksum: CRC-32 with polynomial 0x04C11DB7, unreflected, from 0.
+// The Ogg pages' checksum: CRC-32 with polynomial 0x04C11DB7, unreflected, from 0,
+// a byte at a time through a table (every page of every clip is checked on load).
+constexpr std::array<std::uint32_t, 256> oggCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t crc = i << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        table[i] = crc;
+    }
+    return table;
+}();
+
 std::uint32_t oggCrc(std::span<const std::byte> page) {
     std::uint32_t crc = 0;
     for (std::size_t i = 0; i < page.size(); ++i) {
         // The checksum field itself counts as zeros.
         auto byte = (i >= 22 && i < 26) ? std::uint32_t{0} : std::to_integer<std::uint32_t>(page[i]);
-        crc ^= byte << 24;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        crc = (crc << 8) ^ oggCrcTable[(crc >> 24) ^ byte];
     }
     return crc;
 }

@@ -127,11 +127,15 @@ void Engine::snapshot() {
 
 void Engine::startPending() {
     snapshot();
+    // Nothing comes to life without a change of structure: after a pass that left every
+    // living component started, the passes on the same structure have nothing to do.
+    if (startedThrough_ == snapshotStructure_) return;
     for (Component* component : frameComponents_)
         if (alive(*component) && !component->started_) {
             component->started_ = true;
             guarded(*component, "start", [&] { component->start(); });
         }
+    if (structure_ == snapshotStructure_) startedThrough_ = snapshotStructure_;
 }
 
 void Engine::runPhase(Phase phase, const char* name) {

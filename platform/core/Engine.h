@@ -144,6 +144,7 @@ private:
     std::vector<Component*> frameComponents_;
     static inline std::uint64_t structureChanges_ = 0;
     std::uint64_t structure_ = ++structureChanges_, snapshotStructure_ = 0;   // the list is taken at most once per change
+    std::uint64_t startedThrough_ = 0;   // the structure on which every living component has started
     std::set<std::string> reportedErrors_;
     Vec2 screenSize_{1280, 720};
     bool quitRequested_ = false;

@@ -28,10 +28,16 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::frame() {
     engine_.frame(frameTime);
-    // A scene just loaded makes its textures now, not in the frames that show it.
+    // A scene loaded a frame ago makes the textures of its hidden screens now, not in
+    // the frames that show them; its first frame makes only what it shows, so that the
+    // first picture comes out sooner.
+    if (preparePending_) {
+        preparePending_ = false;
+        sceneRenderer_.prepare(engine_, *renderer_);
+    }
     if (engine_.scenesBuilt() != preparedScenes_) {
         preparedScenes_ = engine_.scenesBuilt();
-        sceneRenderer_.prepare(engine_, *renderer_);
+        preparePending_ = true;
     }
 }
 

@@ -41,6 +41,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     SceneRenderer sceneRenderer_;
     std::uint64_t preparedScenes_ = 0;   // the scene whose textures are made
+    bool preparePending_ = false;        // ... at the next frame
 };
 
 } // namespace perico

@@ -212,7 +212,9 @@ bool WindowHost::handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        Vec2 wheel{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
+        // The precise amounts: a touchpad turns a fraction of a notch at a time, and
+        // the whole notches alone would move a list in jumps of a row, late.
+        Vec2 wheel{event.wheel.preciseX, event.wheel.preciseY};
         if (ui) ui->scroll(toScreen(static_cast<float>(x), static_cast<float>(y)), wheel);
         if (input) input->scrollMouse(wheel);
         break;
@@ -277,13 +279,15 @@ bool WindowHost::pollEvents() {
 }
 
 void WindowHost::draw() {
+    sceneRenderer_.render(engine_, *renderer_);
+    renderer_->present();
+    ++presented_;
+    // Once a scene just loaded is on screen, the textures of its hidden screens are
+    // made, not in the frames that show them.
     if (engine_.scenesBuilt() != preparedScenes_) {
         preparedScenes_ = engine_.scenesBuilt();
         sceneRenderer_.prepare(engine_, *renderer_);
     }
-    sceneRenderer_.render(engine_, *renderer_);
-    renderer_->present();
-    ++presented_;
 }
 
 void WindowHost::run(const std::function<void()>& afterFrame) {

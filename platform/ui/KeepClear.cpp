@@ -34,18 +34,15 @@ float overlap(const Rect& a, const Rect& b) {
 }
 
 // What a child reads or touches: an interactable button, a collider, a text with words.
-bool isObstacle(const SceneObject& object) {
-    if (const Button* button = object.getComponent<Button>())
-        if (button->isActiveAndEnabled() && button->interactable()) return true;
-    if (const Collider2D* area = object.getComponent<Collider2D>(); area && area->isActiveAndEnabled()) return true;
-    const Text* text = object.getComponent<Text>();
-    return text && text->isActiveAndEnabled() && !text->text().empty() && text->drawColor().a > 0.1f;
+bool isObstacle(const KeepClear::Candidate& c) {
+    if (c.button && c.button->isActiveAndEnabled() && c.button->interactable()) return true;
+    if (c.area && c.area->isActiveAndEnabled()) return true;
+    return c.text && c.text->isActiveAndEnabled() && !c.text->text().empty() && c.text->drawColor().a > 0.1f;
 }
 
 // A solid picture or panel: a board when places to touch lie on it.
-bool isSolid(const SceneObject& object) {
-    const Image* image = object.getComponent<Image>();
-    return image && image->isActiveAndEnabled() && image->drawColor().a >= 0.3f;
+bool isSolid(const KeepClear::Candidate& c) {
+    return c.image && c.image->isActiveAndEnabled() && c.image->drawColor().a >= 0.3f;
 }
 
 bool inside(const Rect& inner, const Rect& outer) {
@@ -55,24 +52,41 @@ bool inside(const Rect& inner, const Rect& outer) {
 
 } // namespace
 
-std::vector<Rect> KeepClear::obstacles() const {
-    std::vector<Rect> found, solids;
+// The widgets that may stand in the way, found by a walk of every canvas only when
+// the scene's structure changed (an object shown, hidden, made or gone, a component
+// enabled or not): what they show and where they are is read each frame.
+const std::vector<KeepClear::Candidate>& KeepClear::candidates() {
+    const std::uint64_t version = engine().structureVersion();
+    if (candidatesAt_ == version) return candidates_;
+    candidatesAt_ = version;
+    candidates_.clear();
     const UiSystem* ui = engine().system<UiSystem>();
-    if (!ui) return found;
-    const Vec2 screen = engine().screenSize();
-    const float whole = screen.x * screen.y;
+    if (!ui) return candidates_;
     for (SceneObject* canvas : ui->canvases())
         canvas->walk([&](SceneObject& object) {
             if (!object.activeSelf() || object.isDestroyPending() || &object == &sceneObject()) return false;
             const RectTransform* rect = object.rectTransform();
             if (!rect) return true;
-            const Rect r = screenRect(*rect);
-            // A layer over most of the screen takes touches anywhere: it is no place to avoid.
-            if (r.width * r.height >= 0.6f * whole) return true;
-            if (isObstacle(object)) found.push_back(r);
-            else if (avoidBoards_ && isSolid(object)) solids.push_back(r);
+            Candidate c{rect, object.getComponent<Button>(), object.getComponent<Collider2D>(),
+                        object.getComponent<Text>(), object.getComponent<Image>()};
+            if (c.button || c.area || c.text || c.image) candidates_.push_back(c);
             return true;
         });
+    return candidates_;
+}
+
+std::vector<Rect> KeepClear::obstacles() {
+    std::vector<Rect> found, solids;
+    const Vec2 screen = engine().screenSize();
+    const float whole = screen.x * screen.y;
+    for (const Candidate& c : candidates()) {
+        const bool obstacle = isObstacle(c);
+        if (!obstacle && !(avoidBoards_ && isSolid(c))) continue;
+        const Rect r = screenRect(*c.rect);
+        // A layer over most of the screen takes touches anywhere: it is no place to avoid.
+        if (r.width * r.height >= 0.6f * whole) continue;
+        (obstacle ? found : solids).push_back(r);
+    }
     const std::size_t targets = found.size();
     for (const Rect& board : solids)
         if (std::any_of(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(targets),

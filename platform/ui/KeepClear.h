@@ -4,10 +4,17 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace perico {
+
+class Button;
+class Collider2D;
+class Image;
+class RectTransform;
+class Text;
 
 // Places a note that lies over a screen (a help panel) where it covers no button,
 // collider, text or board of any canvas: at its built position when that is clear,
@@ -25,6 +32,15 @@ public:
 
     void apply();
 
+    // A widget of a canvas that may stand in the way, with the parts that say whether it does.
+    struct Candidate {
+        const RectTransform* rect;
+        const Button* button;
+        const Collider2D* area;
+        const Text* text;
+        const Image* image;
+    };
+
     void onEnable() override { apply(); }
     void lateUpdate() override { apply(); }
 
@@ -33,7 +49,8 @@ private:
         Vec2 position;
         float scale;
     };
-    std::vector<Rect> obstacles() const;
+    const std::vector<Candidate>& candidates();
+    std::vector<Rect> obstacles();
     float covered(const Spot& spot, const std::vector<Rect>& in) const;
     std::vector<Spot> spots() const;
 
@@ -42,6 +59,8 @@ private:
     bool avoidBoards_ = true;
     std::optional<Vec2> home_;
     std::optional<Spot> current_;
+    std::vector<Candidate> candidates_;
+    std::optional<std::uint64_t> candidatesAt_;   // the structure version they were found at
 };
 
 } // namespace perico

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 using SO = SaveOpenPlayerData;
 using perico::Color;
@@ -281,6 +282,24 @@ TEST_F(RecordStore, ASetReplacesTheWholeFileWithNoTemporaryLeft) {
     for (const auto& entry : fs::recursive_directory_iterator(root()))
         EXPECT_FALSE(entry.path().filename().string().starts_with(perico::AtomicFile::temporaryPrefix))
             << entry.path();
+}
+
+// Each start saves the default colours again: the same bytes leave the file, its
+// inode included, as it was; another value replaces it.
+TEST_F(RecordStore, ASetOfTheValueAlreadyStoredLeavesTheFileAsItWas) {
+    auto inode = [](const std::string& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_ino;
+    };
+    SO::SetColor32("AppDeafaultColorLight", {0, 230, 118, 255});
+    std::string path = SO::GetFilePathInfo("AppDeafaultColorLight.dat");
+    auto first = inode(path);
+    SO::SetColor32("AppDeafaultColorLight", {0, 230, 118, 255});
+    EXPECT_EQ(inode(path), first);
+    SO::SetColor32("AppDeafaultColorLight", {0, 178, 72, 255});
+    EXPECT_NE(inode(path), first);
+    EXPECT_EQ(SO::GetColor32("AppDeafaultColorLight", {}), (perico::Color32{0, 178, 72, 255}));
 }
 
 TEST_F(RecordStore, ADamagedRecordReadsAsAbsentIsLoggedOnceAndTheNextSetReplacesIt) {

@@ -24,19 +24,23 @@ std::vector<SceneShot> SceneShot::all() {
 }
 
 void SceneShot::setUp(HeadlessApp& app) const {
-    SceneCatalog::addAll(app.engine().sceneLoader());
+    setUp(app.engine(), [&] { app.host().frame(); });
+}
+
+void SceneShot::setUp(Engine& engine, const std::function<void()>& frame) const {
+    SceneCatalog::addAll(engine.sceneLoader());
     if (!lessonTest.empty())
         SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre), lessonTest);
     if (noticeAccepted) SaveOpenPlayerData::SetBool(std::string(ClavesGuardado::AceptaPoliticaPrivacidad.nombre), true);
-    app.engine().startWith(scene);
-    app.host().frame();
+    engine.startWith(scene);
+    frame();
     if (!shown.empty()) {
-        std::vector<SceneObject*> found = app.engine().findAll(shown, true);
+        std::vector<SceneObject*> found = engine.findAll(shown, true);
         SceneObject* object = found.empty() ? nullptr : found.front();
         if (!object) throw std::runtime_error(scene + " has no " + shown);
         object->setActive(true);
     }
-    for (int i = 1; i < frames; ++i) app.host().frame();
+    for (int i = 1; i < frames; ++i) frame();
 }
 
 } // namespace perico::test

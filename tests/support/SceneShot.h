@@ -2,6 +2,7 @@
 
 #include "tests/support/HeadlessApp.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct SceneShot {
     static std::vector<SceneShot> all();
     // Builds it in `app` and runs its frames.
     void setUp(HeadlessApp& app) const;
+    // The same in any host: `frame` runs one of its frames.
+    void setUp(Engine& engine, const std::function<void()>& frame) const;
 };
 
 } // namespace perico::test
