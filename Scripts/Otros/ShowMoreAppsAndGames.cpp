@@ -1,6 +1,7 @@
 #include "Scripts/Otros/ShowMoreAppsAndGames.h"
 
 #include "Scripts/Otros/ConfiguracionServicios.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Platform.h"
 
@@ -10,6 +11,6 @@ void ShowMoreAppsAndGames::awake() {
 }
 
 void ShowMoreAppsAndGames::LoadMoreAppsAndGames() {
-    perico::Platform::current().browser().open(
+    engine().platform().browser().open(
         std::string(ConfiguracionServicios::direccionPaginaDesarrollador));
 }

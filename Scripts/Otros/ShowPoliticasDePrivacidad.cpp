@@ -28,7 +28,7 @@ void ShowPoliticasDePrivacidad::CancelarPoliticaPrivacidad() {
 }
 
 void ShowPoliticasDePrivacidad::LinkPoliticaPrivacidad() {
-    perico::Platform::current().browser().open(url);
+    engine().platform().browser().open(url);
 }
 
 void ShowPoliticasDePrivacidad::quitaAviso() {

@@ -39,7 +39,7 @@ void PericoControl::start() {
     incrementadorPuntaje = -1;
     if (!claveEstrellaJuego.empty() && SaveOpenPlayerData::GetInt(claveEstrellaJuego) >= 20)
         SaveOpenPlayerData::SetInt(claveEstrellaJuego, 0);
-    funcionSonidoAleatoria = Platform::current().random().range(0, 4);
+    funcionSonidoAleatoria = engine().platform().random().range(0, 4);
     AudioPlayer* propio = sceneObject().getComponent<AudioPlayer>();
     if (propio) propio->setClip(jump);
     AudioPlayer* musica = reproductor(contenedorSonidoRun);

@@ -86,7 +86,7 @@ void PlayerSnake::start() {
     speedBodySnake = speed * 0.25f;
     muestraGuardado(puntosRecord);
     muestraGuardado(puntosRecientes);
-    cantidadpartesColorDiferente = perico::Platform::current().random().range(2, 10);
+    cantidadpartesColorDiferente = engine().platform().random().range(2, 10);
     perdioUser = false;
     const perico::Color cabeza = colorDeLaCabeza();
     if (linea_) {

@@ -14,7 +14,7 @@ RotacionDePlanetas::RotacionDePlanetas() {
 }
 
 void RotacionDePlanetas::start() {
-    perico::Random& azar = perico::Platform::current().random();
+    perico::Random& azar = engine().platform().random();
     if (RotarCamara) {
         a = static_cast<float>(azar.range(4, 15));
         b = a;

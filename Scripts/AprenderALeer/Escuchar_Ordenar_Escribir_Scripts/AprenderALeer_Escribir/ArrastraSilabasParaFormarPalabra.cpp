@@ -11,8 +11,10 @@
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/services/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -74,9 +76,10 @@ void ArrastraSilabasParaFormarPalabra::CustomAudioCreatedByUser() {
 }
 
 void ArrastraSilabasParaFormarPalabra::ColoreaSilaba() {
-    r = AyudasEscribir::ComponenteAlAzar();
-    g = AyudasEscribir::ComponenteAlAzar();
-    b = AyudasEscribir::ComponenteAlAzar();
+    perico::Random& azar = engine().platform().random();
+    r = AyudasEscribir::ComponenteAlAzar(azar);
+    g = AyudasEscribir::ComponenteAlAzar(azar);
+    b = AyudasEscribir::ComponenteAlAzar(azar);
     fondo_->setColor(ColorSilaba());
     texto_->setColor(perico::Color::white());
     ParteDeEscena::TextoHijo(objetivoSilaba.require()).setColor(ColorSilaba());

@@ -12,8 +12,10 @@
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/services/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -33,9 +35,10 @@ void TocaSilabasParaFormarOracion::awake() {
     area_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Collider2D>(), ficha, "trigger area");
     boton_ = ficha.getComponent<perico::Button>();
 
-    r = AyudasEscribir::ComponenteAlAzar();
-    g = AyudasEscribir::ComponenteAlAzar();
-    b = AyudasEscribir::ComponenteAlAzar();
+    perico::Random& azar = engine().platform().random();
+    r = AyudasEscribir::ComponenteAlAzar(azar);
+    g = AyudasEscribir::ComponenteAlAzar(azar);
+    b = AyudasEscribir::ComponenteAlAzar(azar);
     fondo_->setColor(AyudasEscribir::ColorDe(r, g, b));
     texto_->setColor(perico::Color::white());
     AyudasEscribir::AplicaCaso(OrdenSilabasCorrectas);

@@ -8,6 +8,7 @@
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/math/Contrast.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
@@ -24,8 +25,8 @@ namespace {
 
 constexpr std::uint8_t silabasDeLaPrueba = 10;
 
-std::uint8_t ComponenteAlAzar() {
-    return static_cast<std::uint8_t>(perico::Platform::current().random().range(0, 150));
+std::uint8_t ComponenteAlAzar(perico::Random& azar) {
+    return static_cast<std::uint8_t>(azar.range(0, 150));
 }
 
 // A card must stand out from what is behind it, as large text must.
@@ -90,9 +91,10 @@ void DragAndDropSilabas::ColoreaSilaba() {
     const perico::Camera* camara = perico::Camera::current(engine());
     std::array<std::uint8_t, 3> mejor{};
     double mejorContraste = -1;
+    perico::Random& azar = engine().platform().random();
     for (int intento = 0; intento < intentosDeColor && mejorContraste < contrasteMinimo; ++intento) {
         // A braced list draws in order: red, green, blue.
-        const std::array<std::uint8_t, 3> sorteo{ComponenteAlAzar(), ComponenteAlAzar(), ComponenteAlAzar()};
+        const std::array<std::uint8_t, 3> sorteo{ComponenteAlAzar(azar), ComponenteAlAzar(azar), ComponenteAlAzar(azar)};
         const perico::Color color{sorteo[0] / 255.0f, sorteo[1] / 255.0f, sorteo[2] / 255.0f, 1};
         const double contraste = camara ? perico::Contrast::ratio(color, camara->backgroundColor()) : contrasteMinimo;
         if (contraste <= mejorContraste) continue;

@@ -11,6 +11,7 @@
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/math/Lerp.h"
 #include "platform/services/Platform.h"
 #include "platform/ui/Button.h"
@@ -80,7 +81,7 @@ void PreguntaElNombreDeLasSilabasQueDebeTocar::CustomAudioCreatedByUser() {
 void PreguntaElNombreDeLasSilabasQueDebeTocar::posRandomSilabasPreguntadasEnSeccionOrdenar() {
     std::vector<std::size_t> libres(numeroDeSilabas);
     std::iota(libres.begin(), libres.end(), 0);
-    perico::Random& azar = perico::Platform::current().random();
+    perico::Random& azar = engine().platform().random();
     for (std::size_t i = 0; i < numeroDeSilabas; ++i) {
         const auto elegido = static_cast<std::size_t>(azar.range(0, static_cast<int>(libres.size())));
         Silaba(i).transform().setPosition(posSilabasQueDebeTocar[libres[elegido]]);
