@@ -23,7 +23,7 @@
 #include "platform/render/Picture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/BoxCollider3D.h"
 #include "platform/world/Camera.h"

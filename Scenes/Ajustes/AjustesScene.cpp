@@ -8,7 +8,7 @@
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/SolarOrbits.h"
 #include "Scenes/Planetas/PlanetNames.h"
-#include "Scenes/Planetas/StarField.h"
+#include "Scenes/Common/StarField.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
 #include "Scripts/Ajustes/VozDePerico.h"

@@ -14,8 +14,8 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/KeepClear.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/layout/KeepClear.h"
+#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

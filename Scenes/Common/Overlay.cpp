@@ -10,7 +10,7 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

@@ -7,7 +7,7 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

@@ -8,7 +8,7 @@
 #include "Scenes/Padres/PantallaPage.h"
 #include "Scenes/Padres/ProgresoPage.h"
 #include "Scenes/Padres/SonidoPage.h"
-#include "Scenes/Planetas/StarField.h"
+#include "Scenes/Common/StarField.h"
 #include "platform/ui/Image.h"
 
 using namespace perico;

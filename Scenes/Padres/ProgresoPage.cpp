@@ -1,7 +1,7 @@
 #include "Scenes/Padres/ProgresoPage.h"
 
 #include "Scenes/Common/SettingsPage.h"
-#include "Scenes/Planetas/ProgressBar.h"
+#include "Scenes/Common/ProgressBar.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Padres/MuestraProgreso.h"
 #include "Scripts/Padres/ProgressReport.h"

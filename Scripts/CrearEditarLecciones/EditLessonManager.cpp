@@ -11,7 +11,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/services/Platform.h"
 #include "platform/text/TextFit.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include <filesystem>
 #include <span>

@@ -6,7 +6,7 @@
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/ToneCaptureSource.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/LoggedErrors.h"
 

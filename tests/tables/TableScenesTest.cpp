@@ -16,7 +16,7 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/TestEngine.h"

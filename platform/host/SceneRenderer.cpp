@@ -1,4 +1,4 @@
-#include "platform/render/SceneRenderer.h"
+#include "platform/host/SceneRenderer.h"
 
 #include "platform/core/Clock.h"
 
@@ -7,7 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/world/Camera.h"
 #include "platform/world/WorldRenderer.h"
