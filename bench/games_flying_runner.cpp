@@ -9,7 +9,7 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Juegos/JuegoPajaroVolador/PlayerPajaroVolador.h"
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody2D.h"

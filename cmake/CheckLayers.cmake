@@ -12,11 +12,8 @@ endif()
 
 set(layers platform Scripts Scenes app)
 
-# One entry per step; folders in one entry may include each other. core, services and
-# audio are still one step: Platform (services) holds the mixer (audio) and the clock
-# (core), the engine (core) reports through Platform, and the audio player (audio) is
-# a component that reads its mixer from Platform.
-set(platform_order math text files "core services audio" serialization input render ui physics world
+# One entry per step; folders in one entry could include each other (none do now).
+set(platform_order math text files services audio core sound serialization input render ui physics world
     animation layout host)
 set(Scripts_order SaveOpenPlayerData)
 set(Scenes_order Common Ayuda Leccion Planetas Tablas SistemaSolar Ajustes Padres Editor Juegos Inicio

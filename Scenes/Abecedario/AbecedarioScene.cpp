@@ -17,7 +17,7 @@
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Picture.h"

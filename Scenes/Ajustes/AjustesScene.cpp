@@ -17,7 +17,7 @@
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/MainScene/sistemaSolar/RotacionDePlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

@@ -11,7 +11,7 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/layout/KeepClear.h"

@@ -1,7 +1,7 @@
 #include "Scenes/Common/InterfaceKit.h"
 
 #include "Scenes/Common/Sounds.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"

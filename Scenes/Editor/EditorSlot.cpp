@@ -3,7 +3,7 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
 #include "Scripts/CrearEditarLecciones/RecPlayAudioButton.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"

@@ -4,7 +4,7 @@
 #include "Scenes/Common/Sounds.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"

@@ -24,7 +24,7 @@
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonKey.h"

@@ -5,7 +5,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"

@@ -9,7 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/text/TextFit.h"
 #include "platform/core/RectTransform.h"
 

@@ -3,7 +3,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 void RateAppManager::onEnable() {
     if (activado_) return;

@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 void MyAdsManager::awake() {
     if (std::optional<std::string> motivo = engine().platform().advertising().unavailable()) {

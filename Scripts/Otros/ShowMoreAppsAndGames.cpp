@@ -3,7 +3,7 @@
 #include "Scripts/Otros/ConfiguracionServicios.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 // With no page to open the button would be a dead end.
 void ShowMoreAppsAndGames::awake() {

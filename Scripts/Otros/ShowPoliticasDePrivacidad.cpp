@@ -3,7 +3,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 namespace {
 const std::string claveAceptada(ClavesGuardado::AceptaPoliticaPrivacidad.nombre);

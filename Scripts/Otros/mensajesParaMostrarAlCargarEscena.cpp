@@ -8,10 +8,10 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/ToneCaptureSource.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "Scripts/CrearEditarLecciones/PuertaParaPadres.h"
 #include "Scripts/Otros/InstruccionHablada.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -15,7 +15,7 @@
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/render/Surface.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/FlowRun.h"

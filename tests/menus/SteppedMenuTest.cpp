@@ -3,7 +3,7 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 

@@ -11,7 +11,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -13,7 +13,7 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/core/RectTransform.h"

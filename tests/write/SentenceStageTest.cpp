@@ -6,7 +6,7 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"

@@ -8,7 +8,7 @@
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"

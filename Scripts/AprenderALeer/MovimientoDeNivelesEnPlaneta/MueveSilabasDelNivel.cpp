@@ -4,7 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 
 namespace {

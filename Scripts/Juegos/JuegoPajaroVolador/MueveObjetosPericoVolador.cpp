@@ -1,12 +1,12 @@
 #include "Scripts/Juegos/JuegoPajaroVolador/MueveObjetosPericoVolador.h"
 
 #include "Scripts/Juegos/JuegoPajaroVolador/PlayerPajaroVolador.h"
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/world/SpriteRenderer.h"
 
 using namespace perico;

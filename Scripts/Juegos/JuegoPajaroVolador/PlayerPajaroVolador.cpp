@@ -5,12 +5,12 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/core/RectTransform.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/world/SpriteRenderer.h"
 
 using namespace perico;

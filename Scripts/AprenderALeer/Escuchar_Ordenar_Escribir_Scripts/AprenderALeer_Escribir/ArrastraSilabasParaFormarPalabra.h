@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/FichaArrastrable.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"

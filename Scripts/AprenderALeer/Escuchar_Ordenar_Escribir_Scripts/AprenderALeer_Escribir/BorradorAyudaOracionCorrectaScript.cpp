@@ -5,7 +5,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"

@@ -8,7 +8,7 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -10,7 +10,7 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

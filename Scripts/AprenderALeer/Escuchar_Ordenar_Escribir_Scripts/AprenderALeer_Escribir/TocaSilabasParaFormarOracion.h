@@ -2,7 +2,7 @@
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/FichaArrastrable.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"

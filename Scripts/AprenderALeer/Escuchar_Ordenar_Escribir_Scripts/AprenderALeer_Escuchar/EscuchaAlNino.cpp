@@ -4,7 +4,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 namespace {
 const std::string encendido = "Yes";

@@ -5,9 +5,9 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

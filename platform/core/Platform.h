@@ -3,7 +3,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/Listening.h"
 #include "platform/audio/Microphone.h"
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/services/AdvertisingService.h"
 #include "platform/services/Browser.h"
 #include "platform/services/DataFolder.h"
