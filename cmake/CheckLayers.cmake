@@ -15,7 +15,10 @@ set(layers platform Scripts Scenes app)
 # One entry per step; folders in one entry could include each other (none do now).
 set(platform_order math text files services audio core sound serialization input render ui physics world
     animation layout host)
-set(Scripts_order SaveOpenPlayerData)
+# The behaviours' subsystems between the store and the activities still include each
+# other, so they are one step.
+set(Scripts_order SaveOpenPlayerData "Contenido MainScene Ajustes AprenderALeer Padres Otros CrearEditarLecciones"
+    Abecedario AyudaUsarAppUsuario MateMatica Juegos)
 set(Scenes_order Common Ayuda Leccion Planetas Tablas SistemaSolar Ajustes Padres Editor Juegos Inicio
     Welcome Abecedario Plantilla)
 
