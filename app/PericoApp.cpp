@@ -4,7 +4,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/SdlCaptureSource.h"
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/host/HeadlessHost.h"
@@ -15,7 +15,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <iostream>
 #include <sstream>

@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/InterfaceBuilder.h"

@@ -9,11 +9,11 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Juegos/JuegoPajaroVolador/PlayerPajaroVolador.h"
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/world/Camera.h"
 #include "tests/support/HeadlessApp.h"
 

@@ -10,7 +10,7 @@
 #include "platform/physics/ContactHandler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <benchmark/benchmark.h>
 

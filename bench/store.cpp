@@ -5,7 +5,7 @@
 
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/serialization/NrbfWriter.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

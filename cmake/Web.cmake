@@ -8,7 +8,7 @@ set(perico_web ${CMAKE_SOURCE_DIR}/web)
 file(GLOB web_app_sources CONFIGURE_DEPENDS app/web/*.cpp)
 add_executable(perico ${web_app_sources})
 target_compile_options(perico PRIVATE ${PERICO_WARNINGS})
-target_link_libraries(perico PRIVATE perico_scenes)
+target_link_libraries(perico PRIVATE perico_tree)
 set_target_properties(perico PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PERICO_WEB_OUT} SUFFIX ".js")
 
 # The files the app reads, at the places it looks for them: an installed copy's

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/text/Utf8.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services/Log.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/services/PreferenceStore.h"
 
 #include <cstddef>

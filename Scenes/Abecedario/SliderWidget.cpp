@@ -2,7 +2,7 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 using namespace perico;

@@ -8,7 +8,7 @@
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/SolarOrbits.h"
 #include "Scenes/Planetas/PlanetNames.h"
-#include "Scenes/Planetas/StarField.h"
+#include "Scenes/Common/StarField.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
 #include "Scripts/Ajustes/VozDePerico.h"
@@ -17,7 +17,7 @@
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/MainScene/sistemaSolar/RotacionDePlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 // The background colour page of the settings: preset colours, the default grey
 // and the button that slides the page up to the panel of the red, green and blue

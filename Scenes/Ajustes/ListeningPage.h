@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 // "Perico me escucha": a switch that a grown-up holds for two seconds (the
 // editor's gate) to turn listening in the Listen test on or off, its state, and

@@ -11,11 +11,11 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/KeepClear.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/layout/KeepClear.h"
+#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

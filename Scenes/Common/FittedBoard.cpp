@@ -2,7 +2,7 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "platform/ui/FitToParent.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

@@ -1,13 +1,13 @@
 #include "Scenes/Common/InterfaceKit.h"
 
 #include "Scenes/Common/Sounds.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/ScaleToFit.h"
 
 using namespace perico;

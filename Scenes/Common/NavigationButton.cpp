@@ -5,7 +5,7 @@
 #include "Scripts/Otros/loadLevel.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

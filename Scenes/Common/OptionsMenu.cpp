@@ -9,7 +9,7 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

@@ -5,7 +5,7 @@
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/Otros/PideTocarAPerico.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 
 using namespace perico;

@@ -3,7 +3,7 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

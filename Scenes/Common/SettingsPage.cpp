@@ -2,7 +2,7 @@
 
 #include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/NavigationButton.h"
-#include "Scenes/Planetas/RoundedPanel.h"
+#include "Scenes/Common/RoundedPanel.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scenes/Common/InterfaceKit.h"
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioFile.h"
 #include "platform/files/AssetFolder.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <map>
 #include <stdexcept>

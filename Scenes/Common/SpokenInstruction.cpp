@@ -4,7 +4,7 @@
 #include "Scenes/Common/Sounds.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/Otros/InstruccionHablada.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

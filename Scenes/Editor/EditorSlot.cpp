@@ -3,10 +3,10 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
 #include "Scripts/CrearEditarLecciones/RecPlayAudioButton.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 using namespace perico;

@@ -8,7 +8,7 @@
 #include "Scripts/Familia/EligeQuienJuega.h"
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/SaveOpenPlayerData/Familia.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

@@ -18,7 +18,7 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "Scripts/Otros/loadLevel.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/text/TextCase.h"
 #include "platform/ui/Image.h"

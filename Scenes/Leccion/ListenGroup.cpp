@@ -12,7 +12,7 @@
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
 
 #include <string>

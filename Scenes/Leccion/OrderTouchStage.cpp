@@ -11,7 +11,7 @@
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/Otros/PressButtonEffect.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

@@ -7,7 +7,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/Leccion.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include <string>
 

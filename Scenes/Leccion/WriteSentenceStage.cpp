@@ -10,7 +10,7 @@
 #include "Scenes/Leccion/SyllableCard.h"
 #include "Scenes/Leccion/WriteLayout.h"
 #include "Scenes/Leccion/WriteNextButton.h"
-#include "Scenes/Planetas/RoundedPanel.h"
+#include "Scenes/Common/RoundedPanel.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Padres/LetraDeLeccion.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/BorradorAyudaOracionCorrectaScript.h"
@@ -19,12 +19,13 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/TocaSilabasParaFormarOracion.h"
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/text/TextFit.h"
 
@@ -144,7 +145,7 @@ Borrador& addEraser(Scene& scene, SceneObject& stage, SceneObject& help, PericoD
 }
 
 // Places of two rows, the upper one filled first; the tiles take them in a random order.
-std::vector<Vec2> shuffledPlaces(std::size_t count) {
+std::vector<Vec2> shuffledPlaces(Random& random, std::size_t count) {
     const std::size_t upper = (count + 1) / 2;
     std::vector<Vec2> places;
     for (std::size_t i = 0; i < count; ++i) {
@@ -154,7 +155,6 @@ std::vector<Vec2> shuffledPlaces(std::size_t count) {
         places.push_back({writeLayout::sentenceTilesCentreX + column * writeLayout::sentenceTileSpacing,
                           top ? writeLayout::sentenceRowA : writeLayout::sentenceRowB});
     }
-    Random& random = Platform::current().random();
     for (std::size_t i = places.size(); i > 1; --i)
         std::swap(places[i - 1], places[static_cast<std::size_t>(random.range(0, static_cast<int>(i)))]);
     return places;
@@ -163,7 +163,7 @@ std::vector<Vec2> shuffledPlaces(std::size_t count) {
 std::vector<TocaSilabasParaFormarOracion*> addTiles(Scene& scene, SceneObject& stage, const OracionConSilabas& sentence, PericoDiceOracionHaEscribir& parrot) {
     SceneObject& tiles = kit::area(scene, stage, "SilabasOracion", {0, 0, 1, 1});
     const auto& syllables = sentence.silabas();
-    const std::vector<Vec2> places = shuffledPlaces(syllables.size());
+    const std::vector<Vec2> places = shuffledPlaces(scene.engine().platform().random(), syllables.size());
     std::vector<TocaSilabasParaFormarOracion*> built;
     for (std::size_t i = 0; i < syllables.size(); ++i) {
         SceneObject& tile = SyllableCard::build(scene, tiles, indexed("SilabaOracion", i + 1), places[i],

@@ -15,11 +15,11 @@
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/Otros/PressButtonEffect.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/text/TextFit.h"
 

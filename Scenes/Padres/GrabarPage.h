@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 // The "Grabar" page of the parents' area: the way to the lesson editor.
 class GrabarPage {

@@ -13,7 +13,7 @@
 #include "Scenes/Padres/RitmoPage.h"
 #include "Scenes/Padres/SonidoPage.h"
 #include "Scenes/Padres/TiempoPage.h"
-#include "Scenes/Planetas/StarField.h"
+#include "Scenes/Common/StarField.h"
 #include "platform/ui/Image.h"
 
 using namespace perico;

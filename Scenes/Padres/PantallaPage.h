@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 // The "Pantalla" page of the parents' area: start in full screen, and the kiosk
 // mode (full screen, no quit or settings button, only the gate leads out), each

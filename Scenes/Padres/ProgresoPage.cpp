@@ -2,7 +2,7 @@
 
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SettingsPage.h"
-#include "Scenes/Planetas/ProgressBar.h"
+#include "Scenes/Common/ProgressBar.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Padres/MuestraProgreso.h"
 #include "Scripts/Padres/ProgressReport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 // The "Sonido" page of the parents' area: the music's switch and the voices' and
 // effects' volumes, each stored and heard at once; with the voices at 0 it says

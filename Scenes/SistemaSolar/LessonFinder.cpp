@@ -2,7 +2,7 @@
 
 #include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/IconButton.h"
-#include "Scenes/Planetas/RoundedPanel.h"
+#include "Scenes/Common/RoundedPanel.h"
 #include "Scenes/SistemaSolar/LessonRow.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/AprenderALeer/BuscadorDeLecciones/BuscadorDeLeciones.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 

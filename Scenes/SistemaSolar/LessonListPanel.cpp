@@ -3,7 +3,7 @@
 #include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/IconButton.h"
 #include "Scenes/Planetas/PlanetNames.h"
-#include "Scenes/Planetas/RoundedPanel.h"
+#include "Scenes/Common/RoundedPanel.h"
 #include "Scenes/SistemaSolar/LessonRow.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Contenido/Planeta.h"

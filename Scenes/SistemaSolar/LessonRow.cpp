@@ -2,7 +2,7 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Planetas/PlanetNames.h"
-#include "Scenes/Planetas/ProgressBar.h"
+#include "Scenes/Common/ProgressBar.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/AprenderALeer/BuscadorDeLecciones/CargaScenaElegidaUser.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"

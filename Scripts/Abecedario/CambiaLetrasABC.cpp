@@ -5,7 +5,7 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "Scripts/Abecedario/VozDelResultado.h"
 
 #include "Scripts/Abecedario/DrawPathChecker.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneObject.h"
 
 #include <cmath>

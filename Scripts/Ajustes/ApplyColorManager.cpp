@@ -3,8 +3,9 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
@@ -35,7 +36,7 @@ void ApplyColorManager::lateUpdate() {
 
 std::uint8_t ApplyColorManager::componenteAleatoria() const {
     int valor =
-        perico::Platform::current().random().range(valorMinimoColorAleatorio, valorMaximoColorAleatorio);
+        engine().platform().random().range(valorMinimoColorAleatorio, valorMaximoColorAleatorio);
     return static_cast<std::uint8_t>(valor);
 }
 

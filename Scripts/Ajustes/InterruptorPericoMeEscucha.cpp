@@ -3,7 +3,8 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escuchar/EscuchaAlNino.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 
 namespace {
 const std::string clave{ClavesGuardado::PericoMeEscucha.nombre};
@@ -15,7 +16,7 @@ void InterruptorPericoMeEscucha::Cambia() {
         Muestra();
         return;
     }
-    perico::MicrophonePermission& permiso = perico::Platform::current().microphonePermission();
+    perico::MicrophonePermission& permiso = engine().platform().microphonePermission();
     if (!permiso.granted()) permiso.request();
     if (!permiso.granted()) {
         if (estado) estado->setText(textoSinMicrofono);

@@ -1,7 +1,7 @@
 #include "Scripts/Ajustes/VozDePerico.h"
 
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 std::string VozDePerico::carpeta() {
     // Without a store (a tool that only reads the content) nothing is chosen.

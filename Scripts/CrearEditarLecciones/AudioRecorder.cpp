@@ -8,7 +8,7 @@
 #include "platform/audio/WavFile.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <algorithm>
 #include <cmath>

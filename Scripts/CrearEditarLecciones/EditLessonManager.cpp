@@ -6,11 +6,12 @@
 #include "Scripts/CrearEditarLecciones/RecPlayAudioButton.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/core/Engine.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/text/TextFit.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include <filesystem>
 #include <span>
@@ -223,7 +224,7 @@ bool EditLessonManager::MueveGrabaciones(const std::string& temporal, const std:
         perico::FileSystem::deleteTree(desde);
         return true;
     } catch (const std::exception& error) {
-        Platform::current().log().error("the recordings of " + temporal + " could not be saved into " + carpeta +
+        engine().platform().log().error("the recordings of " + temporal + " could not be saved into " + carpeta +
                                         " and stay staged: " + error.what());
         return false;
     }
@@ -243,7 +244,7 @@ void EditLessonManager::Avisa(const std::string& texto) {
 }
 
 void EditLessonManager::PermissionChecker() {
-    if (Platform::current().microphonePermission().granted()) {
+    if (engine().platform().microphonePermission().granted()) {
         if (permissionDeniedDialog) permissionDeniedDialog->setActive(false);
         return;
     }
@@ -252,12 +253,12 @@ void EditLessonManager::PermissionChecker() {
 }
 
 void EditLessonManager::MicrophonePermissionChecker() {
-    perico::MicrophonePermission& permiso = Platform::current().microphonePermission();
+    perico::MicrophonePermission& permiso = engine().platform().microphonePermission();
     if (!permiso.granted()) permiso.request();
     if (permissionDeniedDialog) permissionDeniedDialog->setActive(false);
 }
 
 void EditLessonManager::CheckPermissionFromDevice() {
-    if (Platform::current().microphonePermission().openSettings()) return;
+    if (engine().platform().microphonePermission().openSettings()) return;
     if (textoAyudaPermiso) textoAyudaPermiso->setText(ayudaSinAjustes);
 }

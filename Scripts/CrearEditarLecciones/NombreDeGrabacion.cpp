@@ -1,6 +1,6 @@
 #include "Scripts/CrearEditarLecciones/NombreDeGrabacion.h"
 
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <string>
 

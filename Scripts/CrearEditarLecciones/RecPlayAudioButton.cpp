@@ -5,10 +5,11 @@
 #include "Scripts/CrearEditarLecciones/NombreDeGrabacion.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/files/FileSystem.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -50,7 +51,7 @@ void RecPlayAudioButton::RecAudio() {
     isRecording = true;
     if (AudioRecorder::StartRecording(lenghtSecRec, tempPath)) return;
     // No microphone: nothing records, and the editor's permission dialog says why.
-    perico::Platform::current().log().warning("no microphone to record \"" + tempPath + "\"");
+    engine().platform().log().warning("no microphone to record \"" + tempPath + "\"");
     isRecording = false;
     DesbloqueaTodos();
 }

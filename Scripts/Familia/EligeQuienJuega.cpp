@@ -7,7 +7,7 @@
 #include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Scripts/Juegos/ControladorInterfazPantallaResultadosJuegos.h"
 
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"

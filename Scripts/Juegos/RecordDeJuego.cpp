@@ -1,7 +1,7 @@
 #include "Scripts/Juegos/RecordDeJuego.h"
 
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 std::int32_t RecordDeJuego::Actualiza(const std::string& clave, std::int32_t puntos) {
     std::int32_t guardado = SaveOpenPlayerData::GetInt(clave);

@@ -2,13 +2,14 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
 #include "platform/world/Camera.h"
@@ -34,8 +35,8 @@ const std::string& claveDisposicion() {
     return clave;
 }
 
-int sorteo(int desde, int hastaSinIncluir) {
-    return perico::Platform::current().random().range(desde, hastaSinIncluir);
+int sorteo(perico::Random& azar, int desde, int hastaSinIncluir) {
+    return azar.range(desde, hastaSinIncluir);
 }
 
 float haciaDondeVa(float componente, float impulso) {
@@ -62,7 +63,8 @@ void CambiaColoresBarrasWelcome::onEnable() {
 }
 
 perico::Color CambiaColoresBarrasWelcome::colorAleatorio(float alpha) const {
-    auto componente = [] { return static_cast<float>(sorteo(60, 200)) / 255.0f; };
+    perico::Random& azar = engine().platform().random();
+    auto componente = [&azar] { return static_cast<float>(sorteo(azar, 60, 200)) / 255.0f; };
     float r = componente();
     float g = componente();
     float b = componente();
@@ -90,7 +92,7 @@ void CambiaColoresBarrasWelcome::onPointer(PointerEventType, const perico::Point
             }
     }
     if (allowPlaySound && sonido_) {
-        sonido_->setPitch(static_cast<float>(sorteo(7, 15)) / 10.0f);
+        sonido_->setPitch(static_cast<float>(sorteo(engine().platform().random(), 7, 15)) / 10.0f);
         sonido_->play();
     }
     empujaAlTocar();

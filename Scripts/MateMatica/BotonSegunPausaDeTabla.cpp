@@ -1,7 +1,7 @@
 #include "Scripts/MateMatica/BotonSegunPausaDeTabla.h"
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
 #include "platform/ui/Button.h"
 

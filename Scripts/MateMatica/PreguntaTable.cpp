@@ -1,7 +1,7 @@
 #include "Scripts/MateMatica/PreguntaTable.h"
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/Contenido/TablasDeMultiplicar.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
@@ -13,7 +13,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
 
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/MateMatica/BotonSegunPausaDeTabla.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
 #include "platform/text/Utf8.h"

@@ -3,7 +3,7 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"

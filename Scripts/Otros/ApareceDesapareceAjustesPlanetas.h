@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"

@@ -12,7 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,9 @@
 #include "Scripts/Otros/ShowMoreAppsAndGames.h"
 
 #include "Scripts/Otros/ConfiguracionServicios.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 // With no page to open the button would be a dead end.
 void ShowMoreAppsAndGames::awake() {
@@ -10,6 +11,6 @@ void ShowMoreAppsAndGames::awake() {
 }
 
 void ShowMoreAppsAndGames::LoadMoreAppsAndGames() {
-    perico::Platform::current().browser().open(
+    engine().platform().browser().open(
         std::string(ConfiguracionServicios::direccionPaginaDesarrollador));
 }

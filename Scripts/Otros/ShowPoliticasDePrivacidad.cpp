@@ -3,7 +3,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 namespace {
 const std::string claveAceptada(ClavesGuardado::AceptaPoliticaPrivacidad.nombre);
@@ -28,7 +28,7 @@ void ShowPoliticasDePrivacidad::CancelarPoliticaPrivacidad() {
 }
 
 void ShowPoliticasDePrivacidad::LinkPoliticaPrivacidad() {
-    perico::Platform::current().browser().open(url);
+    engine().platform().browser().open(url);
 }
 
 void ShowPoliticasDePrivacidad::quitaAviso() {

@@ -1,7 +1,7 @@
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 
 #include <stdexcept>
 

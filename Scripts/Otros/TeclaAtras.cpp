@@ -1,6 +1,6 @@
 #include "Scripts/Otros/TeclaAtras.h"
 
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"

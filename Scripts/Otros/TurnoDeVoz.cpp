@@ -1,6 +1,6 @@
 #include "Scripts/Otros/TurnoDeVoz.h"
 
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
 

@@ -9,11 +9,11 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Log.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/text/EscapedText.h"
 #include "platform/ui/Button.h"
 

@@ -8,15 +8,14 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 using perico::PicturePtr;
-using perico::Platform;
 using Mensajes = mensajesParaMostrarAlCargarEscena;
 
 namespace {
@@ -58,8 +57,8 @@ const CamposDePlaneta* planetaDeEscena(std::string_view escena) {
     return nullptr;
 }
 
-int sorteo(int desde, int hastaSinIncluir) {
-    return Platform::current().random().range(desde, hastaSinIncluir);
+int sorteo(perico::Random& azar, int desde, int hastaSinIncluir) {
+    return azar.range(desde, hastaSinIncluir);
 }
 
 void guardaColor(const Clave<perico::Color32>& clave, perico::Color32 color) {
@@ -209,8 +208,9 @@ void Mensajes::ShowIconOnly() {
 }
 
 void Mensajes::mensajeAlCargarEscenaMuestraMultiplicacion() {
-    int a = sorteo(1, 10);
-    int b = sorteo(1, 10);
+    perico::Random& azar = engine().platform().random();
+    int a = sorteo(azar, 1, 10);
+    int b = sorteo(azar, 1, 10);
     muestraTexto(std::to_string(a) + " × " + std::to_string(b) + " = " + std::to_string(a * b),
                  posicionSinDibujo);
 }
@@ -218,6 +218,7 @@ void Mensajes::mensajeAlCargarEscenaMuestraMultiplicacion() {
 void Mensajes::mensajeAlCargarEscenaMuestraSilabasyPalabrasDeNivelPlaneta(
     const std::vector<std::string>& silabas, const std::vector<PicturePtr>& dibujos,
     const std::vector<std::string>& palabras) {
+    perico::Random& azar = engine().platform().random();
     // A planet with nothing to show gets the recommendation; one with only words shows a word.
     if (silabas.empty() && palabras.empty()) return ShowIconAndMessageShareApp();
     if (palabras.empty())
@@ -225,10 +226,10 @@ void Mensajes::mensajeAlCargarEscenaMuestraSilabasyPalabrasDeNivelPlaneta(
     else if (silabas.empty())
         silaba_O_Palabra_A_Mostrar = 1;
     else
-        silaba_O_Palabra_A_Mostrar = sorteo(0, 2);
+        silaba_O_Palabra_A_Mostrar = sorteo(azar, 0, 2);
 
     if (silaba_O_Palabra_A_Mostrar == 1) {
-        textoAleatorio = sorteo(0, static_cast<int>(palabras.size()));
+        textoAleatorio = sorteo(azar, 0, static_cast<int>(palabras.size()));
         auto indice = static_cast<std::size_t>(textoAleatorio);
         bool conDibujo = indice < dibujos.size();
         if (conDibujo) contenedorImagenPalabraDeLeccion->setPicture(dibujos[indice]);
@@ -237,7 +238,7 @@ void Mensajes::mensajeAlCargarEscenaMuestraSilabasyPalabrasDeNivelPlaneta(
                      posicionConDibujo);
     } else {
         contenedorImagenPalabraDeLeccion->setEnabled(false);
-        textoAleatorio = sorteo(0, static_cast<int>(silabas.size()));
+        textoAleatorio = sorteo(azar, 0, static_cast<int>(silabas.size()));
         muestraTexto(cambiaMayusculasMinusculas::AplicaMayusculaOminuscula(
                          silabas[static_cast<std::size_t>(textoAleatorio)]),
                      posicionSinDibujo);
@@ -252,7 +253,7 @@ void Mensajes::muestraDespedida() {
 void Mensajes::muestraTexto(const std::string& texto, perico::Vec3 posicion) {
     textoMensajeAlUsuario->transform().setLocalPosition(posicion);
     textoMensajeAlUsuario->setText(texto);
-    Platform::current().events().emit("overlay", {{"text", texto}});
+    engine().platform().events().emit("overlay", {{"text", texto}});
 }
 
 void Mensajes::SigueAjusteDeMusica() {
@@ -271,7 +272,7 @@ void Mensajes::ControladorSoundtrackApp() {
     float largo = musica_->clip() ? musica_->clip()->length() : 0.0f;
     // Only a play near either end of the clip takes a new pitch, so a pause in the middle keeps its tune.
     if (t < 0.25f * largo || t > largo - 0.25f * largo)
-        musica_->setPitch(static_cast<float>(sorteo(90, 125)) / 100.0f);
+        musica_->setPitch(static_cast<float>(sorteo(engine().platform().random(), 90, 125)) / 100.0f);
     musica_->resume();
 }
 

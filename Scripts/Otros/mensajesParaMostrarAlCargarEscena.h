@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scripts/Otros/MyAdsManager.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"

@@ -4,7 +4,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
 #include "platform/services/DataFolderCopy.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <cstdio>
 

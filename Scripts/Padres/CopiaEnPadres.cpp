@@ -3,7 +3,7 @@
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Padres/CopiaDeLaFamilia.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/services/UserFolders.h"
 
 namespace fs = std::filesystem;

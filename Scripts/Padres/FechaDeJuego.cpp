@@ -2,7 +2,7 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "Scripts/Padres/AjustesDeLetra.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/TextFit.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/Utf8.h"
 

@@ -10,7 +10,7 @@
 #include "platform/files/StaleTemporaries.h"
 #include "platform/files/FileSystem.h"
 #include "platform/serialization/NrbfError.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/Utf8.h"
 

@@ -1,7 +1,7 @@
 #include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
 
 #include "Scripts/SaveOpenPlayerData/Familia.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 ValoresDelNino::ValoresDelNino(int numero) {
     perico::DataFolder& folder = perico::Platform::current().dataFolder();

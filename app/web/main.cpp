@@ -10,9 +10,9 @@
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/host/WebHost.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/services/WebBrowser.h"
-#include "platform/services/WebMicrophonePermission.h"
+#include "platform/core/WebMicrophonePermission.h"
 
 #include <cstdlib>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "platform/animation/AnimationController.h"
 
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 
 namespace perico {

@@ -1,7 +1,7 @@
 #include "platform/audio/WavFile.h"
 
 #include "platform/audio/WavError.h"
-#include "platform/core/BitCast.h"
+#include "platform/math/BitCast.h"
 #include "platform/files/AtomicFile.h"
 
 #include <algorithm>

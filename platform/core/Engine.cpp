@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/CloneContext.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <algorithm>
 

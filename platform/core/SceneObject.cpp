@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include <algorithm>
 #include <stdexcept>

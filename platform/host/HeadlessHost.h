@@ -2,7 +2,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/host/SceneRenderer.h"
 
 #include <memory>
 

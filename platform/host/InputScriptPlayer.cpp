@@ -1,6 +1,6 @@
 #include "platform/host/InputScriptPlayer.h"
 
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/host/ScreenPlace.h"

@@ -1,6 +1,6 @@
 #include "platform/host/StandardSystems.h"
 
-#include "platform/audio/AudioSystem.h"
+#include "platform/sound/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,7 +1,7 @@
 #include "platform/host/WebHost.h"
 
 #include "platform/host/WebObjectProbe.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <emscripten.h>
 

@@ -1,12 +1,12 @@
 #include "platform/host/WindowHost.h"
 
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Letterbox.h"
 #include "platform/input/Input.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/UiSystem.h"
 
 #include <SDL.h>

@@ -2,8 +2,8 @@
 
 #include "platform/math/Rect.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Repaint.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/host/Repaint.h"
+#include "platform/host/SceneRenderer.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/render/FontCache.h"
 
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <SDL_ttf.h>
 

@@ -3,7 +3,7 @@
 #include "platform/files/AssetFolder.h"
 #include "platform/render/PictureSize.h"
 #include "platform/render/Surface.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/BitCast.h"
+#include "platform/math/BitCast.h"
 
 #include <algorithm>
 #include <bit>

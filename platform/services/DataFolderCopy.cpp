@@ -4,7 +4,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileLock.h"
 #include "platform/files/FileSystem.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/services/PreferenceStore.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/services/EventLog.h"
 
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 
 #include <nlohmann/json.hpp>
 

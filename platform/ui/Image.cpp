@@ -1,7 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/render/Renderer.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "platform/ui/ScrollView.h"
 
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 
 #include <algorithm>

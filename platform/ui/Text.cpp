@@ -1,7 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include "platform/render/Renderer.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 namespace perico {
 

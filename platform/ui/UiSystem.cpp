@@ -7,7 +7,7 @@
 #include "platform/ui/InterfaceScaler.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include <algorithm>
 

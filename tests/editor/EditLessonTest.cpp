@@ -2,11 +2,11 @@
 
 #include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/ToneCaptureSource.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/LoggedErrors.h"
 

@@ -1,7 +1,7 @@
 #include "tests/editor/EditorFixture.h"
 
 #include "platform/audio/CaptureSourceFactory.h"
-#include "platform/services/DesktopMicrophonePermission.h"
+#include "platform/core/DesktopMicrophonePermission.h"
 
 using namespace perico;
 

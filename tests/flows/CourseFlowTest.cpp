@@ -4,6 +4,7 @@
 #include "tests/support/StoredData.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <fstream>
@@ -12,19 +13,13 @@
 #include <sstream>
 
 using namespace perico;
+using test::runApp;
 
 namespace {
 
 constexpr const char* device = "Tableta_Prueba";
 
 using namespace test::course;
-
-test::AppRun runApp(const test::TemporaryFolder& folder, const std::filesystem::path& script,
-                    const std::filesystem::path& events, int frames) {
-    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", std::to_string(frames), "--data-dir",
-                                             folder.path().string(), "--device", device, "--seed", "7",
-                                             "--input", script.string(), "--events", events.string()});
-}
 
 struct Stored {
     int listen = 0;

@@ -1,9 +1,9 @@
 #include "tests/flows/CourseScript.h"
+#include "tests/support/FlowRun.h"
 
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace perico::test::course {
@@ -31,7 +31,7 @@ std::string toTheMLesson(const char* test) {
 
 std::string welcomeToNeptune(bool firstRun) {
     std::string script;
-    if (firstRun) script += "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n";
+    if (firstRun) script += acceptNotice;
     return script + "+0 wait \"ButtonAprenderAleer\" tappable 15\n"
                     "+0.3 tap \"ButtonAprenderAleer\"\n"
                     "+0 wait \"ButtonNeptuno\" tappable 15\n"
@@ -96,13 +96,5 @@ std::string touchEveryAnswer(const std::set<std::size_t>& missed) {
     }
     return script.str() + "+0 wait \"ScreenFinishOrdenar\" active 20\n+1 screenshot ";
 }
-
-std::filesystem::path writeScript(const TemporaryFolder& folder, const std::string& name,
-                                  const std::string& text) {
-    std::filesystem::path file = folder.path() / name;
-    std::ofstream(file) << text;
-    return file;
-}
-
 
 } // namespace perico::test::course

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Contenido/Leccion.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <cstddef>
@@ -30,6 +31,6 @@ std::string dragEveryCard();
 // `missed`; ends with a screenshot action whose path the caller appends.
 std::string touchEveryAnswer(const std::set<std::size_t>& missed);
 
-std::filesystem::path writeScript(const TemporaryFolder& folder, const std::string& name, const std::string& text);
+using test::writeScript;
 
 } // namespace perico::test::course

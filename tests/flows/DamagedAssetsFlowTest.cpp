@@ -5,6 +5,7 @@
 #include "platform/files/AssetFolder.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -116,9 +117,7 @@ TEST(DamagedAssets, ADamagedVoiceOrSoundIsSkippedAndTheListenTestStillEnds) {
     RunEnvironment from("PERICO_GENERATED_ASSETS", generated.string());
     auto script = test::course::writeScript(folder, "listen.txt",
                                             test::course::welcomeToNeptune(true) + test::course::listenAndBack());
-    auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "6000", "--data-dir",
-                                                 folder.path().string(), "--device", device, "--seed", "7",
-                                                 "--input", script.string()});
+    auto run = test::runApp(folder, script, {}, 6000);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     for (const auto& [name, files] : damaged) {
         bool named = false;

@@ -2,6 +2,7 @@
 // policy shipped with the app.
 
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ Outcome runScript(const test::TemporaryFolder& folder, const std::string& name, 
     return run;
 }
 
-const std::string acceptNotice = "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n";
+using test::acceptNotice;
 
 } // namespace
 

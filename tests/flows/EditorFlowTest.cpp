@@ -5,16 +5,17 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/files/FileSystem.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 
 using namespace perico;
+using test::writeScript;
 
 namespace {
 
@@ -39,18 +40,11 @@ std::filesystem::path spokenSyllable(const test::TemporaryFolder& folder) {
     return wav;
 }
 
-std::filesystem::path writeScript(const test::TemporaryFolder& folder, const std::string& name,
-                                  const std::string& text) {
-    std::filesystem::path file = folder.path() / name;
-    std::ofstream(file) << text;
-    return file;
-}
-
 // Welcome, the gate (the editor button held for 2.5 s), the m lesson, each of its
 // nine items recorded for 1.5 s, and the save once it opens.
 std::string recordTheMLesson(const std::filesystem::path& midRecording) {
     std::ostringstream script;
-    script << "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
+    script << test::acceptNotice +
               "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
               "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
               "+0 wait \"ButtonAbrirEditor\" tappable 15\n+0.5 tap \"ButtonAbrirEditor\"\n"
@@ -73,14 +67,10 @@ std::string listenToTheMLesson() {
            "+0 wait \"ScreenFinishEscuchar\" active 60\n";
 }
 
+// The app's data folder is "data" inside the test's folder.
 test::AppRun runApp(const test::TemporaryFolder& folder, const std::vector<std::string>& extra,
                     const std::filesystem::path& script, const std::filesystem::path& events, int frames) {
-    std::vector<std::string> arguments{"--headless",  "--frames", std::to_string(frames), "--data-dir",
-                                       folder.path().string() + "/data", "--device", device,
-                                       "--seed",      "7",        "--input",              script.string(),
-                                       "--events",    events.string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return test::AppRun::run(PERICO_BINARY, arguments);
+    return test::runApp(folder.path() / "data", script, events, frames, extra);
 }
 
 // Whether the current store holds a recording.

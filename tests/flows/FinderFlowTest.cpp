@@ -2,8 +2,9 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
+#include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
@@ -18,32 +19,13 @@ constexpr const char* device = "Tableta_Prueba";
 // The Neptune menu's tutorial has two steps; done, every menu opens at its stored step.
 constexpr int neptuneTutorialSteps = 2;
 
-// Values stored before the app runs, as a finished tutorial leaves them.
-class StoreOf {
-  public:
-    explicit StoreOf(const std::filesystem::path& dataDir)
-        : platform_(options(dataDir)), scope_(platform_) {}
-
-  private:
-    static PlatformOptions options(const std::filesystem::path& dataDir) {
-        PlatformOptions o;
-        o.dataDir = dataDir;
-        o.deviceIdentity = device;
-        o.echoLog = false;
-        return o;
-    }
-    Platform platform_;
-    PlatformScope scope_;
-};
-
 const Planeta& urano() {
     return *SceneCatalog::course().planetaDeEscena("Nivel Urano");
 }
 
 // The finder's list, scrolled up slowly by 300 pixels, brings its eighth entry into view.
 std::string findTheNLesson(const std::string& listenButton) {
-    return "+0 wait \"ButtonAceptar\" tappable 15\n"
-           "+0.5 tap \"ButtonAceptar\"\n"
+    return test::acceptNotice +
            "+0 wait \"ButtonAprenderAleer\" tappable 15\n"
            "+0.3 tap \"ButtonAprenderAleer\"\n"
            "+0 wait \"ButtonAtras\" interactable 15\n"
@@ -60,7 +42,7 @@ std::string findTheNLesson(const std::string& listenButton) {
 TEST(FinderFlow, TheFindersEntryOfUranosThirdLessonOpensItsMenuOnItAndItsListenButtonPlaysIt) {
     test::TemporaryFolder folder;
     {
-        StoreOf store(folder.path());
+        test::StoredData store(folder.path(), device);
         SaveOpenPlayerData::SetInt("AyudaMenuPlanetaNeptuno", neptuneTutorialSteps);
     }
     const Leccion& lesson = urano().lecciones().at(2);
@@ -69,9 +51,7 @@ TEST(FinderFlow, TheFindersEntryOfUranosThirdLessonOpensItsMenuOnItAndItsListenB
     const auto script = folder.path() / "finder.txt";
     std::ofstream(script) << findTheNLesson(listenButton);
     const auto events = folder.path() / "finder.jsonl";
-    auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "3000", "--data-dir",
-                                                 folder.path().string(), "--device", device, "--seed", "7",
-                                                 "--input", script.string(), "--events", events.string()});
+    auto run = test::runApp(folder, script, events, 3000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const auto lines = test::readEvents(events);
@@ -82,7 +62,7 @@ TEST(FinderFlow, TheFindersEntryOfUranosThirdLessonOpensItsMenuOnItAndItsListenB
     for (const std::string& syllable : lesson.silabas())
         EXPECT_NE(std::find(clips.begin(), clips.end(), syllable), clips.end()) << syllable;
 
-    StoreOf store(folder.path());
+    test::StoredData store(folder.path(), device);
     EXPECT_EQ(SaveOpenPlayerData::GetInt(PlanetNames::stepKey(urano())), 2);
     EXPECT_EQ(SaveOpenPlayerData::GetString("ObjetosPruebasAprenderLeer", ""), "objetosEscuchar");
 }

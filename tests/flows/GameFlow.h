@@ -2,10 +2,10 @@
 
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,12 +15,11 @@ namespace perico::test {
 // menu are stored first, the run follows a script, and the store is read after.
 class GameFlow {
   public:
-    static constexpr const char* device = "Tableta_Prueba";
+    static constexpr const char* device = flowDevice;
 
     // The welcome screen of a first run, through the privacy notice, to a game of the games menu.
     static std::string fromWelcomeTo(const std::string& gameButton) {
-        return "+0 wait \"ButtonAceptar\" tappable 15\n"
-               "+0.5 tap \"ButtonAceptar\"\n"
+        return acceptNotice +
                "+0 wait \"ButtonJuegos\" tappable 15\n"
                "+0.3 tap \"ButtonJuegos\"\n"
                "+0 wait \"" +
@@ -46,24 +45,8 @@ class GameFlow {
     // Runs the app headless with --seed 7 over the script; more flags may follow.
     AppRun run(const std::string& name, const std::string& script, int frames,
                const std::vector<std::string>& more = {}) {
-        std::filesystem::path file = folder_.path() / (name + ".txt");
-        std::ofstream(file) << script;
         events_ = folder_.path() / (name + ".jsonl");
-        std::vector<std::string> arguments{"--headless",
-                                           "--frames",
-                                           std::to_string(frames),
-                                           "--data-dir",
-                                           folder_.path().string(),
-                                           "--device",
-                                           device,
-                                           "--seed",
-                                           "7",
-                                           "--input",
-                                           file.string(),
-                                           "--events",
-                                           events_.string()};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        return AppRun::run(PERICO_BINARY, arguments);
+        return runApp(folder_, writeScript(folder_, name + ".txt", script), events_, frames, more);
     }
     // The scenes the last run loaded, in order.
     std::vector<std::string> scenes() const { return eventValues(readEvents(events_), "scene", "name"); }

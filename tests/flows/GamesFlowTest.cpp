@@ -1,6 +1,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
+#include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
@@ -12,23 +13,6 @@ using namespace perico;
 namespace {
 
 constexpr const char* device = "Tableta_Prueba";
-
-// A data folder's store, opened the way the app opens it.
-class Store {
-  public:
-    explicit Store(const std::filesystem::path& dataDir) : platform_(options(dataDir)), scope_(platform_) {}
-
-  private:
-    static PlatformOptions options(const std::filesystem::path& dataDir) {
-        PlatformOptions made;
-        made.dataDir = dataDir;
-        made.deviceIdentity = device;
-        made.echoLog = false;
-        return made;
-    }
-    Platform platform_;
-    PlatformScope scope_;
-};
 
 struct Game {
     const char* name;
@@ -50,8 +34,7 @@ std::string presses(const Game& game) {
 // From the first start: the notice accepted, the games button, the game's card,
 // a game played to its end, play again, a second game to its end.
 std::string playTwice(const Game& game, const std::filesystem::path& folder) {
-    std::string script = "+0 wait \"ButtonAceptar\" tappable 15\n"
-                         "+0.5 tap \"ButtonAceptar\"\n"
+    std::string script = test::acceptNotice +
                          "+0 wait \"ButtonJuegos\" tappable 15\n"
                          "+0.3 tap \"ButtonJuegos\"\n"
                          "+0 wait \"" + std::string(game.card) + "\" tappable 15\n"
@@ -73,15 +56,13 @@ TEST_P(GamesFlow, TheGamesButtonChargesTenCoinsTheGameIsPlayedTwiceAndItsRecordI
     const Game& game = GetParam();
     test::TemporaryFolder folder;
     {
-        Store store(folder.path());
+        test::StoredData store(folder.path(), device);
         SaveOpenPlayerData::SetEncryptedString("SavedCoins", "12");
     }
     std::filesystem::path script = folder.path() / "script.txt";
     std::ofstream(script) << playTwice(game, folder.path());
     std::filesystem::path events = folder.path() / "events.jsonl";
-    auto run = test::AppRun::run(PERICO_BINARY,
-                                 {"--headless", "--frames", "9000", "--data-dir", folder.path().string(), "--device",
-                                  device, "--seed", "11", "--input", script.string(), "--events", events.string()});
+    auto run = test::runApp(folder, script, events, 9000, {"--seed", "11"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     auto lines = test::readEvents(events);
@@ -98,7 +79,7 @@ TEST_P(GamesFlow, TheGamesButtonChargesTenCoinsTheGameIsPlayedTwiceAndItsRecordI
     EXPECT_GT(*std::max_element(scores.begin(), scores.end()), 0) << "the presses score";
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "results.png"));
 
-    Store store(folder.path());
+    test::StoredData store(folder.path(), device);
     EXPECT_EQ(SaveOpenPlayerData::GetDecryptedString("SavedCoins", ""), "2");
     EXPECT_EQ(SaveOpenPlayerData::GetInt(game.recordKey), *std::max_element(scores.begin(), scores.end()));
 }

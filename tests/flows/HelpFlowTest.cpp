@@ -6,6 +6,7 @@
 #include "tests/flows/CourseScript.h"
 #include "tests/flows/HeardVoices.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,13 @@
 #include <set>
 
 using namespace perico;
+using test::runApp;
 using namespace perico::test::course;
 
 namespace {
 
 constexpr const char* device = "Tableta_Prueba";
 using Names = std::vector<std::string>;
-
-test::AppRun runApp(const test::TemporaryFolder& folder, const std::filesystem::path& script,
-                    const std::filesystem::path& events, int frames) {
-    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", std::to_string(frames), "--data-dir",
-                                             folder.path().string(), "--device", device, "--seed", "7",
-                                             "--input", script.string(), "--events", events.string()});
-}
 
 // The stored count of steps done of each tutorial.
 std::map<std::string, int> storedCounts(const std::filesystem::path& dataDir, const Names& keys) {
@@ -79,7 +74,7 @@ std::string writeByDoingItsSteps() {
 // Each tutorial done as its hands show, from the welcome screen to the m lesson's
 // Write test.
 std::string everyTutorialByDoingItsSteps() {
-    return "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n" + waitFor("AyudaWelcome-1") +
+    return test::acceptNotice + waitFor("AyudaWelcome-1") +
            "+0.3 tap \"ButtonAprenderAleer\"\n" + waitFor("AyudaSistemaSolar-1") +
            "+0.3 tap \"ButtonListaLeccionesNeptuno\"\n" + waitFor("AyudaSistemaSolar-2") +
            "+0.5 tap \"ButtonListaLeccionesNeptuno\"\n" + waitFor("AyudaSistemaSolar-3") +
@@ -98,7 +93,7 @@ std::string everyTutorialByDoingItsSteps() {
 // written, erased and written again, the second found with the pencil's hint.
 std::string tableOfTwoByDoingItsSteps() {
     auto step = [](int k) { return waitFor("AyudaTablaDelDos-" + std::to_string(k), 20); };
-    return "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
+    return test::acceptNotice +
            "+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n" +
            waitFor("AyudaMenuTablas-1") + "+0.3 drag 900 400 500 400 0.4\n" + waitFor("AyudaMenuTablas-2", 5) +
            "+1.5 tap \"ButtonTabla2\"\n" + step(1) + "+0.3 tap \"ButtonPerico\"\n" + step(2) +
@@ -223,7 +218,7 @@ TEST(HelpFlow, EveryTutorialSkippedAtItsFirstStepIsDoneForGood) {
         const std::string button = "\"" + canvas + "/EsquinaOmitir/ButtonOmitirAyuda\"";
         return "+0 wait " + button + " active 20\n+0.3 tap " + button + "\n";
     };
-    const std::string script = "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n" +
+    const std::string script = test::acceptNotice +
                                skip("CanvasAyuda") + "+0.3 tap \"ButtonAprenderAleer\"\n" + skip("CanvasAyuda") +
                                "+0.3 tap \"ButtonNeptuno\"\n" + skip("CanvasAyuda") + toTheMLesson("Escuchar") +
                                skip("CanvasAyudaEscuchar") + "+0.5 key escape\n";

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/LineRenderer.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/FlowRun.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,7 @@ std::string percentOf(const DrawPathChecker& checker) {
                                       static_cast<float>(checker.totalCheckPoints) * 100)) + "%";
 }
 
-const std::string toTheLetters = "+0 wait \"ButtonAceptar\" tappable 15\n"
-                                 "+0.5 tap \"ButtonAceptar\"\n"
+const std::string toTheLetters = test::acceptNotice +
                                  "+0 wait \"ButtonAbecedario\" tappable 15\n"
                                  "+0.3 tap \"ButtonAbecedario\"\n"
                                  "+0 wait \"ButtonResultado\" interactable 15\n"

@@ -7,6 +7,7 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -31,7 +32,7 @@ bool shown(test::TestEngine& test, const std::string& name) {
 
 TEST(ParentsContentFlow, WithOnlyTheTableOfFiveTheOthersAreLocked) {
     const auto& tables = SceneCatalog::course().tablas().tablas();
-    std::string script = "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
+    std::string script = test::acceptNotice +
                          "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
                          "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
                          "+0 wait \"ButtonAbrirEditor\" tappable 15\n";
@@ -42,10 +43,8 @@ TEST(ParentsContentFlow, WithOnlyTheTableOfFiveTheOthersAreLocked) {
     script += "+0.5 tap \"ButtonAtras\"\n+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n"
               "+0 wait \"CandadoTabla" + std::to_string(tables.front().numero()) + "\" active 15\n";
     test::TemporaryFolder folder;
-    auto run = test::AppRun::run(PERICO_BINARY,
-                                 {"--headless", "--frames", "2400", "--data-dir", folder.path().string(), "--device",
-                                  device, "--seed", "7", "--input",
-                                  test::course::writeScript(folder, "tables.txt", script).string()});
+    auto run = test::runApp(folder, test::course::writeScript(folder, "tables.txt", script), {}, 2400,
+                            {"--device", device});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     test::TestEngine test;

@@ -8,6 +8,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -22,15 +23,13 @@ TEST(ParentsGateFlow, TheGateOpensTheParentsAreaAndItsEditorAndLeavesTheWelcomeT
     test::TemporaryFolder folder;
     auto events = folder.path() / "events.jsonl";
     auto script = test::course::writeScript(folder, "gate.txt",
-                                            "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
+                                            test::acceptNotice +
                                             "+0 wait \"AyudaWelcome-1\" active 15\n"
                                             "+0.5 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.6\n"
                                             "+0 wait \"ButtonAbrirEditor\" tappable 15\n"
                                             "+0.5 tap \"ButtonAbrirEditor\"\n"
                                             "+4 wait \"ListaLecciones\" active 10\n");
-    auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "1500", "--data-dir", folder.path().string(),
-                                                 "--device", device, "--seed", "7", "--input", script.string(),
-                                                 "--events", events.string()});
+    auto run = test::runApp(folder, script, events, 1500);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     auto scenes = test::eventValues(test::readEvents(events), "scene", "name");
     auto area = std::find(scenes.begin(), scenes.end(), PadresScene::name);

@@ -8,7 +8,7 @@
 #include "Scripts/MateMatica/TiempoDeRonda.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -65,8 +66,7 @@ std::vector<std::string> pageFigures(test::TestEngine& test) {
 TEST(ParentsProgressFlow, AfterAListenTestThePageShowsTheReportsFigures) {
     test::TemporaryFolder folder;
     auto script = writeScript(folder, "listen.txt", welcomeToNeptune(true) + toTheMLesson("Escuchar") + listenAndBack());
-    auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "6000", "--data-dir", folder.path().string(),
-                                                 "--device", device, "--seed", "7", "--input", script.string()});
+    auto run = test::runApp(folder, script, {}, 6000, {"--device", device});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     auto report = test::AppRun::run(storeTool, {"--data-dir", folder.path().string(), "--device", device, "report"});
     ASSERT_EQ(report.exitCode, 0) << report.errors;

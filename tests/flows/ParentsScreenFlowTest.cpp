@@ -9,6 +9,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -22,7 +23,7 @@ using namespace perico;
 
 namespace {
 
-const std::string acceptNotice = "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n";
+using test::acceptNotice;
 const std::string throughTheGate = "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
                                    "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
                                    "+0 wait \"ButtonAbrirEditor\" tappable 15\n";

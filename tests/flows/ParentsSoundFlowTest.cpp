@@ -6,6 +6,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -28,9 +29,7 @@ bool playedMusic(const std::filesystem::path& events) {
 
 test::AppRun start(const test::TemporaryFolder& folder, const std::filesystem::path& events,
                    const std::filesystem::path& script) {
-    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "900", "--data-dir", folder.path().string(),
-                                             "--device", device, "--seed", "7", "--input", script.string(),
-                                             "--events", events.string()});
+    return test::runApp(folder, script, events, 900);
 }
 
 } // namespace
@@ -40,7 +39,7 @@ TEST(ParentsSoundFlow, WithTheMusicSwitchedOffTheNextStartPlaysNoMusic) {
     auto first = folder.path() / "first.jsonl";
     auto run = start(folder, first,
                      test::course::writeScript(folder, "off.txt",
-                                               "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
+                                               test::acceptNotice +
                                                "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
                                                "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
                                                "+0 wait \"ButtonAbrirEditor\" tappable 15\n"

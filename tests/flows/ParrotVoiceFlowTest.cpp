@@ -9,13 +9,13 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/host/SdlRuntime.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <set>
 
@@ -69,14 +69,8 @@ std::vector<std::pair<std::string, std::string>> voicesHeard(const std::vector<H
 
 test::AppRun run(const test::TemporaryFolder& folder, const std::string& name, const std::string& script, int frames,
                  std::vector<std::string> extra = {}) {
-    auto file = folder.path() / (name + ".txt");
-    std::ofstream(file) << script;
-    std::vector<std::string> arguments = {"--headless", "--frames", std::to_string(frames), "--data-dir",
-                                          folder.path().string(), "--device", device, "--seed", "7",
-                                          "--input", file.string(), "--events",
-                                          (folder.path() / (name + ".jsonl")).string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return test::AppRun::run(PERICO_BINARY, arguments);
+    return test::runApp(folder, test::writeScript(folder, name + ".txt", script), folder.path() / (name + ".jsonl"),
+                        frames, extra);
 }
 
 std::string stored(const test::TemporaryFolder& folder, const std::string& key) {
@@ -121,7 +115,7 @@ TEST(ParrotVoiceFlow, TheSpanishChosenInTheSettingsSpeaksEveryBuiltInVoiceAndIsK
     Locale none("C");
     test::TemporaryFolder folder;
     auto chosen = run(folder, "espana",
-                      "+0 wait \"ButtonAceptar\" interactable 15\n+0.5 tap \"ButtonAceptar\"\n"
+                      test::acceptNotice +
                       "+0 wait \"ButtonAjustes\" interactable 15\n+0.3 tap \"ButtonAjustes\"\n" +
                           chooseVoice("ButtonVozEspana"),
                       2400);

@@ -7,6 +7,7 @@
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -65,8 +66,7 @@ TEST(ReportFlow, ShowsTheLessonsTestsAndEachPlanetAsItsBar) {
     auto script = writeScript(folder, "course.txt",
                               welcomeToNeptune(true) + listenAndBack() + toTheMLesson("Ordenar") + dragEveryCard() +
                                   touchEveryAnswer({0, 3}) + (folder.path() / "done.png").string() + "\n");
-    auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "12000", "--data-dir", folder.path().string(),
-                                                 "--device", device, "--seed", "7", "--input", script.string()});
+    auto run = test::runApp(folder, script, {}, 12000, {"--device", device});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const auto page = folder.path() / "report.html";

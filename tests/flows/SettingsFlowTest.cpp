@@ -9,32 +9,20 @@
 #include "platform/text/TextCase.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace perico;
+using test::runApp;
+using test::writeScript;
 
 namespace {
 
 constexpr const char* device = "Tableta_Prueba";
 constexpr const char* lessonScene = "LeccionMaMeMiMoMu";
 const Color32 forest{27, 94, 32, 255};
-
-std::filesystem::path writeScript(const test::TemporaryFolder& folder, const std::string& name,
-                                  const std::string& text) {
-    std::filesystem::path file = folder.path() / name;
-    std::ofstream(file) << text;
-    return file;
-}
-
-test::AppRun runApp(const test::TemporaryFolder& folder, const std::filesystem::path& script,
-                    const std::filesystem::path& events, int frames) {
-    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", std::to_string(frames), "--data-dir",
-                                             folder.path().string(), "--device", device, "--seed", "7",
-                                             "--input", script.string(), "--events", events.string()});
-}
 
 std::string shot(const test::TemporaryFolder& folder, const std::string& name) {
     return (folder.path() / name).string();
@@ -141,7 +129,7 @@ std::vector<std::string> inCapitals(const std::vector<std::string>& syllables) {
 
 TEST(SettingsFlow, ColourCapitalsAndAStillBackgroundChosenInTheSettingsAreSeenEverywhereAndKept) {
     test::TemporaryFolder folder;
-    const std::string first = "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n" +
+    const std::string first = test::acceptNotice +
                               chooseSettings() + welcomeAndSolarSystem(folder, "first", true) +
                               listenToTheMLesson(folder);
     auto events = folder.path() / "first.jsonl";

@@ -1,28 +1,15 @@
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace perico;
+using test::runApp;
+using test::writeScript;
 
 namespace {
-
-std::filesystem::path writeScript(const std::filesystem::path& folder, const std::string& name,
-                                  const std::string& text) {
-    std::filesystem::path file = folder / name;
-    std::ofstream(file) << text;
-    return file;
-}
-
-test::AppRun runApp(const test::TemporaryFolder& folder, const std::filesystem::path& script,
-                    const std::filesystem::path& events, int frames) {
-    return test::AppRun::run(PERICO_BINARY,
-                             {"--headless", "--frames", std::to_string(frames), "--data-dir", folder.path().string(),
-                              "--device", "Tableta_Prueba", "--seed", "7", "--input", script.string(), "--events",
-                              events.string()});
-}
 
 bool contains(const std::vector<std::string>& values, const std::string& wanted) {
     return std::find(values.begin(), values.end(), wanted) != values.end();
@@ -33,8 +20,7 @@ bool contains(const std::vector<std::string>& values, const std::string& wanted)
 TEST(ShellFlow, FirstRunReachesTheWelcomeScreenAndTheAcceptedNoticeStaysAway) {
     test::TemporaryFolder folder;
     auto accept = writeScript(folder.path(), "accept.txt",
-                              "+0 wait \"ButtonAceptar\" tappable 15\n"
-                              "+0.5 tap \"ButtonAceptar\"\n"
+                              test::acceptNotice +
                               "+1 screenshot " + (folder.path() / "welcome.png").string() + "\n");
     auto events = folder.path() / "first.jsonl";
     auto first = runApp(folder, accept, events, 600);

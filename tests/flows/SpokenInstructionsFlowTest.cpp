@@ -2,6 +2,7 @@
 #include "tests/flows/CourseScript.h"
 #include "tests/flows/HeardVoices.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
@@ -27,9 +28,7 @@ std::vector<double> timesOf(const std::vector<Heard>& all, const std::string& ty
 test::AppRun runCourse(const test::TemporaryFolder& folder, const std::string& name, const std::string& steps,
                        int frames) {
     auto script = writeScript(folder, name + ".txt", welcomeToNeptune(true) + steps);
-    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", std::to_string(frames), "--data-dir",
-                                             folder.path().string(), "--seed", "7", "--input", script.string(),
-                                             "--events", (folder.path() / (name + ".jsonl")).string()});
+    return test::runApp(folder, script, folder.path() / (name + ".jsonl"), frames);
 }
 
 std::string indexed(const char* name, std::size_t index) {
@@ -66,9 +65,7 @@ TEST(SpokenInstructionsFlow, TheDragStageSaysItsInstructionFirstAndAnswersEachDr
                               " active 5\n";
     auto script = writeScript(folder, "order.txt", welcomeToNeptune(true) + toTheMLesson("Ordenar") + drops);
     auto events = folder.path() / "order.jsonl";
-    auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "2400", "--data-dir",
-                                                 folder.path().string(), "--seed", "7", "--input",
-                                                 script.string(), "--events", events.string()});
+    auto run = test::runApp(folder, script, events, 2400);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const Names sounds = test::eventValues(test::readEvents(events), "sound", "clip");

@@ -7,6 +7,7 @@
 #include "tests/support/StoredData.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ std::string welcomeToTheTableOfTwo() {
     auto skipHelp = [](const std::string& firstStep) {
         return "+0 wait \"" + firstStep + "\" active 15\n+0.3 tap \"ButtonOmitirAyuda\"\n";
     };
-    return "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
+    return test::acceptNotice +
            "+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n" +
            skipHelp("AyudaMenuTablas-1") +
            // The menu opens on the table of one; one swipe brings the table of two to the middle.
@@ -95,10 +96,7 @@ TEST(TablesFlow, FromWelcomeTheTableOfTwoWithOneMistakeEarnsThreeStarsThatTheMen
         << "+0.5 tap \"ButtonContinuar\"\n+0 wait \"CuentaEstrellas\" active 15\n+1 screenshot " << menu.string()
         << "\n";
     const auto events = folder.path() / "tables.jsonl";
-    auto run = test::AppRun::run(PERICO_BINARY,
-                                 {"--headless", "--frames", "9000", "--data-dir", folder.path().string(), "--device",
-                                  device, "--seed", "7", "--input", (folder.path() / "tables.txt").string(),
-                                  "--events", events.string()});
+    auto run = test::runApp(folder, folder.path() / "tables.txt", events, 9000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const auto loaded = test::eventValues(test::readEvents(events), "scene", "name");

@@ -13,9 +13,10 @@
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/render/Surface.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/FlowRun.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/VoiceClips.h"
 
@@ -23,11 +24,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 using namespace perico;
+using test::runApp;
+using test::writeScript;
 
 namespace {
 
@@ -48,7 +50,7 @@ std::string indexed(const char* name, std::size_t oneBased) {
 // Fresh start: the notice accepted, the course, Neptune, and one swipe to the m lesson's Write button.
 std::string welcomeToTheMLessonWrite() {
     const std::string button = quoted("ButtonEscribir" + mLesson().clave());
-    return "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n"
+    return test::acceptNotice +
            "+0 wait \"ButtonAprenderAleer\" tappable 15\n+0.3 tap \"ButtonAprenderAleer\"\n"
            "+0 wait \"ButtonNeptuno\" tappable 15\n+0.3 tap \"ButtonNeptuno\"\n"
            "+0 wait " + button + " interactable 15\n+0.3 drag 900 400 500 400 0.4\n+1.5 tap " + button + "\n" +
@@ -97,22 +99,6 @@ std::string writeTheSentence(std::size_t sentence, std::size_t wrongFirst) {
     for (std::size_t k = 1; k <= count; ++k)
         script << (k == 1 ? "" : "+0.7") << " drag " << indexed("SilabaOracion", k) << " " << box << " 0.5\n";
     return script.str();
-}
-
-std::filesystem::path writeScript(const test::TemporaryFolder& folder, const std::string& name,
-                                  const std::string& text) {
-    std::filesystem::path file = folder.path() / name;
-    std::ofstream(file) << text;
-    return file;
-}
-
-test::AppRun runApp(const test::TemporaryFolder& folder, const std::filesystem::path& script,
-                    const std::filesystem::path& events, int frames, std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments{"--headless", "--frames", std::to_string(frames), "--data-dir",
-                                       folder.path().string(), "--device", device, "--seed", "7",
-                                       "--input", script.string(), "--events", events.string()};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return test::AppRun::run(PERICO_BINARY, arguments);
 }
 
 // The app's services over a data folder, as the executable sees it.

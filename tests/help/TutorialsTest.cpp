@@ -6,7 +6,7 @@
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
 #include "tests/shell/ShellTest.h"

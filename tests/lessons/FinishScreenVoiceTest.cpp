@@ -5,7 +5,7 @@
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "tests/lessons/LessonRun.h"
 

@@ -6,7 +6,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "tests/platform/widgets/PointerDriver.h"
 #include "tests/support/ClassWideState.h"
 #include "tests/support/LoggedErrors.h"

@@ -1,6 +1,6 @@
 #include "Scenes/Common/PericoFigure.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
 

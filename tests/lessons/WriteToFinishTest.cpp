@@ -7,7 +7,7 @@
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/lessons/LessonRun.h"
 

@@ -7,7 +7,7 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

@@ -1,6 +1,6 @@
 #include "Scripts/Abecedario/DrawPathChecker.h"
 #include "Scripts/Abecedario/VozDelResultado.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestEngine.h"

@@ -1,6 +1,6 @@
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MueveSilabasDelNivel.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
 #include "platform/physics/BoxCollider2D.h"

@@ -5,7 +5,7 @@
 #include "platform/audio/WavFile.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Log.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/TestEngine.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "Scripts/Ajustes/VozDePerico.h"
 #include "Scripts/Contenido/VozIncorporada.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/services/SystemLocale.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -1,6 +1,6 @@
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/world/Camera.h"
 #include "platform/world/SpriteRenderer.h"
 #include "tests/shell/ShellTest.h"

@@ -2,7 +2,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/TarArchive.h"
 #include "platform/services/DataFolderCopy.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>

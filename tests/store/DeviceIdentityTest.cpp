@@ -1,5 +1,5 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
 

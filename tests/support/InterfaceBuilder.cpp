@@ -3,7 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 namespace perico::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <filesystem>
 #include <string>

@@ -7,7 +7,7 @@
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
 #include "tests/support/ClassWideState.h"
 #include "tests/support/InterfaceBuilder.h"

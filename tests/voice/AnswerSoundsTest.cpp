@@ -4,7 +4,7 @@
 #include "Scripts/Otros/CoinsAndEditContentTicketsManager.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/Contrast.h"

@@ -2,7 +2,7 @@
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Otros/PideTocarAPerico.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "tests/shell/ShellTest.h"
 #include "tests/support/ClassWideState.h"

@@ -1,7 +1,7 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scenes/Welcome/WelcomeScene.h"
 #include "Scripts/Contenido/OtrosSonidos.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "tests/shell/ShellTest.h"
 

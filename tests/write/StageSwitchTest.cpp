@@ -3,7 +3,7 @@
 #include "platform/animation/Curve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/write/WriteScene.h"
 

@@ -1,10 +1,10 @@
 #include "tests/write/WriteScene.h"
 
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/widgets/PointerDriver.h"
 #include "tests/support/InterfaceBuilder.h"

@@ -22,7 +22,7 @@
 #include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/text/EscapedText.h"
 #include "Scripts/Padres/CopiaDeLaFamilia.h"
 #include "Scripts/Padres/ProgressReport.h"

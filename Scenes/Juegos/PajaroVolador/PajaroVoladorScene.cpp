@@ -18,7 +18,7 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/world/SpriteRenderer.h"
 
 using namespace perico;

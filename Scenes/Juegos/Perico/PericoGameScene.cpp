@@ -15,7 +15,7 @@
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/world/SpriteRenderer.h"

@@ -14,7 +14,7 @@
 #include "Scripts/Juegos/JuegoSnake/PlayerSnake.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/ui/Image.h"

@@ -6,15 +6,15 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 
 using Mensajes = mensajesParaMostrarAlCargarEscena;
 
 namespace {
 
-std::uint8_t componenteAleatoria() {
-    return static_cast<std::uint8_t>(perico::Platform::current().random().range(60, 150));
+std::uint8_t componenteAleatoria(perico::Random& azar) {
+    return static_cast<std::uint8_t>(azar.range(60, 150));
 }
 
 } // namespace
@@ -26,9 +26,10 @@ CargaScenaElegidaUser::CargaScenaElegidaUser() {
 void CargaScenaElegidaUser::awake() {
     boton_ = sceneObject().getComponent<perico::Button>();
     sonido_ = sceneObject().getComponent<perico::AudioPlayer>();
-    colorR = componenteAleatoria();
-    colorG = componenteAleatoria();
-    colorB = componenteAleatoria();
+    perico::Random& azar = engine().platform().random();
+    colorR = componenteAleatoria(azar);
+    colorG = componenteAleatoria(azar);
+    colorB = componenteAleatoria(azar);
     if (auto* imagen = sceneObject().getComponent<perico::Image>())
         imagen->setColor(perico::Color32(colorR, colorG, colorB, 255).toColor());
 }

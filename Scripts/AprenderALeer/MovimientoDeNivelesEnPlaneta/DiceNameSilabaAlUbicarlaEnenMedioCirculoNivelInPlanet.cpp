@@ -2,10 +2,11 @@
 
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ void DiceNameSilabaAlUbicarlaEnenMedioCirculoNivelInPlanet::onTriggerExit2D(peri
 
 void DiceNameSilabaAlUbicarlaEnenMedioCirculoNivelInPlanet::impulsarSilabaDespuesDeDecirSuNombre() {
     if (!aplicarFuerza) return;
-    const bool derecha = perico::Platform::current().random().range(0, 2) == 1;
+    const bool derecha = engine().platform().random().range(0, 2) == 1;
     perico::Collider2D* silaba = silabaUbicada.get();
     perico::RigidBody2D* cuerpo = silaba ? silaba->attachedRigidBody() : nullptr;
     if (cuerpo) cuerpo->addForce(derecha ? impulsoDerecha : impulsoIzquierda);

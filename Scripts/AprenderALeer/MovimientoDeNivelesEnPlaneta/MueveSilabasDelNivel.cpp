@@ -4,13 +4,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 
 namespace {
 
-std::uint8_t ComponenteAlAzar(int limite) {
-    return static_cast<std::uint8_t>(perico::Platform::current().random().range(0, limite));
+std::uint8_t ComponenteAlAzar(perico::Random& azar, int limite) {
+    return static_cast<std::uint8_t>(azar.range(0, limite));
 }
 
 } // namespace
@@ -18,9 +18,10 @@ std::uint8_t ComponenteAlAzar(int limite) {
 void MueveSilabasDelNivel::onEnable() {
     if (coloreada_) return;
     coloreada_ = true;
-    r = ComponenteAlAzar(limiteColor);
-    g = ComponenteAlAzar(limiteColor);
-    b = ComponenteAlAzar(limiteColor);
+    perico::Random& azar = engine().platform().random();
+    r = ComponenteAlAzar(azar, limiteColor);
+    g = ComponenteAlAzar(azar, limiteColor);
+    b = ComponenteAlAzar(azar, limiteColor);
     if (auto* imagen = sceneObject().getComponent<perico::Image>())
         imagen->setColor({r / 255.0f, g / 255.0f, b / 255.0f, 1});
 }

@@ -1,21 +1,24 @@
 #include "Scripts/Juegos/JuegoPajaroVolador/MueveObjetosPericoVolador.h"
 
 #include "Scripts/Juegos/JuegoPajaroVolador/PlayerPajaroVolador.h"
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/world/SpriteRenderer.h"
 
 using namespace perico;
 
 namespace {
 
-int sorteo(int desde, int hasta) { return Platform::current().random().range(desde, hasta); }
+int sorteo(Random& azar, int desde, int hasta) { return azar.range(desde, hasta); }
 
 // A draw divided by 10 with the fraction dropped towards zero: -19 gives -1, -9 gives 0.
-float decimas(int desde, int hasta) { return static_cast<float>(sorteo(desde, hasta) / 10); }
+float decimas(Random& azar, int desde, int hasta) {
+    return static_cast<float>(sorteo(azar, desde, hasta) / 10);
+}
 
 bool juegoDetenido() {
     return PlayerPajaroVolador::perdioUserPajaroVolador || PlayerPajaroVolador::pausaPajaroVolador;
@@ -25,15 +28,17 @@ bool juegoDetenido() {
 
 void MueveObjetosPericoVolador::start() {
     Vec3 p = transform().localPosition();
+    Random& azar = engine().platform().random();
     if (sonNubes) {
-        transform().setLocalPosition({static_cast<float>(sorteo(-15, 20)), decimas(-30, 50), p.z + decimas(-10, 21)});
+        transform().setLocalPosition(
+            {static_cast<float>(sorteo(azar, -15, 20)), decimas(azar, -30, 50), p.z + decimas(azar, -10, 21)});
     } else if (sonObstaculos) {
         tintaObstaculos();
         colocaObstaculo();
     } else if (comidaPajaroVolador) {
         colocaComida();
     } else {
-        transform().setLocalPosition({static_cast<float>(sorteo(-15, 20)), p.y, p.z});
+        transform().setLocalPosition({static_cast<float>(sorteo(azar, -15, 20)), p.y, p.z});
     }
 }
 
@@ -56,17 +61,18 @@ void MueveObjetosPericoVolador::fixedUpdate() {
 
 void MueveObjetosPericoVolador::colocaNube() {
     Vec3 p = transform().localPosition();
-    transform().setLocalPosition({p.x, decimas(-30, 50), p.z + decimas(-10, 21)});
+    Random& azar = engine().platform().random();
+    transform().setLocalPosition({p.x, decimas(azar, -30, 50), p.z + decimas(azar, -10, 21)});
 }
 
 void MueveObjetosPericoVolador::colocaObstaculo() {
     Vec3 p = transform().localPosition();
-    transform().setLocalPosition({p.x, decimas(-30, 31), p.z});
+    transform().setLocalPosition({p.x, decimas(engine().platform().random(), -30, 31), p.z});
 }
 
 void MueveObjetosPericoVolador::colocaComida() {
     Vec3 p = transform().localPosition();
-    transform().setLocalPosition({p.x, decimas(-40, 41), p.z});
+    transform().setLocalPosition({p.x, decimas(engine().platform().random(), -40, 41), p.z});
 }
 
 void MueveObjetosPericoVolador::tintaObstaculos() {

@@ -5,13 +5,13 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/services/Platform.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RectTransform.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,7 +22,7 @@ using Tipo = RigidBody2D::BodyType;
 
 namespace {
 
-int sorteo(int desde, int hasta) { return Platform::current().random().range(desde, hasta); }
+int sorteo(Random& azar, int desde, int hasta) { return azar.range(desde, hasta); }
 
 // The sky colour of the day's hours; the other hours leave it (the night's black follows).
 std::optional<Color> colorDelCielo(int hora) {
@@ -62,7 +62,7 @@ PlayerPajaroVolador::PlayerPajaroVolador() {
 
 void PlayerPajaroVolador::start() {
     PosicionSolLunaHoraReal();
-    greenSnowHill = sorteo(0, 2);
+    greenSnowHill = sorteo(engine().platform().random(), 0, 2);
     if (cerrosVerdesYNevados.size() >= 2) {
         muestra(cerrosVerdesYNevados[0], greenSnowHill == 0);
         muestra(cerrosVerdesYNevados[1], greenSnowHill == 1);
@@ -86,8 +86,10 @@ void PlayerPajaroVolador::contadorIniciaJuego() {
 }
 
 void PlayerPajaroVolador::PosicionSolLunaHoraReal() {
-    if (horaRealSimulada == " ") horaRealSimulada = sorteo(0, 2) == 0 ? "HoraReal" : "HoraRandom";
-    hora = horaRealSimulada == "HoraReal" ? Platform::current().dateTime().now().hour : sorteo(0, 24);
+    Platform& servicios = engine().platform();
+    Random& azar = servicios.random();
+    if (horaRealSimulada == " ") horaRealSimulada = sorteo(azar, 0, 2) == 0 ? "HoraReal" : "HoraRandom";
+    hora = horaRealSimulada == "HoraReal" ? servicios.dateTime().now().hour : sorteo(azar, 0, 24);
 
     float alturaSol = 12.0f - 2.0f * static_cast<float>(std::abs(hora - 12));
     ponAltura(sol, alturaSol);

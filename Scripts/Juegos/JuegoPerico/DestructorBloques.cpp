@@ -1,7 +1,7 @@
 #include "Scripts/Juegos/JuegoPerico/DestructorBloques.h"
 
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 

@@ -5,7 +5,7 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/world/SpriteRenderer.h"
 
 using namespace perico;
@@ -20,7 +20,7 @@ const Color32 Generador::colores[18] = {
 Generador::Generador() { registerCall("GeneraBloques", &Generador::GeneraBloques); }
 
 void Generador::awake() {
-    numeroAleatorio = Platform::current().random().range(0, 18);
+    numeroAleatorio = engine().platform().random().range(0, 18);
     colorBloques = colores[numeroAleatorio];
     menu_.Empieza();
 }
@@ -39,7 +39,7 @@ bool Generador::creaItems() const { return !bloques.empty() && bloques.front() &
 
 void Generador::GeneraBloques() {
     if (PericoControl::perdio == 1) return;
-    Random& azar = Platform::current().random();
+    Random& azar = engine().platform().random();
     if (!menu_.MenuAbierto() && ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio == SenalesCompartidas::Null &&
         !bloques.empty()) {
         const Ref<SceneObject>& plantilla = bloques[static_cast<std::size_t>(azar.range(0, static_cast<int>(bloques.size())))];

@@ -6,14 +6,14 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 using namespace perico;
 
@@ -39,7 +39,7 @@ void PericoControl::start() {
     incrementadorPuntaje = -1;
     if (!claveEstrellaJuego.empty() && SaveOpenPlayerData::GetInt(claveEstrellaJuego) >= 20)
         SaveOpenPlayerData::SetInt(claveEstrellaJuego, 0);
-    funcionSonidoAleatoria = Platform::current().random().range(0, 4);
+    funcionSonidoAleatoria = engine().platform().random().range(0, 4);
     AudioPlayer* propio = sceneObject().getComponent<AudioPlayer>();
     if (propio) propio->setClip(jump);
     AudioPlayer* musica = reproductor(contenedorSonidoRun);

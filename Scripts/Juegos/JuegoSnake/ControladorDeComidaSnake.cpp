@@ -2,9 +2,10 @@
 
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Juegos/JuegoSnake/PlayerSnake.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/world/SpriteRenderer.h"
 
 #include <cmath>
@@ -19,8 +20,8 @@ float redondea(float valor) {
     return std::nearbyint(valor);
 }
 
-int alAzar(int desde, int hasta) {
-    return perico::Platform::current().random().range(desde, hasta);
+int alAzar(perico::Random& azar, int desde, int hasta) {
+    return azar.range(desde, hasta);
 }
 
 } // namespace
@@ -65,7 +66,7 @@ void ControladorDeComidaSnake::ApareceComida() {
     if (auto* color = sceneObject().getComponent<ApplyColorManager>()) color->CambiaColorObjeto();
     muestra(true);
     if (auto* audio = sceneObject().getComponent<perico::AudioPlayer>()) {
-        audio->setPitch(static_cast<float>(alAzar(5, 16)) / 10.0f);
+        audio->setPitch(static_cast<float>(alAzar(engine().platform().random(), 5, 16)) / 10.0f);
         audio->play();
     }
     mueveACeldaAlAzar();
@@ -82,7 +83,8 @@ void ControladorDeComidaSnake::muestra(bool visible) {
 void ControladorDeComidaSnake::mueveACeldaAlAzar() {
     if (posX.empty() || posY.empty()) return;
     const float z = transform().position().z;
-    const float x = posX[static_cast<std::size_t>(alAzar(0, numeroPosicionesX))];
-    const float y = posY[static_cast<std::size_t>(alAzar(0, numeroPosicionesY))];
+    perico::Random& azar = engine().platform().random();
+    const float x = posX[static_cast<std::size_t>(alAzar(azar, 0, numeroPosicionesX))];
+    const float y = posY[static_cast<std::size_t>(alAzar(azar, 0, numeroPosicionesY))];
     transform().setPosition({x, y, z});
 }

@@ -6,12 +6,12 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/core/Clock.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/world/LineRenderer.h"
 #include "platform/world/SpriteRenderer.h"
@@ -86,7 +86,7 @@ void PlayerSnake::start() {
     speedBodySnake = speed * 0.25f;
     muestraGuardado(puntosRecord);
     muestraGuardado(puntosRecientes);
-    cantidadpartesColorDiferente = perico::Platform::current().random().range(2, 10);
+    cantidadpartesColorDiferente = engine().platform().random().range(2, 10);
     perdioUser = false;
     const perico::Color cabeza = colorDeLaCabeza();
     if (linea_) {

@@ -4,7 +4,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ RotacionDePlanetas::RotacionDePlanetas() {
 }
 
 void RotacionDePlanetas::start() {
-    perico::Random& azar = perico::Platform::current().random();
+    perico::Random& azar = engine().platform().random();
     if (RotarCamara) {
         a = static_cast<float>(azar.range(4, 15));
         b = a;

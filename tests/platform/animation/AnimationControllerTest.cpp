@@ -1,7 +1,7 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/audio/AudioPlayer.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/sound/AudioSystem.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 

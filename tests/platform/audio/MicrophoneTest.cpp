@@ -1,4 +1,4 @@
-#include "platform/audio/AudioSystem.h"
+#include "platform/sound/AudioSystem.h"
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/ToneCaptureSource.h"

@@ -3,7 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/LineRenderer.h"

@@ -2,7 +2,7 @@
 // reads every place first (so the caches are full), changes one thing, and checks
 // that what hangs below it follows.
 #include "platform/core/SceneObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
 

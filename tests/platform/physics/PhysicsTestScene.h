@@ -9,7 +9,7 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InterfaceScaler.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "tests/platform/physics/PhysicsTestScene.h"
 
 using namespace perico;

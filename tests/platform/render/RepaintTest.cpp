@@ -3,9 +3,9 @@
 // once it has moved the picture visibly from what is shown.
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Repaint.h"
+#include "platform/host/Repaint.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/InterfaceBuilder.h"
 

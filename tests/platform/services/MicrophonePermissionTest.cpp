@@ -1,5 +1,5 @@
 #include "platform/audio/CaptureSourceFactory.h"
-#include "platform/services/DesktopMicrophonePermission.h"
+#include "platform/core/DesktopMicrophonePermission.h"
 #include "tests/support/TestPlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/ui/FitToParent.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"

@@ -1,5 +1,5 @@
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"

@@ -5,7 +5,7 @@
 #include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/PlainReplay.h"
 #include "tests/support/TestEngine.h"

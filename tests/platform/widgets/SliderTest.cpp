@@ -1,6 +1,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/platform/widgets/PointerDriver.h"

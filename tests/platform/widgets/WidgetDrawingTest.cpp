@@ -4,7 +4,7 @@
 #include "platform/render/Surface.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"

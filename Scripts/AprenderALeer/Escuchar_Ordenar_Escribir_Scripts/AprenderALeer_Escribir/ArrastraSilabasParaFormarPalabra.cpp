@@ -1,39 +1,28 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/ArrastraSilabasParaFormarPalabra.h"
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/AyudasEscribir.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
-#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
-#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
-#include "Scripts/Otros/InstruccionHablada.h"
-#include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
-#include "Scripts/Otros/TurnoDeVoz.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/math/Lerp.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
-ArrastraSilabasParaFormarPalabra::ArrastraSilabasParaFormarPalabra() {
+ArrastraSilabasParaFormarPalabra::ArrastraSilabasParaFormarPalabra() : FichaArrastrable(true) {
     registerCall("desactivaSilabaColocadaEnPalabra", &ArrastraSilabasParaFormarPalabra::desactivaSilabaColocadaEnPalabra);
     registerCall("ActivaPantallaTerminaEscribir", &ArrastraSilabasParaFormarPalabra::ActivaPantallaTerminaEscribir);
 }
 
 void ArrastraSilabasParaFormarPalabra::awake() {
-    const perico::SceneObject& ficha = sceneObject();
-    fondo_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Image>(), ficha, "background image");
-    texto_ = ParteDeEscena::TextoHijo(ficha);
-    voz_ = ParteDeEscena::Requerida(ficha.getComponent<perico::AudioPlayer>(), ficha, "audio player");
-    area_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Collider2D>(), ficha, "trigger area");
-    boton_ = ficha.getComponent<perico::Button>();
-
+    BuscaPartes();
     ColoreaSilaba();
     permiteArrastrarSilaba = true;
-    CustomAudioCreatedByUser();
+    BuscaGrabacion(true);
     AnimateObject(); // empiezaArrastrar is set: the tile will grow in
 }
 
@@ -62,64 +51,13 @@ void ArrastraSilabasParaFormarPalabra::onTriggerEnter2D(perico::Collider2D& othe
     RegresaAlInicio();
 }
 
-void ArrastraSilabasParaFormarPalabra::AnimateObject() {
-    animar = true;
-    time = 0;
-}
-
-void ArrastraSilabasParaFormarPalabra::CustomAudioCreatedByUser() {
-    if (!VocesGrabadas::UsarGrabaciones()) return;
-    syllableFolder = ClavesGuardado::carpetaSilabas;
-    VocesGrabadas::Reemplazar(*voz_, syllableFolder, VocesGrabadas::QuitarAcentos(texto_->text()));
-}
-
 void ArrastraSilabasParaFormarPalabra::ColoreaSilaba() {
-    r = AyudasEscribir::ComponenteAlAzar();
-    g = AyudasEscribir::ComponenteAlAzar();
-    b = AyudasEscribir::ComponenteAlAzar();
-    fondo_->setColor(ColorSilaba());
-    texto_->setColor(perico::Color::white());
+    perico::Random& azar = engine().platform().random();
+    r = AyudasEscribir::ComponenteAlAzar(azar);
+    g = AyudasEscribir::ComponenteAlAzar(azar);
+    b = AyudasEscribir::ComponenteAlAzar(azar);
+    PintaFicha();
     ParteDeEscena::TextoHijo(objetivoSilaba.require()).setColor(ColorSilaba());
-}
-
-void ArrastraSilabasParaFormarPalabra::OnBeginDrag() {
-    if (!permiteArrastrarSilaba) return;
-    // The child's pick-up wins over the stage's instruction.
-    InstruccionHablada::CedeLaPalabra();
-    TurnoDeVoz::Dice(*voz_);
-    empiezaArrastrar = true;
-}
-
-void ArrastraSilabasParaFormarPalabra::OnDrag(const perico::PointerEvent& event) {
-    if (!permiteArrastrarSilaba || !empiezaArrastrar) return;
-    AyudasEscribir::SigueAlPuntero(transform(), event);
-}
-
-void ArrastraSilabasParaFormarPalabra::OnEndDrag() {
-    if (silabaCorrectaColocada || !permiteArrastrarSilaba) return;
-    RegresaAlInicio();
-}
-
-void ArrastraSilabasParaFormarPalabra::Anima() {
-    time += 3 * deltaTime();
-    const float t = perico::Lerp::clamp01(time);
-    if (empiezaArrastrar) {
-        const float escala = silabaCorrectaColocada ? 1 - t : t;
-        transform().setLocalScale({escala, escala, escala});
-    } else {
-        perico::RectTransform& rect = sceneObject().rect();
-        rect.setAnchoredPosition(perico::Lerp::clamped(rect.anchoredPosition(), posInicialSilaba, t));
-    }
-    if (time >= 1) animar = false;
-}
-
-void ArrastraSilabasParaFormarPalabra::SiguePausa() {
-    const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
-    if (pausa == SenalesCompartidas::NoPausa)
-        permiteArrastrarSilaba = true;
-    else if (pausa == SenalesCompartidas::Pausa)
-        permiteArrastrarSilaba = false;
-    if (boton_) BotonSegunPausa::Aplicar(*boton_);
 }
 
 // Its own slot shows the tile's text in the tile's colour.
@@ -146,11 +84,6 @@ void ArrastraSilabasParaFormarPalabra::ColocaEnObjetivo(perico::SceneObject& obj
     invoke("desactivaSilabaColocadaEnPalabra", AyudasEscribir::Largo(voz_->clip()));
 }
 
-void ArrastraSilabasParaFormarPalabra::RegresaAlInicio() {
-    empiezaArrastrar = false;
-    AnimateObject();
-}
-
 void ArrastraSilabasParaFormarPalabra::desactivaSilabaColocadaEnPalabra() {
     if (mostrarPalabraFormadaAnim) {
         const auto imagenes = mostrarPalabraFormadaAnim->getComponentsInChildren<perico::Image>(true);
@@ -163,8 +96,4 @@ void ArrastraSilabasParaFormarPalabra::desactivaSilabaColocadaEnPalabra() {
 void ArrastraSilabasParaFormarPalabra::ActivaPantallaTerminaEscribir() {
     ActivadorNextsSilabas = 0;
     if (botonParaIraEscribirOracion) botonParaIraEscribirOracion->setActive(true);
-}
-
-perico::Color ArrastraSilabasParaFormarPalabra::ColorSilaba() const {
-    return AyudasEscribir::ColorDe(r, g, b);
 }

@@ -2,12 +2,12 @@
 
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "platform/core/Transform.h"
-#include "platform/services/Platform.h"
+#include "platform/services/Random.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/PointerEvent.h"
 
-std::uint8_t AyudasEscribir::ComponenteAlAzar() {
-    return static_cast<std::uint8_t>(perico::Platform::current().random().range(0, 150));
+std::uint8_t AyudasEscribir::ComponenteAlAzar(perico::Random& azar) {
+    return static_cast<std::uint8_t>(azar.range(0, 150));
 }
 
 perico::Color AyudasEscribir::ColorDe(std::uint8_t r, std::uint8_t g, std::uint8_t b) {

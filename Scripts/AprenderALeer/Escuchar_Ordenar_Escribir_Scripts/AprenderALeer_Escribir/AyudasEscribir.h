@@ -10,6 +10,7 @@
 
 namespace perico {
 class Button;
+class Random;
 struct PointerEvent;
 class Transform;
 } // namespace perico
@@ -21,7 +22,7 @@ class AyudasEscribir {
     AyudasEscribir() = delete;
 
     // One colour channel, a whole number from 0 to 149.
-    static std::uint8_t ComponenteAlAzar();
+    static std::uint8_t ComponenteAlAzar(perico::Random& azar);
     static perico::Color ColorDe(std::uint8_t r, std::uint8_t g, std::uint8_t b);
     // "Mayuscula" puts every entry in capitals, "Minuscula" in small letters; any
     // other stored value leaves them.

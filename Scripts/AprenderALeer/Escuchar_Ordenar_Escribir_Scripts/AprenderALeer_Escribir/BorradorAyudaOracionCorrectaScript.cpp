@@ -3,10 +3,12 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/AyudasEscribir.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 BorradorAyudaOracionCorrectaScript::BorradorAyudaOracionCorrectaScript() {
@@ -15,9 +17,10 @@ BorradorAyudaOracionCorrectaScript::BorradorAyudaOracionCorrectaScript() {
 
 void BorradorAyudaOracionCorrectaScript::awake() {
     boton_ = ParteDeEscena::Requerida(sceneObject().getComponent<perico::Button>(), sceneObject(), "button");
-    r = AyudasEscribir::ComponenteAlAzar();
-    g = AyudasEscribir::ComponenteAlAzar();
-    b = AyudasEscribir::ComponenteAlAzar();
+    perico::Random& azar = engine().platform().random();
+    r = AyudasEscribir::ComponenteAlAzar(azar);
+    g = AyudasEscribir::ComponenteAlAzar(azar);
+    b = AyudasEscribir::ComponenteAlAzar(azar);
 }
 
 void BorradorAyudaOracionCorrectaScript::onEnable() {

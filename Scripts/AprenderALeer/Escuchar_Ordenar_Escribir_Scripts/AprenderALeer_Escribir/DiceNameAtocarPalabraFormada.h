@@ -2,7 +2,7 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"

@@ -2,45 +2,36 @@
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/AyudasEscribir.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
-#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
-#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
-#include "Scripts/Otros/InstruccionHablada.h"
-#include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
-#include "Scripts/Otros/TurnoDeVoz.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/math/Lerp.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
-TocaSilabasParaFormarOracion::TocaSilabasParaFormarOracion() {
+// The tiles wait for the parrot's dictation before they may be dragged.
+TocaSilabasParaFormarOracion::TocaSilabasParaFormarOracion() : FichaArrastrable(false) {
+    permiteArrastrarSilaba = false;
     registerCall("completoOracion", &TocaSilabasParaFormarOracion::completoOracion);
     registerCall("desactivaAnimacionpericoNo", &TocaSilabasParaFormarOracion::desactivaAnimacionpericoNo);
     registerCall("desactivaSilabaArrastrada", &TocaSilabasParaFormarOracion::desactivaSilabaArrastrada);
 }
 
 void TocaSilabasParaFormarOracion::awake() {
-    const perico::SceneObject& ficha = sceneObject();
-    fondo_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Image>(), ficha, "background image");
-    texto_ = ParteDeEscena::TextoHijo(ficha);
-    voz_ = VozDe(ficha);
-    area_ = ParteDeEscena::Requerida(ficha.getComponent<perico::Collider2D>(), ficha, "trigger area");
-    boton_ = ficha.getComponent<perico::Button>();
-
-    r = AyudasEscribir::ComponenteAlAzar();
-    g = AyudasEscribir::ComponenteAlAzar();
-    b = AyudasEscribir::ComponenteAlAzar();
-    fondo_->setColor(AyudasEscribir::ColorDe(r, g, b));
-    texto_->setColor(perico::Color::white());
+    BuscaPartes();
+    perico::Random& azar = engine().platform().random();
+    r = AyudasEscribir::ComponenteAlAzar(azar);
+    g = AyudasEscribir::ComponenteAlAzar(azar);
+    b = AyudasEscribir::ComponenteAlAzar(azar);
+    PintaFicha();
     AyudasEscribir::AplicaCaso(OrdenSilabasCorrectas);
     AyudasEscribir::AplicaCaso(espacioEntrePalabrasCorrectasOracion);
-    CustomAudioCreatedByUser();
+    BuscaGrabacion(true);
 }
 
 void TocaSilabasParaFormarOracion::onEnable() {
@@ -89,22 +80,10 @@ void TocaSilabasParaFormarOracion::onTriggerEnter2D(perico::Collider2D& other) {
     } else {
         ++ControlDeAprendizaje::mistakesCounter;
         SonidosDeRespuesta::Equivocada();
-        empiezaArrastrar = false;
-        AnimateObject();
+        RegresaAlInicio();
         PericoDiceOracionHaEscribir::activaAnimacionPerico = PericoDiceOracionHaEscribir::pedirNiega;
         invoke("desactivaAnimacionpericoNo", LargoDeVoz());
     }
-}
-
-void TocaSilabasParaFormarOracion::AnimateObject() {
-    animar = true;
-    time = 0;
-}
-
-void TocaSilabasParaFormarOracion::CustomAudioCreatedByUser() {
-    if (!VocesGrabadas::UsarGrabaciones()) return;
-    syllableFolder = ClavesGuardado::carpetaSilabas;
-    VocesGrabadas::Reemplazar(*voz_, syllableFolder, VocesGrabadas::QuitarAcentos(texto_->text()));
 }
 
 // The partner holds the strong sound when the second character of its clip's name is r
@@ -118,35 +97,11 @@ void TocaSilabasParaFormarOracion::BuscaEreYerre() {
     erre = parejaFuerte ? deLaPareja : propio;
 }
 
-void TocaSilabasParaFormarOracion::Anima() {
-    if (!empiezaArrastrar) {
-        time += 3 * deltaTime();
-        perico::RectTransform& rect = sceneObject().rect();
-        rect.setAnchoredPosition(perico::Lerp::clamped(rect.anchoredPosition(), posInicialSilaba, time));
-    } else if (silabaCorrectaColocada) {
-        time += 3 * deltaTime();
-        const float escala = 1 - perico::Lerp::clamp01(time);
-        transform().setLocalScale({escala, escala, escala});
-    }
-    if (time >= 1) animar = false;
-}
-
-void TocaSilabasParaFormarOracion::SiguePausa() {
-    const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
-    if (pausa == SenalesCompartidas::NoPausa)
-        permiteArrastrarSilaba = true;
-    else if (pausa == SenalesCompartidas::Pausa)
-        permiteArrastrarSilaba = false;
-    if (boton_) BotonSegunPausa::Aplicar(*boton_);
-}
-
-void TocaSilabasParaFormarOracion::OnBeginDrag() {
+void TocaSilabasParaFormarOracion::dragStarted() {
     if (!permiteArrastrarSilaba) return;
     EligeEreOerre();
-    InstruccionHablada::CedeLaPalabra();
-    if (EsLaEsperada()) TurnoDeVoz::Dice(*voz_);
+    TomaLaFicha(EsLaEsperada());
     sceneObject().setAsLastSibling();
-    empiezaArrastrar = true;
 }
 
 // The first sound while no more syllables are placed than numeroElementoEspacioEntrepalabras,
@@ -163,17 +118,6 @@ void TocaSilabasParaFormarOracion::EligeEreOerre() {
         return;
     VozDe(*ereYerreIgualEnTexto).setClip(elegido);
     voz_->setClip(elegido);
-}
-
-void TocaSilabasParaFormarOracion::OnDrag(const perico::PointerEvent& event) {
-    if (!permiteArrastrarSilaba || !empiezaArrastrar) return;
-    AyudasEscribir::SigueAlPuntero(transform(), event);
-}
-
-void TocaSilabasParaFormarOracion::OnEndDrag() {
-    if (silabaCorrectaColocada || !permiteArrastrarSilaba) return;
-    empiezaArrastrar = false;
-    AnimateObject();
 }
 
 void TocaSilabasParaFormarOracion::AgregaACaja(perico::SceneObject& caja) {

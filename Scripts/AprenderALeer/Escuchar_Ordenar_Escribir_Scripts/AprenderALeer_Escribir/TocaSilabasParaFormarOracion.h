@@ -1,19 +1,14 @@
 #pragma once
 
-#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/FichaArrastrable.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/core/Behaviour.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
-#include "platform/math/Color.h"
-#include "platform/math/Vec2.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/ContactHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/DragHandler.h"
 #include "platform/ui/Text.h"
 
 #include <cstdint>
@@ -34,9 +29,7 @@
 //
 // The tile has a background image, a child text, an audio player with its voice,
 // a trigger box and a button.
-class TocaSilabasParaFormarOracion : public perico::Behaviour,
-                                     public perico::DragHandler,
-                                     public perico::ContactHandler {
+class TocaSilabasParaFormarOracion : public FichaArrastrable {
   public:
     static constexpr std::string_view cajaOracionUno = "ImageContenedorOracionAformarUno";
     static constexpr std::string_view cajaOracionDos = "ImageContenedorOracionAformarDos";
@@ -58,16 +51,6 @@ class TocaSilabasParaFormarOracion : public perico::Behaviour,
     // The soft and the strong sound of the pair, found when the tile starts.
     std::shared_ptr<const perico::AudioClip> ere;
     std::shared_ptr<const perico::AudioClip> erre;
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    bool animar = false;
-    float time = 0;
-    bool silabaCorrectaColocada = false;
-    std::string syllableFolder{ClavesGuardado::carpetaSilabas};
-    bool empiezaArrastrar = true;
-    bool permiteArrastrarSilaba = false;
-    perico::Vec2 posInicialSilaba;
 
     TocaSilabasParaFormarOracion();
 
@@ -77,19 +60,11 @@ class TocaSilabasParaFormarOracion : public perico::Behaviour,
 
     void onTriggerEnter2D(perico::Collider2D& other) override;
 
-    void AnimateObject();
-
   private:
-    void CustomAudioCreatedByUser();
     void BuscaEreYerre();
-    void Anima();
-    void SiguePausa();
-    void OnBeginDrag();
-    void OnDrag(const perico::PointerEvent& event);
-    void OnEndDrag();
-    void dragStarted() override { OnBeginDrag(); }
-    void dragged(const perico::PointerEvent& event) override { OnDrag(event); }
-    void dragEnded() override { OnEndDrag(); }
+    // Picked up, it takes the sound the sentence needs and comes to the front; it
+    // says its syllable only when it is the one asked.
+    void dragStarted() override;
     void EligeEreOerre();
     void AgregaACaja(perico::SceneObject& caja);
     void desactivaSilabaCorrecta();
@@ -103,10 +78,5 @@ class TocaSilabasParaFormarOracion : public perico::Behaviour,
     float LargoDeVoz() const;
     perico::AudioPlayer& VozDe(const perico::SceneObject& ficha) const;
 
-    perico::Ref<perico::Image> fondo_;
-    perico::Ref<perico::Text> texto_;
-    perico::Ref<perico::AudioPlayer> voz_;
-    perico::Ref<perico::Collider2D> area_;
-    perico::Ref<perico::Button> boton_;
     bool habilitado_ = false;
 };

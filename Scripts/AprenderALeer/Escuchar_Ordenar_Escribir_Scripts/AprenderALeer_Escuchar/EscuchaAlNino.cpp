@@ -3,7 +3,8 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 
 namespace {
 const std::string encendido = "Yes";
@@ -15,7 +16,7 @@ bool EscuchaAlNino::Encendido() {
 
 void EscuchaAlNino::onEnable() {
     if (abierto_ || !Encendido()) return;
-    perico::Platform& platform = perico::Platform::current();
+    perico::Platform& platform = engine().platform();
     if (!platform.microphonePermission().granted()) return;
     abierto_ = platform.listening().start(platform.microphone(), platform.audio());
     if (abierto_) platform.events().emit("listening", {{"lesson", claveLeccion}});
@@ -24,7 +25,7 @@ void EscuchaAlNino::onEnable() {
 
 void EscuchaAlNino::onDisable() {
     if (!abierto_) return;
-    perico::Platform::current().listening().stop();
+    engine().platform().listening().stop();
     abierto_ = false;
 }
 
@@ -45,7 +46,7 @@ void EscuchaAlNino::update() {
     reloj_ += deltaTime();
     // Perico is still saying the syllable: what the microphone takes is not the child.
     if (reloj_ < desde_) return;
-    const bool voz = perico::Platform::current().listening().heard();
+    const bool voz = engine().platform().listening().heard();
     // A voice still going when Perico stopped is Perico's own, ringing on.
     if (!voz) libre_ = true;
     if (voz && libre_) {
@@ -59,7 +60,7 @@ void EscuchaAlNino::update() {
 void EscuchaAlNino::Oye() {
     oido_ = true;
     ++dichas_;
-    perico::Platform::current().events().emit("heard", {{"card", tarjeta_ ? tarjeta_->name() : std::string()}});
+    engine().platform().events().emit("heard", {{"card", tarjeta_ ? tarjeta_->name() : std::string()}});
     if (tarjeta_)
         if (perico::SceneObject* oido = tarjeta_->find(nombreOido)) oido->setActive(true);
     if (animadorPerico)

@@ -5,8 +5,9 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/services/Platform.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -26,8 +27,8 @@ perico::Text& TextoDe(const perico::SceneObject& silaba) {
     return Requiere(silaba.getComponentInChildren<perico::Text>(true), silaba, "syllable text");
 }
 
-std::uint8_t ComponenteAlAzar() {
-    return static_cast<std::uint8_t>(perico::Platform::current().random().range(0, 150));
+std::uint8_t ComponenteAlAzar(perico::Random& azar) {
+    return static_cast<std::uint8_t>(azar.range(0, 150));
 }
 
 void CambiaEscala(perico::SceneObject& objeto, float escala) {
@@ -71,9 +72,10 @@ void RepiteDespuesDeMi::CustomAudioCreatedByUser() {
 }
 
 void RepiteDespuesDeMi::PreparaSilaba(perico::SceneObject& silaba) {
-    r = ComponenteAlAzar();
-    g = ComponenteAlAzar();
-    b = ComponenteAlAzar();
+    perico::Random& azar = engine().platform().random();
+    r = ComponenteAlAzar(azar);
+    g = ComponenteAlAzar(azar);
+    b = ComponenteAlAzar(azar);
     Requiere(silaba.getComponent<perico::Image>(), silaba, "background image")
         .setColor({r / 255.0f, g / 255.0f, b / 255.0f, 1});
     TextoDe(silaba).setColor(perico::Color::white());

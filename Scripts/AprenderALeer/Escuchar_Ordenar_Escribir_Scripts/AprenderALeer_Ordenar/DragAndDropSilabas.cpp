@@ -1,20 +1,16 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DragAndDropSilabas.h"
 
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
-#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
-#include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
-#include "Scripts/Otros/TurnoDeVoz.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/math/Contrast.h"
-#include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 
@@ -24,8 +20,8 @@ namespace {
 
 constexpr std::uint8_t silabasDeLaPrueba = 10;
 
-std::uint8_t ComponenteAlAzar() {
-    return static_cast<std::uint8_t>(perico::Platform::current().random().range(0, 150));
+std::uint8_t ComponenteAlAzar(perico::Random& azar) {
+    return static_cast<std::uint8_t>(azar.range(0, 150));
 }
 
 // A card must stand out from what is behind it, as large text must.
@@ -34,21 +30,15 @@ constexpr int intentosDeColor = 40;
 
 } // namespace
 
-DragAndDropSilabas::DragAndDropSilabas() {
+DragAndDropSilabas::DragAndDropSilabas() : FichaArrastrable(true) {
     registerCall("desactivaSilabaColocadaOrdenar", &DragAndDropSilabas::desactivaSilabaColocadaOrdenar);
 }
 
 void DragAndDropSilabas::awake() {
-    const perico::SceneObject& carta = sceneObject();
-    fondo_ = ParteDeEscena::Requerida(carta.getComponent<perico::Image>(), carta, "background image");
-    texto_ = ParteDeEscena::TextoHijo(carta);
-    voz_ = ParteDeEscena::Requerida(carta.getComponent<perico::AudioPlayer>(), carta, "audio player");
-    area_ = ParteDeEscena::Requerida(carta.getComponent<perico::Collider2D>(), carta, "trigger area");
-    boton_ = carta.getComponent<perico::Button>();
-
-    CustomAudioCreatedByUser();
+    BuscaPartes();
+    BuscaGrabacion(false);
     ColoreaSilaba();
-    posInicialSilaba = carta.rect().anchoredPosition();
+    posInicialSilaba = sceneObject().rect().anchoredPosition();
 }
 
 void DragAndDropSilabas::onEnable() {
@@ -56,13 +46,13 @@ void DragAndDropSilabas::onEnable() {
     habilitado_ = true;
     // Only the first card is on screen at the start; the others wait for the one before.
     if (sceneObject().siblingIndex() > 0) sceneObject().setActive(false);
-    IniciaAnimacion();
+    AnimateObject();
 }
 
 void DragAndDropSilabas::update() {
     if (animar) Anima();
     // Dragging does not depend on it.
-    if (boton_) BotonSegunPausa::Aplicar(*boton_);
+    BotonSegunLaPausa();
 }
 
 // Every slot the card meets judges it: while dragged, gliding home or growing.
@@ -78,11 +68,6 @@ void DragAndDropSilabas::onTriggerEnter2D(perico::Collider2D& other) {
     RegresaAlInicio();
 }
 
-void DragAndDropSilabas::CustomAudioCreatedByUser() {
-    if (!VocesGrabadas::UsarGrabaciones()) return;
-    VocesGrabadas::Reemplazar(*voz_, syllableFolder, texto_->text());
-}
-
 // A dark colour at random, drawn again while the card would stand out less than
 // 3:1 from the background behind it (a near-black card on the dark grey); where
 // no draw reaches it, the one that stands out most.
@@ -90,9 +75,10 @@ void DragAndDropSilabas::ColoreaSilaba() {
     const perico::Camera* camara = perico::Camera::current(engine());
     std::array<std::uint8_t, 3> mejor{};
     double mejorContraste = -1;
+    perico::Random& azar = engine().platform().random();
     for (int intento = 0; intento < intentosDeColor && mejorContraste < contrasteMinimo; ++intento) {
         // A braced list draws in order: red, green, blue.
-        const std::array<std::uint8_t, 3> sorteo{ComponenteAlAzar(), ComponenteAlAzar(), ComponenteAlAzar()};
+        const std::array<std::uint8_t, 3> sorteo{ComponenteAlAzar(azar), ComponenteAlAzar(azar), ComponenteAlAzar(azar)};
         const perico::Color color{sorteo[0] / 255.0f, sorteo[1] / 255.0f, sorteo[2] / 255.0f, 1};
         const double contraste = camara ? perico::Contrast::ratio(color, camara->backgroundColor()) : contrasteMinimo;
         if (contraste <= mejorContraste) continue;
@@ -102,28 +88,8 @@ void DragAndDropSilabas::ColoreaSilaba() {
     r = mejor[0];
     g = mejor[1];
     b = mejor[2];
-    fondo_->setColor(ColorSilaba());
-    texto_->setColor(perico::Color::white());
+    PintaFicha();
     ParteDeEscena::TextoHijo(objetivoSilaba.require()).setColor(ColorSilaba());
-}
-
-void DragAndDropSilabas::OnBeginDrag() {
-    if (!permiteArrastrarSilaba) return;
-    // The child's pick-up wins over the stage's instruction.
-    InstruccionHablada::CedeLaPalabra();
-    TurnoDeVoz::Dice(*voz_);
-    empiezaArrastrar = true;
-}
-
-void DragAndDropSilabas::OnDrag(const perico::PointerEvent& event) {
-    if (!permiteArrastrarSilaba || !empiezaArrastrar) return;
-    perico::Transform& carta = transform();
-    carta.setPosition({event.position, carta.position().z});
-}
-
-void DragAndDropSilabas::OnEndDrag() {
-    if (silabaCorrectaColocada || !permiteArrastrarSilaba) return;
-    RegresaAlInicio();
 }
 
 bool DragAndDropSilabas::EsObjetivoCorrecto(const perico::SceneObject& objetivo) const {
@@ -147,32 +113,7 @@ void DragAndDropSilabas::ColocaEnObjetivo(perico::SceneObject& objetivo) {
     silabaCorrectaColocada = true;
     empiezaArrastrar = true;
     permiteArrastrarSilaba = false;
-    IniciaAnimacion();
-}
-
-void DragAndDropSilabas::RegresaAlInicio() {
-    empiezaArrastrar = false;
-    IniciaAnimacion();
-}
-
-void DragAndDropSilabas::IniciaAnimacion() {
-    animar = true;
-    time = 0;
-}
-
-void DragAndDropSilabas::Anima() {
-    time += 3 * deltaTime();
-    const float f = perico::Lerp::clamp01(time);
-    if (empiezaArrastrar) {
-        const perico::Vec3 nada{0, 0, 0};
-        const perico::Vec3 entera{1, 1, 1};
-        transform().setLocalScale(silabaCorrectaColocada ? perico::Lerp::clamped(entera, nada, f)
-                                                         : perico::Lerp::clamped(nada, entera, f));
-    } else {
-        perico::RectTransform& rect = sceneObject().rect();
-        rect.setAnchoredPosition(perico::Lerp::clamped(rect.anchoredPosition(), posInicialSilaba, f));
-    }
-    if (time >= 1) animar = false;
+    AnimateObject();
 }
 
 void DragAndDropSilabas::desactivaSilabaColocadaOrdenar() {
@@ -181,8 +122,4 @@ void DragAndDropSilabas::desactivaSilabaColocadaOrdenar() {
         CuentaSilabasColocadasAprende = 0;
     }
     sceneObject().setActive(false);
-}
-
-perico::Color DragAndDropSilabas::ColorSilaba() const {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
 }

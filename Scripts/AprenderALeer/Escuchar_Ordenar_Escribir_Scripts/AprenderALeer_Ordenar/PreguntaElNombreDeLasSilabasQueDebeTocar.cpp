@@ -1,7 +1,7 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/ParteDeEscena.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
@@ -10,9 +10,10 @@
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/math/Lerp.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -80,7 +81,7 @@ void PreguntaElNombreDeLasSilabasQueDebeTocar::CustomAudioCreatedByUser() {
 void PreguntaElNombreDeLasSilabasQueDebeTocar::posRandomSilabasPreguntadasEnSeccionOrdenar() {
     std::vector<std::size_t> libres(numeroDeSilabas);
     std::iota(libres.begin(), libres.end(), 0);
-    perico::Random& azar = perico::Platform::current().random();
+    perico::Random& azar = engine().platform().random();
     for (std::size_t i = 0; i < numeroDeSilabas; ++i) {
         const auto elegido = static_cast<std::size_t>(azar.range(0, static_cast<int>(libres.size())));
         Silaba(i).transform().setPosition(posSilabasQueDebeTocar[libres[elegido]]);

@@ -1,13 +1,13 @@
-#include "platform/render/SceneRenderer.h"
+#include "platform/host/SceneRenderer.h"
 
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/world/Camera.h"
 #include "platform/world/WorldRenderer.h"

@@ -1,8 +1,8 @@
-#include "Scenes/Planetas/RoundedPanel.h"
+#include "Scenes/Common/RoundedPanel.h"
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include <algorithm>
 

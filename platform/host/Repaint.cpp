@@ -1,8 +1,8 @@
-#include "platform/render/Repaint.h"
+#include "platform/host/Repaint.h"
 
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/host/SceneRenderer.h"
 
 #include <algorithm>
 

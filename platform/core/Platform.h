@@ -3,7 +3,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/Listening.h"
 #include "platform/audio/Microphone.h"
-#include "platform/core/Clock.h"
+#include "platform/services/Clock.h"
 #include "platform/services/AdvertisingService.h"
 #include "platform/services/Browser.h"
 #include "platform/services/DataFolder.h"
@@ -36,8 +36,9 @@ struct PlatformOptions {
 };
 
 // The one explicit context of services. The executable and the tools install one
-// at start; tests install their own. Class-wide operations (the store, the
-// recorder) read their services from Platform::current().
+// at start; tests install their own. Behaviours and scene builders reach it through
+// their engine (engine().platform()); only class-wide operations, which have no
+// engine (the store, the recorder, the sound settings), read Platform::current().
 class Platform {
 public:
     explicit Platform(const PlatformOptions& options = {});

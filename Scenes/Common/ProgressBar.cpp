@@ -1,8 +1,8 @@
-#include "Scenes/Planetas/ProgressBar.h"
+#include "Scenes/Common/ProgressBar.h"
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

@@ -1,4 +1,4 @@
-#include "Scenes/Planetas/StarField.h"
+#include "Scenes/Common/StarField.h"
 
 #include "platform/render/Picture.h"
 #include "platform/world/SpriteRenderer.h"

@@ -1,6 +1,6 @@
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
-#include "platform/services/DesktopMicrophonePermission.h"
+#include "platform/core/DesktopMicrophonePermission.h"
 #include "platform/services/RecordingBrowser.h"
 #include "platform/services/SystemBrowser.h"
 #include "platform/services/SystemLocale.h"

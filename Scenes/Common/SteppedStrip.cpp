@@ -1,11 +1,11 @@
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 

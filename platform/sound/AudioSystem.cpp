@@ -1,8 +1,8 @@
-#include "platform/audio/AudioSystem.h"
+#include "platform/sound/AudioSystem.h"
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 namespace perico {
 

@@ -1,6 +1,6 @@
-#include "platform/services/WebMicrophonePermission.h"
+#include "platform/core/WebMicrophonePermission.h"
 
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <emscripten.h>
 

@@ -1,6 +1,6 @@
-#include "platform/audio/AudioPlayer.h"
+#include "platform/sound/AudioPlayer.h"
 
-#include "platform/services/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <algorithm>
 #include <cmath>

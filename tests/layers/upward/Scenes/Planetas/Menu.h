@@ -1,0 +1,3 @@
+#pragma once
+
+#include "Scenes/Common/Widget.h"

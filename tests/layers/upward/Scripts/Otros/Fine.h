@@ -1,0 +1,4 @@
+#pragma once
+
+// Looking down is fine.
+#include "platform/host/Host.h"

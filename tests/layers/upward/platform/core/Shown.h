@@ -1,0 +1,5 @@
+#pragma once
+
+// The engine reaching up to the behaviours.
+#include "Scripts/Otros/Fine.h"
+#include <vector>
