@@ -13,7 +13,7 @@ endif()
 set(layers platform Scripts Scenes app)
 
 # One entry per step; folders in one entry could include each other (none do now).
-set(platform_order math text files services audio core sound serialization input render ui physics world
+set(platform_order math text files crypto services audio core sound serialization input render ui physics world
     animation layout host)
 # The behaviours' subsystems between the store and the activities still include each
 # other, so they are one step.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scenes/Common/InterfaceKit.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Vec2.h"
@@ -19,7 +20,7 @@ class HelpTutorial {
     enum class Hand { Up, Right };
     // The tutorials' canvas: over the scene, under the load overlay (and under a hint
     // that must stay readable beside a hand).
-    static constexpr int sortingOrder = 90;
+    static constexpr int sortingOrder = kit::canvasOrder::help;
 
     struct Step {
         std::string name;                             // nameHelp; its text comes with it

@@ -55,6 +55,13 @@ inline constexpr perico::Color paper{1, 1, 1, 1};
 inline constexpr perico::Color shade{0, 0, 0, 0.45f};
 } // namespace colors
 
+// Canvases drawn over the scenes' own, lowest first: the tutorials' panels, then a
+// hint that must stay readable beside a tutorial's hand.
+namespace canvasOrder {
+inline constexpr int help = 90;
+inline constexpr int hintOverHelp = help + 5;
+} // namespace canvasOrder
+
 // A screen canvas with the interface scaler.
 perico::SceneObject& canvas(perico::Scene& scene, const std::string& name, int sortingOrder = 0);
 

@@ -1,6 +1,5 @@
 #include "Scenes/Common/ParentsGate.h"
 
-#include "Scenes/Ayuda/HelpTutorial.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SpokenInstruction.h"
@@ -29,7 +28,7 @@ Button& ParentsGate::add(Scene& scene, SceneObject& canvas, Vec2 position, Scene
     fill.setFillMethod(Image::FillMethod::Radial360);
     fill.setFillOrigin(Image::FillOrigin::Top);
 
-    SceneObject& hintCanvas = kit::canvas(scene, "CanvasPistaPadres", HelpTutorial::sortingOrder + 5);
+    SceneObject& hintCanvas = kit::canvas(scene, "CanvasPistaPadres", kit::canvasOrder::hintOverHelp);
     hintCanvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
     SceneObject& hint = kit::box(scene, hintCanvas, "PistaPadres", {position.x - 80, position.y + 100}, {480, 64});
     kit::card(hint, kit::colors::night);

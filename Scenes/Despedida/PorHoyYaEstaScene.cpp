@@ -5,7 +5,7 @@
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/SpokenInstruction.h"
-#include "Scenes/Planetas/StarField.h"
+#include "Scenes/Common/StarField.h"
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Padres/DespedidaDelDia.h"

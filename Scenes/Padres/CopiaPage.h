@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 // The "Copia" page of the parents' area: save a copy of everything to the
 // Documents folder, or, held like the gate, restore the newest copy there.

@@ -1,7 +1,7 @@
 #include "Scenes/Padres/LetraPage.h"
 
 #include "Scenes/Common/SettingsPage.h"
-#include "Scenes/Planetas/RoundedPanel.h"
+#include "Scenes/Common/RoundedPanel.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Padres/AjustesDeLetra.h"

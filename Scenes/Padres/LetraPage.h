@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 // "Letra": the size of the lessons' letters, the room between them and the
 // beginner reader's typeface, with a sample that follows each choice at once.

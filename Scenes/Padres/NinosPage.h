@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 // The parents' "Niños" page: the family's children, a child's animal and name
 // typed on the page's own letters, adding, starting from zero and removing.

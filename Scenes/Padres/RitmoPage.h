@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Planetas/SteppedStrip.h"
+#include "Scenes/Common/SteppedStrip.h"
 
 // The pace of the content: whether a table's shuffled pass gives each question a
 // time limit, and whether the course opens its lessons in order or all at once.

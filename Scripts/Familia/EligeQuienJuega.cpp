@@ -5,7 +5,6 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/Padres/TiempoDeJuego.h"
 #include "Scripts/SaveOpenPlayerData/Familia.h"
-#include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
@@ -17,17 +16,7 @@ constexpr float pausa = 0.4f;
 
 EligeQuienJuega::EligeQuienJuega() { registerCall("DiceSiguiente", &EligeQuienJuega::DiceSiguiente); }
 
-bool EligeQuienJuega::Dormido(const Nino& nino) {
-    if (duerme) return duerme(nino);
-    ValoresDelNino valores(nino.numero);
-    return TiempoDeJuego::agotadoHoy();
-}
-
-bool EligeQuienJuega::AlguienDespierto() {
-    for (const Nino& nino : Familia::Ninos())
-        if (!Dormido(nino)) return true;
-    return false;
-}
+bool EligeQuienJuega::Dormido(const Nino& nino) { return duerme ? duerme(nino) : TiempoDeJuego::agotadoHoyPara(nino); }
 
 void EligeQuienJuega::start() {
     // The cover of the start-up's load lifts as over any screen.

@@ -41,8 +41,6 @@ class EligeQuienJuega : public perico::Behaviour {
     void start() override;
     // The action of a touch on child `numero`'s animal.
     void Elige(int numero);
-    // Some child of a family of several may still play today.
-    static bool AlguienDespierto();
 
   private:
     static bool Dormido(const Nino& nino);

@@ -1,6 +1,5 @@
 #include "Scripts/Padres/DespedidaDelDia.h"
 
-#include "Scripts/Familia/EligeQuienJuega.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Padres/TiempoDeJuego.h"
 #include "Scripts/SaveOpenPlayerData/Familia.h"
@@ -19,7 +18,7 @@ void DespedidaDelDia::update() {
 }
 
 void DespedidaDelDia::AlElegir() {
-    if (EligeQuienJuega::AlguienDespierto()) Sale(NombresDeEscenas::QuienJuega);
+    if (TiempoDeJuego::alguienPuedeJugar()) Sale(NombresDeEscenas::QuienJuega);
 }
 
 void DespedidaDelDia::Sale(std::string_view escena) {

@@ -2,13 +2,16 @@
 
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
 #include "platform/core/Platform.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -65,4 +68,14 @@ bool TiempoDeJuego::CuentaEn(std::string_view escena) {
     return escena != NombresDeEscenas::Inicio && escena != NombresDeEscenas::QuienJuega &&
            escena != NombresDeEscenas::Padres && escena != NombresDeEscenas::CrearEditarLecciones &&
            escena != escenaDespedida;
+}
+
+bool TiempoDeJuego::agotadoHoyPara(const Nino& nino) {
+    ValoresDelNino valores(nino.numero);
+    return agotadoHoy();
+}
+
+bool TiempoDeJuego::alguienPuedeJugar() {
+    const std::vector<Nino> ninos = Familia::Ninos();
+    return std::any_of(ninos.begin(), ninos.end(), [](const Nino& nino) { return !agotadoHoyPara(nino); });
 }

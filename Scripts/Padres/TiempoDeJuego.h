@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scripts/SaveOpenPlayerData/Nino.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,9 @@ class TiempoDeJuego {
     // A limit is set, today's time has reached it, and no parent has let the
     // child play on today. The chooser shows such a child's animal asleep.
     static bool agotadoHoy();
+    // The same for another child of the family, and whether any child may still play.
+    static bool agotadoHoyPara(const Nino& nino);
+    static bool alguienPuedeJugar();
     // A parent, through the gate, lets the child play on until tomorrow.
     static void SigueJugandoHoy();
 

@@ -49,7 +49,7 @@ public:
     static Platform& current();
     static bool isInstalled() { return current_ != nullptr; }
     // The log file in the data folder.
-    static constexpr const char* logFileName = "perico.log";
+    static constexpr const char* logFileName = DataFolder::logFileName;
 
     Clock& clock() { return clock_; }
     Log& log() { return log_; }

@@ -11,6 +11,9 @@ namespace perico {
 // data folder itself.
 class DataFolder {
 public:
+    // The platform's log, kept in the data folder of each device.
+    static constexpr const char* logFileName = "perico.log";
+
     explicit DataFolder(std::filesystem::path root = {});
 
     const std::filesystem::path& path() const { return root_; }

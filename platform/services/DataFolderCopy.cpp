@@ -4,7 +4,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileLock.h"
 #include "platform/files/FileSystem.h"
-#include "platform/core/Platform.h"
+#include "platform/services/DataFolder.h"
 #include "platform/services/PreferenceStore.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(
 // and what a writer has not finished.
 bool staysBehind(const fs::path& relative) {
     std::string first = relative.begin()->string();
-    if (first == Platform::logFileName || first == DataFolderCopy::asideFolder ||
+    if (first == DataFolder::logFileName || first == DataFolderCopy::asideFolder ||
         first == std::string(PreferenceStore::fileName) + PreferenceStore::lockSuffix)
         return true;
     return std::any_of(relative.begin(), relative.end(),
