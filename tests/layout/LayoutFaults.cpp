@@ -1,6 +1,7 @@
 #include "tests/layout/LayoutFaults.h"
 
 #include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
@@ -495,6 +496,25 @@ void checkCardsWhole(const Screen& screen, const std::vector<Decoration>& around
     }
 }
 
+// A figure: an animated picture built of several pictures (the parrot).
+bool isFigure(const SceneObject& object) {
+    if (!object.getComponent<AnimationController>() || !object.rectTransform()) return false;
+    int pictures = 0;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (object.child(i).getComponent<Image>()) ++pictures;
+    return pictures >= 3;
+}
+
+// A figure the child sees lies whole on the screen: the parrot is never cut. Its own
+// box is looked at, not its parts, which swing past it as it talks.
+void checkFigure(const Screen& screen, SceneObject& figure, std::vector<std::string>& faults) {
+    if (parked(screen, figure) || inScrollContent(figure) || !onScreen(screen, figure)) return;
+    const Rect whole = screenRect(figure);
+    const std::optional<std::size_t> place = firstDrawn(screen, figure);
+    if (!inside(whole, screen.area) && !(place && veiled(screen, *place, whole)))
+        faults.push_back("figure " + pathOf(figure) + " at " + describe(whole) + " is cut by the screen's edge");
+}
+
 Screen look(Engine& engine, const UiSystem& ui, float windowShorterSide) {
     Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}, {}, 0, 0};
     for (SceneObject* canvas : ui.canvases())
@@ -538,6 +558,7 @@ std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts, float wi
             if (faults.size() == before && touchTarget(screen, object)) checkSpacing(screen, around, object, faults);
             const Text* text = object.getComponent<Text>();
             if (text && text->isActiveAndEnabled()) checkText(screen, fonts, object, *text, faults);
+            if (isFigure(object)) checkFigure(screen, object, faults);
             return true;
         });
     checkCardsWhole(screen, around, faults);

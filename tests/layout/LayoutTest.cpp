@@ -1,5 +1,6 @@
 #include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/Ayuda/SceneTutorials.h"
+#include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Editor/EditorScene.h"
 #include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
 #include "Scenes/Juegos/Perico/PericoGameScene.h"
@@ -15,7 +16,9 @@
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
+#include "Scripts/Juegos/AnunciaNuevoRecord.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
@@ -122,6 +125,23 @@ std::function<void(test::TestEngine&)> show(std::string name) {
         std::vector<SceneObject*> found = test.engine().findAll(name, true);
         ASSERT_EQ(found.size(), 1u) << name << " in " << test.engine().activeSceneName();
         found.front()->setActive(true);
+    };
+}
+
+// A game's results screen as its end shows it after a better record was stored: the title cheers.
+std::function<void(test::TestEngine&)> newRecord(std::string results) {
+    return [results](test::TestEngine& test) {
+        std::vector<SceneObject*> found = test.engine().findAll(results, true);
+        ASSERT_EQ(found.size(), 1u) << results << " in " << test.engine().activeSceneName();
+        const auto* announce = found.front()->getComponent<AnunciaNuevoRecord>();
+        ASSERT_NE(announce, nullptr) << results << " cheers no record";
+        SO::SetInt(announce->clave, SO::GetInt(announce->clave) + 100);
+        show(results)(test);
+        test.seconds(0.5);
+        const SceneObject* title = found.front()->find("Tarjeta/Titulo");
+        ASSERT_NE(title, nullptr) << results << " has no title";
+        const Text* words = title->getComponentInChildren<Text>();
+        ASSERT_TRUE(words && words->text() == OtrosSonidos::nuevoRecord) << results << " shows no new record";
     };
 }
 
@@ -237,13 +257,14 @@ Walk opening(const std::string& button) {
     };
 }
 
-// Each page of the parents' area in turn, stepped to as a parent swipes.
-void parentsPages(test::TestEngine& test, const Look& look) {
-    const int pages = PadresScene::pageCount(SceneCatalog::course());
-    for (int page = 0; page < pages; ++page) {
-        look("page " + std::to_string(page));
-        swipedOn(test);
-    }
+// Each page of a stepped strip of settings in turn, stepped to as a parent swipes.
+Walk everyPage(int pages) {
+    return [pages](test::TestEngine& test, const Look& look) {
+        for (int page = 0; page < pages; ++page) {
+            look("page " + std::to_string(page));
+            swipedOn(test);
+        }
+    };
 }
 
 // The sound page with the voices at 0, and its warning.
@@ -343,9 +364,13 @@ std::vector<Target> everyTarget() {
     };
     for (const auto& [scene, results, playOn] : games) {
         targets.push_back({std::string(scene) + " results", scene, "", true, show(results)});
+        if (std::string_view(scene) != XCeroScene::name)
+            targets.push_back({std::string(scene) + " new record", scene, "", true, newRecord(results)});
         targets.push_back({std::string(scene) + " pause menu", scene, "", true, pausedInPlay(playOn)});
     }
-    targets.push_back({"parents' area", PadresScene::name, "", true, {}, parentsPages});
+    targets.push_back({"parents' area", PadresScene::name, "", true, {},
+                       everyPage(PadresScene::pageCount(SceneCatalog::course()))});
+    targets.push_back({"settings", AjustesScene::name, "", true, {}, everyPage(AjustesScene::pageCount)});
     targets.push_back({"parents' area with the voices at 0", PadresScene::name, "", true, {}, parentsVoicesOff});
     targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
     targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
@@ -627,6 +652,9 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
              text.sceneObject().rect().setSizeDelta({300, 60});
          },
          {"RotuloApretado", "overflow its rectangle"}},
+        {"a parrot cut by the top edge",
+         [](Scene& scene, SceneObject& canvas) { PericoFigure::build(scene, canvas, "PericoAlto", {0, 320}, 140); },
+         {"figure", "PericoAlto", "cut by the screen's edge"}},
         {"a text below the screen",
          [](Scene& scene, SceneObject& canvas) {
              Text& text = scene.createInterfaceObject("RotuloAbajo", &canvas).addComponent<Text>();
