@@ -66,6 +66,18 @@ Rect screenRect(const SceneObject& object) {
     return bounds(corners, 4);
 }
 
+// Where a place to touch takes touches on the screen: its rectangle, or the larger
+// area its widget was given for a fingertip.
+Rect touchRect(const SceneObject& object) {
+    const Graphic* own = object.getComponent<Graphic>();
+    if (!own || !own->raycastTarget()) return screenRect(object);
+    const Rect area = own->touchArea();
+    const Affine2D matrix = object.rect().worldMatrix();
+    const Vec2 corners[4] = {matrix.apply({area.x, area.y}), matrix.apply({area.x, area.max().y}),
+                             matrix.apply(area.max()), matrix.apply({area.max().x, area.y})};
+    return bounds(corners, 4);
+}
+
 std::optional<Rect> intersection(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.max().x, b.max().x), y1 = std::min(a.max().y, b.max().y);
@@ -441,7 +453,7 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
     const std::string where = pathOf(object) + " at " + describe(*seen);
     const std::optional<std::size_t> place = firstDrawn(screen, object);
     const float edge = shorter * edgeShare;
-    const Rect whole = screenRect(object);
+    const Rect whole = touchRect(object);
     if (std::min(whole.width, whole.height) + 0.5f < screen.finger) {
         faults.push_back("touch target " + where + " is smaller than " + std::to_string(std::lround(screen.finger)) +
                          " px for a finger");
@@ -505,6 +517,29 @@ bool isFigure(const SceneObject& object) {
     return pictures >= 3;
 }
 
+// A touch area grown past its drawing for a fingertip takes no touch from another
+// place to touch drawn under it: where the two meet, a finger presses the one drawn
+// last. (Drawn above it, the other keeps its own touches.)
+void checkTouchArea(const Screen& screen, const std::vector<SceneObject*>& targets, SceneObject& object,
+                    std::vector<std::string>& faults) {
+    const Rect area = touchRect(object);
+    if (area.width <= screenRect(object).width + slack && area.height <= screenRect(object).height + slack) return;
+    const auto drawn = screen.drawOrder.find(&object);
+    if (drawn == screen.drawOrder.end() || parked(screen, object) || underModal(screen, object)) return;
+    for (SceneObject* other : targets) {
+        const auto below = screen.drawOrder.find(other);
+        if (other == &object || other->isChildOf(object) || object.isChildOf(*other) || parked(screen, *other) ||
+            underModal(screen, *other) || below == screen.drawOrder.end() || below->second > drawn->second)
+            continue;
+        const std::optional<Rect> meet = intersection(area, touchRect(*other));
+        if (meet && meet->width > slack && meet->height > slack) {
+            faults.push_back("touch area of " + pathOf(object) + " at " + describe(area) + " reaches over " +
+                             pathOf(*other) + " at " + describe(touchRect(*other)));
+            return;
+        }
+    }
+}
+
 // A figure the child sees lies whole on the screen: the parrot is never cut. Its own
 // box is looked at, not its parts, which swing past it as it talks.
 void checkFigure(const Screen& screen, SceneObject& figure, std::vector<std::string>& faults) {
@@ -556,6 +591,7 @@ std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts, float wi
             if (button && button->isActiveAndEnabled() && button->interactable()) checkButton(screen, object, faults);
             // One fault an object: the spacing is looked at once it can be pressed at all.
             if (faults.size() == before && touchTarget(screen, object)) checkSpacing(screen, around, object, faults);
+            if (faults.size() == before && touchTarget(screen, object)) checkTouchArea(screen, targets, object, faults);
             const Text* text = object.getComponent<Text>();
             if (text && text->isActiveAndEnabled()) checkText(screen, fonts, object, *text, faults);
             if (isFigure(object)) checkFigure(screen, object, faults);

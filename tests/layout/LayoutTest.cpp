@@ -466,12 +466,11 @@ void savePicture(test::TestEngine& test, Shape shape, std::string state) {
 // overlay's covering message, and lets it settle.
 std::vector<std::string> faultsOn(const Target& target, Shape shape, const StoredFit& fit, FontCache& fonts) {
     reset();
-    // The finger's and the letters' least sizes follow the window's shorter side. A
-    // shape narrower than 4:3 still shows the 4:3 layout between bars, which is held
-    // to the band's shorter side for now: its targets are 3/4 of what the whole
-    // width would give (see the README's "Every window shape").
-    const Vec2 band = screenFor(shape);
-    const float windowShorter = std::min(band.x, band.y);
+    // The finger's and the letters' least sizes follow the window's shorter side, not
+    // the band's: a shape narrower than 4:3 shows the 4:3 layout between bars, and a
+    // child's finger does not shrink with the band (at 720x1280 the band is 720x540,
+    // a finger still 48 px of the 720 px width).
+    const float windowShorter = std::min<float>(shape.width, shape.height);
     test::TestEngine test;
     test.engine().setScreenSize(screenFor(shape));
     SO::SetInt(std::string(CG::aspectration.nombre), fit.height);
@@ -636,6 +635,21 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
              makeButton(scene, canvas, "Botoncito", {0, 0}).sceneObject().rect().setSizeDelta({40, 40});
          },
          {"touch target", "Botoncito", "smaller than 48 px"}},
+        {"a small button given a fingertip's touch area",
+         [](Scene& scene, SceneObject& canvas) {
+             Button& button = makeButton(scene, canvas, "Botoncito", {0, 0});
+             button.sceneObject().rect().setSizeDelta({40, 40});
+             button.sceneObject().getComponent<Image>()->setLeastTouchSize(48);
+         },
+         {}},
+        {"a fingertip's touch area reaching over the button drawn under it",
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "Vecino", {100, 0}).sceneObject().rect().setSizeDelta({60, 60});
+             Button& small = makeButton(scene, canvas, "Botoncito", {0, 0});
+             small.sceneObject().rect().setSizeDelta({40, 40});
+             small.sceneObject().getComponent<Image>()->setLeastTouchSize(150);
+         },
+         {"touch area of", "Botoncito", "reaches over", "Vecino"}},
         {"letters too small to read",
          [](Scene& scene, SceneObject& canvas) {
              Text& text = scene.createInterfaceObject("Letritas", &canvas).addComponent<Text>();
