@@ -150,8 +150,7 @@ void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
 void addHeader(Scene& scene, SceneObject& canvas, SceneObject& work, EditLessonManager& manager) {
     SceneObject& hint = kit::pinned(scene, canvas, "Indicaciones", {0.5f, 1}, {workX - 110, -50}, {700, 80});
     kit::label(scene, hint, "Elige una lección, graba cada parte con tu voz y guárdala.", kit::leastLetters,
-               kit::colors::paper,
-               Text::Style::Normal);
+               kit::colors::paper, Text::Style::Normal);
     SceneObject& track = kit::box(scene, work, "BarraProgreso", {workX - 110, barY}, {620, 30});
     kit::panel(track, {1, 1, 1, 0.3f}).setRaycastTarget(false);
     SceneObject& fill = kit::area(scene, track, "Relleno", {0, 0, 1, 1});

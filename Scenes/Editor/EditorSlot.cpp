@@ -58,9 +58,11 @@ EditorSlot::Parts EditorSlot::build(Scene& scene, SceneObject& parent, int index
 
     float buttonsY = position.y - boxHeight / 2 - buttonSize / 2 - 6;
     RecPlayAudioButton& recorder =
-        roundButton(scene, parent, indexed("ButtonGrabar", index), {position.x - buttonsApart / 2, buttonsY}, "botones/icono-microfono.svg");
-    RecPlayAudioButton& player = roundButton(scene, parent, indexed("ButtonEscuchar", index), {position.x + buttonsApart / 2, buttonsY},
-                                             "botones/icono-reproducir.svg");
+        roundButton(scene, parent, indexed("ButtonGrabar", index), {position.x - buttonsApart / 2, buttonsY},
+                    "botones/icono-microfono.svg");
+    RecPlayAudioButton& player =
+        roundButton(scene, parent, indexed("ButtonEscuchar", index),
+                    {position.x + buttonsApart / 2, buttonsY}, "botones/icono-reproducir.svg");
     Slider& slider =
         progressSlider(scene, parent, index, {position.x, buttonsY - buttonSize / 2 - 10}, std::min(boxWidth, 260.0f));
     for (RecPlayAudioButton* button : {&recorder, &player}) {
