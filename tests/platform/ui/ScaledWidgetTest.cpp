@@ -35,7 +35,7 @@ TEST(PointerRouting, AWidgetScaledToNothingTakesNoTouch) {
 // A thin widget given a finger's least size takes touches that far around it, in
 // its own units (a board shrunk whole shrinks it too), and no farther; its drawing
 // keeps its size.
-TEST(PointerRouting, ALeastTouchSizeGrowsTheTouchedAreaInCanvasUnits) {
+TEST(PointerRouting, ALeastTouchSizeGrowsTheTouchedAreaInItsOwnUnits) {
     test::TestEngine test;
     test.engine().setScreenSize({640, 360});   // half a unit of screen a canvas unit
     Image* line = nullptr;
