@@ -190,6 +190,7 @@ kit::ButtonParts addButton(Scene& scene, SceneObject& parent, const std::string&
                            const std::string& face, const std::string& caption = {}, Color tint = kit::colors::paper) {
     kit::ButtonParts parts = kit::button(scene, parent, name, position, size, face, caption, tint);
     NavigationButton::pressable(parts);
+    kit::fingerSized(parts.object);
     return parts;
 }
 

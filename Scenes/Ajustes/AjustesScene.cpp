@@ -28,9 +28,6 @@ using Style = Text::Style;
 
 namespace {
 
-// Pages closer than the mover's nominal step, so that the next one peeks in at the side.
-constexpr float pageSpacing = 900;
-constexpr int pageCount = 7;
 // Said when a voice is chosen: its z tells España from Latinoamérica.
 const std::string muestraDeVoz = "zeta, de zapato";
 
@@ -123,8 +120,7 @@ void AjustesScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     frame.camera.getComponent<ApplyColorManager>()->esSeleccionColorFondo = true;
     addSky(scene, course);
 
-    SteppedStrip::Parts strip =
-        SteppedStrip::build(scene, frame.canvas, "ScrollAjustes", pageCount, stepKey, pageSpacing);
+    SteppedStrip::Parts strip = SettingsPage::strip(scene, frame.canvas, "ScrollAjustes", pageCount, stepKey);
     ColourPage::build(scene, strip, 0);
     addLetterCasePage(scene, strip);
     addFontStylePage(scene, strip);

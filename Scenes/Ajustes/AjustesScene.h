@@ -15,6 +15,7 @@ class AjustesScene {
   public:
     static constexpr const char* name = NombresDeEscenas::Ajustes.data();
     static constexpr const char* stepKey = "PosicionMenuAjustes";
+    static constexpr int pageCount = 7;
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

@@ -68,6 +68,7 @@ void HelpTutorial::addAgain(const std::string& canvasName, Again place) {
                                          "botones/boton.svg", "?", {0.85f, 0.87f, 0.9f, 1});
     // The pill face fills the square it touches in, rather than a thin strip across it.
     kit::stretched(*again.face.getComponent<Image>());
+    kit::fingerSized(again.object);
     NavigationButton::pressable(again);
     again.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_), &ControlDeManosAyudaUsarApp::AyudaOtraVez);
     again.object.setActive(false);
@@ -80,6 +81,7 @@ void HelpTutorial::addSkip() {
     kit::ButtonParts skip = kit::button(scene_, corner, "ButtonOmitirAyuda", {120, 50}, {200, 70},
                                         "botones/boton.svg", "Omitir ayuda", {0.85f, 0.87f, 0.9f, 1});
     skip.object.rect().setAnchors({0, 0}, {0, 0});
+    kit::fingerSized(skip.object);
     skip.object.addComponent<KeepClear>().setSmallest(1);
     NavigationButton::pressable(skip);
     skip.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_), &ControlDeManosAyudaUsarApp::OmitirAyuda);

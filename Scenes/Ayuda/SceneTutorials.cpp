@@ -53,7 +53,7 @@ T& on(Scene& scene, const std::string& name) {
 // A tutorial of one of the lesson's test groups. Its "?" stands beside the back
 // arrow: a planet picture fills the lesson's lower corner.
 HelpTutorial lessonTutorial(Scene& scene, const std::string& key, const char* canvas, std::string_view group) {
-    HelpTutorial help(scene, key, canvas, {{0, 1}, {175, -46}});
+    HelpTutorial help(scene, key, canvas, {{0, 1}, {180, -46}});
     help.sequencer().esEscenaMaMeMiMoMu = true;
     help.sequencer().verifyCanvasEscucharOrdenarEscribirIsActived = named(scene, std::string(group));
     return help;

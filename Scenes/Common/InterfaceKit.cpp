@@ -10,6 +10,8 @@
 #include "platform/core/RectTransform.h"
 #include "platform/ui/ScaleToFit.h"
 
+#include <algorithm>
+
 using namespace perico;
 
 namespace kit {
@@ -108,6 +110,8 @@ Text& label(Scene& scene, SceneObject& parent, const std::string& text, int size
     return widget;
 }
 
+void fingerSized(SceneObject& target) { target.getComponent<Image>()->setLeastTouchSize(fingerSize); }
+
 ButtonParts button(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
                    const std::string& faceAsset, const std::string& caption, Color faceTint) {
     SceneObject& object = box(scene, parent, name, position, size);
@@ -117,7 +121,7 @@ ButtonParts button(Scene& scene, SceneObject& parent, const std::string& name, V
     faceImage.setRaycastTarget(false);
     // Round faces keep their shape; pill faces stretch to the button.
     if (size.x != size.y) stretched(faceImage);
-    if (!caption.empty()) label(scene, face, caption, static_cast<int>(size.y * 0.34f));
+    if (!caption.empty()) label(scene, face, caption, std::max(leastLetters, static_cast<int>(size.y * 0.34f)));
     Button& widget = object.addComponent<Button>();
     widget.targetGraphic() = faceImage;
     return {object, widget, face};

@@ -23,6 +23,12 @@ namespace kit {
 
 inline constexpr perico::Vec2 referenceResolution{1280, 720};
 
+// A child's fingertip (48 px of a 720 px side) and the smallest letters (16 px) in
+// interface units where they come out smallest: a window narrower than 4:3 shows
+// the whole 1280 units across its shorter side.
+inline constexpr float fingerSize = 48 * referenceResolution.x / referenceResolution.y;
+inline constexpr int leastLetters = 29;
+
 // How far above its place a full-screen panel waits out of sight: more than the
 // tallest interface (960 units, on 4:3), or its lower edge stays on screen as a
 // band over the top of the scene.
@@ -93,6 +99,9 @@ perico::Image& card(perico::SceneObject& object, perico::Color tint = colors::pa
 perico::Image& stretched(perico::Image& image);
 perico::Text& label(perico::Scene& scene, perico::SceneObject& parent, const std::string& text, int size,
                     perico::Color color = colors::ink, perico::Text::Style style = perico::Text::Style::Bold);
+// Lets a small or thin place to touch (its own picture or clear area) take a whole
+// fingertip around it, its drawing kept: `fingerSize` of its own units.
+void fingerSized(perico::SceneObject& target);
 
 // A round or pill button: the object takes the press (an invisible hit area), its
 // child "Cara" is the face that moves when pressed.

@@ -4,6 +4,7 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/RoundedPanel.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
+#include "Scripts/Ajustes/EspaciadoDePaginas.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr Vec2 cardOffset{0, -30};
 constexpr float roomForTitle = 100;   // the scene's title, from the top edge
+// On a 16:9 screen the next page shows this much at the side.
+constexpr float peek = 140;
+// The back button's corner, from the top edge down (NavigationButton::back), and a finger's margin.
+constexpr float cornerBand = 125 + 12;
 const Color optionTint{0.93f, 0.95f, 1, 1};
 
 // How a choice's button is laid out: its size, its star's centre and side, its caption's box and letters.
@@ -66,6 +71,17 @@ SettingAppControl& addOption(Scene& scene, SceneObject& card, const std::string&
 }
 
 } // namespace
+
+SteppedStrip::Parts SettingsPage::strip(Scene& scene, SceneObject& parent, const std::string& name, int pages,
+                                        const std::string& storageKey) {
+    SteppedStrip::Parts strip = SteppedStrip::build(scene, parent, name, pages, storageKey);
+    auto& spacing = strip.view.addComponent<EspaciadoDePaginas>();
+    spacing.anchoPagina = cardSize.x;
+    spacing.altoSobreElCentro = cardOffset.y + cardSize.y / 2;
+    spacing.asoma = peek;
+    spacing.bandaDeEsquinas = cornerBand;
+    return strip;
+}
 
 SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name, int step,
                                  const std::string& heading) {

@@ -27,6 +27,10 @@ class SettingsPage {
         perico::Text::Style style = perico::Text::Style::Bold;
     };
 
+    // The stepped strip the pages stand on, spaced by the width the screen shows.
+    static SteppedStrip::Parts strip(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                                     int pages, const std::string& storageKey);
+
     // The card of page `step`, with its heading.
     static perico::SceneObject& build(perico::Scene& scene, const SteppedStrip::Parts& strip,
                                       const std::string& name, int step, const std::string& heading);

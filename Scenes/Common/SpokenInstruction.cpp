@@ -27,5 +27,7 @@ void SpokenInstruction::onTouch(SceneObject& line, InstruccionHablada& instructi
         if (!line.getComponent<Image>()) kit::panel(line, Color::clear()); // what the touch lands on
         button = &line.addComponent<Button>();
     }
+    // A line of words is thinner than a fingertip; the whole line and a little round it take the touch.
+    kit::fingerSized(line);
     button->addListener(Ref<InstruccionHablada>(instruction), &InstruccionHablada::Decir);
 }

@@ -148,9 +148,9 @@ void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
 }
 
 void addHeader(Scene& scene, SceneObject& canvas, SceneObject& work, EditLessonManager& manager) {
-    SceneObject& hint = kit::pinned(scene, canvas, "Indicaciones", {0.5f, 1}, {workX - 110, -28}, {700, 44});
-    kit::label(scene, hint, "Elige una lección, graba cada parte con tu voz y guárdala.", 26, kit::colors::paper,
-               Text::Style::Normal);
+    SceneObject& hint = kit::pinned(scene, canvas, "Indicaciones", {0.5f, 1}, {workX - 110, -50}, {700, 80});
+    kit::label(scene, hint, "Elige una lección, graba cada parte con tu voz y guárdala.", kit::leastLetters,
+               kit::colors::paper, Text::Style::Normal);
     SceneObject& track = kit::box(scene, work, "BarraProgreso", {workX - 110, barY}, {620, 30});
     kit::panel(track, {1, 1, 1, 0.3f}).setRaycastTarget(false);
     SceneObject& fill = kit::area(scene, track, "Relleno", {0, 0, 1, 1});
@@ -166,6 +166,7 @@ void addHeader(Scene& scene, SceneObject& canvas, SceneObject& work, EditLessonM
     save.object.rect().setAnchors({0.5f, 1}, {0.5f, 1});
     save.object.rect().setAnchoredPosition({workX + 330, -52});
     NavigationButton::pressable(save);
+    kit::fingerSized(save.object);
     save.button.addListener(Ref<EditLessonManager>(manager), &EditLessonManager::SaveLesson);
     save.button.setInteractable(false);
     save.object.addComponent<GuardarApagado>().editor = manager;
@@ -247,6 +248,7 @@ EditorScene::Parts EditorScene::addEditor(Scene& scene, SceneObject& canvas,
                                           const std::vector<EditorLessons::Entry>& lessons) {
     SceneObject& editor = scene.createObject("EditLessonManager");
     auto& manager = editor.addComponent<EditLessonManager>();
+    manager.tamanoTextoItem = kit::leastLetters;
     SalirSinGuardar& leave = addLeaveDialog(scene, manager);
     addLessonList(scene, canvas, lessons, manager, leave);
     // The bar and the items under the instruction and "Guardar": on short screens they

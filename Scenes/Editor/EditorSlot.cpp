@@ -14,7 +14,9 @@ using namespace perico;
 namespace {
 
 constexpr float boxHeight = 56;
-constexpr float buttonSize = 64;   // a child's or a parent's fingertip on every screen
+constexpr float buttonSize = 64;
+// The record and play buttons' centres: their fingertip-sized touch areas must not meet.
+constexpr float buttonsApart = kit::fingerSize + 2;
 constexpr int longestRecording = 5;   // seconds; a sentence fits
 
 std::string indexed(const std::string& name, int index) { return name + " (" + std::to_string(index) + ")"; }
@@ -24,6 +26,7 @@ RecPlayAudioButton& roundButton(Scene& scene, SceneObject& parent, const std::st
                                 const std::string& icon) {
     SceneObject& object = kit::box(scene, parent, name, position, {buttonSize, buttonSize});
     kit::picture(object, "formas/circulo.svg", EditLessonManager::colorNormalInicial.toColor());
+    kit::fingerSized(object);
     SceneObject& glyph = kit::box(scene, object, "Icono", {0, 0}, {buttonSize * 0.62f, buttonSize * 0.62f});
     kit::picture(glyph, icon).setRaycastTarget(false);
     object.addComponent<Button>();
@@ -50,14 +53,16 @@ EditorSlot::Parts EditorSlot::build(Scene& scene, SceneObject& parent, int index
     SceneObject& box = kit::box(scene, parent, indexed("CajaItem", index), position, {boxWidth, boxHeight});
     kit::card(box, EditLessonManager::colorCajaVaciaInicial.toColor());
     SceneObject& words = kit::box(scene, box, "Item", {0, 0}, {boxWidth - 16, boxHeight - 6});
-    Text& text = kit::label(scene, words, "", 26, kit::colors::paper);
+    Text& text = kit::label(scene, words, "", kit::leastLetters, kit::colors::paper);
     text.setRaycastTarget(false);
 
     float buttonsY = position.y - boxHeight / 2 - buttonSize / 2 - 6;
     RecPlayAudioButton& recorder =
-        roundButton(scene, parent, indexed("ButtonGrabar", index), {position.x - 38, buttonsY}, "botones/icono-microfono.svg");
-    RecPlayAudioButton& player = roundButton(scene, parent, indexed("ButtonEscuchar", index), {position.x + 38, buttonsY},
-                                             "botones/icono-reproducir.svg");
+        roundButton(scene, parent, indexed("ButtonGrabar", index), {position.x - buttonsApart / 2, buttonsY},
+                    "botones/icono-microfono.svg");
+    RecPlayAudioButton& player =
+        roundButton(scene, parent, indexed("ButtonEscuchar", index),
+                    {position.x + buttonsApart / 2, buttonsY}, "botones/icono-reproducir.svg");
     Slider& slider =
         progressSlider(scene, parent, index, {position.x, buttonsY - buttonSize / 2 - 10}, std::min(boxWidth, 260.0f));
     for (RecPlayAudioButton* button : {&recorder, &player}) {

@@ -1,5 +1,6 @@
 #include "Scenes/Juegos/MenuJuegosScene.h"
 
+#include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
@@ -22,6 +23,11 @@ struct GameCard {
     const char* title;
     Color tint;
 };
+
+constexpr Vec2 parrotAt{-420, 205};
+constexpr float parrotHeight = 140;
+// The four cards (270 x 330 at y -30, 290 apart) and the parrot, from the screen's centre.
+constexpr Rect boardBox{-570, -195, 1140, 470};
 
 const GameCard cards[] = {
     {"ButtonPajaroVolador", NombresDeEscenas::PajaroVoladorGame, "juegos/volador.svg", "Perico vuela",
@@ -64,12 +70,14 @@ void MenuJuegosScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasMenuJuegos");
     SceneObject& title = kit::pinned(scene, frame.canvas, "Titulo", {0.5f, 1}, {0, -68}, {900, 110});
     kit::label(scene, title, "¿A qué jugamos?", 76, kit::colors::paper);
+    // The cards and the parrot above them shrink together on a short screen, the parrot's head kept on it.
+    SceneObject& board = FittedBoard::layer(scene, frame.canvas, "Juegos", boardBox);
     float x = -435;
     for (const GameCard& card : cards) {
-        addCard(scene, frame.canvas, card, x);
+        addCard(scene, board, card, x);
         x += 290;
     }
-    PericoFigure::build(scene, frame.canvas, "Perico", {-420, 205}, 140);
+    PericoFigure::build(scene, board, "Perico", parrotAt, parrotHeight);
     addCoins(scene, frame.canvas);
     NavigationButton::back(scene, frame.canvas);
 }

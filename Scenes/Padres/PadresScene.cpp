@@ -3,6 +3,7 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Padres/ContenidoPage.h"
 #include "Scenes/Padres/CopiaPage.h"
 #include "Scenes/Padres/GrabarPage.h"
@@ -19,9 +20,6 @@
 using namespace perico;
 
 namespace {
-
-// As in "Ajustes": the next page peeks in at the side.
-constexpr float pageSpacing = 900;
 
 void addTitle(Scene& scene, SceneObject& canvas) {
     SceneObject& title = kit::pinned(scene, canvas, "TituloPadres", {0.5f, 1}, {0, -45}, {600, 70});
@@ -42,8 +40,7 @@ void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasPadres");
     StarField::build(scene, scene.createObject("FondoPadres"), {-12, -5.5f, 24, 11}, 90);
 
-    SteppedStrip::Parts strip = SteppedStrip::build(scene, frame.canvas, "ScrollPadres", pageCount(course), stepKey,
-                                                    pageSpacing);
+    SteppedStrip::Parts strip = SettingsPage::strip(scene, frame.canvas, "ScrollPadres", pageCount(course), stepKey);
     // The editor first, the entry a parent comes for most; the progress of each
     // planet after the settings; the children last, a page a parent seldom needs.
     GrabarPage::build(scene, strip, grabarPage);

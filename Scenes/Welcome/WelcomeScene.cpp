@@ -296,6 +296,7 @@ void addPrivacyNotice(Scene& scene, SceneObject& canvas) {
         kit::ButtonParts parts = kit::button(scene, card, choice.name, choice.position, choice.size,
                                              "botones/boton.svg", choice.caption, choice.tint);
         NavigationButton::pressable(parts);
+        kit::fingerSized(parts.object);
         parts.button.addListener(Ref<ShowPoliticasDePrivacidad>(policy), choice.action);
     }
 }

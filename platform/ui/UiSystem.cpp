@@ -84,9 +84,8 @@ SceneObject* UiSystem::raycast(Vec2 position) const {
     const std::vector<Graphic*>& graphics = graphicsInDrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic& graphic = **it;
-        RectTransform* rect = graphic.sceneObject().rectTransform();
         // A widget scrolled out of its masked view cannot be touched.
-        if (graphic.raycastTarget() && rect && rect->containsWorldPoint(position) &&
+        if (graphic.raycastTarget() && graphic.takesTouchAt(position) &&
             RectMask::showsAt(graphic.sceneObject(), position))
             return &graphic.sceneObject();
     }

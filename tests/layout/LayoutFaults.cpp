@@ -1,6 +1,7 @@
 #include "tests/layout/LayoutFaults.h"
 
 #include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
@@ -62,6 +63,18 @@ Rect bounds(const Vec2* points, int count) {
 Rect screenRect(const SceneObject& object) {
     Vec2 corners[4];
     object.rect().worldCorners(corners);
+    return bounds(corners, 4);
+}
+
+// Where a place to touch takes touches on the screen: its rectangle, or the larger
+// area its widget was given for a fingertip.
+Rect touchRect(const SceneObject& object) {
+    const Graphic* own = object.getComponent<Graphic>();
+    if (!own || !own->raycastTarget()) return screenRect(object);
+    const Rect area = own->touchArea();
+    const Affine2D matrix = object.rect().worldMatrix();
+    const Vec2 corners[4] = {matrix.apply({area.x, area.y}), matrix.apply({area.x, area.max().y}),
+                             matrix.apply(area.max()), matrix.apply({area.max().x, area.y})};
     return bounds(corners, 4);
 }
 
@@ -435,7 +448,7 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
     const std::string where = pathOf(object) + " at " + describe(*seen);
     const std::optional<std::size_t> place = firstDrawn(screen, object);
     const float edge = shorter * edgeShare;
-    const Rect whole = screenRect(object);
+    const Rect whole = touchRect(object);
     if (std::min(whole.width, whole.height) + 0.5f < screen.finger) {
         faults.push_back("touch target " + where + " is smaller than " + std::to_string(std::lround(screen.finger)) +
                          " px for a finger");
@@ -490,6 +503,48 @@ void checkCardsWhole(const Screen& screen, const std::vector<Decoration>& around
     }
 }
 
+// A figure: an animated picture built of several pictures (the parrot).
+bool isFigure(const SceneObject& object) {
+    if (!object.getComponent<AnimationController>() || !object.rectTransform()) return false;
+    int pictures = 0;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (object.child(i).getComponent<Image>()) ++pictures;
+    return pictures >= 3;
+}
+
+// A touch area grown past its drawing for a fingertip takes no touch from another
+// place to touch drawn under it: where the two meet, a finger presses the one drawn
+// last. (Drawn above it, the other keeps its own touches.)
+void checkTouchArea(const Screen& screen, const std::vector<SceneObject*>& targets, SceneObject& object,
+                    std::vector<std::string>& faults) {
+    const Rect area = touchRect(object);
+    if (area.width <= screenRect(object).width + slack && area.height <= screenRect(object).height + slack) return;
+    const auto drawn = screen.drawOrder.find(&object);
+    if (drawn == screen.drawOrder.end() || parked(screen, object) || underModal(screen, object)) return;
+    for (SceneObject* other : targets) {
+        const auto below = screen.drawOrder.find(other);
+        if (other == &object || other->isChildOf(object) || object.isChildOf(*other) || parked(screen, *other) ||
+            underModal(screen, *other) || below == screen.drawOrder.end() || below->second > drawn->second)
+            continue;
+        const std::optional<Rect> meet = intersection(area, touchRect(*other));
+        if (meet && meet->width > slack && meet->height > slack) {
+            faults.push_back("touch area of " + pathOf(object) + " at " + describe(area) + " reaches over " +
+                             pathOf(*other) + " at " + describe(touchRect(*other)));
+            return;
+        }
+    }
+}
+
+// A figure the child sees lies whole on the screen: the parrot is never cut. Its own
+// box is looked at, not its parts, which swing past it as it talks.
+void checkFigure(const Screen& screen, SceneObject& figure, std::vector<std::string>& faults) {
+    if (parked(screen, figure) || inScrollContent(figure) || !onScreen(screen, figure)) return;
+    const Rect whole = screenRect(figure);
+    const std::optional<std::size_t> place = firstDrawn(screen, figure);
+    if (!inside(whole, screen.area) && !(place && veiled(screen, *place, whole)))
+        faults.push_back("figure " + pathOf(figure) + " at " + describe(whole) + " is cut by the screen's edge");
+}
+
 Screen look(Engine& engine, const UiSystem& ui, float windowShorterSide) {
     Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}, {}, 0, 0};
     for (SceneObject* canvas : ui.canvases())
@@ -531,8 +586,10 @@ std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts, float wi
             if (button && button->isActiveAndEnabled() && button->interactable()) checkButton(screen, object, faults);
             // One fault an object: the spacing is looked at once it can be pressed at all.
             if (faults.size() == before && touchTarget(screen, object)) checkSpacing(screen, around, object, faults);
+            if (faults.size() == before && touchTarget(screen, object)) checkTouchArea(screen, targets, object, faults);
             const Text* text = object.getComponent<Text>();
             if (text && text->isActiveAndEnabled()) checkText(screen, fonts, object, *text, faults);
+            if (isFigure(object)) checkFigure(screen, object, faults);
             return true;
         });
     checkCardsWhole(screen, around, faults);

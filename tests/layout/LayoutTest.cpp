@@ -1,5 +1,6 @@
 #include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/Ayuda/SceneTutorials.h"
+#include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Editor/EditorScene.h"
 #include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
 #include "Scenes/Juegos/Perico/PericoGameScene.h"
@@ -21,7 +22,9 @@
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
+#include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
+#include "Scripts/Juegos/AnunciaNuevoRecord.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/Padres/AjustesDeLetra.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
@@ -129,6 +132,23 @@ std::function<void(test::TestEngine&)> show(std::string name) {
         std::vector<SceneObject*> found = test.engine().findAll(name, true);
         ASSERT_EQ(found.size(), 1u) << name << " in " << test.engine().activeSceneName();
         found.front()->setActive(true);
+    };
+}
+
+// A game's results screen as its end shows it after a better record was stored: the title cheers.
+std::function<void(test::TestEngine&)> newRecord(std::string results) {
+    return [results](test::TestEngine& test) {
+        std::vector<SceneObject*> found = test.engine().findAll(results, true);
+        ASSERT_EQ(found.size(), 1u) << results << " in " << test.engine().activeSceneName();
+        const auto* announce = found.front()->getComponent<AnunciaNuevoRecord>();
+        ASSERT_NE(announce, nullptr) << results << " cheers no record";
+        SO::SetInt(announce->clave, SO::GetInt(announce->clave) + 100);
+        show(results)(test);
+        test.seconds(0.5);
+        const SceneObject* title = found.front()->find("Tarjeta/Titulo");
+        ASSERT_NE(title, nullptr) << results << " has no title";
+        const Text* words = title->getComponentInChildren<Text>();
+        ASSERT_TRUE(words && words->text() == OtrosSonidos::nuevoRecord) << results << " shows no new record";
     };
 }
 
@@ -244,13 +264,14 @@ Walk opening(const std::string& button) {
     };
 }
 
-// Each page of the parents' area in turn, stepped to as a parent swipes.
-void parentsPages(test::TestEngine& test, const Look& look) {
-    const int pages = PadresScene::pageCount(SceneCatalog::course());
-    for (int page = 0; page < pages; ++page) {
-        look("page " + std::to_string(page));
-        swipedOn(test);
-    }
+// Each page of a stepped strip of settings in turn, stepped to as a parent swipes.
+Walk everyPage(int pages) {
+    return [pages](test::TestEngine& test, const Look& look) {
+        for (int page = 0; page < pages; ++page) {
+            look("page " + std::to_string(page));
+            swipedOn(test);
+        }
+    };
 }
 
 // The sound page with the voices at 0, and its warning.
@@ -350,9 +371,13 @@ std::vector<Target> everyTarget() {
     };
     for (const auto& [scene, results, playOn] : games) {
         targets.push_back({std::string(scene) + " results", scene, "", true, show(results)});
+        if (std::string_view(scene) != XCeroScene::name)
+            targets.push_back({std::string(scene) + " new record", scene, "", true, newRecord(results)});
         targets.push_back({std::string(scene) + " pause menu", scene, "", true, pausedInPlay(playOn)});
     }
-    targets.push_back({"parents' area", PadresScene::name, "", true, {}, parentsPages});
+    targets.push_back({"parents' area", PadresScene::name, "", true, {},
+                       everyPage(PadresScene::pageCount(SceneCatalog::course()))});
+    targets.push_back({"settings", AjustesScene::name, "", true, {}, everyPage(AjustesScene::pageCount)});
     targets.push_back({"parents' area with the voices at 0", PadresScene::name, "", true, {}, parentsVoicesOff});
     // The goodbye stays while today's time is used up.
     targets.push_back({"the daily time's goodbye", PorHoyYaEstaScene::name, "", true, {}, {}, "", false, [] {
@@ -481,12 +506,11 @@ void savePicture(test::TestEngine& test, Shape shape, std::string state) {
 // overlay's covering message, and lets it settle.
 std::vector<std::string> faultsOn(const Target& target, Shape shape, const StoredFit& fit, FontCache& fonts) {
     reset();
-    // The finger's and the letters' least sizes follow the window's shorter side. A
-    // shape narrower than 4:3 still shows the 4:3 layout between bars, which is held
-    // to the band's shorter side for now: its targets are 3/4 of what the whole
-    // width would give (see the README's "Every window shape").
-    const Vec2 band = screenFor(shape);
-    const float windowShorter = std::min(band.x, band.y);
+    // The finger's and the letters' least sizes follow the window's shorter side, not
+    // the band's: a shape narrower than 4:3 shows the 4:3 layout between bars, and a
+    // child's finger does not shrink with the band (at 720x1280 the band is 720x540,
+    // a finger still 48 px of the 720 px width).
+    const float windowShorter = std::min<float>(shape.width, shape.height);
     test::TestEngine test;
     test.engine().setScreenSize(screenFor(shape));
     SO::SetInt(std::string(CG::aspectration.nombre), fit.height);
@@ -653,6 +677,21 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
              makeButton(scene, canvas, "Botoncito", {0, 0}).sceneObject().rect().setSizeDelta({40, 40});
          },
          {"touch target", "Botoncito", "smaller than 48 px"}},
+        {"a small button given a fingertip's touch area",
+         [](Scene& scene, SceneObject& canvas) {
+             Button& button = makeButton(scene, canvas, "Botoncito", {0, 0});
+             button.sceneObject().rect().setSizeDelta({40, 40});
+             button.sceneObject().getComponent<Image>()->setLeastTouchSize(48);
+         },
+         {}},
+        {"a fingertip's touch area reaching over the button drawn under it",
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "Vecino", {100, 0}).sceneObject().rect().setSizeDelta({60, 60});
+             Button& small = makeButton(scene, canvas, "Botoncito", {0, 0});
+             small.sceneObject().rect().setSizeDelta({40, 40});
+             small.sceneObject().getComponent<Image>()->setLeastTouchSize(150);
+         },
+         {"touch area of", "Botoncito", "reaches over", "Vecino"}},
         {"letters too small to read",
          [](Scene& scene, SceneObject& canvas) {
              Text& text = scene.createInterfaceObject("Letritas", &canvas).addComponent<Text>();
@@ -669,6 +708,9 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
              text.sceneObject().rect().setSizeDelta({300, 60});
          },
          {"RotuloApretado", "overflow its rectangle"}},
+        {"a parrot cut by the top edge",
+         [](Scene& scene, SceneObject& canvas) { PericoFigure::build(scene, canvas, "PericoAlto", {0, 320}, 140); },
+         {"figure", "PericoAlto", "cut by the screen's edge"}},
         {"a text below the screen",
          [](Scene& scene, SceneObject& canvas) {
              Text& text = scene.createInterfaceObject("RotuloAbajo", &canvas).addComponent<Text>();

@@ -163,4 +163,26 @@ TEST_F(SettingsScene, TextsOnTheBackgroundStayReadableWhateverColourIsChosen) {
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);
 }
 
+// A page's neighbours peek in at the side where the pages stand below the back
+// button, and keep off a short screen, where they would lie under it; the strip
+// rests on its page through a resize.
+TEST_F(SettingsScene, ThePagesAreSpacedByTheScreenAndStayOnTheirStepThroughAResize) {
+    struct Case {
+        Vec2 screen;
+        float spacing;   // 1280 x 720 and 1280 x 960 units show 140 of each neighbour; 1280 x 576 none
+    };
+    test.engine().setScreenSize({1280, 720});
+    open(2);
+    for (const Case c : {Case{{2400, 1080}, 1052}, Case{{1024, 768}, 900}, Case{{1280, 720}, 900}}) {
+        SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+        test.engine().setScreenSize(c.screen);
+        test.frames(2);
+        SceneObject& content = *object("ScrollAjustes").getComponent<ScrollView>()->content();
+        EXPECT_FLOAT_EQ(content.rect().anchoredPosition().x, -2 * c.spacing);
+        EXPECT_FLOAT_EQ(content.rect().size().x, 7 * c.spacing);
+        EXPECT_FLOAT_EQ(object("ScrollAjustes").getComponent<MoveNivelesLeccionesDelPlaneta>()->pasosMoverMenu[1],
+                        -c.spacing);
+    }
+}
+
 } // namespace

@@ -131,7 +131,7 @@ Text& buildTally(Scene& scene, SceneObject& row, const std::string& name, float 
     SceneObject& number = kit::box(scene, column, "Numero", {0, -20}, {170, 60});
     Text& text = kit::label(scene, number, "0", 56, kit::colors::ink);
     SceneObject& below = kit::box(scene, column, "Leyenda", {0, -65}, {180, 36});
-    kit::label(scene, below, caption, 26, kit::colors::ink, Text::Style::Normal);
+    kit::label(scene, below, caption, kit::leastLetters, kit::colors::ink, Text::Style::Normal);
     return text;
 }
 

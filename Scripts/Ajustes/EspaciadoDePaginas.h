@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/math/Vec2.h"
+
+// Spaces the pages of a stepped strip of settings by the width the screen shows, on
+// the strip's view beside its stepped mover: the pages next to the one shown peek in
+// at the sides by `asoma` units on a screen tall enough for the page to stand below
+// the corner buttons, and stay off the screen on a shorter or wider one, where they
+// would lie under those buttons. Follows every resize.
+class EspaciadoDePaginas : public perico::Behaviour {
+  public:
+    // Set by scene: the page's width, its top from the view's middle, how much of a
+    // neighbour shows, and the band the corner buttons take below the top edge.
+    float anchoPagina = 0;
+    float altoSobreElCentro = 0;
+    float asoma = 0;
+    float bandaDeEsquinas = 0;
+
+    // Units between two pages for a view of `vista` units.
+    float distanciaPara(perico::Vec2 vista) const;
+
+    void onEnable() override { Espacia(); }
+    void lateUpdate() override;
+
+  private:
+    void Espacia();
+    perico::Vec2 vistaEspaciada_{};
+};
