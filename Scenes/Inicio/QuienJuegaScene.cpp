@@ -53,8 +53,8 @@ EligeQuienJuega::Tarjeta card(Scene& scene, SceneObject& parent, const Nino& chi
     kit::picture(awake, art + ".svg").setRaycastTarget(false);
     SceneObject& asleep = kit::box(scene, object, "AnimalDormido", {0, 22}, {160, 160});
     kit::picture(asleep, art + "-dormido.svg").setRaycastTarget(false);
-    SceneObject& name = kit::box(scene, object, "Nombre", {0, -88}, {190, 44});
-    kit::label(scene, name, Familia::NombreDe(child), 24).setRaycastTarget(false);
+    SceneObject& name = kit::box(scene, object, "Nombre", {0, -88}, {200, 48});
+    kit::label(scene, name, Familia::NombreDe(child), kit::leastLetters).setRaycastTarget(false);
     return {child, Ref<SceneObject>(awake), Ref<SceneObject>(asleep), Ref<AudioPlayer>(voice(object, animal.voz))};
 }
 

@@ -399,7 +399,7 @@ std::vector<Target> everyTarget() {
                            family(6)();
                            EligeQuienJuega::duerme = [](const Nino& nino) { return nino.numero == 2; };
                        }});
-    targets.push_back({"parents' area, a family of six", PadresScene::name, "", true, {}, parentsPages, "", false,
+    targets.push_back({"parents' area, a family of six", PadresScene::name, "", true, {}, everyPage(PadresScene::pageCount(SceneCatalog::course())), "", false,
                        family(6)});
     targets.push_back({"parents' children page asking to remove a child", PadresScene::name, "", true,
                        [](test::TestEngine& test) {
