@@ -1,6 +1,7 @@
 # The web app: build/web/ holds index.html, perico.js/perico.wasm, perico.data (the
-# assets and the font, as a preloaded package), the manifest with the icon, and the
-# service worker that caches all of it. Any static web server can serve the folder.
+# assets but the voices, and the font, as a preloaded package), one package of voices
+# per variant in packages/ (a visit loads the one it speaks), the manifest with the
+# icons, and the service worker that caches it. Any static web server can serve it.
 
 set(PERICO_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web app is written")
 set(perico_web ${CMAKE_SOURCE_DIR}/web)
@@ -19,7 +20,6 @@ set(perico_packaged
   ${CMAKE_SOURCE_DIR}/Assets/content@/share/perico/content
   ${CMAKE_SOURCE_DIR}/Assets/art@/share/perico/art
   ${CMAKE_SOURCE_DIR}/Assets/privacidad@/share/perico/privacidad
-  ${perico_generated_assets}/voices@/share/perico/voices
   ${perico_generated_assets}/sounds@/share/perico/sounds)
 foreach(style Regular Bold Italic BoldItalic)
   list(APPEND perico_packaged ${perico_font_dir}/ComicNeue-${style}.otf@${perico_font_dir}/ComicNeue-${style}.otf)
@@ -37,6 +37,26 @@ target_link_options(perico PRIVATE
 set_property(TARGET perico APPEND PROPERTY LINK_DEPENDS ${perico_web}/perico-pre.js)
 add_dependencies(perico perico_assets)
 
+# The voices, one package per variant: packages/voces-<variant>.data and the list of
+# its files (.json), which the page loads (web/perico-pre.js) at the same place in
+# the virtual folders as an installed copy's share/perico/voices/<variant>.
+set(perico_web_packages "")
+foreach(variant es-ES es-419)
+  set(package ${PERICO_WEB_OUT}/packages/voces-${variant})
+  set(packager_js ${CMAKE_BINARY_DIR}/packages/voces-${variant}.js)
+  add_custom_command(
+    OUTPUT ${package}.data ${package}.json
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PERICO_WEB_OUT}/packages ${CMAKE_BINARY_DIR}/packages
+    COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${package}.data
+            --preload ${perico_generated_assets}/voices/${variant}@/share/perico/voices/${variant}
+            --separate-metadata --js-output=${packager_js}
+    COMMAND ${CMAKE_COMMAND} -E copy ${packager_js}.metadata ${package}.json
+    DEPENDS ${perico_voices}
+    COMMENT "Packing the ${variant} voices for the web"
+    VERBATIM)
+  list(APPEND perico_web_packages ${package}.data ${package}.json)
+endforeach()
+
 # The page, the manifest and the pictures beside the program, then the service worker
 # with the list of files and a version made from their contents.
 file(GLOB perico_web_pages CONFIGURE_DEPENDS ${perico_web}/*.html ${perico_web}/*.webmanifest)
@@ -50,7 +70,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DOUT=${PERICO_WEB_OUT} -DTEMPLATE=${perico_web}/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in ${perico_privacy_files}
-          ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+          ${perico_web_packages} ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   COMMENT "Writing the web app's page and service worker"
   VERBATIM)
 add_custom_target(perico_web ALL DEPENDS ${PERICO_WEB_OUT}/sw.js)

@@ -11,6 +11,7 @@
 #include "platform/host/StandardSystems.h"
 #include "platform/host/WebHost.h"
 #include "platform/services/Platform.h"
+#include "platform/services/WebAssetPackages.h"
 #include "platform/services/WebBrowser.h"
 #include "platform/services/WebMicrophonePermission.h"
 
@@ -40,6 +41,7 @@ struct WebApp {
             platform.log().warning(std::string("browser storage: ") + problem);
         platform.setBrowser(std::make_unique<WebBrowser>(platform.events()));
         platform.setMicrophonePermission(std::make_unique<WebMicrophonePermission>(platform));
+        platform.setAssetPackages(std::make_unique<WebAssetPackages>());
         platform.microphone().setSource(std::make_unique<SdlCaptureSource>());
         addStandardSystems(engine, &device);
         host = std::make_unique<WebHost>(engine, "Perico");
