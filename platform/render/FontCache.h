@@ -32,9 +32,12 @@ public:
 
 private:
     TTF_Font* open(Style style, int pixelSize);
+    TTF_Font* openFile(const std::filesystem::path& file, int pixelSize);
 
     // Each style's files in the order they are tried.
     std::map<Style, std::vector<std::filesystem::path>> files_;
+    // Each file read once: every size of it opens from these bytes.
+    std::map<std::filesystem::path, std::vector<unsigned char>> bytes_;
     std::map<std::pair<Style, int>, TTF_Font*> fonts_;
 };
 
