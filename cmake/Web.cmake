@@ -57,6 +57,49 @@ foreach(variant es-ES es-419)
   list(APPEND perico_web_packages ${package}.data ${package}.json)
 endforeach()
 
+# The manifest's and the home screen's PNG icons, drawn from the app's SVG by the
+# engine as the desktop's are (tools/render-icon, built here to run in node): 192
+# and 512 px as the app shows its icon, and full-bleed squares (the rounded corners
+# filled) where the system cuts its own shape: the maskable icon and iOS's 180 px.
+add_executable(perico_render_icon ${CMAKE_SOURCE_DIR}/tools/render-icon/main.cpp)
+target_compile_options(perico_render_icon PRIVATE ${PERICO_WARNINGS})
+target_link_libraries(perico_render_icon PRIVATE perico_platform)
+set_target_properties(perico_render_icon PROPERTIES OUTPUT_NAME render-icon SUFFIX ".js")
+# One file: the wasm inside the script, since this toolchain fetches a wasm file with
+# node's fetch, which takes no file paths.
+target_link_options(perico_render_icon PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
+                    -sEXIT_RUNTIME=1)
+find_program(PERICO_NODE NAMES node nodejs REQUIRED)
+set(perico_icon_svg ${CMAKE_SOURCE_DIR}/Assets/art/icono.svg)
+set(perico_square_icon_svg ${CMAKE_BINARY_DIR}/icons/icono-cuadrado.svg)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${perico_icon_svg})
+file(READ ${perico_icon_svg} perico_icon_text)
+set(perico_rounded_background "rx=\"110\" fill=\"url(#gFondo)\"")
+string(FIND "${perico_icon_text}" "${perico_rounded_background}" perico_background_at)
+if(perico_background_at EQUAL -1)
+  message(FATAL_ERROR "${perico_icon_svg} has no rounded background (${perico_rounded_background}) to square")
+endif()
+string(REPLACE "${perico_rounded_background}" "fill=\"url(#gFondo)\"" perico_icon_text "${perico_icon_text}")
+file(WRITE ${perico_square_icon_svg}.new "${perico_icon_text}")
+file(COPY_FILE ${perico_square_icon_svg}.new ${perico_square_icon_svg} ONLY_IF_DIFFERENT)
+set(perico_web_icons ${PERICO_WEB_OUT}/icono-192.png ${PERICO_WEB_OUT}/icono-512.png
+    ${PERICO_WEB_OUT}/icono-maskable-512.png ${PERICO_WEB_OUT}/apple-touch-icon.png)
+add_custom_command(
+  OUTPUT ${perico_web_icons}
+  COMMAND ${PERICO_NODE} $<TARGET_FILE:perico_render_icon> ${perico_icon_svg}
+          ${CMAKE_BINARY_DIR}/icons/redondo 192 512
+  COMMAND ${PERICO_NODE} $<TARGET_FILE:perico_render_icon> ${perico_square_icon_svg}
+          ${CMAKE_BINARY_DIR}/icons/cuadrado 180 512
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/icons/redondo/192x192/apps/perico.png ${PERICO_WEB_OUT}/icono-192.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/icons/redondo/512x512/apps/perico.png ${PERICO_WEB_OUT}/icono-512.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/icons/cuadrado/512x512/apps/perico.png
+          ${PERICO_WEB_OUT}/icono-maskable-512.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/icons/cuadrado/180x180/apps/perico.png
+          ${PERICO_WEB_OUT}/apple-touch-icon.png
+  DEPENDS perico_render_icon ${perico_icon_svg} ${perico_square_icon_svg}
+  COMMENT "Drawing the web app's icons"
+  VERBATIM)
+
 # The page, the manifest and the pictures beside the program, then the service worker
 # with the list of files and a version made from their contents.
 file(GLOB perico_web_pages CONFIGURE_DEPENDS ${perico_web}/*.html ${perico_web}/*.webmanifest)
@@ -70,7 +113,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DOUT=${PERICO_WEB_OUT} -DTEMPLATE=${perico_web}/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in ${perico_privacy_files}
-          ${perico_web_packages} ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+          ${perico_web_packages} ${perico_web_icons} ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   COMMENT "Writing the web app's page and service worker"
   VERBATIM)
 add_custom_target(perico_web ALL DEPENDS ${PERICO_WEB_OUT}/sw.js)
