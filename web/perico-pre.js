@@ -12,14 +12,16 @@ var systemLocale = typeof navigator !== 'undefined' && navigator.language ? navi
 // The voices come in one package per variant (packages/voces-<variant>.data, its
 // files listed in the .json beside it; see cmake/Web.cmake): a visit loads the one
 // it speaks before main(), and another only when the parents choose it in the app
-// (WebAssetPackages), so that the first visit downloads one. The choice is
-// remembered here for the next visit's start; the app keeps it in its store too and
-// asks for it at every start. Until a package is in, the app speaks with the other.
+// (WebAssetPackages), so that the first visit downloads one. The last package that
+// came in is remembered here for the next visit's start (the one the service worker
+// has, offline too); the app keeps the choice in its store and asks for it at every
+// start. Until a package is in, the app speaks with the other.
 var packageLoads = {};
 // The virtual folders take files once the program's memory is there (preRun).
 var programReady;
 var placeable = new Promise(function (resolve) { programReady = resolve; });
 
+// Whether the package came in.
 function loadPackage(group, part) {
   var name = 'packages/' + group + '-' + part;
   if (!packageLoads[name]) {
@@ -27,21 +29,36 @@ function loadPackage(group, part) {
       .then(function (got) {
         placePackage(got[0], new Uint8Array(got[1]));
         keepPackage(name);
+        try {
+          localStorage.setItem('perico-' + group, part);
+        } catch (e) {}
+        return true;
       })
       .catch(function (error) {
         // Asked for again at the next start or choice.
         delete packageLoads[name];
         console.warn('perico: ' + name + ' is not loaded (' + describe(error) + ')');
+        return false;
       });
   }
   return packageLoads[name];
 }
 
 function download(url, as) {
-  return fetch(url).then(function (response) {
+  return reachable(url).then(function (can) {
+    if (!can) throw new Error('offline, and the service worker has no copy of ' + url);
+    return fetch(url);
+  }).then(function (response) {
     if (!response.ok) throw new Error(url + ': ' + response.status);
     return response[as]();
   });
+}
+
+// Offline, only what the service worker keeps can come in: asking for the rest
+// would only fill the console with failed loads.
+function reachable(url) {
+  if (navigator.onLine !== false || typeof caches === 'undefined') return Promise.resolve(true);
+  return caches.match(url).then(function (hit) { return !!hit; });
 }
 
 // The package's files, at once, between two frames of the app (those of a load
@@ -74,16 +91,26 @@ function rememberedPart(group) {
   }
 }
 
+// The part of each group the app asked for last: when it could not come in (the
+// network gone), it is fetched as soon as the browser is online again.
+var wantedParts = {};
 Module['pericoWantPackage'] = function (group, part) {
-  try {
-    localStorage.setItem('perico-' + group, part);
-  } catch (e) {}
+  wantedParts[group] = part;
   loadPackage(group, part);
 };
+if (typeof window !== 'undefined') {
+  window.addEventListener('online', function () {
+    Object.keys(wantedParts).forEach(function (group) { loadPackage(group, wantedParts[group]); });
+  });
+}
 
-// Fetched at once, beside the program: the voices of the last choice, or on a first
-// visit those of the system's Spanish (Spain's for es_ES only, as VozDePerico has it).
-var firstVoices = loadPackage('voces', rememberedPart('voces') || (systemLocale === 'es_ES' ? 'es-ES' : 'es-419'));
+// Fetched at once, beside the program: the voices that came in last, or on a first
+// visit those of the system's Spanish (Spain's for es_ES only, as VozDePerico has
+// it); when they cannot be had, the other Spanish's.
+var firstVariant = rememberedPart('voces') || (systemLocale === 'es_ES' ? 'es-ES' : 'es-419');
+var firstVoices = loadPackage('voces', firstVariant).then(function (placed) {
+  return placed || loadPackage('voces', firstVariant === 'es-ES' ? 'es-419' : 'es-ES');
+});
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
