@@ -7,6 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SdlCaptureSource.h"
 #include "platform/core/Engine.h"
+#include "platform/crypto/Sha256.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/host/WebHost.h"
@@ -14,6 +15,8 @@
 #include "platform/services/WebAssetPackages.h"
 #include "platform/services/WebBrowser.h"
 #include "platform/services/WebMicrophonePermission.h"
+
+#include <emscripten.h>
 
 #include <cstdlib>
 #include <exception>
@@ -51,6 +54,19 @@ struct WebApp {
 };
 
 } // namespace
+
+// Called by the page while it waits for the first touch: what the first frame would
+// do first that needs neither the window nor the sound, done ahead (the course's
+// content, read once for the app's life, and the crypto library's one-time set-up,
+// which the store's first read would pay).
+extern "C" EMSCRIPTEN_KEEPALIVE void perico_prepare() {
+    try {
+        SceneCatalog::course();
+        Sha256::digest(std::string_view("perico"));
+    } catch (const std::exception&) {
+        // main() meets the same problem, and reports it.
+    }
+}
 
 int main(int argc, char** argv) {
     PlatformOptions options;
