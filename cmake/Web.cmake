@@ -1,6 +1,7 @@
 # The web app: build/web/ holds index.html, perico.js/perico.wasm, perico.data (the
-# assets and the font, as a preloaded package), the manifest with the icon, and the
-# service worker that caches all of it. Any static web server can serve the folder.
+# assets but the voices, and the font, as a preloaded package), one package of voices
+# per variant in packages/ (a visit loads the one it speaks), the manifest with the
+# icons, and the service worker that caches it. Any static web server can serve it.
 
 set(PERICO_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web app is written")
 set(perico_web ${CMAKE_SOURCE_DIR}/web)
@@ -20,7 +21,6 @@ set(perico_packaged
   ${CMAKE_SOURCE_DIR}/Assets/content@/share/perico/content
   ${CMAKE_SOURCE_DIR}/Assets/art@/share/perico/art
   ${CMAKE_SOURCE_DIR}/Assets/privacidad@/share/perico/privacidad
-  ${perico_generated_assets}/voices@/share/perico/voices
   ${perico_generated_assets}/sounds@/share/perico/sounds)
 foreach(style Regular Bold Italic BoldItalic)
   list(APPEND perico_packaged ${perico_font_dir}/ComicNeue-${style}.otf@${perico_font_dir}/ComicNeue-${style}.otf
@@ -38,6 +38,69 @@ target_link_options(perico PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${perico_web}/library-functions.json)
 set_property(TARGET perico APPEND PROPERTY LINK_DEPENDS ${perico_web}/perico-pre.js)
 add_dependencies(perico perico_assets)
+
+# The voices, one package per variant: packages/voces-<variant>.data and the list of
+# its files (.json), which the page loads (web/perico-pre.js) at the same place in
+# the virtual folders as an installed copy's share/perico/voices/<variant>.
+set(perico_web_packages "")
+foreach(variant es-ES es-419)
+  set(package ${PERICO_WEB_OUT}/packages/voces-${variant})
+  set(packager_js ${CMAKE_BINARY_DIR}/packages/voces-${variant}.js)
+  add_custom_command(
+    OUTPUT ${package}.data ${package}.json
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PERICO_WEB_OUT}/packages ${CMAKE_BINARY_DIR}/packages
+    COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${package}.data
+            --preload ${perico_generated_assets}/voices/${variant}@/share/perico/voices/${variant}
+            --separate-metadata --js-output=${packager_js}
+    COMMAND ${CMAKE_COMMAND} -E copy ${packager_js}.metadata ${package}.json
+    DEPENDS ${perico_voices}
+    COMMENT "Packing the ${variant} voices for the web"
+    VERBATIM)
+  list(APPEND perico_web_packages ${package}.data ${package}.json)
+endforeach()
+
+# The manifest's and the home screen's PNG icons, drawn from the app's SVG by the
+# engine as the desktop's are (tools/render-icon, built here to run in node): 192
+# and 512 px as the app shows its icon, and full-bleed squares (the rounded corners
+# filled) where the system cuts its own shape: the maskable icon and iOS's 180 px.
+add_executable(perico_render_icon ${CMAKE_SOURCE_DIR}/tools/render-icon/main.cpp)
+target_compile_options(perico_render_icon PRIVATE ${PERICO_WARNINGS})
+target_link_libraries(perico_render_icon PRIVATE perico_platform)
+set_target_properties(perico_render_icon PROPERTIES OUTPUT_NAME render-icon SUFFIX ".js")
+# One file: the wasm inside the script, since this toolchain fetches a wasm file with
+# node's fetch, which takes no file paths.
+target_link_options(perico_render_icon PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
+                    -sEXIT_RUNTIME=1)
+find_program(PERICO_NODE NAMES node nodejs REQUIRED)
+set(perico_icon_svg ${CMAKE_SOURCE_DIR}/Assets/art/icono.svg)
+set(perico_square_icon_svg ${CMAKE_BINARY_DIR}/icons/icono-cuadrado.svg)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${perico_icon_svg})
+file(READ ${perico_icon_svg} perico_icon_text)
+set(perico_rounded_background "rx=\"110\" fill=\"url(#gFondo)\"")
+string(FIND "${perico_icon_text}" "${perico_rounded_background}" perico_background_at)
+if(perico_background_at EQUAL -1)
+  message(FATAL_ERROR "${perico_icon_svg} has no rounded background (${perico_rounded_background}) to square")
+endif()
+string(REPLACE "${perico_rounded_background}" "fill=\"url(#gFondo)\"" perico_icon_text "${perico_icon_text}")
+file(WRITE ${perico_square_icon_svg}.new "${perico_icon_text}")
+file(COPY_FILE ${perico_square_icon_svg}.new ${perico_square_icon_svg} ONLY_IF_DIFFERENT)
+set(perico_web_icons ${PERICO_WEB_OUT}/icono-192.png ${PERICO_WEB_OUT}/icono-512.png
+    ${PERICO_WEB_OUT}/icono-maskable-512.png ${PERICO_WEB_OUT}/apple-touch-icon.png)
+add_custom_command(
+  OUTPUT ${perico_web_icons}
+  COMMAND ${PERICO_NODE} $<TARGET_FILE:perico_render_icon> ${perico_icon_svg}
+          ${CMAKE_BINARY_DIR}/icons/redondo 192 512
+  COMMAND ${PERICO_NODE} $<TARGET_FILE:perico_render_icon> ${perico_square_icon_svg}
+          ${CMAKE_BINARY_DIR}/icons/cuadrado 180 512
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/icons/redondo/192x192/apps/perico.png ${PERICO_WEB_OUT}/icono-192.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/icons/redondo/512x512/apps/perico.png ${PERICO_WEB_OUT}/icono-512.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/icons/cuadrado/512x512/apps/perico.png
+          ${PERICO_WEB_OUT}/icono-maskable-512.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/icons/cuadrado/180x180/apps/perico.png
+          ${PERICO_WEB_OUT}/apple-touch-icon.png
+  DEPENDS perico_render_icon ${perico_icon_svg} ${perico_square_icon_svg}
+  COMMENT "Drawing the web app's icons"
+  VERBATIM)
 
 # The page, the manifest and the pictures beside the program, then the service worker
 # with the list of files and a version made from their contents.
@@ -60,7 +123,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DOUT=${PERICO_WEB_OUT} -DTEMPLATE=${perico_web}/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in ${perico_privacy_files}
-          ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake ${perico_font_licences}
+          ${perico_web_packages} ${perico_web_icons} ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+          ${perico_font_licences}
   COMMENT "Writing the web app's page and service worker"
   VERBATIM)
 add_custom_target(perico_web ALL DEPENDS ${PERICO_WEB_OUT}/sw.js)

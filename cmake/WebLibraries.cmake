@@ -20,5 +20,5 @@ if(NOT EXISTS ${STB_INCLUDE_DIRS}/stb_vorbis.h)
 endif()
 
 # The engine reports errors with exceptions; emscripten turns them off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

@@ -6,12 +6,122 @@ var perico = (typeof window !== 'undefined' && window.perico) || {};
 var dataRoot = '/data';
 var dataFolder = dataRoot + '/perico';
 
+// The system's language is the browser's: "es-419" becomes "es_419", as LANG says it.
+var systemLocale = typeof navigator !== 'undefined' && navigator.language ? navigator.language.replace(/-/g, '_') : '';
+
+// The voices come in one package per variant (packages/voces-<variant>.data, its
+// files listed in the .json beside it; see cmake/Web.cmake): a visit loads the one
+// it speaks before main(), and another only when the parents choose it in the app
+// (WebAssetPackages), so that the first visit downloads one. The last package that
+// came in is remembered here for the next visit's start (the one the service worker
+// has, offline too); the app keeps the choice in its store and asks for it at every
+// start. Until a package is in, the app speaks with the other.
+var packageLoads = {};
+// The virtual folders take files once the program's memory is there (preRun).
+var programReady;
+var placeable = new Promise(function (resolve) { programReady = resolve; });
+
+// Whether the package came in.
+function loadPackage(group, part) {
+  var name = 'packages/' + group + '-' + part;
+  if (!packageLoads[name]) {
+    packageLoads[name] = Promise.all([download(name + '.json', 'json'), download(name + '.data', 'arrayBuffer'), placeable])
+      .then(function (got) {
+        placePackage(got[0], new Uint8Array(got[1]));
+        keepPackage(name);
+        try {
+          localStorage.setItem('perico-' + group, part);
+        } catch (e) {}
+        return true;
+      })
+      .catch(function (error) {
+        // Asked for again at the next start or choice.
+        delete packageLoads[name];
+        console.warn('perico: ' + name + ' is not loaded (' + describe(error) + ')');
+        return false;
+      });
+  }
+  return packageLoads[name];
+}
+
+function download(url, as) {
+  return reachable(url).then(function (can) {
+    if (!can) throw new Error('offline, and the service worker has no copy of ' + url);
+    return fetch(url);
+  }).then(function (response) {
+    if (!response.ok) throw new Error(url + ': ' + response.status);
+    return response[as]();
+  });
+}
+
+// Offline, only what the service worker keeps can come in: asking for the rest
+// would only fill the console with failed loads.
+function reachable(url) {
+  if (navigator.onLine !== false || typeof caches === 'undefined') return Promise.resolve(true);
+  return caches.match(url).then(function (hit) { return !!hit; });
+}
+
+// The package's files, at once, between two frames of the app (those of a load
+// that failed half-way are there already).
+function placePackage(list, bytes) {
+  list.files.forEach(function (file) {
+    if (FS.analyzePath(file.filename).exists) return;
+    var slash = file.filename.lastIndexOf('/');
+    var folder = file.filename.substring(0, slash);
+    FS.mkdirTree(folder);
+    FS.createDataFile(folder, file.filename.substring(slash + 1), bytes.subarray(file.start, file.end),
+                      true, true, true);
+  });
+}
+
+// For the service worker, which keeps what the page has loaded (sw.js).
+function keepPackage(name) {
+  if (typeof navigator === 'undefined' || !navigator.serviceWorker) return;
+  var urls = [name + '.json', name + '.data'].map(function (file) { return new URL(file, location.href).href; });
+  navigator.serviceWorker.ready.then(function (registration) {
+    if (registration.active) registration.active.postMessage({ keep: urls });
+  });
+}
+
+function rememberedPart(group) {
+  try {
+    return localStorage.getItem('perico-' + group);
+  } catch (e) {
+    return null;
+  }
+}
+
+// The part of each group the app asked for last: when it could not come in (the
+// network gone), it is fetched as soon as the browser is online again.
+var wantedParts = {};
+Module['pericoWantPackage'] = function (group, part) {
+  wantedParts[group] = part;
+  loadPackage(group, part);
+};
+if (typeof window !== 'undefined') {
+  window.addEventListener('online', function () {
+    Object.keys(wantedParts).forEach(function (group) { loadPackage(group, wantedParts[group]); });
+  });
+}
+
+// Fetched at once, beside the program: the voices that came in last, or on a first
+// visit those of the system's Spanish (Spain's for es_ES only, as VozDePerico has
+// it); when they cannot be had, the other Spanish's.
+var firstVariant = rememberedPart('voces') || (systemLocale === 'es_ES' ? 'es-ES' : 'es-419');
+var firstVoices = loadPackage('voces', firstVariant).then(function (placed) {
+  return placed || loadPackage('voces', firstVariant === 'es-ES' ? 'es-419' : 'es-ES');
+});
+
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
+  programReady();
+  addRunDependency('perico-voices');
+  firstVoices.then(function () { removeRunDependency('perico-voices'); });
+});
+
+Module['preRun'].push(function () {
   ENV['XDG_DATA_HOME'] = dataRoot;
-  // The system's language is the browser's: "es-419" becomes "es_419", as LANG says it.
-  if (typeof navigator !== 'undefined' && navigator.language)
-    ENV['LANG'] = navigator.language.replace(/-/g, '_') + '.UTF-8';
+  if (systemLocale) ENV['LANG'] = systemLocale + '.UTF-8';
   FS.mkdirTree(dataFolder);
   if (typeof indexedDB === 'undefined') {
     refused('this browser has no IndexedDB');

@@ -86,8 +86,10 @@ void addParrotVoicePage(Scene& scene, const SteppedStrip::Parts& strip) {
     auto& speaker = card.addComponent<AudioPlayer>();
     Ref<AudioPlayer> player(speaker);
     for (SettingAppControl* choice : buttons)
-        // After the choice's own listener has stored it: the sample is looked up in the new voice.
+        // After the choice's own listener has stored it: the sample is looked up in the new voice
+        // (in the old one while a browser is still fetching the new).
         choice->sceneObject().getComponent<Button>()->addListener([player] {
+            VozDePerico::TraeLaElegida();
             if (!player) return;
             player->setClip(Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, muestraDeVoz)));
             player->play();

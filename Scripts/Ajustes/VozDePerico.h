@@ -3,6 +3,7 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 
 #include <string>
+#include <vector>
 
 // Which Spanish the parrot's built-in voices speak: "España" (distinción: ce, ci
 // and z as /θ/) or "Latinoamérica" (seseo). The choice is stored under
@@ -18,6 +19,12 @@ class VozDePerico {
     // The generated voices' folder of the stored choice: "es-ES" for España, "es-419"
     // for anything else (Latinoamérica, nothing stored, no store, a damaged value).
     static std::string carpeta();
+    // Both variants' folders, the stored choice's first: a voice missing from it (a
+    // browser still fetching the variant just chosen) is said in the other one.
+    static std::vector<std::string> carpetas();
+    // Asks the platform for the stored choice's voices: a browser fetches the
+    // variant when it is missing; an installed copy has both.
+    static void TraeLaElegida();
     // The variant a system in `locale` speaks: España for "es_ES", Latinoamérica
     // for any other Spanish, another language or none.
     static const std::string& SegunElIdioma(const std::string& locale);

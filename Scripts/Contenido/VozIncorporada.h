@@ -13,7 +13,8 @@ class VozIncorporada {
     const std::string& carpeta() const { return carpeta_; }
     const std::string& nombre() const { return nombre_; }
     // The file the build made for it in the variant the settings chose:
-    // assets/voices/<variant>/<carpeta>/<nombre>.ogg (VozDePerico).
+    // assets/voices/<variant>/<carpeta>/<nombre>.ogg (VozDePerico), or the other
+    // variant's while the chosen one is not there.
     std::filesystem::path archivo() const;
     // The same in a given variant's folder ("es-ES", "es-419").
     std::filesystem::path archivo(const std::string& variante) const;

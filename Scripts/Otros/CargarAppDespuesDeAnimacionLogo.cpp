@@ -53,6 +53,7 @@ float CargarAppDespuesDeAnimacionLogo::alturaInterfaz() const {
 void CargarAppDespuesDeAnimacionLogo::awake() {
     // Before any voice is loaded: the first start speaks the system's Spanish.
     VozDePerico::GuardaSegunElIdiomaSiFalta();
+    VozDePerico::TraeLaElegida();
     // The fit found for a screen of this height is reused; another height fits again from 0.
     int altoPantalla = static_cast<int>(engine().screenSize().y);
     int altoGuardado = SO::GetInt(nombre(CG::aspectration.nombre));

@@ -7,12 +7,16 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SdlCaptureSource.h"
 #include "platform/core/Engine.h"
+#include "platform/crypto/Sha256.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/host/WebHost.h"
 #include "platform/core/Platform.h"
+#include "platform/services/WebAssetPackages.h"
 #include "platform/services/WebBrowser.h"
 #include "platform/core/WebMicrophonePermission.h"
+
+#include <emscripten.h>
 
 #include <cstdlib>
 #include <exception>
@@ -40,6 +44,7 @@ struct WebApp {
             platform.log().warning(std::string("browser storage: ") + problem);
         platform.setBrowser(std::make_unique<WebBrowser>(platform.events()));
         platform.setMicrophonePermission(std::make_unique<WebMicrophonePermission>(platform));
+        platform.setAssetPackages(std::make_unique<WebAssetPackages>());
         platform.microphone().setSource(std::make_unique<SdlCaptureSource>());
         addStandardSystems(engine, &device);
         host = std::make_unique<WebHost>(engine, "Perico");
@@ -49,6 +54,19 @@ struct WebApp {
 };
 
 } // namespace
+
+// Called by the page while it waits for the first touch: what the first frame would
+// do first that needs neither the window nor the sound, done ahead (the course's
+// content, read once for the app's life, and the crypto library's one-time set-up,
+// which the store's first read would pay).
+extern "C" EMSCRIPTEN_KEEPALIVE void perico_prepare() {
+    try {
+        SceneCatalog::course();
+        Sha256::digest(std::string_view("perico"));
+    } catch (const std::exception&) {
+        // main() meets the same problem, and reports it.
+    }
+}
 
 int main(int argc, char** argv) {
     PlatformOptions options;

@@ -4,7 +4,8 @@
 //     against the bare page's one picture and two texts (median of 5; goal <= 1.5x);
 //   - frames of the vowels' Listen test, p50/p99 of the intervals between shown
 //     frames, against the bare page presenting a full frame each time;
-//   - the first visit's bytes, as a static server sends them, plain and gzip'd.
+//   - the first visit's bytes, as a static server sends them, plain and gzip'd, by
+//     file: what the service worker keeps at install and one Spanish of the voices.
 // Run by `make web-bench` (after `make web`).
 import { spawn, execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -15,7 +16,7 @@ import { chromium } from 'playwright-core';
 import { startApp, tap, waitFor } from '../../tests/web/app-page.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const port = 8362;
+const port = Number(process.env.PERICO_WEB_BENCH_PORT || 8362);
 const base = `http://127.0.0.1:${port}`;
 const size = { width: 1280, height: 720 };
 const runs = 5;
@@ -86,27 +87,41 @@ async function listenFrames(browser) {
   return intervals;
 }
 
-// Every file of build/web/, folders' too: the service worker keeps them all.
-function firstVisitBytes(folder = path.join(root, 'build/web')) {
-  let plain = 0, gzipped = 0;
-  for (const entry of readdirSync(folder, { withFileTypes: true })) {
-    const file = path.join(folder, entry.name);
-    if (entry.isDirectory()) {
-      const inner = firstVisitBytes(file);
-      plain += inner.plain;
-      gzipped += inner.gzipped;
-      continue;
-    }
-    plain += statSync(file).size;
-    gzipped += gzipSync(readFileSync(file), { level: 6 }).length;
+// The bytes of one file as a static server sends it, plain and gzip'd.
+function fileBytes(file) {
+  return { plain: statSync(file).size, gzipped: gzipSync(readFileSync(file), { level: 6 }).length };
+}
+
+// Every file under `folder`, by its path in build/web/.
+function filesUnder(folder, prefix = '') {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => entry.isDirectory()
+    ? filesUnder(path.join(folder, entry.name), `${prefix}${entry.name}/`)
+    : [{ name: prefix + entry.name, ...fileBytes(path.join(folder, entry.name)) }]);
+}
+
+// What a first visit downloads: what the service worker keeps at install (all of
+// build/web/ but packages/) and the voices of one Spanish (the larger variant's).
+function firstVisitFiles(folder = path.join(root, 'build/web')) {
+  const all = filesUnder(folder);
+  const variants = new Map();
+  for (const file of all.filter((f) => f.name.startsWith('packages/'))) {
+    const variant = file.name.replace(/^packages\/voces-/, '').replace(/\.[a-z]+$/, '');
+    variants.set(variant, [...(variants.get(variant) || []), file]);
   }
-  return { plain, gzipped };
+  const size = (files) => files.reduce((sum, f) => sum + f.plain, 0);
+  const voices = [...variants.values()].sort((a, b) => size(b) - size(a))[0] || [];
+  return [...all.filter((f) => !f.name.startsWith('packages/')), ...voices];
 }
 
 const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', 'build'],
                      { cwd: root, stdio: 'ignore' });
 for (let i = 0; i < 50; ++i) {
   try { await fetch(`${base}/web/`); break; } catch { await new Promise((r) => setTimeout(r, 100)); }
+}
+// Another server on the port would be measured in place of ours (PERICO_WEB_BENCH_PORT picks another).
+if (await (await fetch(`${base}/web/sw.js`)).text() !== readFileSync(path.join(root, 'build/web/sw.js'), 'utf8')) {
+  server.kill();
+  throw new Error(`port ${port} does not serve this build/: set PERICO_WEB_BENCH_PORT`);
 }
 const browser = await chromium.launch({
   executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
@@ -127,9 +142,13 @@ try {
   console.log(`Listen test frames: p50 ${quantile(listen, 0.5).toFixed(1)} ms, p99 ${quantile(listen, 0.99).toFixed(1)} ms ` +
               `(${(1000 / quantile(listen, 0.5)).toFixed(0)} fps); bare page p50 ${quantile(floor, 0.5).toFixed(1)} ms, ` +
               `p99 ${quantile(floor, 0.99).toFixed(1)} ms`);
-  const bytes = firstVisitBytes();
-  console.log(`first visit: ${(bytes.plain / 1e6).toFixed(1)} MB as sent plain, ${(bytes.gzipped / 1e6).toFixed(1)} MB gzip'd ` +
-              '(goal <= 10 MB)');
+  const files = firstVisitFiles();
+  const plain = files.reduce((sum, f) => sum + f.plain, 0);
+  const gzipped = files.reduce((sum, f) => sum + f.gzipped, 0);
+  console.log(`first visit: ${(plain / 1e6).toFixed(2)} MB as sent plain, ${(gzipped / 1e6).toFixed(2)} MB gzip'd ` +
+              '(goal <= 10 MB):');
+  for (const f of [...files].sort((a, b) => b.plain - a.plain))
+    console.log(`  ${String(f.plain).padStart(9)} B plain ${String(f.gzipped).padStart(9)} B gzip'd  ${f.name}`);
 } finally {
   await browser.close();
   server.kill();

@@ -1,6 +1,7 @@
 #include "platform/core/Platform.h"
 
 #include "platform/core/DesktopMicrophonePermission.h"
+#include "platform/services/InstalledAssetPackages.h"
 #include "platform/services/RecordingBrowser.h"
 #include "platform/services/SystemBrowser.h"
 #include "platform/services/SystemLocale.h"
@@ -32,6 +33,7 @@ Platform::Platform(const PlatformOptions& options)
     else browser_ = std::make_unique<SystemBrowser>(events_, log_);
     microphonePermission_ =
         std::make_unique<DesktopMicrophonePermission>(*this, DesktopMicrophonePermission::runningSystem());
+    assetPackages_ = std::make_unique<InstalledAssetPackages>();
 }
 
 Platform::~Platform() = default;

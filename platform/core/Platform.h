@@ -5,6 +5,7 @@
 #include "platform/audio/Microphone.h"
 #include "platform/services/Clock.h"
 #include "platform/services/AdvertisingService.h"
+#include "platform/services/AssetPackages.h"
 #include "platform/services/Browser.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/DateTime.h"
@@ -78,12 +79,14 @@ public:
     ReviewService& review() { return *review_; }
     Browser& browser() { return *browser_; }
     MicrophonePermission& microphonePermission() { return *microphonePermission_; }
+    AssetPackages& assetPackages() { return *assetPackages_; }
     void setAdvertising(std::unique_ptr<AdvertisingService> service) { advertising_ = std::move(service); }
     void setReview(std::unique_ptr<ReviewService> service) { review_ = std::move(service); }
     void setBrowser(std::unique_ptr<Browser> browser) { browser_ = std::move(browser); }
     void setMicrophonePermission(std::unique_ptr<MicrophonePermission> permission) {
         microphonePermission_ = std::move(permission);
     }
+    void setAssetPackages(std::unique_ptr<AssetPackages> packages) { assetPackages_ = std::move(packages); }
 
 private:
     friend class PlatformScope;
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<ReviewService> review_;
     std::unique_ptr<Browser> browser_;
     std::unique_ptr<MicrophonePermission> microphonePermission_;
+    std::unique_ptr<AssetPackages> assetPackages_;
 };
 
 // Installs a platform as the current one for its lifetime and restores the one before.

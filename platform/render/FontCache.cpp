@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,7 +100,7 @@ TTF_Font* FontCache::font(Style style, int pixelSize, Typeface typeface) {
 TTF_Font* FontCache::open(Key key, int pixelSize) {
     std::vector<std::filesystem::path>& tried = files_.at(key);
     for (;;) {
-        TTF_Font* font = TTF_OpenFont(tried.front().c_str(), pixelSize);
+        TTF_Font* font = openFile(tried.front(), pixelSize);
         if (font && TTF_GlyphIsProvided(font, 'a')) return font;
         std::string reason = font ? "it holds no letters" : TTF_GetError();
         if (font) TTF_CloseFont(font);
@@ -109,6 +111,22 @@ TTF_Font* FontCache::open(Key key, int pixelSize) {
                    "); another font is used instead. Reinstall its package to restore it.");
         tried.erase(tried.begin());
     }
+}
+
+// From memory: read a few bytes at a time through the browser's virtual files, a
+// font took a good part of the first frame.
+TTF_Font* FontCache::openFile(const std::filesystem::path& file, int pixelSize) {
+    auto [kept, added] = bytes_.try_emplace(file);
+    std::vector<unsigned char>& bytes = kept->second;
+    if (added) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (bytes.empty()) {
+        TTF_SetError("the file is empty or cannot be opened");
+        return nullptr;
+    }
+    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
 }
 
 } // namespace perico

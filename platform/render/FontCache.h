@@ -48,9 +48,12 @@ public:
 private:
     using Key = std::pair<Typeface, Style>;
     TTF_Font* open(Key key, int pixelSize);
+    TTF_Font* openFile(const std::filesystem::path& file, int pixelSize);
 
     // Each typeface's and style's files in the order they are tried.
     std::map<Key, std::vector<std::filesystem::path>> files_;
+    // Each file read once: every size of it opens from these bytes.
+    std::map<std::filesystem::path, std::vector<unsigned char>> bytes_;
     std::map<std::pair<Key, int>, TTF_Font*> fonts_;
 };
 

@@ -6,6 +6,7 @@
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/FlowRun.h"
+#include "tests/support/RunEnvironment.h"
 #include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -22,20 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* device = "Tableta_Prueba";
-
-// Sets an environment variable of the app's runs (another asset folder) for as long as it lives.
-class RunEnvironment {
-public:
-    RunEnvironment(const char* variable, const std::string& value) : variable_(variable) {
-        ::setenv(variable, value.c_str(), 1);
-    }
-    ~RunEnvironment() { ::unsetenv(variable_); }
-    RunEnvironment(const RunEnvironment&) = delete;
-    RunEnvironment& operator=(const RunEnvironment&) = delete;
-
-private:
-    const char* variable_;
-};
 
 std::string contentsOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -67,12 +54,12 @@ TEST(DamagedAssets, AnEmptyOrCutPictureIsLoggedWithItsPathAndDrawnAsNothing) {
     overwrite(empty, "");
     overwrite(icon, "\x89PNG\r\n\x1a\nnot a picture");
     overwrite(cut, contentsOf(cut).substr(0, 40));
-    RunEnvironment from("PERICO_ASSETS", assets.string());
+    test::RunEnvironment from("PERICO_ASSETS", assets.string());
     // SDL_image keeps 16 bytes of an SVG it cannot parse (allocated inside SDL, whose
     // frames the leak checker cannot walk past); no fault of ours to stop the run on.
     const fs::path suppressions = folder.path() / "lsan.supp";
     std::ofstream(suppressions) << "leak:libSDL2-2.0.so\n";
-    RunEnvironment leaks("LSAN_OPTIONS", "suppressions=" + suppressions.string());
+    test::RunEnvironment leaks("LSAN_OPTIONS", "suppressions=" + suppressions.string());
     const fs::path shot = folder.path() / "solar.png";
     auto run = test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "120", "--data-dir",
                                                  (folder.path() / "data").string(), "--scene", "SistemaSolar",
@@ -114,7 +101,7 @@ TEST(DamagedAssets, ADamagedVoiceOrSoundIsSkippedAndTheListenTestStillEnds) {
             }
     }
     ASSERT_EQ(damaged.size(), damages.size());
-    RunEnvironment from("PERICO_GENERATED_ASSETS", generated.string());
+    test::RunEnvironment from("PERICO_GENERATED_ASSETS", generated.string());
     auto script = test::course::writeScript(folder, "listen.txt",
                                             test::course::welcomeToNeptune(true) + test::course::listenAndBack());
     auto run = test::runApp(folder, script, {}, 6000);

@@ -6,7 +6,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -33,6 +33,9 @@ before(async () => {
   for (let i = 0; i < 50; ++i) {
     try { await fetch(address); break; } catch { await new Promise((r) => setTimeout(r, 100)); }
   }
+  // Another server on the port would answer for ours (PERICO_WEB_PORT picks another).
+  assert.equal(await (await fetch(address + 'sw.js')).text(), readFileSync(path.join(root, 'build/web/sw.js'), 'utf8'),
+               `port ${port} serves this build/web`);
   // The fake microphone says a syllable, as a parent would.
   voiceFolder = mkdtempSync(path.join(os.tmpdir(), 'perico-web-'));
   const voice = path.join(voiceFolder, 'ma.wav');
@@ -356,6 +359,107 @@ test('the parents\' kiosk is the browser\'s full screen, asked for again at the 
   await page.touchscreen.tap(640, 40);
   await page.waitForTimeout(500);
   assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+// The variant folder ("es-ES", "es-419") of every built-in voice that started, from
+// the events file that "?events" asks for.
+function voiceVariantsHeard(page, clip) {
+  return page.evaluate((clip) => new TextDecoder().decode(Module.FS.readFile('/tmp/perico-events.jsonl'))
+    .split('\n').filter((line) => line).map((line) => JSON.parse(line))
+    .filter((event) => event.type === 'sound' && (!clip || event.clip === clip) && /\/voices\//.test(event.file || ''))
+    .map((event) => event.file.split('/voices/')[1].split('/')[0]), clip);
+}
+
+// The packages the page has fetched (from the network or the service worker).
+function packagesLoaded(page) {
+  return page.evaluate(() => [...new Set(performance.getEntriesByType('resource')
+    .map((entry) => new URL(entry.name).pathname).filter((file) => file.startsWith('/packages/')))].sort());
+}
+
+// Until the service worker has a copy of the file.
+function keptByServiceWorker(page, file) {
+  return page.waitForFunction((file) => caches.keys().then((names) => Promise.all(names.map((name) =>
+    caches.open(name).then((cache) => cache.match(file))))).then((hits) => hits.some((hit) => hit)),
+                              file, { timeout: 30000, polling: 500 });
+}
+
+// From the welcome screen to the settings' page of the parrot's voice.
+async function openParrotVoicePage(page) {
+  await tap(page, 'ButtonAjustes');
+  await waitFor(page, 'ButtonAtras');
+  for (let swipes = 0; (await probe(page, 'ButtonVozEspana')).x >= size.width; ++swipes) {
+    assert.ok(swipes < 8, 'the parrot\'s voice page comes into view');
+    await swipe(page, { x: 1000, y: 300 }, { x: 300, y: 300 }, 0.4);
+    await page.waitForTimeout(1200);
+  }
+}
+
+// The variants of the voices heard once the welcome screen's greeting has been said.
+async function greetingHeard(page) {
+  await page.waitForFunction(() => new TextDecoder().decode(Module.FS.readFile('/tmp/perico-events.jsonl'))
+    .includes('"clip":"¡Hola! Toca «Aprender a leer»."'), null, { timeout: 20000, polling: 500 });
+  return voiceVariantsHeard(page);
+}
+
+test('a visit loads the voices of one Spanish, the other when it is chosen, and keeps it offline', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true, locale: 'es-MX' });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page, address + '?events');
+  await tap(page, 'ButtonAceptar');
+  await waitFor(page, 'ButtonAjustes');
+  assert.deepEqual(await packagesLoaded(page), ['/packages/voces-es-419.data', '/packages/voces-es-419.json'],
+                   'Mexico\'s first visit loads Latin America\'s voices only');
+
+  await openParrotVoicePage(page);
+  await tap(page, 'ButtonVozEspana');
+  await page.waitForFunction(() => Module.FS.analyzePath('/share/perico/voices/es-ES/Syllables/ce.ogg').exists,
+                             null, { timeout: 30000 });
+  assert.ok((await packagesLoaded(page)).includes('/packages/voces-es-ES.data'), 'choosing España fetches its voices');
+  // Said again once they are in: in Spain's voice.
+  await tap(page, 'ButtonVozLatinoamerica');
+  await tap(page, 'ButtonVozEspana');
+  await page.waitForTimeout(1500);
+  const sample = await voiceVariantsHeard(page, 'zeta, de zapato');
+  assert.deepEqual(sample.slice(-2), ['es-419', 'es-ES'], `each choice is said in its voice: ${sample}`);
+
+  // Kept by the service worker: offline, the next start speaks España from its first word.
+  await keptByServiceWorker(page, 'packages/voces-es-ES.data');
+  await context.setOffline(true);
+  await page.reload();
+  await startApp(page, address + '?events');
+  await waitFor(page, 'ButtonAprenderAleer', 30);
+  assert.deepEqual(await page.evaluate(() => Module.FS.readdir('/share/perico/voices').filter((name) => name[0] !== '.')),
+                   ['es-ES'], 'the start loads the chosen voices alone');
+  assert.deepEqual(await greetingHeard(page), ['es-ES'], 'the parrot speaks España');
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+test('España chosen offline, its voices not yet had: Latin America\'s go on speaking, and España\'s come in online', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true, locale: 'es-MX' });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page, address + '?events');
+  await tap(page, 'ButtonAceptar');
+  await waitFor(page, 'ButtonAjustes');
+  await keptByServiceWorker(page, 'packages/voces-es-419.data');
+  await openParrotVoicePage(page);
+  // (After the swipes: their own devtools session would bring navigator.onLine back.)
+  await context.setOffline(true);
+  await page.waitForFunction(() => !navigator.onLine, null, { timeout: 5000 });
+  await tap(page, 'ButtonVozEspana');
+  await page.waitForTimeout(1500);
+  assert.deepEqual(await voiceVariantsHeard(page, 'zeta, de zapato'), ['es-419'], 'the sample in the voice there is');
+  await page.reload();
+  await startApp(page, address + '?events');
+  await waitFor(page, 'ButtonAprenderAleer', 30);
+  assert.deepEqual(await greetingHeard(page), ['es-419'], 'the next start speaks with the voices it has');
+  await context.setOffline(false);
+  await page.waitForFunction(() => Module.FS.analyzePath('/share/perico/voices/es-ES/Syllables/ce.ogg').exists,
+                             null, { timeout: 30000 });
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
 });
