@@ -36,7 +36,7 @@ void CopiaEnPadres::Guardar() {
         CopiaDeLaFamilia::Guarda(archivo);
         Muestra("Copia guardada: " + Nombrado(archivo) + ".");
     } catch (const std::exception& error) {
-        perico::Platform::current().log().error(std::string("the copy was not saved: ") + error.what());
+        engine().platform().log().error(std::string("the copy was not saved: ") + error.what());
         Muestra("No se pudo guardar la copia en la carpeta " + Carpeta().filename().string() + ".");
     }
 }
@@ -55,7 +55,7 @@ void CopiaEnPadres::Recuperar() {
         Muestra(CopiaDeLaFamilia::Motivo(error) + " No se ha cambiado nada.");
         return;
     } catch (const std::exception& error) {
-        perico::Platform::current().log().error(std::string("the copy was not restored: ") + error.what());
+        engine().platform().log().error(std::string("the copy was not restored: ") + error.what());
         Muestra("No se pudo recuperar la copia. Si algo cambió, lo que había está guardado aparte, en "
                 "«copias-anteriores» de los datos de Perico.");
         return;

@@ -9,9 +9,9 @@
 // what a read gives when nothing of that type is stored. Declaring one lists it in
 // TablaDeClaves.
 template <typename T> struct Clave {
-    Clave(std::string_view nombre, T ausente, Alcance alcance)
-        : nombre(nombre), ausente(std::move(ausente)), alcance(alcance) {
-        TablaDeClaves::Anotar(nombre, TablaDeClaves::TipoDe(this->ausente), alcance);
+    Clave(std::string_view texto, T sinValor, Alcance deQuien)
+        : nombre(texto), ausente(std::move(sinValor)), alcance(deQuien) {
+        TablaDeClaves::Anotar(nombre, TablaDeClaves::TipoDe(ausente), alcance);
     }
 
     std::string_view nombre;
@@ -21,7 +21,7 @@ template <typename T> struct Clave {
 
 // An encrypted text of the preference store; a read gives the reader's default.
 struct ClaveCifrada {
-    ClaveCifrada(std::string_view nombre, Alcance alcance) : nombre(nombre), alcance(alcance) {
+    ClaveCifrada(std::string_view texto, Alcance deQuien) : nombre(texto), alcance(deQuien) {
         TablaDeClaves::Anotar(nombre, "encrypted", alcance);
     }
 
@@ -32,7 +32,7 @@ struct ClaveCifrada {
 // The beginning of the keys built from parts (a lesson's progress, a table's lock,
 // a recording's folder): every key that begins so is of that scope.
 struct PrefijoDeClave {
-    PrefijoDeClave(std::string_view comienzo, Alcance alcance) : comienzo(comienzo) {
+    PrefijoDeClave(std::string_view texto, Alcance alcance) : comienzo(texto) {
         TablaDeClaves::AnotarPrefijo(comienzo, alcance);
     }
 

@@ -14,7 +14,7 @@ namespace perico {
 enum class ArchiveFault { Truncated, Damaged, Foreign, Unsafe, Newer };
 
 struct ArchiveError : std::runtime_error {
-    ArchiveError(ArchiveFault fault, const std::string& what) : std::runtime_error(what), fault(fault) {}
+    ArchiveError(ArchiveFault why, const std::string& what) : std::runtime_error(what), fault(why) {}
     ArchiveFault fault;
 };
 

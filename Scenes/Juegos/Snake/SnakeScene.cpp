@@ -171,8 +171,8 @@ void SnakeScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     GameFrame::Parts frame = GameFrame::build(scene, course, field, halfHeight);
     buildMeadow(scene);
     Walls walls = buildWalls(scene, frame.view);
-    for (const char* name : {"ComidaSnakeUno", "ComidaSnakeDos", "ComidaSnakeTres"})
-        buildFood(scene, name, walls);
+    for (const char* food : {"ComidaSnakeUno", "ComidaSnakeDos", "ComidaSnakeTres"})
+        buildFood(scene, food, walls);
     PlayerSnake& snake = buildSnake(scene);
 
     buildHint(scene, frame.canvas);
