@@ -62,7 +62,13 @@ bool TiempoDeJuego::agotadoHoy() {
     return minutos > 0 && SegundosJugadosHoy() >= minutos * 60 && Texto(ClavesGuardado::SigueJugandoElDia) != Hoy();
 }
 
-void TiempoDeJuego::SigueJugandoHoy() { Guarda(ClavesGuardado::SigueJugandoElDia, Hoy()); }
+void TiempoDeJuego::SigueJugandoHoy() {
+    Guarda(ClavesGuardado::SigueJugandoElDia, Hoy());
+    for (const Nino& nino : dormidosHoy()) {
+        ValoresDelNino valores(nino.numero);
+        Guarda(ClavesGuardado::SigueJugandoElDia, Hoy());
+    }
+}
 
 bool TiempoDeJuego::CuentaEn(std::string_view escena) {
     return escena != NombresDeEscenas::Inicio && escena != NombresDeEscenas::QuienJuega &&
@@ -73,6 +79,13 @@ bool TiempoDeJuego::CuentaEn(std::string_view escena) {
 bool TiempoDeJuego::agotadoHoyPara(const Nino& nino) {
     ValoresDelNino valores(nino.numero);
     return agotadoHoy();
+}
+
+std::vector<Nino> TiempoDeJuego::dormidosHoy() {
+    std::vector<Nino> dormidos;
+    for (const Nino& nino : Familia::Ninos())
+        if (agotadoHoyPara(nino)) dormidos.push_back(nino);
+    return dormidos;
 }
 
 bool TiempoDeJuego::alguienPuedeJugar() {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The daily time: how many minutes a day the parents let the child play (a family
 // setting, off by default), what the child has played today, and whether today's
@@ -25,7 +26,10 @@ class TiempoDeJuego {
     // The same for another child of the family, and whether any child may still play.
     static bool agotadoHoyPara(const Nino& nino);
     static bool alguienPuedeJugar();
-    // A parent, through the gate, lets the child play on until tomorrow.
+    // The children whose time of today is used up.
+    static std::vector<Nino> dormidosHoy();
+    // A parent, through the gate, lets the child play on until tomorrow; every
+    // child whose time is used up, in a family of several.
     static void SigueJugandoHoy();
 
     // Time counts in the child's scenes: not in the start-up, the chooser, the

@@ -8,6 +8,7 @@
 #include "Scripts/Padres/TiempoDeJuego.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
 #include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "platform/ui/Button.h"
 #include "tests/support/TestEngine.h"
@@ -82,4 +83,26 @@ TEST_F(Chooser, AfterTheDailyGoodbyeTheChooserComesWithThatChildAsleep) {
     test.frames(2);
     EXPECT_TRUE(asleep(1));
     EXPECT_FALSE(asleep(2)) << "Eva has played nothing today";
+}
+
+// A parent's "Seguir jugando hoy" lets every child whose time is used up play on.
+TEST_F(Chooser, PlayingOnTodayWakesEveryChildWhoseTimeIsUsedUp) {
+    test.platform().dateTime().fix({2027, 1, 4, 17, 30, 0, 1});
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::MinutosDeJuegoAlDia.nombre), "15");
+    const auto usedUp = [] {
+        SaveOpenPlayerData::SetInt(std::string(ClavesGuardado::SegundosJugadosHoy.nombre), 15 * 60);
+        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::DiaDeJuego.nombre), TiempoDeJuego::Hoy());
+    };
+    usedUp();
+    const Nino eva = Familia::Agrega(4, "Eva");
+    const Nino luis = Familia::Agrega(2, "Luis");
+    {
+        ValoresDelNino asEva(eva.numero);
+        usedUp();
+    }
+    ASSERT_EQ(TiempoDeJuego::dormidosHoy().size(), 2u) << "the first child and Eva; Luis has played nothing";
+    TiempoDeJuego::SigueJugandoHoy();
+    EXPECT_TRUE(TiempoDeJuego::dormidosHoy().empty());
+    EXPECT_TRUE(TiempoDeJuego::alguienPuedeJugar());
+    EXPECT_FALSE(TiempoDeJuego::agotadoHoyPara(luis));
 }
