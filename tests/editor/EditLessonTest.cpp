@@ -26,6 +26,28 @@ const std::string otherSounds{ClavesGuardado::carpetaOtrosSonidos};
 
 bool same(const Color& a, Color32 b) { return a.approximately(b.toColor()); }
 
+// A take the microphone gives is refused with a notice: nothing kept, the item not
+// counted; then a voice is recorded, kept, and clears the notice.
+class RefusedTake : public EditLesson {
+  protected:
+    void refusedWithThenAVoiceClears(const std::string& notice) {
+        show(fullLesson);
+        record(0);
+        settle();
+        EXPECT_EQ(manager->textoGuardado->text(), notice);
+        EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
+        EXPECT_EQ(manager->recsAmount, 0);
+        EXPECT_FALSE(std::filesystem::exists(stagedFile(syllables, "ma")));
+
+        speakIntoTheMicrophone();
+        record(0);
+        settle();
+        EXPECT_EQ(manager->textoGuardado->text(), "") << "a recording of a voice clears the notice";
+        EXPECT_EQ(manager->recsAmount, 1);
+        EXPECT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma")));
+    }
+};
+
 } // namespace
 
 TEST_F(EditLesson, CountsTheItemsOfALessonFromItsRecordButtonsAndFillsTheirSlots) {
@@ -279,42 +301,17 @@ TEST_F(EditLesson, ACaptureTooShortToKeepDoesNotCountAsRecorded) {
 
 // A microphone that delivers exact silence (muted, unplugged behind an adapter):
 // the recording does not count, and the editor says why.
-TEST_F(EditLesson, ARecordingWithNoSoundSaysSoAndDoesNotCount) {
+TEST_F(RefusedTake, ARecordingWithNoSoundSaysSoAndDoesNotCount) {
     test.platform().microphone().setSource(std::make_unique<ToneCaptureSource>(440, 0.0f));
-    show(fullLesson);
-    record(0);
-    settle();
-    EXPECT_EQ(manager->textoGuardado->text(), RecPlayAudioButton::avisoSinSonido);
-    EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
-    EXPECT_EQ(manager->recsAmount, 0);
-    EXPECT_FALSE(std::filesystem::exists(stagedFile(syllables, "ma")));
-
-    speakIntoTheMicrophone();
-    record(0);
-    settle();
-    EXPECT_EQ(manager->textoGuardado->text(), "") << "a recording with sound clears the notice";
-    EXPECT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma")));
+    refusedWithThenAVoiceClears(RecPlayAudioButton::avisoSinSonido);
 }
 
 // Sound, but no voice in it (a steady tone, as a fridge hums): refused with its own
 // notice, which a voice clears; the silent microphone's notice is not this one.
-TEST_F(EditLesson, ARecordingWithNoVoiceSaysSoAndDoesNotCount) {
+TEST_F(RefusedTake, ARecordingWithNoVoiceSaysSoAndDoesNotCount) {
     test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
-    show(fullLesson);
-    record(0);
-    settle();
-    EXPECT_EQ(manager->textoGuardado->text(), RecPlayAudioButton::avisoSinVoz);
+    refusedWithThenAVoiceClears(RecPlayAudioButton::avisoSinVoz);
     EXPECT_NE(RecPlayAudioButton::avisoSinVoz, RecPlayAudioButton::avisoSinSonido);
-    EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
-    EXPECT_EQ(manager->recsAmount, 0);
-    EXPECT_FALSE(std::filesystem::exists(stagedFile(syllables, "ma")));
-
-    speakIntoTheMicrophone();
-    record(0);
-    settle();
-    EXPECT_EQ(manager->textoGuardado->text(), "");
-    EXPECT_EQ(manager->recsAmount, 1);
-    EXPECT_TRUE(std::filesystem::exists(stagedFile(syllables, "ma")));
 }
 
 // The save button off saves nothing; a touch on it says why, never silence.

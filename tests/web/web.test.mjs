@@ -64,6 +64,18 @@ async function listenBar(page) {
 }
 
 // The clips whose sound started, from the events file that "?events" asks for.
+// From the welcome screen to the m lesson's Listen test in Neptune's menu, played to
+// its finish screen (within `seconds`).
+async function playTheMLessonsListenTest(page, seconds) {
+  await tap(page, 'ButtonAprenderAleer');
+  await tap(page, 'ButtonNeptuno');
+  await waitFor(page, 'ButtonEscucharMaMeMiMoMu');
+  await swipe(page, { x: 900, y: 400 }, { x: 500, y: 400 }, 0.4);
+  await page.waitForTimeout(1500);
+  await tap(page, 'ButtonEscucharMaMeMiMoMu');
+  await waitFor(page, 'ScreenFinishEscuchar', seconds);
+}
+
 function soundsStarted(page) {
   return page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/tmp/perico-events.jsonl'))
     .split('\n').filter((line) => line).map((line) => JSON.parse(line))
@@ -171,13 +183,7 @@ test('a parent records the m lesson from the microphone behind the gate, and Lis
   }
   await tap(page, 'ToggleVocesGrabadas');
   await tap(page, 'ButtonAtras');
-  await tap(page, 'ButtonAprenderAleer');
-  await tap(page, 'ButtonNeptuno');
-  await waitFor(page, 'ButtonEscucharMaMeMiMoMu');
-  await swipe(page, { x: 900, y: 400 }, { x: 500, y: 400 }, 0.4);
-  await page.waitForTimeout(1500);
-  await tap(page, 'ButtonEscucharMaMeMiMoMu');
-  await waitFor(page, 'ScreenFinishEscuchar', 90);
+  await playTheMLessonsListenTest(page, 90);
   const clips = new Set(await soundsStarted(page));
   for (const syllable of ['ma', 'me', 'mi', 'mo', 'mu']) {
     assert.ok(clips.has(`Syllables/${syllable}`), `the recording of ${syllable} plays: ${[...clips]}`);
@@ -309,13 +315,7 @@ test('with "Perico me escucha" on, the m lesson\'s Listen test hears the child i
     await page.waitForTimeout(500);
     assert.equal((await probe(page, 'EstadoPericoMeEscucha')).text, 'Encendido: Perico escucha a tu hijo');
     await tap(page, 'ButtonAtras');
-    await tap(page, 'ButtonAprenderAleer');
-    await tap(page, 'ButtonNeptuno');
-    await waitFor(page, 'ButtonEscucharMaMeMiMoMu');
-    await swipe(page, { x: 900, y: 400 }, { x: 500, y: 400 }, 0.4);
-    await page.waitForTimeout(1500);
-    await tap(page, 'ButtonEscucharMaMeMiMoMu');
-    await waitFor(page, 'ScreenFinishEscuchar', 120);
+    await playTheMLessonsListenTest(page, 120);
 
     const events = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/tmp/perico-events.jsonl'))
       .split('\n').filter((line) => line).map((line) => JSON.parse(line)));
