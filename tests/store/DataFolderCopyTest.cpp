@@ -18,6 +18,14 @@ using perico::TarArchive;
 
 namespace {
 
+// A platform on a data folder that keeps its log to the file.
+perico::PlatformOptions quietIn(const std::filesystem::path& folder) {
+    perico::PlatformOptions options;
+    options.dataDir = folder;
+    options.echoLog = false;
+    return options;
+}
+
 void put(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
@@ -167,13 +175,13 @@ TEST(DataFolderCopy, RestoredOnAnotherDeviceItsRecordsReadUnderTheIdentityTheyCa
     perico::test::TemporaryFolder first, second;
     std::vector<std::uint8_t> copy;
     {
-        perico::Platform platform({.dataDir = first.path(), .echoLog = false});
+        perico::Platform platform(quietIn(first.path()));
         perico::PlatformScope scope(platform);
         SaveOpenPlayerData::SetInt("AyudaWelcome", 4);
         copy = DataFolderCopy::make(first.path(), {"1", "hoy"});
     }
     put(second.path() / "device-identity", "perico-otro_equipo\n");
-    perico::Platform platform({.dataDir = second.path(), .echoLog = false});
+    perico::Platform platform(quietIn(second.path()));
     perico::PlatformScope scope(platform);
     EXPECT_EQ(SaveOpenPlayerData::GetInt("AyudaWelcome"), 0);
     DataFolderCopy::restore(second.path(), DataFolderCopy::check(copy), second.path() / "copias-anteriores/a.perico",
