@@ -15,7 +15,9 @@ var systemLocale = typeof navigator !== 'undefined' && navigator.language ? navi
 // (WebAssetPackages), so that the first visit downloads one. The last package that
 // came in is remembered here for the next visit's start (the one the service worker
 // has, offline too); the app keeps the choice in its store and asks for it at every
-// start. Until a package is in, the app speaks with the other.
+// start. Until a package is in, the app speaks with the other. The school letters
+// come the same way (packages/letra-andika), asked for by the app once a parent
+// chooses them; until they are in, the lessons are drawn in the app's letters.
 var packageLoads = {};
 // The virtual folders take files once the program's memory is there (preRun).
 var programReady;

@@ -463,3 +463,61 @@ test('España chosen offline, its voices not yet had: Latin America\'s go on spe
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
 });
+
+const schoolLetters = '/usr/share/fonts/truetype/andika/Andika-Regular.ttf';
+
+function schoolLettersIn(page) {
+  return page.evaluate((file) => Module.FS.analyzePath(file).exists, schoolLetters);
+}
+
+test('the school letters come only once a parent chooses them, the app\'s letters drawing until they are in', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true, locale: 'es-MX' });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page, address);
+  await tap(page, 'ButtonAceptar');
+  await waitFor(page, 'ButtonAjustes');
+  await page.waitForTimeout(2000);
+  assert.ok(!(await packagesLoaded(page)).some((file) => file.includes('letra')), 'a first visit does not fetch them');
+  assert.equal(await schoolLettersIn(page), false);
+
+  await hold(page, 'ButtonEditarLecciones', 2.5);
+  await waitFor(page, 'ButtonAbrirEditor');
+  for (let swipes = 0; (await probe(page, 'ButtonLetraEscolar')).x >= size.width; ++swipes) {
+    assert.ok(swipes < 12, 'the letters\' page comes into view');
+    await swipe(page, { x: 1000, y: 300 }, { x: 300, y: 300 }, 0.4);
+    await page.waitForTimeout(1200);
+  }
+  // Chosen with the network gone (after the swipes: their devtools session would
+  // bring navigator.onLine back): the caption in the school letters stays in the app's.
+  await context.setOffline(true);
+  await page.waitForFunction(() => !navigator.onLine, null, { timeout: 5000 });
+  await tap(page, 'ButtonLetraEscolar');
+  await page.waitForTimeout(1500);
+  assert.equal(await schoolLettersIn(page), false);
+  assert.match((await probe(page, 'ButtonLetraEscolar')).font, /ComicNeue-/, 'drawn in the app\'s letters meanwhile');
+  // Online again, they come in and the page draws with them.
+  await context.setOffline(false);
+  await page.waitForFunction((file) => Module.FS.analyzePath(file).exists, schoolLetters, { timeout: 30000 });
+  assert.ok((await packagesLoaded(page)).includes('/packages/letra-andika.data'), 'choosing them fetches them');
+  await page.waitForTimeout(1000);
+  assert.match((await probe(page, 'ButtonLetraEscolar')).font, /andika\/Andika-/);
+
+  // A lesson's cards in them.
+  await tap(page, 'ButtonAtras');
+  await tap(page, 'ButtonAprenderAleer');
+  await tap(page, 'ButtonNeptuno');
+  await tap(page, 'ButtonEscucharAEIOU');
+  const card = await waitFor(page, 'SilabaEscuchar (0)', 30);
+  assert.match(card.font, /andika\/Andika-/, `the lesson's card is drawn in the school letters: ${JSON.stringify(card)}`);
+
+  // Kept by the service worker: offline, the next start loads them, as it finds them chosen.
+  await keptByServiceWorker(page, 'packages/letra-andika.data');
+  await context.setOffline(true);
+  await page.reload();
+  await startApp(page, address);
+  await waitFor(page, 'ButtonAprenderAleer', 30);
+  await page.waitForFunction((file) => Module.FS.analyzePath(file).exists, schoolLetters, { timeout: 30000 });
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
