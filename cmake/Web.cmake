@@ -124,15 +124,20 @@ endforeach()
 add_custom_command(
   OUTPUT ${PERICO_WEB_OUT}/sw.js
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_web_pages} ${perico_web_pictures} ${PERICO_WEB_OUT}
-  # The privacy page, which the app opens in a tab of its own.
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Assets/privacidad ${PERICO_WEB_OUT}/privacidad
-  # The fonts travel in the data package: their licences go with them.
+  # The privacy page, which the app opens in a tab of its own: the desktop's, saying
+  # where a browser keeps the data and what it fetches.
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PERICO_WEB_OUT}/privacidad
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/Assets/privacidad/politica.html
+          -DSECTIONS=${perico_web}/privacidad/secciones-del-navegador.html -DOUT=${PERICO_WEB_OUT}/privacidad/politica.html
+          -P ${CMAKE_SOURCE_DIR}/cmake/WebPrivacyPage.cmake
+  # The fonts travel with the app: their licences go with them.
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PERICO_WEB_OUT}/licencias
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_font_licences} ${PERICO_WEB_OUT}/licencias
   COMMAND ${CMAKE_COMMAND} -DOUT=${PERICO_WEB_OUT} -DTEMPLATE=${perico_web}/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in ${perico_privacy_files}
           ${perico_web_packages} ${perico_web_icons} ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+          ${perico_web}/privacidad/secciones-del-navegador.html ${CMAKE_SOURCE_DIR}/cmake/WebPrivacyPage.cmake
           ${perico_font_licences}
   COMMENT "Writing the web app's page and service worker"
   VERBATIM)

@@ -258,6 +258,10 @@ test('F11, the privacy page in a tab of its own, and a refused microphone showin
   const policy = await opened;
   await policy.waitForLoadState();
   assert.equal(new URL(policy.url()).pathname, '/privacidad/politica.html');
+  // In a browser the data is the browser's, not a folder of the computer.
+  const policyText = await policy.textContent('body');
+  assert.match(policyText, /almacenamiento que el navegador\s+guarda para la dirección de Perico \(IndexedDB\)/);
+  assert.doesNotMatch(policyText, /local\/share|no se conecta a internet/);
   await policy.close();
 
   // No permission given: the browser refuses the microphone.
