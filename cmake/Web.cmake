@@ -1,7 +1,8 @@
 # The web app: build/web/ holds index.html, perico.js/perico.wasm, perico.data (the
-# assets but the voices, and the font, as a preloaded package), one package of voices
-# per variant in packages/ (a visit loads the one it speaks), the manifest with the
-# icons, and the service worker that caches it. Any static web server can serve it.
+# assets but the voices and the school letters, and the app's font, as a preloaded
+# package), in packages/ one package of voices per variant (a visit loads the one it
+# speaks) and one of the school letters (loaded once they are chosen), the manifest
+# with the icons, and the service worker that caches it. Any static web server can serve it.
 
 set(PERICO_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web app is written")
 set(perico_web ${CMAKE_SOURCE_DIR}/web)
@@ -20,11 +21,11 @@ set(perico_reader_font_dir /usr/share/fonts/truetype/andika)
 set(perico_packaged
   ${CMAKE_SOURCE_DIR}/Assets/content@/share/perico/content
   ${CMAKE_SOURCE_DIR}/Assets/art@/share/perico/art
-  ${CMAKE_SOURCE_DIR}/Assets/privacidad@/share/perico/privacidad
   ${perico_generated_assets}/sounds@/share/perico/sounds)
+set(perico_reader_fonts "")
 foreach(style Regular Bold Italic BoldItalic)
-  list(APPEND perico_packaged ${perico_font_dir}/ComicNeue-${style}.otf@${perico_font_dir}/ComicNeue-${style}.otf
-       ${perico_reader_font_dir}/Andika-${style}.ttf@${perico_reader_font_dir}/Andika-${style}.ttf)
+  list(APPEND perico_packaged ${perico_font_dir}/ComicNeue-${style}.otf@${perico_font_dir}/ComicNeue-${style}.otf)
+  list(APPEND perico_reader_fonts ${perico_reader_font_dir}/Andika-${style}.ttf@${perico_reader_font_dir}/Andika-${style}.ttf)
 endforeach()
 list(TRANSFORM perico_packaged PREPEND "--preload-file=")
 
@@ -39,25 +40,33 @@ target_link_options(perico PRIVATE
 set_property(TARGET perico APPEND PROPERTY LINK_DEPENDS ${perico_web}/perico-pre.js)
 add_dependencies(perico perico_assets)
 
-# The voices, one package per variant: packages/voces-<variant>.data and the list of
-# its files (.json), which the page loads (web/perico-pre.js) at the same place in
-# the virtual folders as an installed copy's share/perico/voices/<variant>.
+# The packages a visit loads only when the app asks for them (web/perico-pre.js):
+# packages/<name>.data and the list of its files (.json), placed at the same paths in
+# the virtual folders as an installed copy has them.
 set(perico_web_packages "")
-foreach(variant es-ES es-419)
-  set(package ${PERICO_WEB_OUT}/packages/voces-${variant})
-  set(packager_js ${CMAKE_BINARY_DIR}/packages/voces-${variant}.js)
+function(perico_web_package name)
+  set(package ${PERICO_WEB_OUT}/packages/${name})
+  set(packager_js ${CMAKE_BINARY_DIR}/packages/${name}.js)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PRELOAD;DEPENDS")
   add_custom_command(
     OUTPUT ${package}.data ${package}.json
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PERICO_WEB_OUT}/packages ${CMAKE_BINARY_DIR}/packages
     COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${package}.data
-            --preload ${perico_generated_assets}/voices/${variant}@/share/perico/voices/${variant}
-            --separate-metadata --js-output=${packager_js}
+            --preload ${arg_PRELOAD} --separate-metadata --js-output=${packager_js}
     COMMAND ${CMAKE_COMMAND} -E copy ${packager_js}.metadata ${package}.json
-    DEPENDS ${perico_voices}
-    COMMENT "Packing the ${variant} voices for the web"
+    DEPENDS ${arg_DEPENDS}
+    COMMENT "Packing ${name} for the web"
     VERBATIM)
-  list(APPEND perico_web_packages ${package}.data ${package}.json)
+  set(perico_web_packages ${perico_web_packages} ${package}.data ${package}.json PARENT_SCOPE)
+endfunction()
+# The voices, one package per variant, at share/perico/voices/<variant>.
+foreach(variant es-ES es-419)
+  perico_web_package(voces-${variant} PRELOAD ${perico_generated_assets}/voices/${variant}@/share/perico/voices/${variant}
+                     DEPENDS ${perico_voices})
 endforeach()
+# The school letters (Andika, 2.8 MB), fetched once a parent chooses them.
+string(REGEX REPLACE "@[^;]*" "" perico_reader_font_files "${perico_reader_fonts}")
+perico_web_package(letra-andika PRELOAD ${perico_reader_fonts} DEPENDS ${perico_reader_font_files})
 
 # The manifest's and the home screen's PNG icons, drawn from the app's SVG by the
 # engine as the desktop's are (tools/render-icon, built here to run in node): 192
@@ -115,15 +124,20 @@ endforeach()
 add_custom_command(
   OUTPUT ${PERICO_WEB_OUT}/sw.js
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_web_pages} ${perico_web_pictures} ${PERICO_WEB_OUT}
-  # The privacy page, which the app opens in a tab of its own.
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Assets/privacidad ${PERICO_WEB_OUT}/privacidad
-  # The fonts travel in the data package: their licences go with them.
+  # The privacy page, which the app opens in a tab of its own: the desktop's, saying
+  # where a browser keeps the data and what it fetches.
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PERICO_WEB_OUT}/privacidad
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/Assets/privacidad/politica.html
+          -DSECTIONS=${perico_web}/privacidad/secciones-del-navegador.html -DOUT=${PERICO_WEB_OUT}/privacidad/politica.html
+          -P ${CMAKE_SOURCE_DIR}/cmake/WebPrivacyPage.cmake
+  # The fonts travel with the app: their licences go with them.
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PERICO_WEB_OUT}/licencias
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${perico_font_licences} ${PERICO_WEB_OUT}/licencias
   COMMAND ${CMAKE_COMMAND} -DOUT=${PERICO_WEB_OUT} -DTEMPLATE=${perico_web}/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   DEPENDS perico ${perico_web_pages} ${perico_web_pictures} ${perico_web}/sw.js.in ${perico_privacy_files}
           ${perico_web_packages} ${perico_web_icons} ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
+          ${perico_web}/privacidad/secciones-del-navegador.html ${CMAKE_SOURCE_DIR}/cmake/WebPrivacyPage.cmake
           ${perico_font_licences}
   COMMENT "Writing the web app's page and service worker"
   VERBATIM)

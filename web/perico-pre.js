@@ -15,7 +15,9 @@ var systemLocale = typeof navigator !== 'undefined' && navigator.language ? navi
 // (WebAssetPackages), so that the first visit downloads one. The last package that
 // came in is remembered here for the next visit's start (the one the service worker
 // has, offline too); the app keeps the choice in its store and asks for it at every
-// start. Until a package is in, the app speaks with the other.
+// start. Until a package is in, the app speaks with the other. The school letters
+// come the same way (packages/letra-andika), asked for by the app once a parent
+// chooses them; until they are in, the lessons are drawn in the app's letters.
 var packageLoads = {};
 // The virtual folders take files once the program's memory is there (preRun).
 var programReady;
@@ -309,3 +311,40 @@ Module['pericoScreen'] = (function () {
     }
   };
 })();
+
+// The family's copy as a download (WebUserFiles): the file written in memory is
+// handed to the browser and let go.
+Module['pericoDownload'] = function (path) {
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/octet-stream' }));
+  link.download = path.substring(path.lastIndexOf('/') + 1);
+  FS.unlink(path);
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+};
+
+// A file the parent picks, written at `target` for the app to read. A browser opens
+// its picker only within a touch, click or key: the app asks during a held touch,
+// so it opens as the finger lifts. The bytes go to a file of their own first and are
+// renamed into place whole, so that the app never finds half a file.
+Module['pericoPick'] = function (target, extension) {
+  var input = document.createElement('input');
+  input.type = 'file';
+  input.accept = '.' + extension;
+  input.onchange = function () {
+    var file = input.files && input.files[0];
+    if (!file) return;
+    file.arrayBuffer().then(function (bytes) {
+      FS.writeFile(target + '.parte', new Uint8Array(bytes));
+      FS.rename(target + '.parte', target);
+    }).catch(function (error) { console.warn('perico: the chosen file cannot be read (' + describe(error) + ')'); });
+  };
+  var events = ['pointerup', 'touchend', 'mouseup', 'keydown'];
+  function open() {
+    events.forEach(function (type) { document.removeEventListener(type, open, true); });
+    input.click();
+  }
+  events.forEach(function (type) { document.addEventListener(type, open, true); });
+};

@@ -62,5 +62,7 @@ void LetraPage::build(Scene& scene, const SteppedStrip::Parts& strip, int step) 
                                 -50);
     // The school letters' caption in their own letters.
     typefaces.back()->sceneObject().getComponentInChildren<Text>()->setReaderTypeface(true);
+    for (SettingAppControl* choice : typefaces)
+        choice->sceneObject().getComponent<Button>()->addListener([] { AjustesDeLetra::TraeLaEscolarSiElegida(); });
     followedBy(typefaces, sample);
 }

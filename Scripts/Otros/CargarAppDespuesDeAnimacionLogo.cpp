@@ -3,6 +3,7 @@
 #include "Scripts/Ajustes/VozDePerico.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Otros/AjusteGuardadoDePantalla.h"
+#include "Scripts/Padres/AjustesDeLetra.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
@@ -54,6 +55,7 @@ void CargarAppDespuesDeAnimacionLogo::awake() {
     // Before any voice is loaded: the first start speaks the system's Spanish.
     VozDePerico::GuardaSegunElIdiomaSiFalta();
     VozDePerico::TraeLaElegida();
+    AjustesDeLetra::TraeLaEscolarSiElegida();
     // The fit found for a screen of this height is reused; another height fits again from 0.
     int altoPantalla = static_cast<int>(engine().screenSize().y);
     int altoGuardado = SO::GetInt(nombre(CG::aspectration.nombre));

@@ -2,6 +2,7 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/core/Platform.h"
 
 #include <string>
 
@@ -31,6 +32,10 @@ float AjustesDeLetra::Espacio() {
 }
 
 bool AjustesDeLetra::Escolar() { return Leido(ClavesGuardado::LetraEscolar) == escolar; }
+
+void AjustesDeLetra::TraeLaEscolarSiElegida() {
+    if (Escolar()) perico::Platform::current().assetPackages().want("letra", "andika");
+}
 
 void AjustesDeLetra::GuardaLaMayor() {
     SaveOpenPlayerData::SetString(std::string(ClavesGuardado::TamanoDeLetra.nombre), std::string(muyGrande));

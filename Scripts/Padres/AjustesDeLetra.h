@@ -16,6 +16,9 @@ class AjustesDeLetra {
     // The room after each letter, in font sizes: 0, 0.08 or 0.16.
     static float Espacio();
     static bool Escolar();
+    // With the school letters chosen, has their typeface fetched where a build brings
+    // it in only when wanted (the browser); the lessons use it once it is there.
+    static void TraeLaEscolarSiElegida();
     // Every choice at its largest: the biggest letters, the widest room, the reader's typeface.
     static void GuardaLaMayor();
 };

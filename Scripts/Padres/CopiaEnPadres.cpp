@@ -4,7 +4,8 @@
 #include "Scripts/Padres/CopiaDeLaFamilia.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Platform.h"
-#include "platform/services/UserFolders.h"
+
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -15,14 +16,25 @@ std::string Nombrado(const fs::path& archivo) {
     return "«" + archivo.filename().string() + "», en la carpeta " + archivo.parent_path().filename().string();
 }
 
+perico::UserFiles& Archivos() { return perico::Platform::current().userFiles(); }
+
 } // namespace
 
-fs::path CopiaEnPadres::Carpeta() { return perico::UserFolders::documents(); }
+fs::path CopiaEnPadres::Carpeta() { return Archivos().folder(); }
 
 void CopiaEnPadres::start() {
+    // Picked for a page that has gone since: restored only after a hold on this one.
+    if (auto viejo = Archivos().picked()) {
+        std::error_code ignorado;
+        fs::remove(*viejo, ignorado);
+    }
     if (!mensajeTrasRecargar.empty()) {
         Muestra(mensajeTrasRecargar);
         mensajeTrasRecargar.clear();
+        return;
+    }
+    if (Archivos().handedOver()) {
+        Muestra("La copia se descarga; para recuperar una, la eliges entre tus archivos.");
         return;
     }
     auto ultima = CopiaDeLaFamilia::UltimaCopia(Carpeta());
@@ -34,7 +46,12 @@ void CopiaEnPadres::Guardar() {
     fs::path archivo = CopiaDeLaFamilia::ArchivoNuevo(Carpeta());
     try {
         CopiaDeLaFamilia::Guarda(archivo);
-        Muestra("Copia guardada: " + Nombrado(archivo) + ".");
+        if (!Archivos().handedOver()) {
+            Muestra("Copia guardada: " + Nombrado(archivo) + ".");
+            return;
+        }
+        Archivos().handOver(archivo);
+        Muestra("Copia descargada: «" + archivo.filename().string() + "».");
     } catch (const std::exception& error) {
         engine().platform().log().error(std::string("the copy was not saved: ") + error.what());
         Muestra("No se pudo guardar la copia en la carpeta " + Carpeta().filename().string() + ".");
@@ -42,13 +59,31 @@ void CopiaEnPadres::Guardar() {
 }
 
 void CopiaEnPadres::Recuperar() {
+    if (Archivos().handedOver()) {
+        Archivos().pick("perico");
+        Muestra("Elige el archivo de la copia («perico-….perico»).");
+        return;
+    }
     auto ultima = CopiaDeLaFamilia::UltimaCopia(Carpeta());
     if (!ultima) {
         Muestra("No hay ninguna copia «perico-….perico» en la carpeta " + Carpeta().filename().string() + ".");
         return;
     }
+    RecuperaDe(*ultima);
+}
+
+// The file the browser's picker brought in, read back as a copy in the folder is.
+void CopiaEnPadres::update() {
+    auto elegido = Archivos().picked();
+    if (!elegido) return;
+    RecuperaDe(*elegido);
+    std::error_code ignorado;
+    fs::remove(*elegido, ignorado);
+}
+
+void CopiaEnPadres::RecuperaDe(const fs::path& archivo) {
     try {
-        fs::path apartado = CopiaDeLaFamilia::Recupera(*ultima);
+        fs::path apartado = CopiaDeLaFamilia::Recupera(archivo);
         mensajeTrasRecargar = "Copia recuperada. Lo que había se guardó aparte en «" + apartado.filename().string() +
                               "», en los datos de Perico.";
     } catch (const perico::ArchiveError& error) {

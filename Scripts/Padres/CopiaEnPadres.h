@@ -11,7 +11,9 @@
 
 // The copy's page of the parents' area: "Guardar una copia" writes the family's
 // data to the user's Documents folder; "Recuperar una copia" (held, as the gate)
-// reads the newest copy there back. Each says what happened in `mensaje`. After a
+// reads the newest copy there back. In a browser the copy is downloaded instead, and
+// the one to read back is chosen in the browser's file picker. Each says what
+// happened in `mensaje`. After a
 // copy is restored the area is built again, so that every page shows the restored
 // settings, and the message waits for it.
 class CopiaEnPadres : public perico::Behaviour {
@@ -21,6 +23,7 @@ class CopiaEnPadres : public perico::Behaviour {
     std::function<void()> antesDeRecargar;
 
     void start() override;
+    void update() override;
 
     void Guardar();
     void Recuperar();
@@ -29,6 +32,7 @@ class CopiaEnPadres : public perico::Behaviour {
     static std::filesystem::path Carpeta();
 
   private:
+    void RecuperaDe(const std::filesystem::path& archivo);
     void Muestra(const std::string& texto);
 
     static inline perico::ClassWide<std::string> mensajeTrasRecargar;

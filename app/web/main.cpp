@@ -14,6 +14,7 @@
 #include "platform/core/Platform.h"
 #include "platform/services/WebAssetPackages.h"
 #include "platform/services/WebBrowser.h"
+#include "platform/services/WebUserFiles.h"
 #include "platform/core/WebMicrophonePermission.h"
 
 #include <emscripten.h>
@@ -45,6 +46,7 @@ struct WebApp {
         platform.setBrowser(std::make_unique<WebBrowser>(platform.events()));
         platform.setMicrophonePermission(std::make_unique<WebMicrophonePermission>(platform));
         platform.setAssetPackages(std::make_unique<WebAssetPackages>());
+        platform.setUserFiles(std::make_unique<WebUserFiles>());
         platform.microphone().setSource(std::make_unique<SdlCaptureSource>());
         addStandardSystems(engine, &device);
         host = std::make_unique<WebHost>(engine, "Perico");

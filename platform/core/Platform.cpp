@@ -1,6 +1,7 @@
 #include "platform/core/Platform.h"
 
 #include "platform/core/DesktopMicrophonePermission.h"
+#include "platform/services/DocumentsUserFiles.h"
 #include "platform/services/InstalledAssetPackages.h"
 #include "platform/services/RecordingBrowser.h"
 #include "platform/services/SystemBrowser.h"
@@ -34,6 +35,7 @@ Platform::Platform(const PlatformOptions& options)
     microphonePermission_ =
         std::make_unique<DesktopMicrophonePermission>(*this, DesktopMicrophonePermission::runningSystem());
     assetPackages_ = std::make_unique<InstalledAssetPackages>();
+    userFiles_ = std::make_unique<DocumentsUserFiles>();
 }
 
 Platform::~Platform() = default;

@@ -7,6 +7,7 @@
 #include "platform/services/AdvertisingService.h"
 #include "platform/services/AssetPackages.h"
 #include "platform/services/Browser.h"
+#include "platform/services/UserFiles.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/Device.h"
@@ -80,6 +81,7 @@ public:
     Browser& browser() { return *browser_; }
     MicrophonePermission& microphonePermission() { return *microphonePermission_; }
     AssetPackages& assetPackages() { return *assetPackages_; }
+    UserFiles& userFiles() { return *userFiles_; }
     void setAdvertising(std::unique_ptr<AdvertisingService> service) { advertising_ = std::move(service); }
     void setReview(std::unique_ptr<ReviewService> service) { review_ = std::move(service); }
     void setBrowser(std::unique_ptr<Browser> browser) { browser_ = std::move(browser); }
@@ -87,6 +89,7 @@ public:
         microphonePermission_ = std::move(permission);
     }
     void setAssetPackages(std::unique_ptr<AssetPackages> packages) { assetPackages_ = std::move(packages); }
+    void setUserFiles(std::unique_ptr<UserFiles> files) { userFiles_ = std::move(files); }
 
 private:
     friend class PlatformScope;
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<Browser> browser_;
     std::unique_ptr<MicrophonePermission> microphonePermission_;
     std::unique_ptr<AssetPackages> assetPackages_;
+    std::unique_ptr<UserFiles> userFiles_;
 };
 
 // Installs a platform as the current one for its lifetime and restores the one before.

@@ -24,7 +24,7 @@ EM_JS(void, pericoScreenWish, (int fullscreen, int kiosk), {
 } // namespace
 
 WebHost::WebHost(Engine& engine, const std::string& title) : window_(engine, title, firstWidth, firstHeight) {
-    WebObjectProbe::attach(engine);
+    WebObjectProbe::attach(engine, window_.renderer().fonts());
     // In place of the window's own follower: the browser's full screen is the page's.
     ScreenMode& mode = Platform::current().screenMode();
     mode.follow([&mode](bool fullscreen) { pericoScreenWish(fullscreen, mode.kiosk()); });

@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/host/Letterbox.h"
 #include "platform/host/ScreenPlace.h"
+#include "platform/render/FontCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -20,6 +21,7 @@ namespace {
 
 // The page runs one engine; the exported function has no other way to reach it.
 Engine* probed = nullptr;
+const FontCache* probedFonts = nullptr;
 
 nlohmann::json describe(SceneObject& object) {
     nlohmann::json found = {{"count", 1}};
@@ -33,14 +35,20 @@ nlohmann::json describe(SceneObject& object) {
     }
     const Button* button = object.getComponent<Button>();
     found["ready"] = !button || (button->isActiveAndEnabled() && button->interactable());
-    if (const Text* text = object.getComponentInChildren<Text>()) found["text"] = text->text();
+    if (const Text* text = object.getComponentInChildren<Text>()) {
+        found["text"] = text->text();
+        found["font"] = probedFonts->fileFor(text->face().style, text->face().typeface).string();
+    }
     if (const Image* image = object.getComponent<Image>()) found["fill"] = image->fillAmount();
     return found;
 }
 
 } // namespace
 
-void WebObjectProbe::attach(Engine& engine) { probed = &engine; }
+void WebObjectProbe::attach(Engine& engine, const FontCache& fonts) {
+    probed = &engine;
+    probedFonts = &fonts;
+}
 
 } // namespace perico
 

@@ -312,6 +312,7 @@ WindowHost::Turn WindowHost::frame(const std::function<void()>& afterFrame) {
     syncScreenSize();
     engine_.frame(elapsed);
     renderer_->setViewport(&area_);
+    if (renderer_->fontsArrived()) repaint_.invalidate();
     bool drawn = visible_ && repaint_.needed(engine_, sceneRenderer_, *renderer_);
     if (drawn) draw();
     if (afterFrame) afterFrame();

@@ -50,6 +50,7 @@ public:
     Surface capture() const;
 
     SceneRenderer& sceneRenderer() { return sceneRenderer_; }
+    Renderer& renderer() { return *renderer_; }
     SDL_Window* sdl() const { return window_; }
 
 private:

@@ -47,6 +47,11 @@ const std::filesystem::path& fileOf(const FontCache::Family& family, FontCache::
     return family.normal;
 }
 
+constexpr FontCache::Style allStyles[] = {FontCache::Style::Normal, FontCache::Style::Bold, FontCache::Style::Italic,
+                                          FontCache::Style::BoldItalic};
+// Half a second at 60 frames a second: a stat of four files, not one a frame.
+constexpr int framesBetweenLooks = 30;
+
 void logProblem(const std::string& text) {
     if (Platform::isInstalled()) Platform::current().log().error(text);
 }
@@ -68,20 +73,42 @@ FontCache::FontCache() : FontCache(installedFamilies(), readerFamilies()) {}
 // The first installed family leads; each style falls back to the same style of the
 // families after it, then to the normal styles. The reader's typeface tries its own
 // families first, then the app's.
-FontCache::FontCache(std::vector<Family> families, std::vector<Family> readerFamilies) {
+FontCache::FontCache(std::vector<Family> families, std::vector<Family> readerFamilies)
+    : readerFamilies_(std::move(readerFamilies)) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start fonts: ") + TTF_GetError());
     auto first = std::find_if(families.begin(), families.end(),
                               [](const Family& family) { return std::filesystem::exists(family.normal); });
     if (first == families.end())
         throw std::runtime_error("no font found: install fonts-comic-neue or fonts-dejavu-core");
     families.erase(families.begin(), first);
-    for (Style style : {Style::Normal, Style::Bold, Style::Italic, Style::BoldItalic}) {
-        files_[{Typeface::App, style}] = triedFor(families, style);
-        std::vector<std::filesystem::path> reader = triedFor(readerFamilies, style);
-        const std::vector<std::filesystem::path>& app = files_[{Typeface::App, style}];
+    for (Style style : allStyles) files_[{Typeface::App, style}] = triedFor(families, style);
+    chooseReaderFiles();
+    readerMissing_ = !readerFamilies_.empty() && triedFor(readerFamilies_, Style::Normal).empty();
+}
+
+void FontCache::chooseReaderFiles() {
+    for (Style style : allStyles) {
+        std::vector<std::filesystem::path> reader = triedFor(readerFamilies_, style);
+        const std::vector<std::filesystem::path>& app = files_.at({Typeface::App, style});
         reader.insert(reader.end(), app.begin(), app.end());
         files_[{Typeface::Reader, style}] = std::move(reader);
     }
+}
+
+bool FontCache::readerArrived() {
+    if (!readerMissing_ || ++readerLooks_ % framesBetweenLooks != 0) return false;
+    if (triedFor(readerFamilies_, Style::Normal).empty()) return false;
+    readerMissing_ = false;
+    chooseReaderFiles();
+    for (auto kept = fonts_.begin(); kept != fonts_.end();) {
+        if (kept->first.first.first != Typeface::Reader) {
+            ++kept;
+            continue;
+        }
+        TTF_CloseFont(kept->second);
+        kept = fonts_.erase(kept);
+    }
+    return true;
 }
 
 FontCache::~FontCache() {

@@ -589,6 +589,22 @@ void Renderer::evictUnused() {
     drop(texts_, texts);
 }
 
+// Texts drawn in the app's letters in the place of the reader's are drawn again in
+// the reader's.
+bool Renderer::fontsArrived() {
+    if (!fonts_.readerArrived()) return false;
+    for (auto kept = texts_.begin(); kept != texts_.end();) {
+        if (std::get<1>(kept->first).typeface != FontCache::Typeface::Reader) {
+            ++kept;
+            continue;
+        }
+        if (kept->second.texture) SDL_DestroyTexture(kept->second.texture);
+        textureBytes_ -= kept->second.bytes;
+        kept = texts_.erase(kept);
+    }
+    return true;
+}
+
 // Only what was drawn in the frame just before tells whether a size keeps changing.
 void Renderer::forgetSizesBefore(std::int64_t frame) {
     std::erase_if(wantedSizes_, [&](const auto& entry) { return entry.second.last < frame; });

@@ -95,6 +95,9 @@ public:
     void setPlain(bool plain) { plain_ = plain; }
 
     FontCache& fonts() { return fonts_; }
+    // Whether a typeface that came after the start (FontCache::readerArrived) is now
+    // in use: the texts it draws are made again, and what is shown is stale.
+    bool fontsArrived();
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:

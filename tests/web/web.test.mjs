@@ -6,7 +6,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -264,6 +264,10 @@ test('F11, the privacy page in a tab of its own, and a refused microphone showin
   const policy = await opened;
   await policy.waitForLoadState();
   assert.equal(new URL(policy.url()).pathname, '/privacidad/politica.html');
+  // In a browser the data is the browser's, not a folder of the computer.
+  const policyText = await policy.textContent('body');
+  assert.match(policyText, /almacenamiento que el navegador\s+guarda para la dirección de Perico \(IndexedDB\)/);
+  assert.doesNotMatch(policyText, /local\/share|no se conecta a internet/);
   await policy.close();
 
   // No permission given: the browser refuses the microphone.
@@ -462,4 +466,146 @@ test('España chosen offline, its voices not yet had: Latin America\'s go on spe
                              null, { timeout: 30000 });
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
+});
+
+const schoolLetters = '/usr/share/fonts/truetype/andika/Andika-Regular.ttf';
+
+function schoolLettersIn(page) {
+  return page.evaluate((file) => Module.FS.analyzePath(file).exists, schoolLetters);
+}
+
+test('the school letters come only once a parent chooses them, the app\'s letters drawing until they are in', async () => {
+  const context = await browser.newContext({ viewport: size, hasTouch: true, locale: 'es-MX' });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await startApp(page, address);
+  await tap(page, 'ButtonAceptar');
+  await waitFor(page, 'ButtonAjustes');
+  await page.waitForTimeout(2000);
+  assert.ok(!(await packagesLoaded(page)).some((file) => file.includes('letra')), 'a first visit does not fetch them');
+  assert.equal(await schoolLettersIn(page), false);
+
+  await hold(page, 'ButtonEditarLecciones', 2.5);
+  await waitFor(page, 'ButtonAbrirEditor');
+  for (let swipes = 0; (await probe(page, 'ButtonLetraEscolar')).x >= size.width; ++swipes) {
+    assert.ok(swipes < 12, 'the letters\' page comes into view');
+    await swipe(page, { x: 1000, y: 300 }, { x: 300, y: 300 }, 0.4);
+    await page.waitForTimeout(1200);
+  }
+  // Chosen with the network gone (after the swipes: their devtools session would
+  // bring navigator.onLine back): the caption in the school letters stays in the app's.
+  await context.setOffline(true);
+  await page.waitForFunction(() => !navigator.onLine, null, { timeout: 5000 });
+  await tap(page, 'ButtonLetraEscolar');
+  await page.waitForTimeout(1500);
+  assert.equal(await schoolLettersIn(page), false);
+  assert.match((await probe(page, 'ButtonLetraEscolar')).font, /ComicNeue-/, 'drawn in the app\'s letters meanwhile');
+  // Online again, they come in and the page draws with them.
+  await context.setOffline(false);
+  await page.waitForFunction((file) => Module.FS.analyzePath(file).exists, schoolLetters, { timeout: 30000 });
+  assert.ok((await packagesLoaded(page)).includes('/packages/letra-andika.data'), 'choosing them fetches them');
+  await page.waitForTimeout(1000);
+  assert.match((await probe(page, 'ButtonLetraEscolar')).font, /andika\/Andika-/);
+
+  // A lesson's cards in them.
+  await tap(page, 'ButtonAtras');
+  await tap(page, 'ButtonAprenderAleer');
+  await tap(page, 'ButtonNeptuno');
+  await tap(page, 'ButtonEscucharAEIOU');
+  const card = await waitFor(page, 'SilabaEscuchar (0)', 30);
+  assert.match(card.font, /andika\/Andika-/, `the lesson's card is drawn in the school letters: ${JSON.stringify(card)}`);
+
+  // Kept by the service worker: offline, the next start loads them, as it finds them chosen.
+  await keptByServiceWorker(page, 'packages/letra-andika.data');
+  await context.setOffline(true);
+  await page.reload();
+  await startApp(page, address);
+  await waitFor(page, 'ButtonAprenderAleer', 30);
+  await page.waitForFunction((file) => Module.FS.analyzePath(file).exists, schoolLetters, { timeout: 30000 });
+  assert.deepEqual(errors, [], 'no error in the console');
+  await context.close();
+});
+
+// From the welcome screen through the gate to the parents' page that shows `name`.
+async function openParentsPageWith(page, name) {
+  await hold(page, 'ButtonEditarLecciones', 2.5);
+  await waitFor(page, 'ButtonAbrirEditor');
+  for (let swipes = 0; (await probe(page, name)).x >= size.width; ++swipes) {
+    assert.ok(swipes < 12, `the parents' page of ${name} comes into view`);
+    await swipe(page, { x: 1000, y: 300 }, { x: 300, y: 300 }, 0.4);
+    await page.waitForTimeout(1200);
+  }
+}
+
+// "Recuperar una copia" held, then `file` chosen in the browser's file picker that the release opens.
+async function restoreFrom(page, file) {
+  const chooser = page.waitForEvent('filechooser', { timeout: 15000 });
+  await hold(page, 'ButtonRecuperarCopia', 2.5);
+  await (await chooser).setFiles(file);
+}
+
+async function copyMessage(page, pattern) {
+  const until = Date.now() + 15000;
+  let text;
+  while (!pattern.test(text = (await probe(page, 'MensajeCopia')).text || '') && Date.now() < until)
+    await page.waitForTimeout(300);
+  assert.match(text, pattern);
+}
+
+// The data folder's kept files that the copy carries and nothing rewrites after it: the records.
+function recordsOf(files) {
+  return Object.fromEntries(Object.entries(files).filter(([name]) =>
+    !/perico\.log|preferences\.json|copias-anteriores|\.lock$/.test(name)));
+}
+
+test('the family\'s copy in the browser is a download, and a copy picked in the browser\'s files is restored', async () => {
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'perico-web-copy-'));
+  try {
+    const first = await browser.newContext({ viewport: size, hasTouch: true, acceptDownloads: true });
+    const page = await first.newPage();
+    const errors = watchErrors(page);
+    await startApp(page, address);
+    await tap(page, 'ButtonAceptar');
+    await openParentsPageWith(page, 'ButtonGuardarCopia');
+    const downloaded = page.waitForEvent('download', { timeout: 15000 });
+    await tap(page, 'ButtonGuardarCopia');
+    const download = await downloaded;
+    assert.match(download.suggestedFilename(), /^perico-\d{4}-\d\d-\d\d\.perico$/);
+    const copy = path.join(folder, download.suggestedFilename());
+    await download.saveAs(copy);
+    await copyMessage(page, /^Copia descargada: «perico-/);
+    const records = recordsOf(await keptFiles(page));
+    assert.ok(Object.keys(records).length > 0, 'the first browser keeps records');
+    assert.deepEqual(errors, [], 'no error in the console');
+    await first.close();
+
+    // Another browser: a damaged copy is refused and changes nothing; the copy is restored whole.
+    const second = await browser.newContext({ viewport: size, hasTouch: true });
+    const other = await second.newPage();
+    const otherErrors = watchErrors(other);
+    await startApp(other, address);
+    await tap(other, 'ButtonAceptar');
+    await openParentsPageWith(other, 'ButtonRecuperarCopia');
+    await other.waitForTimeout(1000);
+    const before = await keptFiles(other);
+    assert.ok(Object.keys(records).some((name) => !(name in before)), 'the other browser has records of its own');
+    const damaged = path.join(folder, 'damaged.perico');
+    const bytes = readFileSync(copy);
+    bytes[Math.floor(bytes.length / 2)] ^= 0xff;
+    writeFileSync(damaged, bytes);
+    await restoreFrom(other, damaged);
+    await copyMessage(other, /No se ha cambiado nada\.$/);
+    assert.deepEqual(recordsOf(await keptFiles(other)), recordsOf(before), 'nothing changed');
+
+    await restoreFrom(other, copy);
+    await copyMessage(other, /^Copia recuperada\./);
+    await other.waitForTimeout(1500);
+    const after = await keptFiles(other);
+    for (const [name, length] of Object.entries(records))
+      assert.equal(after[name], length, `${name} is restored into the browser's storage`);
+    assert.deepEqual(otherErrors, [], 'no error in the console');
+    await second.close();
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 });

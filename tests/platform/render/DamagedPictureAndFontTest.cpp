@@ -53,3 +53,38 @@ TEST(DamagedFont, AFontThatCannotBeOpenedFallsBackToTheOtherFamily) {
     EXPECT_TRUE(fixture.platform().log().contains("the font " + empty.string() + " cannot be read"));
     EXPECT_TRUE(fixture.platform().log().contains("the font " + garbage.string() + " cannot be read"));
 }
+
+// The browser fetches the reader's typeface only once it is chosen: until then its
+// texts are drawn in the app's letters, then in the reader's as soon as it is there.
+TEST(LateFont, AReaderTypefaceThatComesAfterTheStartIsUsedFromThenOn) {
+    test::TestPlatform fixture;
+    const std::filesystem::path installed = "/usr/share/fonts/truetype/andika", late = fixture.dataDir() / "andika";
+    const std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(std::filesystem::exists(installed / "Andika-Regular.ttf") && std::filesystem::exists(dejavu));
+    auto lateFile = [&](const char* style) { return late / (std::string("Andika-") + style + ".ttf"); };
+    FontCache fonts({{dejavu, dejavu, dejavu, dejavu}},
+                    {{lateFile("Regular"), lateFile("Bold"), lateFile("Italic"), lateFile("BoldItalic")}});
+    auto family = [&] { return std::string(TTF_FontFaceFamilyName(fonts.font(FontCache::Style::Normal, 30,
+                                                                             FontCache::Typeface::Reader))); };
+    EXPECT_EQ(family(), "DejaVu Sans");
+    for (int frame = 0; frame < 100; ++frame) ASSERT_FALSE(fonts.readerArrived()) << "nothing came at frame " << frame;
+    std::filesystem::create_directories(late);
+    for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"})
+        std::filesystem::copy_file(installed / (std::string("Andika-") + style + ".ttf"), lateFile(style));
+    int arrivals = 0;
+    for (int frame = 0; frame < 100; ++frame) arrivals += fonts.readerArrived() ? 1 : 0;
+    EXPECT_EQ(arrivals, 1) << "said once, within the frames after the files came";
+    EXPECT_EQ(family(), "Andika");
+    EXPECT_EQ(fonts.fileFor(FontCache::Style::Bold, FontCache::Typeface::Reader), lateFile("Bold"));
+    EXPECT_EQ(std::string(TTF_FontFaceFamilyName(fonts.font(FontCache::Style::Normal, 30))), "DejaVu Sans")
+        << "the app's own letters stay";
+}
+
+TEST(LateFont, AnInstalledReaderTypefaceIsNeverLookedForAgain) {
+    test::TestPlatform fixture;
+    const std::filesystem::path andika = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+    const std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    FontCache fonts({{dejavu, dejavu, dejavu, dejavu}}, {{andika, andika, andika, andika}});
+    for (int frame = 0; frame < 100; ++frame) ASSERT_FALSE(fonts.readerArrived());
+    EXPECT_EQ(fonts.fileFor(FontCache::Style::Normal, FontCache::Typeface::Reader), andika);
+}
