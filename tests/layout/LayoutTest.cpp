@@ -305,6 +305,11 @@ void editorLesson(test::TestEngine& test, const Look& look) {
     test.engine().findAll("ButtonGuardar", false).front()->getComponent<Button>()->setInteractable(true);
     test.seconds(0.5);
     look("");
+    // The list's last rows, scrolled into view: their details are the longest.
+    SceneObject& list = *test.engine().find("ContenidoLecciones");
+    list.rect().setAnchoredPosition({0, list.rect().size().y - list.parent()->rect().size().y});
+    test.seconds(0.5);
+    look("the list's end");
 }
 
 std::vector<Target> everyTarget() {
