@@ -15,6 +15,10 @@ SceneObject& FittedBoard::layer(Scene& scene, SceneObject& parent, const std::st
     return layer;
 }
 
+void FittedBoard::growsWhenTaller(SceneObject& fitted) {
+    fitted.getComponent<FitToParent>()->setGrowthAbove(kit::referenceResolution.y);
+}
+
 void FittedBoard::card(SceneObject& card, float top, float bottom) {
     auto& fit = card.addComponent<FitToParent>();
     fit.setContent(card.rect().rect());

@@ -19,4 +19,9 @@ class FittedBoard {
     // The card itself, whole in its parent (nothing else may scale it), keeping `top`
     // and `bottom` units from its parent's edges: the room of a title or a hint.
     static void card(perico::SceneObject& card, float top = margin, float bottom = margin);
+    // Lets a fitted card or layer grow on a taller interface (a 4:3 screen shows 960
+    // units where the layouts were made for 720), so that what it holds keeps its
+    // size on the screen: the band of an upright phone then gives fingers and eyes
+    // what a landscape screen does.
+    static void growsWhenTaller(perico::SceneObject& fitted);
 };

@@ -76,26 +76,43 @@ SteppedStrip::Parts SettingsPage::strip(Scene& scene, SceneObject& parent, const
                                         const std::string& storageKey) {
     SteppedStrip::Parts strip = SteppedStrip::build(scene, parent, name, pages, storageKey);
     auto& spacing = strip.view.addComponent<EspaciadoDePaginas>();
-    spacing.anchoPagina = cardSize.x;
-    spacing.altoSobreElCentro = cardOffset.y + cardSize.y / 2;
+    spacing.tamanoPagina = cardSize;
+    spacing.centroPagina = cardOffset.y;
     spacing.asoma = peek;
     spacing.bandaDeEsquinas = cornerBand;
+    spacing.altoDeDiseno = kit::referenceResolution.y;
     return strip;
 }
 
-SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name, int step,
-                                 const std::string& heading) {
-    SceneObject& card = SteppedStrip::slot(scene, strip, name, step, cardSize, cardOffset);
-    // Below the title, whole on a short screen.
+namespace {
+
+SceneObject& pageCard(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name, int step,
+                      const std::string& heading, Vec2 size, Vec2 offset) {
+    SceneObject& card = SteppedStrip::slot(scene, strip, name, step, size, offset);
+    // Below the title, whole on a short screen; its options and notes keep their size on a tall one.
     FittedBoard::card(card, roomForTitle);
+    FittedBoard::growsWhenTaller(card);
     RoundedPanel::fill(scene, card, 40, kit::colors::paper);
-    SceneObject& band = kit::box(scene, card, "Cabecera", {0, cardSize.y / 2 - 46}, {cardSize.x - 40, 62});
+    SceneObject& band = kit::box(scene, card, "Cabecera", {0, size.y / 2 - 46}, {size.x - 40, 62});
     kit::card(band).setRaycastTarget(false);
     auto& colour = band.addComponent<ApplyColorManager>();
     colour.appDefaultColorDark = true;
     colour.cambiarcolorImagenUI = true;
     kit::label(scene, band, heading, 36, kit::colors::paper).setRaycastTarget(false);
     return card;
+}
+
+} // namespace
+
+SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name, int step,
+                                 const std::string& heading) {
+    return pageCard(scene, strip, name, step, heading, cardSize, cardOffset);
+}
+
+SceneObject& SettingsPage::buildTall(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name, int step,
+                                     const std::string& heading, float height) {
+    const float top = cardOffset.y + cardSize.y / 2;
+    return pageCard(scene, strip, name, step, heading, {cardSize.x, height}, {cardOffset.x, top - height / 2});
 }
 
 namespace {

@@ -34,6 +34,10 @@ class SettingsPage {
     // The card of page `step`, with its heading.
     static perico::SceneObject& build(perico::Scene& scene, const SteppedStrip::Parts& strip,
                                       const std::string& name, int step, const std::string& heading);
+    // A taller card for a page that needs the room, its top where the others' could
+    // stand at most: below the corner buttons of a 16:9 screen, where a neighbour peeks.
+    static perico::SceneObject& buildTall(perico::Scene& scene, const SteppedStrip::Parts& strip,
+                                          const std::string& name, int step, const std::string& heading, float height);
 
     // A radio list of wide buttons one under the other from `top`, each with a star
     // that marks the stored choice.

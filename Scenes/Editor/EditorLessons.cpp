@@ -17,9 +17,10 @@ std::string joined(const std::vector<std::string>& items, const std::string& sep
     return text;
 }
 
-// One line under the button's title.
+// One line under the button's title, in letters an upright phone's band still shows
+// large enough to read.
 std::string shortened(const std::string& text) {
-    constexpr std::size_t longest = 30;
+    constexpr std::size_t longest = 17;
     if (perico::Utf8::length(text) <= longest) return text;
     return perico::Utf8::substring(text, 0, longest - 1) + "…";
 }

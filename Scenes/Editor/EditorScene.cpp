@@ -13,7 +13,6 @@
 #include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "Scripts/MainScene/RateAppManager.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/text/TextFit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -25,7 +24,7 @@ using namespace perico;
 
 namespace {
 
-constexpr Vec2 buttonSize{290, 78};
+constexpr Vec2 buttonSize{290, 96};
 constexpr float buttonGap = 10;
 // The list stands at the left edge, below the back button; the slots to its right.
 constexpr float listTopMargin = 150;
@@ -48,13 +47,10 @@ SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLesson
     object.rect().setAnchors({0.5f, 1}, {0.5f, 1});
     object.rect().setAnchoredPosition({0, y});
     kit::card(object);
-    SceneObject& title = kit::box(scene, object, "Titulo", {0, 14}, {buttonSize.x - 20, 38});
-    // On one line, smaller where it is long: a second line would lie over the detail.
-    Text& titleText = kit::label(scene, title, entry.title, 28, kit::colors::paper);
-    titleText.setRaycastTarget(false);
-    titleText.setFontSize(TextFit::oneLine(entry.title, buttonSize.x - 20, 28));
-    SceneObject& detail = kit::box(scene, object, "Detalle", {0, -18}, {buttonSize.x - 20, 30});
-    kit::label(scene, detail, entry.detail, 19, kit::colors::paper, Text::Style::Normal).setRaycastTarget(false);
+    SceneObject& title = kit::box(scene, object, "Titulo", {0, 18}, {buttonSize.x - 8, 38});
+    kit::label(scene, title, entry.title, 28, kit::colors::paper).setRaycastTarget(false);
+    SceneObject& detail = kit::box(scene, object, "Detalle", {0, -22}, {buttonSize.x - 20, 36});
+    kit::label(scene, detail, entry.detail, 29, kit::colors::paper, Text::Style::Normal).setRaycastTarget(false);
     auto& choose = object.addComponent<ChooseLessonToEdit>();
     auto& button = object.addComponent<Button>();
     // The lesson's place is stored first; the editor then reads it. Recordings not

@@ -17,7 +17,13 @@ using namespace perico;
 namespace {
 
 const Color keyTint{0.93f, 0.95f, 1, 1};
-constexpr float keyStep = 62;
+// The page stands taller than the others: its keys take a fingertip each, on an
+// upright phone's band too, where the page grows with the interface.
+constexpr float pageHeight = 536;
+constexpr float keySide = 64;
+constexpr float keyStep = 72;
+constexpr float rowHeight = 64; // the name's row, the actions' and the keys'
+constexpr int pageLetters = 22; // the least the page's letters take
 // The page's letters, row by row, for a name typed on a tablet as on a desktop.
 const std::array<std::vector<std::string>, 3> keyRows{{{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"},
                                                        {"K", "L", "M", "N", "O", "P", "Q", "R", "S", "T"},
@@ -26,6 +32,7 @@ const std::array<std::vector<std::string>, 3> keyRows{{{"A", "B", "C", "D", "E",
 kit::ButtonParts pill(Scene& scene, SceneObject& parent, const std::string& name, Vec2 at, Vec2 size,
                       const std::string& caption, int fontSize, std::function<void()> action) {
     kit::ButtonParts parts = kit::button(scene, parent, name, at, size, "botones/boton.svg", "", keyTint);
+    kit::stretched(*parts.face.getComponent<Image>()); // a square key too, not a pill within it
     NavigationButton::pressable(parts);
     SceneObject& text = kit::area(scene, parts.face, "Leyenda", {0, 0, 1, 1});
     kit::label(scene, text, caption, fontSize).setRaycastTarget(false);
@@ -48,20 +55,21 @@ void held(Scene& scene, kit::ButtonParts& parts, std::function<void()> action) {
 void addChildren(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
     const Ref<PaginaDeNinos> ref(page);
     for (std::size_t i = 0; i < Familia::maximo; ++i) {
-        const Vec2 at{-300.0f + 120.0f * static_cast<float>(i), 88};
-        SceneObject& slot = kit::box(scene, card, "Hijo (" + std::to_string(i + 1) + ")", at, {114, 104});
-        SceneObject& mark = kit::box(scene, slot, "Elegido", {0, 0}, {114, 104});
+        const Vec2 at{-300.0f + 120.0f * static_cast<float>(i), 141};
+        SceneObject& slot = kit::box(scene, card, "Hijo (" + std::to_string(i + 1) + ")", at, {114, 84});
+        SceneObject& mark = kit::box(scene, slot, "Elegido", {0, 0}, {114, 84});
         kit::card(mark, kit::colors::sun).setRaycastTarget(false);
-        SceneObject& face = kit::box(scene, slot, "Cara", {0, 0}, {104, 94});
+        SceneObject& face = kit::box(scene, slot, "Cara", {0, 0}, {104, 76});
         kit::card(face, keyTint);
         face.addComponent<Button>().addListener([ref, i] {
             if (ref) ref->Elige(i);
         });
-        SceneObject& animal = kit::box(scene, face, "Animal", {0, 10}, {64, 64});
+        SceneObject& animal = kit::box(scene, face, "Animal", {0, 22}, {30, 30});
         Image& picture = kit::picture(animal, "ninos/gato.svg");
         picture.setRaycastTarget(false);
-        SceneObject& name = kit::box(scene, face, "Nombre", {0, -34}, {100, 24});
-        Text& label = kit::label(scene, name, "", 13);
+        // Two lines for a long name.
+        SceneObject& name = kit::box(scene, face, "Nombre", {0, -15}, {100, 44});
+        Text& label = kit::label(scene, name, "", pageLetters);
         label.setRaycastTarget(false);
         page.casillas.push_back({Ref<SceneObject>(slot), Ref<Image>(picture), Ref<Text>(label), Ref<SceneObject>(mark)});
     }
@@ -69,14 +77,15 @@ void addChildren(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
 
 void addName(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
     const Ref<PaginaDeNinos> ref(page);
-    SceneObject& caption = kit::box(scene, card, "TituloNombre", {-320, 18}, {110, 44});
+    constexpr float y = 59;
+    SceneObject& caption = kit::box(scene, card, "TituloNombre", {-320, y}, {110, 44});
     kit::label(scene, caption, "Nombre:", 24).setRaycastTarget(false);
-    SceneObject& box = kit::box(scene, card, "NombreDelNino", {-80, 18}, {360, 46});
+    SceneObject& box = kit::box(scene, card, "NombreDelNino", {-80, y}, {360, rowHeight});
     kit::card(box, keyTint).setRaycastTarget(false);
     SceneObject& written = kit::area(scene, box, "Texto", {0, 0, 1, 1});
     page.nombreElegido = kit::label(scene, written, "", 26, kit::colors::ink, Text::Style::Normal);
     page.nombreElegido->setRaycastTarget(false);
-    pill(scene, card, "ButtonOtroAnimal", {250, 18}, {220, 46}, "Otro animal", 22, [ref] {
+    pill(scene, card, "ButtonOtroAnimal", {250, y}, {220, rowHeight}, "Otro animal", pageLetters, [ref] {
         if (ref) ref->OtroAnimal();
     });
 }
@@ -84,33 +93,39 @@ void addName(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
 void addKeys(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
     const Ref<PaginaDeNinos> ref(page);
     for (std::size_t row = 0; row < keyRows.size(); ++row) {
-        const float y = -40.0f - 48.0f * static_cast<float>(row);
+        const float y = -13.0f - keyStep * static_cast<float>(row);
         for (std::size_t k = 0; k < keyRows[row].size(); ++k) {
             const std::string letter = keyRows[row][k];
-            pill(scene, card, "Letra " + letter, {-279.0f + keyStep * static_cast<float>(k), y}, {56, 42}, letter, 22,
+            pill(scene, card, "Letra " + letter, {-324.0f + keyStep * static_cast<float>(k), y}, {keySide, keySide},
+                 letter, pageLetters,
                  [ref, letter] {
                      if (ref) ref->Escribe(letter);
                  });
         }
     }
-    pill(scene, card, "ButtonEspacio", {217, -136}, {110, 42}, "Espacio", 18, [ref] {
+    // After the last row's seven letters.
+    const float y = -13.0f - keyStep * 2;
+    pill(scene, card, "ButtonEspacio", {198, y}, {100, rowHeight}, "Espacio", pageLetters, [ref] {
         if (ref) ref->Escribe(" ");
     });
-    pill(scene, card, "ButtonBorrarLetra", {334, -136}, {110, 42}, "Borrar", 18, [ref] {
+    pill(scene, card, "ButtonBorrarLetra", {306, y}, {100, rowHeight}, "Borrar", pageLetters, [ref] {
         if (ref) ref->BorraLetra();
     });
 }
 
 void addActions(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
     const Ref<PaginaDeNinos> ref(page);
-    page.botonAnadir = pill(scene, card, "ButtonAnadirNino", {-250, -190}, {220, 42}, "Añadir un niño", 20, [ref] {
+    constexpr float y = -229;
+    page.botonAnadir = pill(scene, card, "ButtonAnadirNino", {-250, y}, {220, rowHeight}, "Añadir un niño", pageLetters,
+                            [ref] {
                            if (ref) ref->Anade();
                        }).object;
-    kit::ButtonParts fresh = pill(scene, card, "ButtonEmpezarDeCero", {0, -190}, {240, 42}, "Empezar de cero", 20, {});
+    kit::ButtonParts fresh =
+        pill(scene, card, "ButtonEmpezarDeCero", {0, y}, {240, rowHeight}, "Empezar de cero", pageLetters, {});
     held(scene, fresh, [ref] {
         if (ref) ref->Pide(PaginaDeNinos::Pendiente::EmpezarDeCero);
     });
-    kit::ButtonParts remove = pill(scene, card, "ButtonQuitarNino", {250, -190}, {220, 42}, "Quitar", 20, {});
+    kit::ButtonParts remove = pill(scene, card, "ButtonQuitarNino", {250, y}, {220, rowHeight}, "Quitar", pageLetters, {});
     held(scene, remove, [ref] {
         if (ref) ref->Pide(PaginaDeNinos::Pendiente::Quitar);
     });
@@ -125,12 +140,12 @@ void addConfirmation(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
     SceneObject& text = kit::box(scene, cover, "TextoConfirma", {0, 60}, {700, 200});
     page.textoConfirmacion = kit::label(scene, text, "", 26, kit::colors::ink, Text::Style::Normal);
     page.textoConfirmacion->setRaycastTarget(false);
-    kit::ButtonParts confirm = pill(scene, cover, "ButtonConfirmaNino", {-170, -130}, {280, 56}, "", 24, {});
+    kit::ButtonParts confirm = pill(scene, cover, "ButtonConfirmaNino", {-170, -130}, {280, rowHeight}, "", 24, {});
     page.etiquetaConfirma = *confirm.face.getComponentInChildren<Text>();
     held(scene, confirm, [ref] {
         if (ref) ref->Confirma();
     });
-    pill(scene, cover, "ButtonNoQuitar", {170, -130}, {280, 56}, "No, déjalo", 24, [ref] {
+    pill(scene, cover, "ButtonNoQuitar", {170, -130}, {280, rowHeight}, "No, déjalo", 24, [ref] {
         if (ref) ref->Cancela();
     });
     page.confirmacion = cover;
@@ -139,7 +154,7 @@ void addConfirmation(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
 } // namespace
 
 void NinosPage::build(Scene& scene, const SteppedStrip::Parts& strip, int step) {
-    SceneObject& card = SettingsPage::build(scene, strip, "PaginaNinos", step, "Niños");
+    SceneObject& card = SettingsPage::buildTall(scene, strip, "PaginaNinos", step, "Niños", pageHeight);
     auto& page = card.addComponent<PaginaDeNinos>();
     addChildren(scene, card, page);
     addName(scene, card, page);

@@ -43,7 +43,7 @@ void addFigures(Scene& scene, SceneObject& card, MuestraProgreso& progress) {
         const Vec2 at{-250.0f + 250.0f * static_cast<float>(i % 3), 115.0f - 70.0f * static_cast<float>(i / 3)};
         SceneObject& cell = kit::box(scene, card, "Cifra (" + std::to_string(i) + ")", at, {240, 64});
         progress.cifras.emplace_back(text(scene, cell, "Valor", {0, 12}, {240, 36}, "0", 30));
-        text(scene, cell, "Nombre", {0, -20}, {240, 28}, name, 18, Style::Normal);
+        text(scene, cell, "Nombre", {0, -20}, {240, 28}, name, 22, Style::Normal);
         ++i;
     }
 }
@@ -59,6 +59,7 @@ void addChildSwitch(Scene& scene, SceneObject& card, MuestraProgreso& progress) 
     SceneObject& name = kit::box(scene, parts.face, "Nombre", {22, 0}, {170, 40});
     progress.nombreNino = kit::label(scene, name, "", 22);
     progress.nombreNino->setRaycastTarget(false);
+    kit::fingerSized(parts.object); // drawn to the heading's band, touched by a whole fingertip
     progress.botonNino = parts.object;
     parts.button.addListener(Ref<MuestraProgreso>(progress), &MuestraProgreso::OtroNino);
 }
@@ -68,7 +69,7 @@ void addSummary(Scene& scene, const SteppedStrip::Parts& strip, int step, const 
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaProgreso", step, "Progreso");
     // In the heading's band, right of its word.
     SceneObject& date = kit::box(scene, card, "UltimoJuego", {255, SettingsPage::cardSize.y / 2 - 46}, {250, 40});
-    Text& last = kit::label(scene, date, "", 20, kit::colors::paper, Style::Normal);
+    Text& last = kit::label(scene, date, "", 22, kit::colors::paper, Style::Normal);
     last.setRaycastTarget(false);
     progress.ultimoJuego = last;
     addChildSwitch(scene, card, progress);

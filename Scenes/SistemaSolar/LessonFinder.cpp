@@ -129,6 +129,7 @@ void LessonFinder::build(Scene& scene, SceneObject& mainCanvas, const Biblioteca
     SceneObject& fitted = FittedBoard::layer(scene, slide, "AjusteBuscador",
                                              {panelCentre.x - panelSize.x / 2, panelCentre.y - panelSize.y / 2,
                                               panelSize.x, panelSize.y});
+    FittedBoard::growsWhenTaller(fitted);
     SceneObject& panel = kit::box(scene, fitted, panelName, panelCentre, panelSize);
     RoundedPanel::fill(scene, panel, 40, kit::colors::paper);
     kit::panel(panel, Color::clear()); // touches on the panel stay on it

@@ -57,6 +57,7 @@ void LessonListPanel::addPanel(Scene& scene, const SteppedStrip::Parts& strip, c
     // bottom edge: on a short screen the frame shrinks it whole.
     SceneObject& frame = SteppedStrip::slot(scene, strip, "Marco" + panelName(planet), step, panelSize, panelOffset);
     FittedBoard::card(frame, roomForCorners);
+    FittedBoard::growsWhenTaller(frame);
     SceneObject& panel = kit::box(scene, frame, panelName(planet), {0, 0}, panelSize);
     RoundedPanel::fill(scene, panel, 36, kit::colors::paper);
     kit::panel(panel, Color::clear()); // touches on the panel stay on it

@@ -53,11 +53,11 @@ SceneObject& LessonRow::build(Scene& scene, SceneObject& parent, const std::stri
     lessonText(scene, badge, "Silaba", {0, 2}, {50, 50}, lesson.silabas().front(), 24, kit::colors::ink);
     // The longest titles ("La g con e y con i") take smaller letters to stay on one line.
     const int titleSize = Utf8::length(lesson.titulo()) > 14 ? 21 : 26;
-    lessonText(scene, row, "TituloLeccion", {left + 184, 9}, {196, 36}, lesson.titulo(), titleSize,
+    lessonText(scene, row, "TituloLeccion", {left + 184, 12}, {196, 36}, lesson.titulo(), titleSize,
                kit::colors::paper)
         .setAlignment(Text::Alignment::MiddleLeft);
-    SceneObject& planetName = kit::box(scene, row, "Planeta", {left + 184, -16}, {196, 24});
-    kit::label(scene, planetName, planet.nombre(), 18, {1, 1, 1, 0.8f}, Text::Style::Normal)
+    SceneObject& planetName = kit::box(scene, row, "Planeta", {left + 184, -13}, {196, 26});
+    kit::label(scene, planetName, planet.nombre(), 22, {1, 1, 1, 0.8f}, Text::Style::Normal)
         .setAlignment(Text::Alignment::MiddleLeft);
     planetName.getComponentInChildren<Text>()->setRaycastTarget(false);
     addProgress(scene, row, lesson);

@@ -3,6 +3,7 @@
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/FitToParent.h"
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>
@@ -15,9 +16,11 @@ constexpr float margen = 12;
 } // namespace
 
 float EspaciadoDePaginas::distanciaPara(perico::Vec2 vista) const {
-    const bool caben = vista.y / 2 - bandaDeEsquinas >= altoSobreElCentro;
-    const float visto = caben ? asoma : -margen;
-    return std::max(anchoPagina + margen, vista.x / 2 + anchoPagina / 2 - visto);
+    const perico::Vec2 pagina = tamanoPagina * perico::FitToParent::growth(vista.y, altoDeDiseno);
+    const bool caben = vista.y / 2 - bandaDeEsquinas >= centroPagina + pagina.y / 2;
+    // A grown page leaves less room at its sides: a neighbour peeks into what is left.
+    const float visto = caben ? std::min(asoma, (vista.x - pagina.x) / 2 - margen) : -margen;
+    return std::max(pagina.x + margen, vista.x / 2 + pagina.x / 2 - visto);
 }
 
 void EspaciadoDePaginas::lateUpdate() {

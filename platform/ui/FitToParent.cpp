@@ -29,7 +29,8 @@ void FitToParent::apply() {
     const Rect room{whole.x + margins_.left, whole.y + margins_.bottom,
                     whole.width - margins_.left - margins_.right, whole.height - margins_.bottom - margins_.top};
     if (room.width <= 0 || room.height <= 0) return;
-    const float scale = std::min({1.0f, room.width / content_.width, room.height / content_.height});
+    const float scale =
+        std::min({growth(whole.height, growthAbove_), room.width / content_.width, room.height / content_.height});
 
     rect->setAnchoredPosition(*home_);
     const Vec2 centre = rect->localPosition().xy() + content_.center() * scale;

@@ -319,7 +319,7 @@ void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, cons
     else if (!onScreenAcrossScrolling(clip ? *intersection(*glyphs, *clip) : *glyphs, screen.area, object))
         faults.push_back(name + ": glyphs " + describe(*glyphs) + " leave the screen");
     const float pixels = static_cast<float>(text.fontSize()) * object.rect().worldMatrix().axisScale().y;
-    if (!inScrollContent(object) && pixels + 0.5f < screen.letter && !underModal(screen, object))
+    if (pixels + 0.5f < screen.letter && !underModal(screen, object))
         faults.push_back(name + ": letters of " + std::to_string(std::lround(pixels)) + " px, under " +
                          std::to_string(std::lround(screen.letter)) + " px");
     // Readable: 4.5:1 against a flat background, 3:1 for large text.
@@ -338,13 +338,21 @@ void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, cons
 
 bool coversScreen(const Screen& screen, const Rect& r) { return inside(screen.area, r); }
 
+// A trigger standing on a scrolling list's view, beside its content, senses the
+// entries that scroll past it: nothing is dropped on it.
+bool senses(const SceneObject& object) {
+    const SceneObject* up = object.parent();
+    const ScrollView* view = up ? up->getComponent<ScrollView>() : nullptr;
+    return view && view->content() != &object;
+}
+
 // A place a child touches or drops on: an interactable button or a trigger area
 // (a slot). A layer over the whole screen that takes a touch anywhere is not one.
 bool touchTarget(const Screen& screen, const SceneObject& object) {
     const Button* button = object.getComponent<Button>();
     const Collider2D* area = object.getComponent<Collider2D>();
     const bool touched = (button && button->isActiveAndEnabled() && button->interactable()) ||
-                         (area && area->isActiveAndEnabled() && area->isTrigger());
+                         (area && area->isActiveAndEnabled() && area->isTrigger() && !senses(object));
     return touched && object.rectTransform() && !coversScreen(screen, screenRect(object));
 }
 
@@ -443,7 +451,7 @@ std::vector<Decoration> decorations(const Screen& screen, FontCache& fonts, cons
 void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, SceneObject& object,
                   std::vector<std::string>& faults) {
     std::optional<Rect> seen = visiblePart(object);
-    if (!seen || parked(screen, object) || inScrollContent(object) || underModal(screen, object)) return;
+    if (!seen || parked(screen, object) || underModal(screen, object)) return;
     const float shorter = std::min(screen.area.width, screen.area.height);
     const std::string where = pathOf(object) + " at " + describe(*seen);
     const std::optional<std::size_t> place = firstDrawn(screen, object);
@@ -454,6 +462,8 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
                          " px for a finger");
         return;
     }
+    // Scrolled content may stand cut at an edge, but a finger must still reach it.
+    if (inScrollContent(object)) return;
     if (!inside(grown(*seen, edge), screen.area)) {
         faults.push_back("touch target " + where + " keeps less than " + std::to_string(std::lround(edge)) +
                          " px from the screen's edge");

@@ -40,6 +40,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -303,6 +305,11 @@ void editorLesson(test::TestEngine& test, const Look& look) {
     test.engine().findAll("ButtonGuardar", false).front()->getComponent<Button>()->setInteractable(true);
     test.seconds(0.5);
     look("");
+    // The list's last rows, scrolled into view: their details are the longest.
+    SceneObject& list = *test.engine().find("ContenidoLecciones");
+    list.rect().setAnchoredPosition({0, list.rect().size().y - list.parent()->rect().size().y});
+    test.seconds(0.5);
+    look("the list's end");
 }
 
 std::vector<Target> everyTarget() {
@@ -588,6 +595,15 @@ Button& makeButton(Scene& scene, SceneObject& canvas, const std::string& name, V
     return test::makeImage(scene, canvas, name, position, {200, 100}).sceneObject().addComponent<Button>();
 }
 
+// A list that scrolls up and down: the content that holds its entries, in its view.
+SceneObject& scrolledContent(Scene& scene, SceneObject& canvas) {
+    SceneObject& view = test::makeImage(scene, canvas, "Lista", {0, 0}, {600, 400}).sceneObject();
+    SceneObject& content = scene.createInterfaceObject("Contenido", &view);
+    content.rect().setSizeDelta({600, 800});
+    view.addComponent<ScrollView>().setContent(content);
+    return content;
+}
+
 } // namespace
 
 // The check itself: each deliberately misplaced object is named with what is wrong.
@@ -692,6 +708,29 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
              small.sceneObject().getComponent<Image>()->setLeastTouchSize(150);
          },
          {"touch area of", "Botoncito", "reaches over", "Vecino"}},
+        {"a row too low for a finger in a list that scrolls",
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, scrolledContent(scene, canvas), "FilaBaja", {0, 0}).sceneObject().rect().setSizeDelta(
+                 {300, 36});
+         },
+         {"touch target", "FilaBaja", "smaller than 48 px"}},
+        {"letters too small in a list that scrolls",
+         [](Scene& scene, SceneObject& canvas) {
+             Text& text = scene.createInterfaceObject("Letritas", &scrolledContent(scene, canvas)).addComponent<Text>();
+             text.setText("Hola");
+             text.setFontSize(12);
+             text.setColor({0, 0, 0, 1}); // readable on the list's white
+             text.sceneObject().rect().setSizeDelta({300, 80});
+         },
+         {"Letritas", "letters of 12 px, under 16 px"}},
+        {"a thin line over a list that senses its entries is no place to touch",
+         [](Scene& scene, SceneObject& canvas) {
+             SceneObject& view = *scrolledContent(scene, canvas).parent();
+             SceneObject& line = scene.createInterfaceObject("Detector", &view);
+             line.rect().setSizeDelta({40, 4});
+             line.addComponent<BoxCollider2D>().setTrigger(true);
+         },
+         {}},
         {"letters too small to read",
          [](Scene& scene, SceneObject& canvas) {
              Text& text = scene.createInterfaceObject("Letritas", &canvas).addComponent<Text>();

@@ -1,5 +1,6 @@
 #include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "platform/ui/ScrollView.h"
@@ -169,11 +170,14 @@ TEST_F(SettingsScene, TextsOnTheBackgroundStayReadableWhateverColourIsChosen) {
 TEST_F(SettingsScene, ThePagesAreSpacedByTheScreenAndStayOnTheirStepThroughAResize) {
     struct Case {
         Vec2 screen;
-        float spacing;   // 1280 x 720 and 1280 x 960 units show 140 of each neighbour; 1280 x 576 none
+        float spacing;   // 1280 x 720 units show 140 of each neighbour; 1280 x 576 none
     };
+    // On 1280 x 960 units the pages grow by 960 / 720, and a neighbour peeks into what
+    // is left at the side, a margin away.
+    const float grown = SettingsPage::cardSize.x * 960 / 720 + 12;
     test.engine().setScreenSize({1280, 720});
     open(2);
-    for (const Case c : {Case{{2400, 1080}, 1052}, Case{{1024, 768}, 900}, Case{{1280, 720}, 900}}) {
+    for (const Case c : {Case{{2400, 1080}, 1052}, Case{{1024, 768}, grown}, Case{{1280, 720}, 900}}) {
         SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
         test.engine().setScreenSize(c.screen);
         test.frames(2);

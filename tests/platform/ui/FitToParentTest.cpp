@@ -68,3 +68,35 @@ TEST(FitToParent, KeepsTheBoxWholeWithinTheMarginsOnEveryHeight) {
         EXPECT_FLOAT_EQ(board->rect().anchoredPosition().y, c.home.y);
     }
 }
+
+// Asked to grow above 720 units, a board grows as much as its parent is taller, no
+// more than the room allows, and still shrinks on a short one.
+TEST(FitToParent, GrowsWithATallerParentWithinTheRoom) {
+    struct Case {
+        Vec2 screen;   // pixels; the canvas is 1280 units wide
+        Rect content;
+        float scale;   // expected
+    };
+    const Case cases[] = {
+        {{1280, 720}, {-400, -220, 800, 440}, 1},
+        {{1280, 960}, {-400, -220, 800, 440}, 960.0f / 720},
+        {{1280, 1440}, {-500, -220, 1000, 440}, 1260.0f / 1000}, // the width stops it
+        {{1280, 400}, {-400, -220, 800, 440}, 380.0f / 440},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+        test::TestEngine test;
+        test.engine().setScreenSize(c.screen);
+        SceneObject* board = nullptr;
+        test.start("A", [&](Scene& scene) {
+            SceneObject& canvas = test::makeCanvas(scene, {1280, 720}, 0);
+            board = &test::makeImage(scene, canvas, "Tablero", {0, 0}, c.content.size()).sceneObject();
+            auto& fit = board->addComponent<FitToParent>();
+            fit.setContent(c.content);
+            fit.setMargins({10, 10, 10, 10});
+            fit.setGrowthAbove(720);
+        });
+        test.frames(1);
+        EXPECT_NEAR(board->rect().localScale().x, c.scale, 1e-3f);
+    }
+}
