@@ -2,6 +2,7 @@
 
 #include "Scenes/Abecedario/AbecedarioScene.h"
 #include "Scenes/Ajustes/AjustesScene.h"
+#include "Scenes/Despedida/PorHoyYaEstaScene.h"
 #include "Scenes/Editor/EditorScene.h"
 #include "Scenes/Inicio/InicioScene.h"
 #include "Scenes/Inicio/QuienJuegaScene.h"
@@ -12,7 +13,6 @@
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/LeccionScene.h"
 #include "Scenes/Padres/PadresScene.h"
-#include "Scenes/Despedida/PorHoyYaEstaScene.h"
 #include "Scenes/Planetas/PlanetMenuScene.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
 #include "Scenes/Tablas/TablaScene.h"
@@ -34,7 +34,8 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     loader.add(QuienJuegaScene::name, [&content](Scene& scene) { QuienJuegaScene::build(scene, content); });
     loader.add(WelcomeScene::name, [&content](Scene& scene) { WelcomeScene::build(scene, content); });
     loader.add(MenuJuegosScene::name, [&content](Scene& scene) { MenuJuegosScene::build(scene, content); });
-    loader.add(PajaroVoladorScene::name, [&content](Scene& scene) { PajaroVoladorScene::build(scene, content); });
+    loader.add(PajaroVoladorScene::name,
+               [&content](Scene& scene) { PajaroVoladorScene::build(scene, content); });
     loader.add(PericoGameScene::name, [&content](Scene& scene) { PericoGameScene::build(scene, content); });
     loader.add(XCeroScene::name, [&content](Scene& scene) { XCeroScene::build(scene, content); });
     loader.add(SnakeScene::name, [&content](Scene& scene) { SnakeScene::build(scene, content); });
@@ -46,8 +47,11 @@ void SceneCatalog::addAll(perico::SceneLoader& loader) {
     TablaScene::addTo(loader, content);
     loader.add(AjustesScene::name, [&content](Scene& scene) { AjustesScene::build(scene, content); });
     loader.add(PadresScene::name, [&content](Scene& scene) { PadresScene::build(scene, content); });
-    loader.add(PorHoyYaEstaScene::name, [&content](Scene& scene) { PorHoyYaEstaScene::build(scene, content); });
+    loader.add(PorHoyYaEstaScene::name,
+               [&content](Scene& scene) { PorHoyYaEstaScene::build(scene, content); });
     AbecedarioScene::addTo(loader, content);
 }
 
-std::string SceneCatalog::firstScene() { return InicioScene::name; }
+std::string SceneCatalog::firstScene() {
+    return InicioScene::name;
+}

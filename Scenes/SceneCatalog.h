@@ -9,7 +9,7 @@ class BibliotecaDeContenido;
 
 // Every scene of the app, by name, and the one the app starts with.
 class SceneCatalog {
-public:
+  public:
     static void addAll(perico::SceneLoader& loader);
     static std::string firstScene();
     // The course, read once from the content files.

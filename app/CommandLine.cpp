@@ -10,7 +10,7 @@
 namespace {
 
 class Arguments {
-public:
+  public:
     explicit Arguments(const std::vector<std::string>& all) : all_(all) {}
     bool more() const { return next_ < all_.size(); }
     const std::string& take() { return all_[next_++]; }
@@ -19,7 +19,7 @@ public:
         return take();
     }
 
-private:
+  private:
     const std::vector<std::string>& all_;
     std::size_t next_ = 0;
 };
@@ -51,7 +51,8 @@ double seconds(const std::string& flag, const std::string& text) {
 
 void parseSize(const std::string& text, int& width, int& height) {
     std::size_t x = text.find('x');
-    if (x == std::string::npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT, for example 1280x720");
+    if (x == std::string::npos)
+        throw std::invalid_argument("--size takes WIDTHxHEIGHT, for example 1280x720");
     width = static_cast<int>(wholeNumber("--size", text.substr(0, x), 16, largestSide));
     height = static_cast<int>(wholeNumber("--size", text.substr(x + 1), 16, largestSide));
 }
@@ -63,7 +64,8 @@ void checkScript(const std::filesystem::path& script) {
     auto status = std::filesystem::status(script, error);
     const std::string named = "the input script " + script.string();
     if (!std::filesystem::exists(status)) throw std::invalid_argument(named + " does not exist");
-    if (std::filesystem::is_directory(status)) throw std::invalid_argument(named + " is a folder, not a file");
+    if (std::filesystem::is_directory(status))
+        throw std::invalid_argument(named + " is a folder, not a file");
     if (::access(script.c_str(), R_OK) != 0)
         throw std::invalid_argument(named + " cannot be read: " + std::strerror(errno));
 }
@@ -75,28 +77,44 @@ CommandLine CommandLine::parse(const std::vector<std::string>& all) {
     Arguments arguments(all);
     while (arguments.more()) {
         const std::string flag = arguments.take();
-        if (flag == "--headless") line.headless = true;
-        else if (flag == "--help" || flag == "-h") line.help = true;
-        else if (flag == "--version") line.version = true;
+        if (flag == "--headless")
+            line.headless = true;
+        else if (flag == "--help" || flag == "-h")
+            line.help = true;
+        else if (flag == "--version")
+            line.version = true;
         else if (flag == "--frames")
-            line.frames = static_cast<int>(wholeNumber(flag, arguments.valueFor(flag), 1, std::numeric_limits<int>::max()));
-        else if (flag == "--size") parseSize(arguments.valueFor(flag), line.width, line.height);
-        else if (flag == "--data-dir") line.dataDir = arguments.valueFor(flag);
-        else if (flag == "--device") line.device = arguments.valueFor(flag);
-        else if (flag == "--seed") line.seed = static_cast<std::uint64_t>(
-            wholeNumber(flag, arguments.valueFor(flag), 0, std::numeric_limits<long long>::max()));
-        else if (flag == "--scene") line.scene = arguments.valueFor(flag);
-        else if (flag == "--input") line.inputScript = arguments.valueFor(flag);
-        else if (flag == "--screenshot") line.screenshots.push_back({arguments.valueFor(flag), std::nullopt});
+            line.frames = static_cast<int>(
+                wholeNumber(flag, arguments.valueFor(flag), 1, std::numeric_limits<int>::max()));
+        else if (flag == "--size")
+            parseSize(arguments.valueFor(flag), line.width, line.height);
+        else if (flag == "--data-dir")
+            line.dataDir = arguments.valueFor(flag);
+        else if (flag == "--device")
+            line.device = arguments.valueFor(flag);
+        else if (flag == "--seed")
+            line.seed = static_cast<std::uint64_t>(
+                wholeNumber(flag, arguments.valueFor(flag), 0, std::numeric_limits<long long>::max()));
+        else if (flag == "--scene")
+            line.scene = arguments.valueFor(flag);
+        else if (flag == "--input")
+            line.inputScript = arguments.valueFor(flag);
+        else if (flag == "--screenshot")
+            line.screenshots.push_back({arguments.valueFor(flag), std::nullopt});
         else if (flag == "--at") {
             if (line.screenshots.empty() || line.screenshots.back().at)
                 throw std::invalid_argument("--at follows the --screenshot it times");
             line.screenshots.back().at = seconds(flag, arguments.valueFor(flag));
-        } else if (flag == "--events") line.eventsFile = arguments.valueFor(flag);
-        else if (flag == "--mic") line.microphone = arguments.valueFor(flag);
-        else if (flag == "--fullscreen") line.fullscreen = true;
-        else if (flag == "--kiosk") line.kiosk = true;
-        else throw std::invalid_argument("unknown flag \"" + flag + "\" (see --help)");
+        } else if (flag == "--events")
+            line.eventsFile = arguments.valueFor(flag);
+        else if (flag == "--mic")
+            line.microphone = arguments.valueFor(flag);
+        else if (flag == "--fullscreen")
+            line.fullscreen = true;
+        else if (flag == "--kiosk")
+            line.kiosk = true;
+        else
+            throw std::invalid_argument("unknown flag \"" + flag + "\" (see --help)");
     }
     for (const Screenshot& shot : line.screenshots)
         if (auto problem = perico::ScreenshotPath::problem(shot.file)) throw std::invalid_argument(*problem);

@@ -11,7 +11,7 @@
 struct CommandLine {
     struct Screenshot {
         std::filesystem::path file;
-        std::optional<double> at;   // seconds of the app's clock; none: the last frame
+        std::optional<double> at; // seconds of the app's clock; none: the last frame
     };
 
     bool headless = false;

@@ -4,8 +4,8 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/SdlCaptureSource.h"
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/InputScriptError.h"
@@ -15,7 +15,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
-#include "platform/core/Platform.h"
+#include "platform/services/Clock.h"
 
 #include <iostream>
 #include <sstream>
@@ -63,7 +63,8 @@ std::optional<std::string> PericoApp::sceneProblem(const std::string& name) {
     SceneCatalog::addAll(loader);
     if (loader.contains(name)) return std::nullopt;
     std::string known;
-    for (const std::string& scene : loader.names()) known += (known.empty() ? "\"" : ", \"") + scene + "\"";
+    for (const std::string& scene : loader.names())
+        known += (known.empty() ? "\"" : ", \"") + scene + "\"";
     return "no scene is named \"" + name + "\"; the scenes are " + known;
 }
 
@@ -81,7 +82,8 @@ int PericoApp::runHeadless() {
     SdlRuntime sdl(false);
     Platform platform(platformOptions(options_, true));
     PlatformScope scope(platform);
-    if (!options_.microphone.empty()) platform.microphone().setSource(CaptureSourceFactory::fromFlag(options_.microphone));
+    if (!options_.microphone.empty())
+        platform.microphone().setSource(CaptureSourceFactory::fromFlag(options_.microphone));
     platform.screenMode().require(options_.fullscreen, options_.kiosk);
     Engine engine(platform);
     addStandardSystems(engine);
@@ -112,7 +114,8 @@ int PericoApp::runHeadless() {
         }
         if (!wanted.empty()) {
             Surface shot = host.render();
-            for (const std::string& file : wanted) shot.savePng(file);
+            for (const std::string& file : wanted)
+                shot.savePng(file);
         }
         if (player && player->failure()) {
             std::cerr << "perico: " << *player->failure() << "\n";

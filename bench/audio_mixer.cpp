@@ -18,7 +18,8 @@ constexpr std::size_t bufferFrames = 512;
 
 AudioClip toneClip(int channels, int frequency) {
     std::vector<float> samples(static_cast<std::size_t>(channels * frequency * 2));
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(0.05f * static_cast<float>(i));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.3f * std::sin(0.05f * static_cast<float>(i));
     return AudioClip("tone", channels, frequency, std::move(samples));
 }
 
@@ -42,10 +43,16 @@ void mixerBuffer(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     if (mixer.playingCount() != static_cast<std::size_t>(players)) state.SkipWithError("a player stopped");
-    state.counters["per_player"] =
-        benchmark::Counter(players, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_player"] = benchmark::Counter(players, benchmark::Counter::kIsIterationInvariantRate |
+                                                                   benchmark::Counter::kInvert);
 }
 
 } // namespace
 
-BENCHMARK(mixerBuffer)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(mixerBuffer)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

@@ -25,7 +25,8 @@ using namespace perico;
 namespace {
 
 EditLessonManager& editorWithTheMLesson(test::HeadlessApp& app) {
-    app.platform().microphone().setSource(CaptureSourceFactory::fromFlag(test::VoiceClips::spoken("ma", 50, 140).string()));
+    app.platform().microphone().setSource(
+        CaptureSourceFactory::fromFlag(test::VoiceClips::spoken("ma", 50, 140).string()));
     SaveOpenPlayerData::SetInt(std::string(ClavesGuardado::PosLessonToEdit.nombre), 1);
     SceneCatalog::addAll(app.engine().sceneLoader());
     app.engine().startWith(EditorScene::name);
@@ -39,7 +40,8 @@ void BM_EditorFrameWhileRecording(benchmark::State& state) {
     test::HeadlessApp app;
     EditLessonManager& manager = editorWithTheMLesson(app);
     manager.buttonsRecAudio[5]->sceneObject().getComponent<Button>()->click();
-    for (int i = 0; i < 30; ++i) app.host().frame();
+    for (int i = 0; i < 30; ++i)
+        app.host().frame();
     app.host().render();
     for (auto _ : state) {
         app.host().frame();
@@ -51,11 +53,18 @@ BENCHMARK(BM_EditorFrameWhileRecording)->Unit(benchmark::kMillisecond);
 // Nine staged recordings, each a second of a parent saying "ma", as a parent leaves
 // them before saving.
 void stageTheMLesson() {
-    const char* items[][2] = {{"Syllables", "ma"}, {"Syllables", "me"}, {"Syllables", "mi"},
-                              {"Syllables", "mo"}, {"Syllables", "mu"}, {"Words", "mamá"},
-                              {"Words", "mimo"},   {"Sentences", "mi mamá me ama"}, {"Sentences", "amo a mi mamá"}};
+    const char* items[][2] = {{"Syllables", "ma"},
+                              {"Syllables", "me"},
+                              {"Syllables", "mi"},
+                              {"Syllables", "mo"},
+                              {"Syllables", "mu"},
+                              {"Words", "mamá"},
+                              {"Words", "mimo"},
+                              {"Sentences", "mi mamá me ama"},
+                              {"Sentences", "amo a mi mamá"}};
     for (const auto& item : items) {
-        AudioRecorder::StartRecording(1, std::string(ClavesGuardado::carpetaTemporal) + "/" + item[0] + "/" + item[1]);
+        AudioRecorder::StartRecording(1, std::string(ClavesGuardado::carpetaTemporal) + "/" + item[0] + "/" +
+                                             item[1]);
         AudioRecorder::startTime -= 1;
         Platform::current().microphone().advance(1);
         AudioRecorder::StopRecording();
@@ -69,15 +78,18 @@ void BM_StopARecording(benchmark::State& state) {
     editorWithTheMLesson(app);
     const auto seconds = static_cast<int>(state.range(0));
     test::TemporaryFolder folder;
-    std::vector<float> take = test::VoiceClips::scaled(test::VoiceClips::white(static_cast<std::size_t>(seconds) * 44100, 2), 1e-5);
+    std::vector<float> take =
+        test::VoiceClips::scaled(test::VoiceClips::white(static_cast<std::size_t>(seconds) * 44100, 2), 1e-5);
     const std::vector<float> ma = test::VoiceClips::syllable("ma", 50, 140, 44100);
-    for (std::size_t i = 0; i < take.size(); ++i) take[i] += ma[i % ma.size()];
+    for (std::size_t i = 0; i < take.size(); ++i)
+        take[i] += ma[i % ma.size()];
     const auto wav = folder.path() / "take.wav";
     WavFile::savePcm16(wav, AudioClip("take", 1, 44100, std::move(take)));
     app.platform().microphone().setSource(CaptureSourceFactory::fromFlag(wav.string()));
     for (auto _ : state) {
         state.PauseTiming();
-        AudioRecorder::StartRecording(seconds, std::string(ClavesGuardado::carpetaTemporal) + "/Syllables/ma");
+        AudioRecorder::StartRecording(seconds,
+                                      std::string(ClavesGuardado::carpetaTemporal) + "/Syllables/ma");
         AudioRecorder::startTime -= static_cast<float>(seconds);
         Platform::current().microphone().advance(seconds);
         state.ResumeTiming();
@@ -113,7 +125,8 @@ void BM_FloorCopyNineFiles(benchmark::State& state) {
         }
         state.ResumeTiming();
         for (int i = 0; i < 9; ++i)
-            std::filesystem::copy_file(folder.path() / "from" / std::to_string(i), folder.path() / "to" / std::to_string(i),
+            std::filesystem::copy_file(folder.path() / "from" / std::to_string(i),
+                                       folder.path() / "to" / std::to_string(i),
                                        std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove_all(folder.path() / "from");
     }

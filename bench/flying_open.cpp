@@ -50,7 +50,8 @@ void BM_OpenFlyingGame(benchmark::State& state) {
     test::HeadlessApp app;
     SceneCatalog::addAll(app.engine().sceneLoader());
     app.engine().startWith("MenuJuegos");
-    for (int i = 0; i < menuFrames; ++i) frameSeconds(app);
+    for (int i = 0; i < menuFrames; ++i)
+        frameSeconds(app);
     double first = 0;
     Visits dawn, rest;
     for (auto _ : state) {
@@ -62,7 +63,8 @@ void BM_OpenFlyingGame(benchmark::State& state) {
             longest = std::max(longest, seconds);
             if (i >= inPlayFrom) inPlay.push_back(seconds);
         }
-        if (first == 0) first = longest;
+        if (first == 0)
+            first = longest;
         else {
             Visits& visits = glowShown(app) ? dawn : rest;
             visits.longest.push_back(longest);
@@ -70,7 +72,8 @@ void BM_OpenFlyingGame(benchmark::State& state) {
         }
         state.SetIterationTime(longest);
         app.engine().loadScene("MenuJuegos");
-        for (int i = 0; i < menuFrames; ++i) frameSeconds(app);
+        for (int i = 0; i < menuFrames; ++i)
+            frameSeconds(app);
     }
     state.counters["first_visit_longest_ms"] = first * 1e3;
     state.counters["later_longest_ms"] = median(rest.longest) * 1e3;

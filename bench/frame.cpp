@@ -2,9 +2,9 @@
 // 100 images and 100 texts in a grid, some moving each frame.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/InterfaceBuilder.h"
@@ -16,10 +16,11 @@ using namespace perico;
 namespace {
 
 class Bob : public Behaviour {
-public:
+  public:
     void update() override {
         Vec2 p = sceneObject().rect().anchoredPosition();
-        sceneObject().rect().setAnchoredPosition({p.x, p.y + (static_cast<int>(time() * 60) % 2 ? 1.0f : -1.0f)});
+        sceneObject().rect().setAnchoredPosition(
+            {p.x, p.y + (static_cast<int>(time() * 60) % 2 ? 1.0f : -1.0f)});
     }
 };
 
@@ -44,7 +45,7 @@ void BM_HeadlessFrame200Widgets(benchmark::State& state) {
     app.engine().sceneLoader().add("Grid", buildGrid);
     app.engine().startWith("Grid");
     app.host().frame();
-    app.host().render();   // warm the picture and text caches, as a running app has them
+    app.host().render(); // warm the picture and text caches, as a running app has them
     for (auto _ : state) {
         app.host().frame();
         app.host().draw();

@@ -9,11 +9,11 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Juegos/JuegoPajaroVolador/PlayerPajaroVolador.h"
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
-#include "platform/services/Clock.h"
+#include "platform/core/RectTransform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/core/RectTransform.h"
+#include "platform/services/Clock.h"
 #include "platform/world/Camera.h"
 #include "tests/support/HeadlessApp.h"
 
@@ -33,7 +33,8 @@ class Game {
         SceneCatalog::addAll(app_.engine().sceneLoader());
         app_.engine().startWith(scene);
         parrot_ = app_.engine().find(scene == "PericoGame" ? "Perico" : "PajaroVolador");
-        for (int i = 0; i < 300; ++i) step();
+        for (int i = 0; i < 300; ++i)
+            step();
     }
 
     // One step of play with the child's presses and the revival.
@@ -115,9 +116,11 @@ class BareSolver {
             body->SetTransform(p, body->GetAngle());
         }
         if (++steps_ % 40 == 0)
-            for (b2Body* body : falling_) body->SetLinearVelocity({body->GetLinearVelocity().x, 5});
+            for (b2Body* body : falling_)
+                body->SetLinearVelocity({body->GetLinearVelocity().x, 5});
         world_.Step(0.02f, PhysicsWorld::velocityIterations, PhysicsWorld::positionIterations);
-        for (b2Body* body : falling_) benchmark::DoNotOptimize(body->GetPosition());
+        for (b2Body* body : falling_)
+            benchmark::DoNotOptimize(body->GetPosition());
     }
     std::size_t bodies() const { return falling_.size() + moving_.size(); }
 
@@ -131,7 +134,8 @@ class BareSolver {
 class EmptyApp {
   public:
     EmptyApp() {
-        app_.engine().sceneLoader().add("Empty", [](Scene& scene) { scene.createObject("Camera").addComponent<Camera>(); });
+        app_.engine().sceneLoader().add(
+            "Empty", [](Scene& scene) { scene.createObject("Camera").addComponent<Camera>(); });
         app_.engine().startWith("Empty");
     }
     void frame() {
@@ -144,22 +148,21 @@ class EmptyApp {
 };
 
 // Seconds per run of the floor, averaged over `runs`.
-template <class Work>
-double secondsPer(int runs, Work&& work) {
+template <class Work> double secondsPer(int runs, Work&& work) {
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) work();
+    for (int i = 0; i < runs; ++i)
+        work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
 }
 
 // Runs the benchmark's loop and prints its time per iteration over the floor's as "x_floor".
-template <class Work>
-void againstFloor(benchmark::State& state, double floorSeconds, Work&& work) {
+template <class Work> void againstFloor(benchmark::State& state, double floorSeconds, Work&& work) {
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) work();
+    for (auto _ : state)
+        work();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["x_floor"] = seconds / static_cast<double>(state.iterations()) / floorSeconds;
 }
-
 
 double frameFloor() {
     EmptyApp floor;
@@ -180,15 +183,23 @@ void runFrame(benchmark::State& state, const std::string& scene) {
     againstFloor(state, floor, [&] { game.frame(); });
 }
 
-void BM_FlyingStep(benchmark::State& state) { runStep(state, "PajaroVoladorGame"); }
-void BM_RunnerStep(benchmark::State& state) { runStep(state, "PericoGame"); }
-void BM_FlyingFrame(benchmark::State& state) { runFrame(state, "PajaroVoladorGame"); }
-void BM_RunnerFrame(benchmark::State& state) { runFrame(state, "PericoGame"); }
-
+void BM_FlyingStep(benchmark::State& state) {
+    runStep(state, "PajaroVoladorGame");
+}
+void BM_RunnerStep(benchmark::State& state) {
+    runStep(state, "PericoGame");
+}
+void BM_FlyingFrame(benchmark::State& state) {
+    runFrame(state, "PajaroVoladorGame");
+}
+void BM_RunnerFrame(benchmark::State& state) {
+    runFrame(state, "PericoGame");
+}
 
 void BM_FloorEmptyFrame(benchmark::State& state) {
     EmptyApp floor;
-    for (auto _ : state) floor.frame();
+    for (auto _ : state)
+        floor.frame();
 }
 
 } // namespace

@@ -16,7 +16,8 @@ void BM_FrameDuringADrag(benchmark::State& state) {
     test.start("A", [](Scene& scene) { scene.createObject("o"); });
     std::string script = "0 drag 1 1 200 200 " + std::to_string(state.range(0)) + "\n";
     test.engine().addSystem<InputScriptPlayer>(InputScript::parse(script));
-    for (auto _ : state) test.frames(1);
+    for (auto _ : state)
+        test.frames(1);
 }
 // Seconds of drag: a second, a day, about thirty years.
 BENCHMARK(BM_FrameDuringADrag)->Arg(1)->Arg(86400)->Arg(1000000000)->Unit(benchmark::kMicrosecond);

@@ -14,10 +14,12 @@ namespace {
 
 void BM_OrderDragStageFrame(benchmark::State& state) {
     test::HeadlessApp app;
-    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre), "objetosOrdenar");
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre),
+                                  "objetosOrdenar");
     SceneCatalog::addAll(app.engine().sceneLoader());
     app.engine().startWith("LeccionMaMeMiMoMu");
-    for (int i = 0; i < 60; ++i) app.host().frame();
+    for (int i = 0; i < 60; ++i)
+        app.host().frame();
     app.host().render();
     for (auto _ : state) {
         app.host().frame();

@@ -33,7 +33,8 @@ void lessonFlow(benchmark::State& state, const std::string& test, const std::str
             auto start = std::chrono::steady_clock::now();
             app.host().frame();
             app.host().draw();
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::sort(frames.begin(), frames.end());
@@ -47,8 +48,10 @@ void lessonFlow(benchmark::State& state, const std::string& test, const std::str
 }
 
 BENCHMARK_CAPTURE(lessonFlow, Listen, std::string("objetosEscuchar"), std::string("ScreenFinishEscuchar"))
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(lessonFlow, Order, std::string("objetosOrdenar"), std::string("ScreenFinishOrdenar"))
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

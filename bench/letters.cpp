@@ -27,7 +27,7 @@ using namespace perico;
 namespace {
 
 constexpr int strokes = 5;
-constexpr float pixelsPerUnit = 72;   // ten world units over 720 pixels
+constexpr float pixelsPerUnit = 72; // ten world units over 720 pixels
 
 // The bowl's path in screen pixels (y up), twice round.
 std::vector<Vec2> bowlTwice() {
@@ -62,13 +62,16 @@ void BM_BoardFrameFiveLongStrokes(benchmark::State& state) {
     SaveOpenPlayerData::SetString(std::string(ClavesGuardado::MayusculaOminuscula.nombre), "Minuscula");
     SceneCatalog::addAll(app.engine().sceneLoader());
     app.engine().startWith("Abecedario");
-    for (int i = 0; i < 30; ++i) app.host().frame();
+    for (int i = 0; i < 30; ++i)
+        app.host().frame();
     const std::vector<Vec2> path = bowlTwice();
     const auto wanted = static_cast<std::size_t>(state.range(0));
-    for (std::size_t i = 0; i < wanted; ++i) trace(app, path);
+    for (std::size_t i = 0; i < wanted; ++i)
+        trace(app, path);
     const auto& draws = app.engine().find("ControladorPizarra")->getComponent<DibujarLetrasABC>()->draws;
     int points = 0;
-    for (const auto& stroke : draws) points += stroke->getComponent<LineRenderer>()->positionCount();
+    for (const auto& stroke : draws)
+        points += stroke->getComponent<LineRenderer>()->positionCount();
     if (draws.size() != wanted || points < static_cast<int>(wanted) * 100)
         throw std::runtime_error("the strokes were not drawn");
     app.host().render();
@@ -82,7 +85,7 @@ void BM_BoardFrameFiveLongStrokes(benchmark::State& state) {
 BENCHMARK(BM_BoardFrameFiveLongStrokes)->Arg(strokes)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FloorSameLinesDrawnPlainly(benchmark::State& state) {
-    test::HeadlessApp app;   // for SDL and the platform
+    test::HeadlessApp app; // for SDL and the platform
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
     Renderer renderer(SDL_CreateSoftwareRenderer(target));
     const std::vector<Vec2> path = bowlTwice();
@@ -97,7 +100,8 @@ void BM_FloorSameLinesDrawnPlainly(benchmark::State& state) {
         Vec2 board[4] = {{338, 133}, {338, 587}, {942, 587}, {942, 133}};
         renderer.drawQuad(board, Color::white());
         renderer.drawLine(path, BoardGeometry::bandWidth * pixelsPerUnit, band, band);
-        for (int i = 0; i < strokes; ++i) renderer.drawLine(stroke, BoardGeometry::strokeWidth * pixelsPerUnit, ink, ink);
+        for (int i = 0; i < strokes; ++i)
+            renderer.drawLine(stroke, BoardGeometry::strokeWidth * pixelsPerUnit, ink, ink);
     }
     SDL_FreeSurface(target);
 }

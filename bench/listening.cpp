@@ -4,11 +4,11 @@
 // is the floor, and the difference of the two is the cost (the goal: 0.3 ms). The
 // third benchmark times the listening alone for one frame: the mixer's output kept
 // and resampled as the echo's reference, and the detector over the windows.
+#include "platform/audio/Listening.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/audio/Listening.h"
 #include "platform/audio/WavCaptureSource.h"
 #include "platform/render/Surface.h"
 #include "platform/services/MicrophonePermission.h"
@@ -45,11 +45,14 @@ void listenFrame(benchmark::State& state, bool listening) {
     app.platform().microphone().setSource(std::make_unique<WavCaptureSource>(room()));
     SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre),
                                   std::string(InterruptorDECamaras::objetosEscuchar));
-    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::PericoMeEscucha.nombre), listening ? "Yes" : "Null");
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::PericoMeEscucha.nombre),
+                                  listening ? "Yes" : "Null");
     SceneCatalog::addAll(app.engine().sceneLoader());
     app.engine().startWith("LeccionMaMeMiMoMu");
-    for (int i = 0; i < 60; ++i) app.host().frame();
-    if (app.platform().listening().active() != listening) state.SkipWithError("the listening is not as asked");
+    for (int i = 0; i < 60; ++i)
+        app.host().frame();
+    if (app.platform().listening().active() != listening)
+        state.SkipWithError("the listening is not as asked");
     app.host().render();
     for (auto _ : state) {
         app.host().frame();
@@ -57,8 +60,12 @@ void listenFrame(benchmark::State& state, bool listening) {
     }
 }
 
-void BM_ListenFrameWithoutListening(benchmark::State& state) { listenFrame(state, false); }
-void BM_ListenFrameListening(benchmark::State& state) { listenFrame(state, true); }
+void BM_ListenFrameWithoutListening(benchmark::State& state) {
+    listenFrame(state, false);
+}
+void BM_ListenFrameListening(benchmark::State& state) {
+    listenFrame(state, true);
+}
 
 void BM_ListeningAloneForOneFrame(benchmark::State& state) {
     constexpr double frame = 1.0 / 60;
@@ -77,6 +84,12 @@ void BM_ListeningAloneForOneFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ListenFrameWithoutListening)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListenFrameWithoutListening)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ListenFrameListening)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ListeningAloneForOneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListeningAloneForOneFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

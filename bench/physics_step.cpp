@@ -5,12 +5,12 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/ContactHandler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/core/Platform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ using namespace perico;
 namespace {
 
 class ContactCounter : public Behaviour, public ContactHandler {
-public:
+  public:
     void onTriggerEnter2D(Collider2D&) override { ++heard; }
     void onTriggerStay2D(Collider2D&) override { ++heard; }
     void onTriggerExit2D(Collider2D&) override { ++heard; }
@@ -64,14 +64,14 @@ void buildScene(Scene& scene) {
 }
 
 class PhysicsBench {
-public:
+  public:
     PhysicsBench() : platform_(options()), scope_(platform_), engine_(platform_) {
         world_ = &engine_.addSystem<PhysicsWorld>();
         engine_.sceneLoader().add("Bench", buildScene);
         engine_.startWith("Bench");
         scenery_ = engine_.find("Scenery");
         for (int i = 0; i < 150; ++i)
-            step(false);   // let the pile settle
+            step(false); // let the pile settle
     }
     ~PhysicsBench() { std::filesystem::remove_all(folder()); }
 
@@ -81,7 +81,7 @@ public:
         ++steps_;
     }
 
-private:
+  private:
     static std::filesystem::path folder() {
         return std::filesystem::temp_directory_path() / "perico-bench-physics";
     }
@@ -109,8 +109,12 @@ void stepWith(benchmark::State& state, bool scroll) {
         bench.step(scroll);
 }
 
-void BM_PhysicsStep(benchmark::State& state) { stepWith(state, false); }
-void BM_PhysicsStepScrollingTriggers(benchmark::State& state) { stepWith(state, true); }
+void BM_PhysicsStep(benchmark::State& state) {
+    stepWith(state, false);
+}
+void BM_PhysicsStepScrollingTriggers(benchmark::State& state) {
+    stepWith(state, true);
+}
 
 } // namespace
 

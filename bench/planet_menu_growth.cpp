@@ -43,7 +43,8 @@ void BM_PlanetMenuFrame(benchmark::State& state) {
     const BibliotecaDeContenido course = courseWith(folder.path(), count);
     const Planeta* earth = course.planetaDeEscena("Nivel Tierra");
     test::HeadlessApp app;
-    app.engine().sceneLoader().add("Menu", [&](Scene& scene) { PlanetMenuScene::build(scene, course, *earth); });
+    app.engine().sceneLoader().add("Menu",
+                                   [&](Scene& scene) { PlanetMenuScene::build(scene, course, *earth); });
     auto start = std::chrono::steady_clock::now();
     app.engine().startWith("Menu");
     app.host().frame();

@@ -27,7 +27,8 @@ constexpr int batch = 64;
 std::string hex(const std::vector<std::uint8_t>& bytes) {
     std::ostringstream out;
     out << std::uppercase << std::hex << std::setfill('0');
-    for (std::uint8_t b : bytes) out << std::setw(2) << int(b);
+    for (std::uint8_t b : bytes)
+        out << std::setw(2) << int(b);
     return out.str();
 }
 
@@ -45,15 +46,16 @@ const std::optional<std::filesystem::path>& monoProgram() {
     static const std::optional<std::filesystem::path> program = []() -> std::optional<std::filesystem::path> {
         // Named Perico 0.1.0.0 so that its library record is ours, byte for byte.
         std::filesystem::path exe = folder.path() / "Perico.exe";
-        AppRun built = AppRun::run("mcs", {"-nologo", "-optimize+", "-out:" + exe.string(), MONO_RECORD_PROGRAM});
+        AppRun built =
+            AppRun::run("mcs", {"-nologo", "-optimize+", "-out:" + exe.string(), MONO_RECORD_PROGRAM});
         if (built.exitCode == -1 || AppRun::run("mono", {"--version"}).exitCode == -1) {
             std::puts("record_coding: the Mono comparison was skipped: no mcs or mono on PATH "
                       "(apt-get install -y mono-mcs mono-runtime)");
             return std::nullopt;
         }
         if (built.exitCode != 0) {
-            std::printf("record_coding: the Mono comparison was skipped: mcs failed: %s%s\n", built.output.c_str(),
-                        built.errors.c_str());
+            std::printf("record_coding: the Mono comparison was skipped: mcs failed: %s%s\n",
+                        built.output.c_str(), built.errors.c_str());
             return std::nullopt;
         }
         return exe;

@@ -38,7 +38,7 @@ double median(std::vector<double> values) {
 // Replays drawing calls into a software surface with the fast renderer, its
 // textures kept from one replay to the next.
 class WarmReplay {
-public:
+  public:
     WarmReplay()
         : target_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer_(std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target_))) {}
@@ -55,7 +55,7 @@ public:
         renderer_->endFrame();
     }
 
-private:
+  private:
     SDL_Surface* target_;
     std::unique_ptr<Renderer> renderer_;
     std::int64_t frame_ = 0;
@@ -68,7 +68,7 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
     app.host().renderer().record(&list);
     app.host().render();
     app.host().renderer().record(nullptr);
-    app.host().render();   // warm the caches, as a running app has them
+    app.host().render(); // warm the caches, as a running app has them
     WarmReplay floor;
     floor.draw(list);
 
@@ -89,7 +89,7 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
         app.host().renderer().record(&list);
         app.host().draw();
         app.host().renderer().record(nullptr);
-        floor.draw(list);   // every texture the calls draw from is made
+        floor.draw(list); // every texture the calls draw from is made
         Clock::time_point replayFrom = Clock::now();
         floor.draw(list);
         Clock::time_point replayed = Clock::now();
@@ -98,7 +98,7 @@ void sceneFrame(benchmark::State& state, const test::SceneShot& shot) {
         totals.push_back(seconds(start, drawn));
         replays.push_back(seconds(replayFrom, replayed));
         ratios.push_back(replays.back() > 0 ? totals.back() / replays.back() : 0);
-        if (state.iterations() % 8 == 0) {   // now and then, not to crowd the frames' time
+        if (state.iterations() % 8 == 0) { // now and then, not to crowd the frames' time
             Clock::time_point before = Clock::now();
             Surface picture = app.host().renderer().capture();
             benchmark::DoNotOptimize(picture.pixel(0, 0));

@@ -37,7 +37,8 @@ void scenePeak(benchmark::State& state, const test::SceneShot& shot) {
         if (child == 0) runScene(shot);
         int status = 0;
         rusage usage{};
-        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
             state.SkipWithError("the scene's process failed");
             return;
         }

@@ -15,7 +15,8 @@ struct Welcome : test::HeadlessApp {
     Welcome() {
         SceneCatalog::addAll(engine().sceneLoader());
         engine().startWith("WELCOME");
-        for (int i = 0; i < 60; ++i) host().frame();
+        for (int i = 0; i < 60; ++i)
+            host().frame();
         host().render();
     }
 };
@@ -31,7 +32,8 @@ BENCHMARK(BM_WelcomeFrame)->Unit(benchmark::kMillisecond);
 
 void BM_WelcomeUpdateOnly(benchmark::State& state) {
     Welcome welcome;
-    for (auto _ : state) welcome.host().frame();
+    for (auto _ : state)
+        welcome.host().frame();
 }
 BENCHMARK(BM_WelcomeUpdateOnly)->Unit(benchmark::kMicrosecond);
 

@@ -22,10 +22,12 @@ namespace {
 struct SolarSystem : test::HeadlessApp {
     explicit SolarSystem(bool still) {
         if (still)
-            SaveOpenPlayerData::SetString(std::string(ClavesGuardado::DynamicStaticBackground.nombre), "Static");
+            SaveOpenPlayerData::SetString(std::string(ClavesGuardado::DynamicStaticBackground.nombre),
+                                          "Static");
         SceneCatalog::addAll(engine().sceneLoader());
         engine().startWith("SistemaSolar");
-        for (int i = 0; i < 60; ++i) host().frame();
+        for (int i = 0; i < 60; ++i)
+            host().frame();
         host().render();
     }
 
@@ -45,7 +47,8 @@ double median(std::vector<double> values) {
 double stillFloorMs() {
     SolarSystem still(true);
     std::vector<double> frames;
-    for (int i = 0; i < 60; ++i) frames.push_back(still.frameMs());
+    for (int i = 0; i < 60; ++i)
+        frames.push_back(still.frameMs());
     return median(frames);
 }
 

@@ -4,8 +4,8 @@
 // the digest, the folder check, encoding and decoding the record).
 
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/serialization/NrbfWriter.h"
 #include "platform/core/Platform.h"
+#include "platform/serialization/NrbfWriter.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -17,13 +17,15 @@ void BM_TableFrame(benchmark::State& state) {
     test::HeadlessApp app;
     SceneCatalog::addAll(app.engine().sceneLoader());
     app.engine().startWith("TablaDel 7");
-    for (int i = 0; i < 180; ++i) app.host().frame();
+    for (int i = 0; i < 180; ++i)
+        app.host().frame();
     SceneObject& parrot = *app.engine().find("ButtonPerico");
     parrot.getComponent<PreguntaTable>()->CambiaSonidoNumeroMultiplicadoDe1a10 = 3;
     parrot.getComponent<PreguntaTable>()->CambiaComprobadorDeRespuesta = 3;
     if (state.range(0) == 1) app.engine().find("ButtonLapiz")->getComponent<Button>()->click();
     parrot.getComponent<Button>()->click();
-    for (int i = 0; i < 180; ++i) app.host().frame();
+    for (int i = 0; i < 180; ++i)
+        app.host().frame();
     app.host().render();
     for (auto _ : state) {
         app.host().frame();

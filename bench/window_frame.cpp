@@ -29,9 +29,9 @@ using namespace perico;
 
 namespace {
 
-constexpr int warmFrames = 30;       // loading and first rasterising, not timed
-constexpr int timedFrames = 240;     // one run a scene: the app quits at its end
-constexpr double settleSeconds = 4;  // a scene's opening animations and cover end
+constexpr int warmFrames = 30;      // loading and first rasterising, not timed
+constexpr int timedFrames = 240;    // one run a scene: the app quits at its end
+constexpr double settleSeconds = 4; // a scene's opening animations and cover end
 constexpr double idleSeconds = 3;
 
 using Clock = std::chrono::steady_clock;
@@ -43,7 +43,9 @@ double processSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 bool haveDisplay(benchmark::State& state) {
     if (std::getenv("DISPLAY")) return true;
@@ -54,7 +56,7 @@ bool haveDisplay(benchmark::State& state) {
 void windowFrame(benchmark::State& state, const std::string& scene) {
     if (!haveDisplay(state)) return;
     SdlRuntime sdl(true);
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");   // the drawing's own time, not the display's rate
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0"); // the drawing's own time, not the display's rate
     test::TestPlatform fixture;
     Engine engine(fixture.platform());
     addStandardSystems(engine);
@@ -80,8 +82,8 @@ void reportIdle(benchmark::State& state, double cpu, double presents, double wal
 
 struct Idle {
     std::string scene;
-    bool hidden = false;            // the window unmapped once the scene has settled
-    bool stillBackground = false;   // the settings' still background chosen (the planets stop)
+    bool hidden = false;          // the window unmapped once the scene has settled
+    bool stillBackground = false; // the settings' still background chosen (the planets stop)
 };
 
 // The scene left alone, after it has settled.
@@ -110,7 +112,8 @@ void idleWindow(benchmark::State& state, const Idle& idle) {
             }
             if (measuring && since(start) >= idleSeconds) engine.quit();
         });
-        reportIdle(state, processSeconds() - cpu, static_cast<double>(host.presented() - presents), since(start));
+        reportIdle(state, processSeconds() - cpu, static_cast<double>(host.presented() - presents),
+                   since(start));
     }
 }
 
@@ -120,7 +123,8 @@ void bareWaitingWindow(benchmark::State& state, bool hidden) {
     SdlRuntime sdl(true);
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                           SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     for (auto _ : state) {
         double presents = 0;
@@ -146,16 +150,46 @@ void bareWaitingWindow(benchmark::State& state, bool hidden) {
     SDL_DestroyWindow(window);
 }
 
-BENCHMARK_CAPTURE(windowFrame, Welcome, std::string("WELCOME"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(windowFrame, Lesson, std::string("LeccionMaMeMiMoMu"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(windowFrame, SolarSystem, std::string("SistemaSolar"))->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(bareWaitingWindow, StillFloor, false)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(idleWindow, StillAjustes, Idle{"Ajustes", false, true})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(windowFrame, Welcome, std::string("WELCOME"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(windowFrame, Lesson, std::string("LeccionMaMeMiMoMu"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(windowFrame, SolarSystem, std::string("SistemaSolar"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(bareWaitingWindow, StillFloor, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(idleWindow, StillAjustes, Idle{"Ajustes", false, true})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 // The default moving background: its planets move visibly, so it draws.
-BENCHMARK_CAPTURE(idleWindow, AjustesPlanetsMoving, Idle{"Ajustes", false, false})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(idleWindow, Welcome, Idle{"WELCOME", false, false})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(idleWindow, TablesMenu, Idle{"Menu Tablas", false, false})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(bareWaitingWindow, HiddenFloor, true)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(idleWindow, HiddenAjustes, Idle{"Ajustes", true, false})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(idleWindow, AjustesPlanetsMoving, Idle{"Ajustes", false, false})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(idleWindow, Welcome, Idle{"WELCOME", false, false})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(idleWindow, TablesMenu, Idle{"Menu Tablas", false, false})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(bareWaitingWindow, HiddenFloor, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(idleWindow, HiddenAjustes, Idle{"Ajustes", true, false})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace

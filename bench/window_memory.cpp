@@ -39,9 +39,11 @@ constexpr int headlessFrames = 180;
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
-double floorMb = 0;   // the driver's floor of this run
+double floorMb = 0; // the driver's floor of this run
 
 // Runs `work` in a child process; the child's peak resident size in MB, or 0 if it failed.
 double childPeakMb(const std::function<void()>& work) {
@@ -52,22 +54,26 @@ double childPeakMb(const std::function<void()>& work) {
     }
     int status = 0;
     rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
         return 0;
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void bareWindow() {
     SdlRuntime sdl(true);
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     Clock::time_point start = Clock::now();
     while (since(start) < runSeconds) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {}
+        while (SDL_PollEvent(&event)) {
+        }
         SDL_SetRenderDrawColor(renderer, 240, 240, 250, 255);
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
@@ -109,7 +115,8 @@ bool haveDisplay(benchmark::State& state) {
 
 void driverFloor(benchmark::State& state) {
     if (!haveDisplay(state)) return;
-    for (auto _ : state) floorMb = childPeakMb(bareWindow);
+    for (auto _ : state)
+        floorMb = childPeakMb(bareWindow);
     if (floorMb == 0) state.SkipWithError("the bare window's process failed");
     state.counters["peak_mb"] = floorMb;
 }
@@ -117,7 +124,8 @@ void driverFloor(benchmark::State& state) {
 void windowPeak(benchmark::State& state, const test::SceneShot& shot) {
     if (!haveDisplay(state)) return;
     double peak = 0;
-    for (auto _ : state) peak = childPeakMb([&] { sceneWindow(shot); });
+    for (auto _ : state)
+        peak = childPeakMb([&] { sceneWindow(shot); });
     if (peak == 0) return state.SkipWithError("the scene's process failed");
     state.counters["peak_mb"] = peak;
     state.counters["floor_mb"] = floorMb;
@@ -126,7 +134,8 @@ void windowPeak(benchmark::State& state, const test::SceneShot& shot) {
 
 void headlessPeak(benchmark::State& state, const test::SceneShot& shot) {
     double peak = 0;
-    for (auto _ : state) peak = childPeakMb([&] { sceneHeadless(shot); });
+    for (auto _ : state)
+        peak = childPeakMb([&] { sceneHeadless(shot); });
     if (peak == 0) return state.SkipWithError("the scene's process failed");
     state.counters["peak_mb"] = peak;
 }
@@ -145,7 +154,10 @@ bool standsForItsFamily(const std::string& label) {
 // The scenes are known only once every static of the app is made. A peak is one
 // figure: each runs once, whatever repetitions are asked for.
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("DriverFloor", driverFloor)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DriverFloor", driverFloor)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
     for (const test::SceneShot& shot : test::SceneShot::all()) {
         if (!standsForItsFamily(shot.label)) continue;
         benchmark::RegisterBenchmark(("WindowPeak/" + shot.label).c_str(),

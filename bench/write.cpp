@@ -7,8 +7,8 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/render/Surface.h"
 #include "platform/core/RectTransform.h"
+#include "platform/render/Surface.h"
 #include "tests/support/HeadlessApp.h"
 
 #include <benchmark/benchmark.h>
@@ -37,16 +37,19 @@ Stage longestSentence() {
 
 // The lesson's Write test with the sentence stage in place and its tiles waiting.
 void openSentenceStage(test::HeadlessApp& app, const Stage& stage) {
-    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre), "objetosEscribir");
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre),
+                                  "objetosEscribir");
     SceneCatalog::addAll(app.engine().sceneLoader());
     app.engine().startWith(stage.lesson);
     app.host().frame();
-    for (SceneObject* words : app.engine().findAll("FormarPalabras", false)) words->setActive(false);
+    for (SceneObject* words : app.engine().findAll("FormarPalabras", false))
+        words->setActive(false);
     for (SceneObject* sentence : app.engine().findAll(stage.group, true)) {
         sentence->rect().setAnchoredPosition({0, 0});
         sentence->setActive(true);
     }
-    for (int i = 0; i < 60; ++i) app.host().frame();
+    for (int i = 0; i < 60; ++i)
+        app.host().frame();
     app.host().render(); // warm the picture and text caches, as a running app has them
 }
 
@@ -76,6 +79,9 @@ void BM_WriteSentenceStageFrame(benchmark::State& state) {
     state.counters["floor_ms"] = 1000 * seconds(floor) / static_cast<double>(frames);
     state.counters["ratio"] = seconds(full) / seconds(floor);
 }
-BENCHMARK(BM_WriteSentenceStageFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteSentenceStageFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

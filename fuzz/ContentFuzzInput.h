@@ -23,7 +23,8 @@ inline bool readContent(const std::uint8_t* data, std::size_t size) {
             read(CampoDeContenido::leerTexto(text, "contenido.json"));
             accepted = true;
         } catch (const ErrorDeContenido& error) {
-            if (error.archivo() != "contenido.json") throw std::logic_error("a content error names another file");
+            if (error.archivo() != "contenido.json")
+                throw std::logic_error("a content error names another file");
             for (unsigned char byte : std::string(error.what()))
                 if (byte < 0x20) throw std::logic_error("a content error quotes a raw control byte");
         }

@@ -21,8 +21,8 @@ struct Seed {
 // The seeds of a fuzz target, fuzz/corpus/<target>, for the suite's smoke runs.
 inline std::vector<Seed> seedCorpus(const std::string& target) {
     std::vector<Seed> seeds;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(PERICO_SOURCE_DIR) / "fuzz" / "corpus" / target)) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PERICO_SOURCE_DIR) /
+                                                                 "fuzz" / "corpus" / target)) {
         std::ifstream in(entry.path(), std::ios::binary);
         seeds.push_back({entry.path().filename().string(),
                          {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()}});
@@ -32,8 +32,8 @@ inline std::vector<Seed> seedCorpus(const std::string& target) {
 
 // A few cheap mutations of the kinds a fuzzer starts with: flip, overwrite with a
 // boundary value, insert, delete, splice the tail of another seed.
-inline std::vector<std::uint8_t> mutated(std::vector<std::uint8_t> bytes, const std::vector<std::uint8_t>& other,
-                                         std::mt19937& random) {
+inline std::vector<std::uint8_t> mutated(std::vector<std::uint8_t> bytes,
+                                         const std::vector<std::uint8_t>& other, std::mt19937& random) {
     static constexpr std::uint8_t interesting[] = {0x00, 0x01, 0x7F, 0x80, 0xFF, 0x0B, 0x0D, 0x0E, 0x09,
                                                    '"',  '-',  '9',  'e',  ' ',  '\n', '[',  '{',  ','};
     int steps = 1 + static_cast<int>(random() % 4);
@@ -47,7 +47,8 @@ inline std::vector<std::uint8_t> mutated(std::vector<std::uint8_t> bytes, const 
             bytes[at] = interesting[random() % std::size(interesting)];
             break;
         case 2:
-            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), interesting[random() % std::size(interesting)]);
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                         interesting[random() % std::size(interesting)]);
             break;
         case 3:
             bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at));
@@ -55,7 +56,8 @@ inline std::vector<std::uint8_t> mutated(std::vector<std::uint8_t> bytes, const 
         default:
             bytes.resize(at);
             if (!other.empty())
-                bytes.insert(bytes.end(), other.begin() + static_cast<std::ptrdiff_t>(random() % other.size()),
+                bytes.insert(bytes.end(),
+                             other.begin() + static_cast<std::ptrdiff_t>(random() % other.size()),
                              other.end());
         }
     }

@@ -21,7 +21,8 @@ inline bool readEncryptedValue(const std::uint8_t* data, std::size_t size) {
     const std::string key = "SavedCoins";
     // The preference file is JSON: it holds only UTF-8, and texts are kept as UTF-8.
     if (Utf8::encode(Utf8::decode(text)) != text) return false;
-    const std::string entry = SaveOpenPlayerData::TextToExadecimal(SaveOpenPlayerData::DeviceInfo() + key + ".dat", true);
+    const std::string entry =
+        SaveOpenPlayerData::TextToExadecimal(SaveOpenPlayerData::DeviceInfo() + key + ".dat", true);
     Platform::current().preferences().setString(entry, text);
     bool decrypted = SaveOpenPlayerData::GetDecryptedString(key, "\x01") != "\x01";
     SaveOpenPlayerData::SetEncryptedString(key, text);

@@ -26,7 +26,8 @@ inline bool readInputScript(const std::uint8_t* data, std::size_t size) {
                        action.duration >= 0;
         bool places = std::isfinite(action.point.x) && std::isfinite(action.point.y) &&
                       std::isfinite(action.endPoint.x) && std::isfinite(action.endPoint.y);
-        if (!seconds || !places) throw std::logic_error("a script was accepted with a time or place that is no number");
+        if (!seconds || !places)
+            throw std::logic_error("a script was accepted with a time or place that is no number");
     }
     return true;
 }

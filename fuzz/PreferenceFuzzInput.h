@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/Log.h"
 #include "platform/core/Platform.h"
+#include "platform/services/Log.h"
 #include "platform/services/PreferenceStore.h"
 
 #include <cstddef>
@@ -19,7 +19,8 @@ namespace perico::fuzz {
 inline void checkDamagedCopy(const std::filesystem::path& file, const std::string& bytes) {
     int copies = 0;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-        if (!entry.path().filename().string().starts_with(file.filename().string() + PreferenceStore::damagedSuffix))
+        if (!entry.path().filename().string().starts_with(file.filename().string() +
+                                                          PreferenceStore::damagedSuffix))
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
         if (std::string(std::istreambuf_iterator<char>(in), {}) != bytes)
@@ -36,8 +37,8 @@ inline void checkDamagedCopy(const std::filesystem::path& file, const std::strin
 // reads back. Returns whether the file was read without being called damaged.
 inline bool readPreferenceFile(const std::uint8_t* data, std::size_t size) {
     const auto file = Platform::current().dataFolder().path() / "fuzz-preferences.json";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Log log;
     log.setEcho(false);
     PreferenceStore store(file, log);

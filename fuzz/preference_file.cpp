@@ -1,7 +1,7 @@
 // libFuzzer target for the preference file.
 
-#include "fuzz/PreferenceFuzzInput.h"
 #include "fuzz/FuzzPlatform.h"
+#include "fuzz/PreferenceFuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     perico::fuzz::installFuzzPlatform();

@@ -6,8 +6,8 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/PericoFigure.h"
-#include "Scenes/Common/Sounds.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Common/Sounds.h"
 #include "Scripts/Abecedario/CambiaLetrasABC.h"
 #include "Scripts/Abecedario/DibujarLetrasABC.h"
 #include "Scripts/Abecedario/DrawPathChecker.h"
@@ -17,13 +17,13 @@
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/sound/AudioPlayer.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Picture.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/world/BoxCollider3D.h"
 #include "platform/world/Camera.h"
@@ -53,8 +53,8 @@ constexpr float wordPictureSize = 1.3f;
 constexpr int wordPictureOrder = 2;
 
 struct World {
-    SceneObject& drawing;   // the board controller
-    std::vector<Ref<SceneObject>> wordPictures;   // by letter; empty where a letter has no word
+    SceneObject& drawing;                       // the board controller
+    std::vector<Ref<SceneObject>> wordPictures; // by letter; empty where a letter has no word
     DrawPathChecker& checker;
     SceneObject& pen;
     std::vector<Ref<SceneObject>> upper, lower;
@@ -149,10 +149,13 @@ World addWorld(Scene& scene, const BibliotecaDeContenido& course, Camera& camera
     SceneObject& lowerBox = scene.createObject("Letras_abc");
     World world{drawing, {}, checker, pen, {}, {}, upperBox, lowerBox};
     for (const Letra& letra : course.letras()) {
-        world.wordPictures.push_back(letra.ejemplo().empty() ? Ref<SceneObject>()
-                                                             : addWordPicture(scene, drawing, course, letra.ejemplo()));
-        world.upper.emplace_back(TraceableLetter::build(scene, upperBox, letra, true, checkpoint, bandColour));
-        world.lower.emplace_back(TraceableLetter::build(scene, lowerBox, letra, false, checkpoint, bandColour));
+        world.wordPictures.push_back(letra.ejemplo().empty()
+                                         ? Ref<SceneObject>()
+                                         : addWordPicture(scene, drawing, course, letra.ejemplo()));
+        world.upper.emplace_back(
+            TraceableLetter::build(scene, upperBox, letra, true, checkpoint, bandColour));
+        world.lower.emplace_back(
+            TraceableLetter::build(scene, lowerBox, letra, false, checkpoint, bandColour));
     }
     upperBox.setActive(false);
     lowerBox.setActive(false);
@@ -186,15 +189,17 @@ SceneObject& addGuideStrip(Scene& scene, SceneObject& top, const BibliotecaDeCon
     return guide;
 }
 
-kit::ButtonParts addButton(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                           const std::string& face, const std::string& caption = {}, Color tint = kit::colors::paper) {
+kit::ButtonParts addButton(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position,
+                           Vec2 size, const std::string& face, const std::string& caption = {},
+                           Color tint = kit::colors::paper) {
     kit::ButtonParts parts = kit::button(scene, parent, name, position, size, face, caption, tint);
     NavigationButton::pressable(parts);
     kit::fingerSized(parts.object);
     return parts;
 }
 
-CambiaLetrasABC& addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido& course, World& world) {
+CambiaLetrasABC& addCarousel(Scene& scene, SceneObject& canvas, const BibliotecaDeContenido& course,
+                             World& world) {
     SceneObject& top = edge(scene, canvas, "Arriba", {0, 1, 1, 0});
     SceneObject& guide = addGuideStrip(scene, top, course);
 
@@ -207,8 +212,10 @@ CambiaLetrasABC& addCarousel(Scene& scene, SceneObject& canvas, const Biblioteca
     slider.setMinValue(0);
     slider.setMaxValue(static_cast<float>(last));
     slider.setWholeNumbers(true);
-    kit::ButtonParts left = addButton(scene, bottom, "ButtonIzquierda", {-450, rowY}, {78, 78}, "botones/atras.svg");
-    kit::ButtonParts right = addButton(scene, bottom, "ButtonDerecha", {450, rowY}, {78, 78}, "botones/siguiente.svg");
+    kit::ButtonParts left =
+        addButton(scene, bottom, "ButtonIzquierda", {-450, rowY}, {78, 78}, "botones/atras.svg");
+    kit::ButtonParts right =
+        addButton(scene, bottom, "ButtonDerecha", {450, rowY}, {78, 78}, "botones/siguiente.svg");
 
     SceneObject& carousel = scene.createObject("ControladorLetras");
     carousel.addComponent<AudioPlayer>();
@@ -225,7 +232,8 @@ CambiaLetrasABC& addCarousel(Scene& scene, SceneObject& canvas, const Biblioteca
     for (const Letra& letra : course.letras())
         cambia.vocesLetras.push_back(Sounds::voice(VocesDelCurso::deLetra(letra)));
     cambia.dibujosLetras = world.wordPictures;
-    cambia.vozInstruccion = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, OtrosSonidos::sigueLaFlecha));
+    cambia.vozInstruccion =
+        Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, OtrosSonidos::sigueLaFlecha));
     Ref<CambiaLetrasABC> bound(cambia);
     slider.onValueChanged().add(bound, &CambiaLetrasABC::MoveLettersWithSlider);
     left.button.addListener(bound, &CambiaLetrasABC::MoverAbcIzquierda);
@@ -234,7 +242,8 @@ CambiaLetrasABC& addCarousel(Scene& scene, SceneObject& canvas, const Biblioteca
 }
 
 Slider& colourSlider(Scene& scene, SceneObject& panel, const std::string& name, float y, Color fill) {
-    Slider& slider = SliderWidget::build(scene, panel, name, {40, y}, {230, 28}, {fill, {0.9f, 0.9f, 0.92f, 1}, true, fill});
+    Slider& slider = SliderWidget::build(scene, panel, name, {40, y}, {230, 28},
+                                         {fill, {0.9f, 0.9f, 0.92f, 1}, true, fill});
     slider.setMinValue(0);
     slider.setMaxValue(255);
     slider.setWholeNumbers(true);
@@ -242,7 +251,8 @@ Slider& colourSlider(Scene& scene, SceneObject& panel, const std::string& name, 
 }
 
 void addColourChoice(Scene& scene, SceneObject& side, SceneObject& bottom) {
-    kit::ButtonParts button = addButton(scene, side, "ButtonColorTrazo", {-130, 110}, {104, 104}, "formas/circulo.svg");
+    kit::ButtonParts button =
+        addButton(scene, side, "ButtonColorTrazo", {-130, 110}, {104, 104}, "formas/circulo.svg");
     button.face.getComponent<Image>()->setColor(kit::colors::sun);
     SceneObject& pencil = kit::area(scene, button.face, "Lapiz", {0.18f, 0.18f, 0.64f, 0.64f});
     kit::picture(pencil, "botones/lapiz.svg").setRaycastTarget(false);
@@ -261,7 +271,8 @@ void addColourChoice(Scene& scene, SceneObject& side, SceneObject& bottom) {
     colour.botonCambiaLetraNumeroDer = bottom.find("ButtonDerecha");
     colour.botonCambiaLetraNumeroIzq = bottom.find("ButtonIzquierda");
     Ref<SeleccionColorTrazoABC> bound(colour);
-    for (const Ref<Slider>& slider : {colour.sliderColorRojo, colour.sliderColorVerde, colour.sliderColorAzul})
+    for (const Ref<Slider>& slider :
+         {colour.sliderColorRojo, colour.sliderColorVerde, colour.sliderColorAzul})
         slider->onValueChanged().add(bound, &SeleccionColorTrazoABC::CambiandoColor);
     button.button.addListener(bound, &SeleccionColorTrazoABC::MuestraPantallasSeleccionColorTrazo);
     panel.setActive(false);
@@ -279,8 +290,8 @@ SceneObject& addCompletion(Scene& scene, SceneObject& canvas, DrawPathChecker& c
     Text& percent = kit::label(scene, number, "", 110, {0.95f, 0.45f, 0.15f, 1});
     SceneObject& after = kit::box(scene, card, "DeLaLetra", {90, -40}, {400, 60});
     kit::label(scene, after, "de la letra", 38);
-    kit::ButtonParts close = addButton(scene, card, "ButtonCerrar", {90, -112}, {230, 76}, "botones/boton.svg", "¡Seguir!",
-                                         kit::colors::sun);
+    kit::ButtonParts close = addButton(scene, card, "ButtonCerrar", {90, -112}, {230, 76},
+                                       "botones/boton.svg", "¡Seguir!", kit::colors::sun);
     Ref<SceneObject> shown(screen);
     close.button.addListener([shown] {
         if (shown) shown->setActive(false);
@@ -297,8 +308,8 @@ void addScore(Scene& scene, SceneObject& side, DrawPathChecker& checker) {
     Slider& bar = SliderWidget::build(scene, side, "SliderPorcentaje", {-120, 0}, {170, 34},
                                       {kit::colors::sun, {1, 1, 1, 0.6f}, false});
     checker.sliderPercentDrawText = bar;
-    kit::ButtonParts done = addButton(scene, side, "ButtonResultado", {-130, -95}, {200, 84}, "botones/boton.svg", "¡Listo!",
-                                        kit::colors::sun);
+    kit::ButtonParts done = addButton(scene, side, "ButtonResultado", {-130, -95}, {200, 84},
+                                      "botones/boton.svg", "¡Listo!", kit::colors::sun);
     done.button.addListener(Ref<DrawPathChecker>(checker), &DrawPathChecker::CheckCompleteDraw);
     // On an object of its own: the button's player makes its click.
     SceneObject& speaker = kit::area(scene, done.object, "VozResultado", {0, 0, 1, 1});

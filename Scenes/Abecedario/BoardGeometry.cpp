@@ -29,7 +29,8 @@ Bounds boundsOf(const std::vector<Letra::Trazo>& strokes) {
 float BoardGeometry::scale(const Letra& letra, bool mayuscula) {
     Vec2 extent = boundsOf(letra.trazos(mayuscula)).size();
     Vec2 room = faceSize - Vec2{1, 1} * (bandWidth + 2 * margin);
-    float fit = std::min(extent.x > 0 ? room.x / extent.x : largestScale, extent.y > 0 ? room.y / extent.y : largestScale);
+    float fit = std::min(extent.x > 0 ? room.x / extent.x : largestScale,
+                         extent.y > 0 ? room.y / extent.y : largestScale);
     return std::min(fit, largestScale);
 }
 
@@ -40,7 +41,8 @@ std::vector<Letra::Trazo> BoardGeometry::strokes(const Letra& letra, bool mayusc
     std::vector<Letra::Trazo> placed;
     for (const auto& stroke : grid) {
         Letra::Trazo& out = placed.emplace_back();
-        for (Vec2 p : stroke) out.push_back((p - middle) * s + faceOffset);
+        for (Vec2 p : stroke)
+            out.push_back((p - middle) * s + faceOffset);
     }
     return placed;
 }

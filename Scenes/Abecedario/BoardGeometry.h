@@ -17,7 +17,7 @@ class BoardGeometry {
     // (6, 6) of 160 x 120, its shadow below it): the letters stand on the face, whose
     // centre is a little above the board's.
     static constexpr perico::Vec2 faceSize{size.x * 148 / 160, size.y * 104 / 120};
-    static constexpr perico::Vec2 faceOffset{0, size.y * (60.0f - 58) / 120};
+    static constexpr perico::Vec2 faceOffset{0, size.y*(60.0f - 58) / 120};
     // The letter's band, the shape the pen must stay inside.
     static constexpr float bandWidth = 0.75f;
     static constexpr float strokeWidth = 0.3f;

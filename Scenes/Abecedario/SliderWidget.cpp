@@ -1,14 +1,14 @@
 #include "Scenes/Abecedario/SliderWidget.h"
 
 #include "Scenes/Common/InterfaceKit.h"
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 
 using namespace perico;
 
-Slider& SliderWidget::build(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                            const Look& look) {
+Slider& SliderWidget::build(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position,
+                            Vec2 size, const Look& look) {
     SceneObject& object = kit::box(scene, parent, name, position, size);
     kit::card(object, look.track);
     Slider& slider = object.addComponent<Slider>();

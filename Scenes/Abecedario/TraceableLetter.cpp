@@ -18,14 +18,15 @@ constexpr int startOrder = 2;
 constexpr Color startColor{0.30f, 0.75f, 0.40f, 1};
 constexpr float startSize = 0.34f;
 constexpr Color arrowColor{0.18f, 0.55f, 0.28f, 1};
-constexpr float arrowLength = 0.6f;   // world units along the stroke
+constexpr float arrowLength = 0.6f; // world units along the stroke
 constexpr float arrowWidth = 0.07f;
 constexpr float arrowHead = 0.2f;
 
 LineRenderer& arrowLine(SceneObject& arrow, std::vector<Vec2> points) {
     auto& line = arrow.addComponent<LineRenderer>();
     std::vector<Vec3> placed;
-    for (Vec2 p : points) placed.push_back({p, 0});
+    for (Vec2 p : points)
+        placed.push_back({p, 0});
     line.setPositions(std::move(placed));
     line.setUseWorldSpace(false);
     line.setWidth(arrowWidth);
@@ -62,7 +63,8 @@ void addStroke(Scene& scene, SceneObject& letter, const Letra::Trazo& stroke, Co
 
     auto& line = letter.addComponent<LineRenderer>();
     std::vector<Vec3> points;
-    for (Vec2 p : stroke) points.push_back({p, 0});
+    for (Vec2 p : stroke)
+        points.push_back({p, 0});
     line.setPositions(std::move(points));
     line.setUseWorldSpace(false);
     line.setWidth(BoardGeometry::bandWidth);
@@ -89,7 +91,9 @@ std::string TraceableLetter::shown(const Letra& letra, bool mayuscula) {
     return mayuscula ? TextCase::upper(letra.letra()) : letra.letra();
 }
 
-std::string TraceableLetter::objectName(const Letra& letra, bool mayuscula) { return "Letra " + shown(letra, mayuscula); }
+std::string TraceableLetter::objectName(const Letra& letra, bool mayuscula) {
+    return "Letra " + shown(letra, mayuscula);
+}
 
 SceneObject& TraceableLetter::build(Scene& scene, SceneObject& container, const Letra& letra, bool mayuscula,
                                     SceneObject& checkpointTemplate, Color band) {

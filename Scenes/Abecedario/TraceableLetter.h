@@ -13,8 +13,9 @@ class TraceableLetter {
   public:
     static constexpr const char* penName = "Lapiz";
 
-    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& container, const Letra& letra,
-                                      bool mayuscula, perico::SceneObject& checkpointTemplate, perico::Color band);
+    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& container,
+                                      const Letra& letra, bool mayuscula,
+                                      perico::SceneObject& checkpointTemplate, perico::Color band);
     // "Letra A", "Letra a": the object's name for a letter in a case.
     static std::string objectName(const Letra& letra, bool mayuscula);
     static std::string shown(const Letra& letra, bool mayuscula);

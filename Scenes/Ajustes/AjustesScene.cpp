@@ -2,13 +2,13 @@
 
 #include "Scenes/Ajustes/ColourPage.h"
 #include "Scenes/Ajustes/ListeningPage.h"
-#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Common/NavigationButton.h"
-#include "Scenes/Common/Sounds.h"
 #include "Scenes/Common/SceneFrame.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Common/SolarOrbits.h"
-#include "Scenes/Planetas/PlanetNames.h"
+#include "Scenes/Common/Sounds.h"
 #include "Scenes/Common/StarField.h"
+#include "Scenes/Planetas/PlanetNames.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
 #include "Scripts/Ajustes/VozDePerico.h"
@@ -37,21 +37,24 @@ std::string keyOf(std::string_view key) {
 
 void addLetterCasePage(Scene& scene, const SteppedStrip::Parts& strip) {
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaMayusculas", 1, "Mayúsculas o minúsculas");
-    SettingsPage::radioList(scene, card, keyOf(ClavesGuardado::MayusculaOminuscula.nombre),
-                            {{"ButtonMinusculas", "ma me mi mo mu", cambiaMayusculasMinusculas::Minuscula.data()},
-                             {"ButtonMayusculas", "MA ME MI MO MU", cambiaMayusculasMinusculas::Mayuscula.data()}},
-                            90, 100);
-    SettingsPage::note(scene, card, "Así se escriben las sílabas, las palabras y las frases de las lecciones.", -140);
+    SettingsPage::radioList(
+        scene, card, keyOf(ClavesGuardado::MayusculaOminuscula.nombre),
+        {{"ButtonMinusculas", "ma me mi mo mu", cambiaMayusculasMinusculas::Minuscula.data()},
+         {"ButtonMayusculas", "MA ME MI MO MU", cambiaMayusculasMinusculas::Mayuscula.data()}},
+        90, 100);
+    SettingsPage::note(scene, card,
+                       "Así se escriben las sílabas, las palabras y las frases de las lecciones.", -140);
 }
 
 void addFontStylePage(Scene& scene, const SteppedStrip::Parts& strip) {
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaEstiloLetra", 2, "Tipo de letra");
-    SettingsPage::radioList(scene, card, keyOf(ClavesGuardado::FontStyle.nombre),
-                            {{"ButtonLetraNormal", "Normal", "Normal", Style::Normal},
-                             {"ButtonLetraNegrita", "Negrita", "Bold", Style::Bold},
-                             {"ButtonLetraCursiva", "Cursiva", "Italic", Style::Italic},
-                             {"ButtonLetraNegritaCursiva", "Negrita y cursiva", "BoldAndItalic", Style::BoldItalic}},
-                            110, 82);
+    SettingsPage::radioList(
+        scene, card, keyOf(ClavesGuardado::FontStyle.nombre),
+        {{"ButtonLetraNormal", "Normal", "Normal", Style::Normal},
+         {"ButtonLetraNegrita", "Negrita", "Bold", Style::Bold},
+         {"ButtonLetraCursiva", "Cursiva", "Italic", Style::Italic},
+         {"ButtonLetraNegritaCursiva", "Negrita y cursiva", "BoldAndItalic", Style::BoldItalic}},
+        110, 82);
 }
 
 void addBackgroundPage(Scene& scene, const SteppedStrip::Parts& strip) {
@@ -60,7 +63,8 @@ void addBackgroundPage(Scene& scene, const SteppedStrip::Parts& strip) {
                             {{"ButtonFondoMovimiento", "Planetas que giran", "Dynamic"},
                              {"ButtonFondoQuieto", "Fondo quieto", RotacionDePlanetas::fondoEstatico}},
                             90, 100);
-    SettingsPage::note(scene, card, "Un fondo quieto ayuda a los niños que se distraen con el movimiento.", -140);
+    SettingsPage::note(scene, card, "Un fondo quieto ayuda a los niños que se distraen con el movimiento.",
+                       -140);
 }
 
 void addVoicesPage(Scene& scene, const SteppedStrip::Parts& strip) {
@@ -77,11 +81,11 @@ void addVoicesPage(Scene& scene, const SteppedStrip::Parts& strip) {
 // a word that tells the two apart.
 void addParrotVoicePage(Scene& scene, const SteppedStrip::Parts& strip) {
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaVozDePerico", 5, "Voz de Perico");
-    auto buttons = SettingsPage::radioList(scene, card, VozDePerico::clave,
-                                           {{"ButtonVozEspana", "España", VozDePerico::espana.c_str()},
-                                            {"ButtonVozLatinoamerica", "Latinoamérica",
-                                             VozDePerico::latinoamerica.c_str()}},
-                                           90, 100);
+    auto buttons = SettingsPage::radioList(
+        scene, card, VozDePerico::clave,
+        {{"ButtonVozEspana", "España", VozDePerico::espana.c_str()},
+         {"ButtonVozLatinoamerica", "Latinoamérica", VozDePerico::latinoamerica.c_str()}},
+        90, 100);
     SettingsPage::note(scene, card, "Así dice Perico «ce», «ci» y «z». Tus grabaciones no cambian.", -140);
     auto& speaker = card.addComponent<AudioPlayer>();
     Ref<AudioPlayer> player(speaker);

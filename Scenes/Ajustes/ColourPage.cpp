@@ -1,16 +1,16 @@
 #include "Scenes/Ajustes/ColourPage.h"
 
-#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
 #include "Scripts/Ajustes/SliderColor.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "platform/core/RectTransform.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 #include <array>
@@ -58,13 +58,15 @@ struct ColourButton {
 };
 
 // A button whose own image is its colour, in the colour section's radio list.
-ColourButton addColourButton(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                             const std::string& asset, Color colour, const std::string& caption = {}) {
+ColourButton addColourButton(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position,
+                             Vec2 size, const std::string& asset, Color colour,
+                             const std::string& caption = {}) {
     SceneObject& object = kit::box(scene, parent, name, position, size);
     Image& image = kit::picture(object, asset, colour);
     image.setPreserveAspect(size.x == size.y);
     if (!caption.empty())
-        kit::label(scene, object, caption, static_cast<int>(size.y * 0.4f), kit::colors::paper).setRaycastTarget(false);
+        kit::label(scene, object, caption, static_cast<int>(size.y * 0.4f), kit::colors::paper)
+            .setRaycastTarget(false);
     Button& button = object.addComponent<Button>();
     button.targetGraphic() = image;
     kit::sound(object, "boton", 0.4f);
@@ -78,7 +80,8 @@ ColourButton addColourButton(Scene& scene, SceneObject& parent, const std::strin
 
 // The heading's square shows the chosen colour; the presets have it read the colour again.
 Image& addPreview(Scene& scene, SceneObject& card) {
-    SceneObject& square = kit::box(scene, card, "MuestraColor", {SettingsPage::cardSize.x / 2 - 80, 174}, {64, 64});
+    SceneObject& square =
+        kit::box(scene, card, "MuestraColor", {SettingsPage::cardSize.x / 2 - 80, 174}, {64, 64});
     Image& image = kit::picture(square, "formas/tarjeta.svg");
     image.setPreserveAspect(false);
     image.setRaycastTarget(false);
@@ -92,14 +95,15 @@ void addPresets(Scene& scene, SceneObject& content, ApplyColorManager& preview,
                 std::vector<Ref<SceneObject>>& list) {
     for (std::size_t i = 0; i < presets.size(); ++i) {
         const float x = -315 + 90 * static_cast<float>(i);
-        ColourButton b = addColourButton(scene, content, presets[i].name, {x, 70}, {78, 78}, "formas/circulo.svg",
-                                         storedAs(presets[i].colour));
+        ColourButton b = addColourButton(scene, content, presets[i].name, {x, 70}, {78, 78},
+                                         "formas/circulo.svg", storedAs(presets[i].colour));
         b.control.ordenColorSeleccionado = static_cast<std::int32_t>(i + 1);
         b.button.addListener(Ref<ApplyColorManager>(preview), &ApplyColorManager::CambiaColorObjeto);
         list.emplace_back(b.object);
     }
-    ColourButton grey = addColourButton(scene, content, "ColorDeSiempre", {-190, -60}, {330, 80}, "botones/boton.svg",
-                                        storedAs(ClavesGuardado::colorAusente), "Gris de siempre");
+    ColourButton grey =
+        addColourButton(scene, content, "ColorDeSiempre", {-190, -60}, {330, 80}, "botones/boton.svg",
+                        storedAs(ClavesGuardado::colorAusente), "Gris de siempre");
     grey.control.ordenColorSeleccionado = 9;
     grey.button.addListener(Ref<ApplyColorManager>(preview), &ApplyColorManager::CambiaColorObjeto);
     list.emplace_back(grey.object);
@@ -130,8 +134,8 @@ void addSliders(Scene& scene, SceneObject& content, Image& preview) {
     std::vector<SliderColor*> colours;
     for (std::size_t i = 0; i < 3; ++i) {
         SliderColor* colour = nullptr;
-        sliders.emplace_back(addSlider(scene, content, channels[i], -panelDrop + 110 - 75 * static_cast<float>(i),
-                                       colour));
+        sliders.emplace_back(
+            addSlider(scene, content, channels[i], -panelDrop + 110 - 75 * static_cast<float>(i), colour));
         colours.push_back(colour);
     }
     for (std::size_t i = 0; i < 3; ++i) {
@@ -144,8 +148,8 @@ void addSliders(Scene& scene, SceneObject& content, Image& preview) {
 // The two panel buttons hand over to each other; the closing one waits switched off.
 void addPanelButtons(Scene& scene, SceneObject& content, const SteppedStrip::Parts& strip,
                      std::vector<Ref<SceneObject>>& list) {
-    ColourButton open = addColourButton(scene, content, "ButtonMiColor", {190, -60}, {330, 80}, "botones/boton.svg",
-                                        kit::colors::sky, "Elegir mi color");
+    ColourButton open = addColourButton(scene, content, "ButtonMiColor", {190, -60}, {330, 80},
+                                        "botones/boton.svg", kit::colors::sky, "Elegir mi color");
     ColourButton close = addColourButton(scene, content, "ButtonListoColor", {0, -panelDrop - 125}, {260, 72},
                                          "botones/boton.svg", kit::colors::grass, "¡Listo!");
     open.control.ordenColorSeleccionado = SettingAppControl::abreColorPersonalizado;

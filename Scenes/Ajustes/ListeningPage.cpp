@@ -16,14 +16,15 @@ const Color switchTint{0.93f, 0.95f, 1, 1};
 
 void ListeningPage::build(Scene& scene, const SteppedStrip::Parts& strip, int step) {
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaPericoMeEscucha", step, heading);
-    kit::ButtonParts parts =
-        kit::button(scene, card, "ButtonPericoMeEscucha", {0, 90}, switchSize, "botones/boton.svg", "", switchTint);
+    kit::ButtonParts parts = kit::button(scene, card, "ButtonPericoMeEscucha", {0, 90}, switchSize,
+                                         "botones/boton.svg", "", switchTint);
     NavigationButton::pressable(parts);
     SceneObject& off = kit::box(scene, parts.face, "CheckmarkApagado", {-switchSize.x / 2 + 44, 0}, {50, 50});
     kit::picture(off, "premios/estrella-apagada.svg").setRaycastTarget(false);
     SceneObject& mark = kit::box(scene, parts.face, "Checkmark", {-switchSize.x / 2 + 44, 0}, {50, 50});
     kit::picture(mark, "premios/estrella.svg").setRaycastTarget(false);
-    SceneObject& caption = kit::box(scene, parts.face, "Leyenda", {30, 0}, {switchSize.x - 140, switchSize.y});
+    SceneObject& caption =
+        kit::box(scene, parts.face, "Leyenda", {30, 0}, {switchSize.x - 140, switchSize.y});
     kit::label(scene, caption, PuertaParaPadres::pista, 26, kit::colors::ink).setRaycastTarget(false);
 
     SceneObject& ring = kit::area(scene, parts.face, "AnilloEspera", {0, 0, 1, 1});

@@ -8,14 +8,14 @@
 #include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
-#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
+#include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/core/RectTransform.h"
+#include "platform/layout/KeepClear.h"
 #include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/layout/KeepClear.h"
-#include "platform/core/RectTransform.h"
 
 using namespace perico;
 
@@ -29,8 +29,8 @@ constexpr float smallestPanel = 0.55f;
 
 struct HandPicture {
     const char* asset;
-    Vec2 fingertip;   // pivot: where the finger points, in the picture
-    Vec2 tap;         // which way the finger taps
+    Vec2 fingertip; // pivot: where the finger points, in the picture
+    Vec2 tap;       // which way the finger taps
 };
 
 HandPicture pictureOf(HelpTutorial::Hand hand) {
@@ -70,7 +70,8 @@ void HelpTutorial::addAgain(const std::string& canvasName, Again place) {
     kit::stretched(*again.face.getComponent<Image>());
     kit::fingerSized(again.object);
     NavigationButton::pressable(again);
-    again.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_), &ControlDeManosAyudaUsarApp::AyudaOtraVez);
+    again.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_),
+                             &ControlDeManosAyudaUsarApp::AyudaOtraVez);
     again.object.setActive(false);
     sequencer_->buttonAyudaOtraVez = again.object;
 }
@@ -84,7 +85,8 @@ void HelpTutorial::addSkip() {
     kit::fingerSized(skip.object);
     skip.object.addComponent<KeepClear>().setSmallest(1);
     NavigationButton::pressable(skip);
-    skip.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_), &ControlDeManosAyudaUsarApp::OmitirAyuda);
+    skip.button.addListener(Ref<ControlDeManosAyudaUsarApp>(*sequencer_),
+                            &ControlDeManosAyudaUsarApp::OmitirAyuda);
     skip.object.setActive(false);
     sequencer_->buttonOmitirAyuda = skip.object;
 }

@@ -23,26 +23,28 @@ class HelpTutorial {
     static constexpr int sortingOrder = kit::canvasOrder::help;
 
     struct Step {
-        std::string name;                             // nameHelp; its text comes with it
-        perico::Vec2 panel;                           // the panel's centre, from the screen's
+        std::string name;   // nameHelp; its text comes with it
+        perico::Vec2 panel; // the panel's centre, from the screen's
         Hand hand = Hand::Up;
-        perico::Ref<perico::SceneObject> follow;      // the fingertip stays on it, when set
-        perico::Vec2 from, to;                        // otherwise it slides from one to the other
-        float loop = 2.5f;                            // seconds between two slides
+        perico::Ref<perico::SceneObject> follow;           // the fingertip stays on it, when set
+        perico::Vec2 from, to;                             // otherwise it slides from one to the other
+        float loop = 2.5f;                                 // seconds between two slides
         perico::Ref<perico::SceneObject> dragFrom, dragTo; // or it drags one object onto another
     };
     // A hand that points at an object wherever it goes.
-    static Step pointing(std::string name, perico::Vec2 panel, perico::SceneObject& target, Hand hand = Hand::Up) {
+    static Step pointing(std::string name, perico::Vec2 panel, perico::SceneObject& target,
+                         Hand hand = Hand::Up) {
         return {std::move(name), panel, hand, target, {}, {}, 0, nullptr, nullptr};
     }
     // A hand that shows a swipe, from one place to another every `loop` seconds.
-    static Step sliding(std::string name, perico::Vec2 panel, perico::Vec2 from, perico::Vec2 to, float loop) {
+    static Step sliding(std::string name, perico::Vec2 panel, perico::Vec2 from, perico::Vec2 to,
+                        float loop) {
         return {std::move(name), panel, Hand::Up, nullptr, from, to, loop, nullptr, nullptr};
     }
 
     // A hand that shows a drag, from an object to where it goes, every `loop` seconds.
-    static Step dragging(std::string name, perico::Vec2 panel, perico::SceneObject& from, perico::SceneObject& to,
-                         float loop = 2) {
+    static Step dragging(std::string name, perico::Vec2 panel, perico::SceneObject& from,
+                         perico::SceneObject& to, float loop = 2) {
         return {std::move(name), panel, Hand::Up, nullptr, {}, {}, loop, from, to};
     }
 

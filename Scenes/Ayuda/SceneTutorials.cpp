@@ -2,10 +2,10 @@
 
 #include "Scenes/Ayuda/HelpTutorial.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
-#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
-#include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
+#include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
+#include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -42,32 +42,35 @@ SceneObject& named(Scene& scene, const std::string& path) {
     return *below;
 }
 
-template <class T>
-T& on(Scene& scene, const std::string& name) {
+template <class T> T& on(Scene& scene, const std::string& name) {
     SceneObject& object = named(scene, name);
     T* component = object.getComponentInChildren<T>(true);
-    if (!component) throw std::logic_error("a tutorial watches " + name + ", which has not the part it needs");
+    if (!component)
+        throw std::logic_error("a tutorial watches " + name + ", which has not the part it needs");
     return *component;
 }
 
 // A tutorial of one of the lesson's test groups. Its "?" stands beside the back
 // arrow: a planet picture fills the lesson's lower corner.
-HelpTutorial lessonTutorial(Scene& scene, const std::string& key, const char* canvas, std::string_view group) {
+HelpTutorial lessonTutorial(Scene& scene, const std::string& key, const char* canvas,
+                            std::string_view group) {
     HelpTutorial help(scene, key, canvas, {{0, 1}, {180, -46}});
     help.sequencer().esEscenaMaMeMiMoMu = true;
     help.sequencer().verifyCanvasEscucharOrdenarEscribirIsActived = named(scene, std::string(group));
     return help;
 }
 
-Button* buttonOf(Scene& scene, const std::string& path) { return named(scene, path).getComponent<Button>(); }
+Button* buttonOf(Scene& scene, const std::string& path) {
+    return named(scene, path).getComponent<Button>();
+}
 
 constexpr Vec2 lessonPanel{0, -236};
 
 void listenTutorial(Scene& scene) {
-    HelpTutorial help =
-        lessonTutorial(scene, SceneTutorials::claveEscuchar, "CanvasAyudaEscuchar", InterruptorDECamaras::objetosEscuchar);
-    auto& listen = help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscuchar-1", lessonPanel,
-                                                   named(scene, "SilabaEscuchar (0)")));
+    HelpTutorial help = lessonTutorial(scene, SceneTutorials::claveEscuchar, "CanvasAyudaEscuchar",
+                                       InterruptorDECamaras::objetosEscuchar);
+    auto& listen = help.add(
+        HelpTutorial::pointing("AyudaMaMeMiMoMuEscuchar-1", lessonPanel, named(scene, "SilabaEscuchar (0)")));
     listen.silabaEscucharMu = named(scene, "SilabaEscuchar (4)");
     listen.screenFinishTestEscuchar = named(scene, "ScreenFinishEscuchar");
     const std::string next = "ScreenFinishEscuchar/TarjetaFinal/ButtonContinuar";
@@ -76,9 +79,10 @@ void listenTutorial(Scene& scene) {
 }
 
 void orderTutorial(Scene& scene) {
-    HelpTutorial help =
-        lessonTutorial(scene, SceneTutorials::claveOrdenar, "CanvasAyudaOrdenar", InterruptorDECamaras::objetosOrdenar);
-    const char* drags[] = {"AyudaMaMeMiMoMuOrdenar-1", "AyudaMaMeMiMoMuOrdenar-2", "AyudaMaMeMiMoMuOrdenar-3"};
+    HelpTutorial help = lessonTutorial(scene, SceneTutorials::claveOrdenar, "CanvasAyudaOrdenar",
+                                       InterruptorDECamaras::objetosOrdenar);
+    const char* drags[] = {"AyudaMaMeMiMoMuOrdenar-1", "AyudaMaMeMiMoMuOrdenar-2",
+                           "AyudaMaMeMiMoMuOrdenar-3"};
     SceneObject& parrot = named(scene, "Carita");
     for (int i = 0; i < 3; ++i) {
         SceneObject& card = named(scene, "SilabaOrdenar (" + std::to_string(i) + ")");
@@ -119,21 +123,23 @@ void writeTutorial(Scene& scene) {
         step.buttonPalabraMimo = mimo;
         step.buttonNextOracion = next.getComponent<Button>();
     }
-    auto& say = help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-5", lessonPanel, mom->sceneObject()));
+    auto& say =
+        help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-5", lessonPanel, mom->sceneObject()));
     say.buttonPalabraMom = mom;
     say.buttonPalabraMimo = mimo;
     auto& onward = help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-6", lessonPanel, next));
     onward.buttonNextOracion = next.getComponent<Button>();
     onward.contenedorOracion1 = named(scene, "FormarOracionUno");
     SceneObject& parrot = named(scene, "PericoDictaUno");
-    help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-7", lessonPanel, parrot)).buttonPericoDiceOracion =
-        parrot.getComponent<Button>();
+    help.add(HelpTutorial::pointing("AyudaMaMeMiMoMuEscribir-7", lessonPanel, parrot))
+        .buttonPericoDiceOracion = parrot.getComponent<Button>();
     // A tile of the sentence goes by a drag into the box: the hand shows it.
     SceneObject& box = named(scene, "ImageContenedorOracionAformarUno");
     for (int k = 8; k <= 9; ++k) {
-        SceneObject& tile =
-            named(scene, "FormarOracionUno/TableroOracion/SilabasOracion/SilabaOracion (" + std::to_string(k - 7) + ")");
-        help.add(HelpTutorial::dragging("AyudaMaMeMiMoMuEscribir-" + std::to_string(k), lessonPanel, tile, box))
+        SceneObject& tile = named(scene, "FormarOracionUno/TableroOracion/SilabasOracion/SilabaOracion (" +
+                                             std::to_string(k - 7) + ")");
+        help.add(HelpTutorial::dragging("AyudaMaMeMiMoMuEscribir-" + std::to_string(k), lessonPanel, tile,
+                                        box))
             .silabaToDragEscribirPalabra = tile;
     }
 }
@@ -170,7 +176,8 @@ void SceneTutorials::neptuneMenu(Scene& scene) {
     auto& menu = on<MoveNivelesLeccionesDelPlaneta>(scene, "ScrollMenuLecciones");
     auto& bar = on<Scrollbar>(scene, "ScrollMenuLecciones");
     // The hand shows the swipe from right to left, once a loop.
-    auto& swipe = help.add(HelpTutorial::sliding("AyudaNivelNeptuno-1", {0, 236}, {320, -60}, {-220, -60}, 2));
+    auto& swipe =
+        help.add(HelpTutorial::sliding("AyudaNivelNeptuno-1", {0, 236}, {320, -60}, {-220, -60}, 2));
     swipe.mueveNivelesNeptuno = menu;
     swipe.scrollbarNivelNeptuno = bar;
     SceneObject& listen = named(scene, "ButtonEscucharMaMeMiMoMu");
@@ -190,7 +197,8 @@ void SceneTutorials::tablesMenu(Scene& scene) {
     swipe.mueveNivelesTablas = on<MoveNivelesLeccionesDelPlaneta>(scene, "ScrollMenuTablas");
     swipe.scrollbarMenuTablas = on<Scrollbar>(scene, "ScrollMenuTablas");
     SceneObject& play = named(scene, "ButtonTabla2");
-    help.add(HelpTutorial::pointing("AyudaMenuTablas-2", {0, 160}, play)).buttonTabla2 = play.getComponent<Button>();
+    help.add(HelpTutorial::pointing("AyudaMenuTablas-2", {0, 160}, play)).buttonTabla2 =
+        play.getComponent<Button>();
 }
 
 // The quiz's first question answered with a detour by the eraser, then the
@@ -212,13 +220,17 @@ void SceneTutorials::tableOfTwo(Scene& scene) {
         const char* name;
         SceneObject& target;
         SceneObject& notice;
-        const char* number;   // the multiplied number whose drop ends the step, if any
+        const char* number; // the multiplied number whose drop ends the step, if any
     };
     const Step steps[] = {
-        {"AyudaTablaDelDos-1", parrot, parrot, "Numero (1)"}, {"AyudaTablaDelDos-2", two, answer, nullptr},
-        {"AyudaTablaDelDos-3", eraser, answer, nullptr},      {"AyudaTablaDelDos-4", two, answer, nullptr},
-        {"AyudaTablaDelDos-5", equals, parrot, "Numero (2)"}, {"AyudaTablaDelDos-6", pencil, named(scene, "SimboloAyuda"), nullptr},
-        {"AyudaTablaDelDos-7", parrot, parrot, nullptr},      {"AyudaTablaDelDos-8", four, answer, nullptr},
+        {"AyudaTablaDelDos-1", parrot, parrot, "Numero (1)"},
+        {"AyudaTablaDelDos-2", two, answer, nullptr},
+        {"AyudaTablaDelDos-3", eraser, answer, nullptr},
+        {"AyudaTablaDelDos-4", two, answer, nullptr},
+        {"AyudaTablaDelDos-5", equals, parrot, "Numero (2)"},
+        {"AyudaTablaDelDos-6", pencil, named(scene, "SimboloAyuda"), nullptr},
+        {"AyudaTablaDelDos-7", parrot, parrot, nullptr},
+        {"AyudaTablaDelDos-8", four, answer, nullptr},
         {"AyudaTablaDelDos-9", equals, equals, nullptr},
     };
     for (const Step& step : steps) {

@@ -1,8 +1,8 @@
 #include "Scenes/Common/FittedBoard.h"
 
 #include "Scenes/Common/InterfaceKit.h"
-#include "platform/ui/FitToParent.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/FitToParent.h"
 
 using namespace perico;
 

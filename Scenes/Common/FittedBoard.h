@@ -14,8 +14,9 @@ class FittedBoard {
 
     // A layer over the whole screen whose parts fit together: `content` in units from
     // the screen's centre. Layers built with the same box stay one over the other.
-    static perico::SceneObject& layer(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
-                                      perico::Rect content, float topMargin = margin);
+    static perico::SceneObject& layer(perico::Scene& scene, perico::SceneObject& parent,
+                                      const std::string& name, perico::Rect content,
+                                      float topMargin = margin);
     // The card itself, whole in its parent (nothing else may scale it), keeping `top`
     // and `bottom` units from its parent's edges: the room of a title or a hint.
     static void card(perico::SceneObject& card, float top = margin, float bottom = margin);

@@ -7,5 +7,6 @@
 class IconButton {
   public:
     static kit::ButtonParts add(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
-                                perico::Vec2 position, float size, const std::string& icon, perico::Color tint);
+                                perico::Vec2 position, float size, const std::string& icon,
+                                perico::Color tint);
 };

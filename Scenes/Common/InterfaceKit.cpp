@@ -1,13 +1,13 @@
 #include "Scenes/Common/InterfaceKit.h"
 
 #include "Scenes/Common/Sounds.h"
-#include "platform/sound/AudioPlayer.h"
+#include "platform/core/RectTransform.h"
 #include "platform/render/Picture.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/ScaleToFit.h"
 
 #include <algorithm>
@@ -64,7 +64,9 @@ Image& picture(SceneObject& object, const std::string& asset, Color tint) {
     return image;
 }
 
-Image& card(SceneObject& object, Color tint) { return stretched(picture(object, "formas/tarjeta.svg", tint)); }
+Image& card(SceneObject& object, Color tint) {
+    return stretched(picture(object, "formas/tarjeta.svg", tint));
+}
 
 namespace {
 
@@ -73,7 +75,7 @@ namespace {
 struct Slicing {
     const char* asset;
     Image::Borders borders;
-    bool byHeight;   // a pill: its corners grow with its height
+    bool byHeight; // a pill: its corners grow with its height
 };
 constexpr Slicing slicings[] = {
     {"formas/tarjeta.svg", {30, 34, 30, 30}, false},
@@ -100,7 +102,8 @@ Image& stretched(Image& image) {
     return image;
 }
 
-Text& label(Scene& scene, SceneObject& parent, const std::string& text, int size, Color color, Text::Style style) {
+Text& label(Scene& scene, SceneObject& parent, const std::string& text, int size, Color color,
+            Text::Style style) {
     SceneObject& object = area(scene, parent, "Texto", {0, 0, 1, 1});
     Text& widget = object.addComponent<Text>();
     widget.setText(text);
@@ -110,18 +113,21 @@ Text& label(Scene& scene, SceneObject& parent, const std::string& text, int size
     return widget;
 }
 
-void fingerSized(SceneObject& target) { target.getComponent<Image>()->setLeastTouchSize(fingerSize); }
+void fingerSized(SceneObject& target) {
+    target.getComponent<Image>()->setLeastTouchSize(fingerSize);
+}
 
 ButtonParts button(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
                    const std::string& faceAsset, const std::string& caption, Color faceTint) {
     SceneObject& object = box(scene, parent, name, position, size);
-    panel(object, Color::clear());   // takes the touch; the face draws
+    panel(object, Color::clear()); // takes the touch; the face draws
     SceneObject& face = area(scene, object, "Cara", {0, 0, 1, 1});
     Image& faceImage = picture(face, faceAsset, faceTint);
     faceImage.setRaycastTarget(false);
     // Round faces keep their shape; pill faces stretch to the button.
     if (size.x != size.y) stretched(faceImage);
-    if (!caption.empty()) label(scene, face, caption, std::max(leastLetters, static_cast<int>(size.y * 0.34f)));
+    if (!caption.empty())
+        label(scene, face, caption, std::max(leastLetters, static_cast<int>(size.y * 0.34f)));
     Button& widget = object.addComponent<Button>();
     widget.targetGraphic() = faceImage;
     return {object, widget, face};

@@ -90,7 +90,8 @@ perico::SceneObject& fitted(perico::Scene& scene, perico::SceneObject& parent, c
                             perico::Vec2 size = {referenceResolution.x, keptHeight});
 
 perico::Image& panel(perico::SceneObject& object, perico::Color color);
-perico::Image& picture(perico::SceneObject& object, const std::string& asset, perico::Color tint = colors::paper);
+perico::Image& picture(perico::SceneObject& object, const std::string& asset,
+                       perico::Color tint = colors::paper);
 // The white rounded card stretched over the whole object (tinted if asked).
 perico::Image& card(perico::SceneObject& object, perico::Color tint = colors::paper);
 // Stretches an image's picture over its object. The kit's rounded shapes are sliced
@@ -110,9 +111,9 @@ struct ButtonParts {
     perico::Button& button;
     perico::SceneObject& face;
 };
-ButtonParts button(perico::Scene& scene, perico::SceneObject& parent, const std::string& name, perico::Vec2 position,
-                   perico::Vec2 size, const std::string& faceAsset, const std::string& caption = {},
-                   perico::Color faceTint = colors::paper);
+ButtonParts button(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
+                   perico::Vec2 position, perico::Vec2 size, const std::string& faceAsset,
+                   const std::string& caption = {}, perico::Color faceTint = colors::paper);
 
 // An audio player with one of the generated sounds ("boton", "toque", "acierto", ...).
 perico::AudioPlayer& sound(perico::SceneObject& object, const std::string& soundName, float volume = 1);

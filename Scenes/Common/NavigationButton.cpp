@@ -1,11 +1,11 @@
 #include "Scenes/Common/NavigationButton.h"
 
+#include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
-#include "Scripts/Otros/NombresDeEscenas.h"
-#include "platform/ui/Button.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Button.h"
 
 using namespace perico;
 
@@ -18,7 +18,8 @@ void NavigationButton::pressable(kit::ButtonParts& parts) {
 loadLevel& NavigationButton::add(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position,
                                  Vec2 size, const std::string& faceAsset, const std::string& caption,
                                  const Options& options) {
-    kit::ButtonParts parts = kit::button(scene, parent, name, position, size, faceAsset, caption, options.tint);
+    kit::ButtonParts parts =
+        kit::button(scene, parent, name, position, size, faceAsset, caption, options.tint);
     pressable(parts);
     auto& navigation = parts.object.addComponent<loadLevel>();
     navigation.level = options.level;
@@ -45,7 +46,8 @@ loadLevel& NavigationButton::back(Scene& scene, SceneObject& parent, bool backKe
     options.level = NombresDeEscenas::WELCOME;
     options.goBack = true;
     options.askFirst = std::move(askFirst);
-    loadLevel& navigation = add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "", options);
+    loadLevel& navigation =
+        add(scene, corner, "ButtonAtras", {80, -70}, {110, 110}, "botones/atras.svg", "", options);
     if (backKey) navigation.sceneObject().addComponent<TeclaAtras>();
     return navigation;
 }

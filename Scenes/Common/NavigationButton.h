@@ -9,13 +9,13 @@ class loadLevel;
 
 // A button that changes scene: the pressed look, the press sound and loadLevel.
 class NavigationButton {
-public:
+  public:
     struct Options {
         std::string level;
-        bool pushCurrentScene = false;    // guardaScenaDesdeDondeEntro
-        bool goBack = false;              // regresarScenaDondeEntro
-        bool gamesButton = false;         // soloParaBotonJuegos
-        std::string testGroup;            // camaraDeJuegoAactivar (with SoloParaJuegosSilabas)
+        bool pushCurrentScene = false; // guardaScenaDesdeDondeEntro
+        bool goBack = false;           // regresarScenaDondeEntro
+        bool gamesButton = false;      // soloParaBotonJuegos
+        std::string testGroup;         // camaraDeJuegoAactivar (with SoloParaJuegosSilabas)
         perico::Color tint = kit::colors::paper;
         // Called with the way out instead of taking it: a screen that may have to ask first.
         std::function<void(std::function<void()>)> askFirst;

@@ -7,15 +7,16 @@
 #include "Scripts/Otros/PressButtonEffect.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 
 using namespace perico;
 
 namespace {
 
-constexpr float offScreen = kit::aboveTheScreen; // interface units above the screen: the closed panel waits there
+constexpr float offScreen =
+    kit::aboveTheScreen; // interface units above the screen: the closed panel waits there
 constexpr float slide = 0.35f;
 
 // Drops in while "aparecePantallaBotones" is on and rises away after.
@@ -64,7 +65,8 @@ Panel buildPanel(Scene& scene, SceneObject& parent, const OptionsMenu::Layout& l
         options.level = way.level;
         options.goBack = way.goBack;
         caption(scene,
-                NavigationButton::add(scene, card, way.name, {rowX(i, buttons), -20}, size, way.picture, "", options)
+                NavigationButton::add(scene, card, way.name, {rowX(i, buttons), -20}, size, way.picture, "",
+                                      options)
                     .sceneObject(),
                 way.caption);
     }

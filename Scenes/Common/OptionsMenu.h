@@ -12,20 +12,20 @@
 class OptionsMenu {
   public:
     struct WayOut {
-        std::string name;      // the button's object
-        std::string picture;   // its face
+        std::string name;    // the button's object
+        std::string picture; // its face
         std::string level;
         std::string caption;
-        bool goBack = false;   // pops the back stack instead of going to `level` alone
+        bool goBack = false; // pops the back stack instead of going to `level` alone
     };
     struct Layout {
         std::string title;
         std::vector<WayOut> waysOut;
-        bool resumeButton = false;   // "Seguir" beside the ways out instead of a cross
+        bool resumeButton = false; // "Seguir" beside the ways out instead of a cross
     };
     struct Parts {
-        perico::SceneObject& button;   // "BotonAjustes"
-        perico::SceneObject& panel;    // "PantallaBotones", shown while the menu is open
+        perico::SceneObject& button; // "BotonAjustes"
+        perico::SceneObject& panel;  // "PantallaBotones", shown while the menu is open
     };
 
     // The panel is built first so that the button stays above it.

@@ -8,10 +8,10 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/Padres/VigiaDelTiempoDeJuego.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
-#include "platform/render/Picture.h"
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/render/Picture.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/ui/Image.h"
 
 #include <array>
 
@@ -19,10 +19,10 @@ using namespace perico;
 
 namespace {
 
-constexpr float offScreen = kit::aboveTheScreen;   // the box waits there
+constexpr float offScreen = kit::aboveTheScreen; // the box waits there
 // The card and the parrot below it, as tall as a 20:9 screen keeps, shrunk on shorter ones.
 constexpr Vec2 messageRoom{1280, 580};
-constexpr float coverLow = -215, coverHigh = -195;   // the parrot's bob
+constexpr float coverLow = -215, coverHigh = -195; // the parrot's bob
 
 // The message box drops in from above while "mostrarMensaje" is on and rises away after.
 void addSlide(AnimationController& controller) {

@@ -8,6 +8,6 @@ class BibliotecaDeContenido;
 // with a message while a scene changes and plays the soundtrack. Every scene adds
 // it, so that a run may start in any scene; a later copy destroys itself.
 class Overlay {
-public:
+  public:
     static perico::SceneObject& add(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

@@ -30,7 +30,8 @@ Button& ParentsGate::add(Scene& scene, SceneObject& canvas, Vec2 position, Scene
 
     SceneObject& hintCanvas = kit::canvas(scene, "CanvasPistaPadres", kit::canvasOrder::hintOverHelp);
     hintCanvas.addComponent<AdaptaContenidoCanvasAresolucionDePantalla>();
-    SceneObject& hint = kit::box(scene, hintCanvas, "PistaPadres", {position.x - 80, position.y + 100}, {480, 64});
+    SceneObject& hint =
+        kit::box(scene, hintCanvas, "PistaPadres", {position.x - 80, position.y + 100}, {480, 64});
     kit::card(hint, kit::colors::night);
     kit::label(scene, hint, PuertaParaPadres::pista, 23, kit::colors::paper, Text::Style::Normal)
         .setRaycastTarget(false);
@@ -43,4 +44,3 @@ Button& ParentsGate::add(Scene& scene, SceneObject& canvas, Vec2 position, Scene
     gate.anilloDeEspera = fill;
     return parts.button;
 }
-

@@ -2,8 +2,8 @@
 
 #include "Scenes/Common/InterfaceKit.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
 
 using namespace perico;
 
@@ -51,8 +51,8 @@ constexpr Vec2 mouthShut{0.4f, 0.3f};
 constexpr Color mouthColour{0.55f, 0.12f, 0.10f, 1};
 
 SceneObject& mouth(Scene& scene, SceneObject& head, float scale) {
-    SceneObject& object = kit::box(scene, head, "Boca", Vec2{0, canvasSize.y / 2 - mouthCentre.y} * scale,
-                                   mouthSize * scale);
+    SceneObject& object =
+        kit::box(scene, head, "Boca", Vec2{0, canvasSize.y / 2 - mouthCentre.y} * scale, mouthSize * scale);
     Image& image = kit::picture(object, "formas/circulo.svg", mouthColour);
     image.setPreserveAspect(false);
     image.setRaycastTarget(false);

@@ -11,10 +11,10 @@ class AnimationController;
 // ("AnimSpeak"), nod ("AnimSi") and shake its head ("AnimNo"); without a flag it
 // breathes and blinks its wings.
 class PericoFigure {
-public:
+  public:
     // A parrot `height` units tall with its centre at `position` under `parent`.
-    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
-                                      perico::Vec2 position, float height);
+    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& parent,
+                                      const std::string& name, perico::Vec2 position, float height);
 
     static perico::AnimationController& controller(perico::SceneObject& figure);
 };

@@ -1,8 +1,8 @@
 #include "Scenes/Common/RoundedPanel.h"
 
 #include "Scenes/Common/InterfaceKit.h"
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 

@@ -29,7 +29,8 @@ void SceneFrame::addAdvertising(Scene& scene) {
     ads.addComponent<MyAdsManager>();
 }
 
-SceneFrame::Parts SceneFrame::build(Scene& scene, const BibliotecaDeContenido& course, const std::string& canvasName) {
+SceneFrame::Parts SceneFrame::build(Scene& scene, const BibliotecaDeContenido& course,
+                                    const std::string& canvasName) {
     SceneObject& camera = addCamera(scene);
     Overlay::add(scene, course);
     SceneObject& canvas = kit::canvas(scene, canvasName);

@@ -17,7 +17,7 @@ using namespace perico;
 namespace {
 
 constexpr Vec2 cardOffset{0, -30};
-constexpr float roomForTitle = 100;   // the scene's title, from the top edge
+constexpr float roomForTitle = 100; // the scene's title, from the top edge
 // On a 16:9 screen the next page shows this much at the side.
 constexpr float peek = 140;
 // The back button's corner, from the top edge down (NavigationButton::back), and a finger's margin.
@@ -55,15 +55,18 @@ SceneObject& addCheckmark(Scene& scene, SceneObject& face, bool showsOff, const 
     return mark;
 }
 
-SettingAppControl& addOption(Scene& scene, SceneObject& card, const std::string& key, const SettingsPage::Option& option,
-                             Vec2 position, void (SettingAppControl::*press)(), const OptionLook& look = wideOption) {
-    kit::ButtonParts parts = kit::button(scene, card, option.name, position, look.size, "botones/boton.svg", "",
-                                         optionTint);
+SettingAppControl& addOption(Scene& scene, SceneObject& card, const std::string& key,
+                             const SettingsPage::Option& option, Vec2 position,
+                             void (SettingAppControl::*press)(), const OptionLook& look = wideOption) {
+    kit::ButtonParts parts =
+        kit::button(scene, card, option.name, position, look.size, "botones/boton.svg", "", optionTint);
     NavigationButton::pressable(parts);
     SceneObject& caption = kit::box(scene, parts.face, "Leyenda", look.captionAt, look.captionSize);
-    kit::label(scene, caption, option.caption, look.fontSize, kit::colors::ink, option.style).setRaycastTarget(false);
+    kit::label(scene, caption, option.caption, look.fontSize, kit::colors::ink, option.style)
+        .setRaycastTarget(false);
     auto& control = parts.object.addComponent<SettingAppControl>();
-    control.checkmarkToggle = addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton, look);
+    control.checkmarkToggle =
+        addCheckmark(scene, parts.face, press == &SettingAppControl::ToggleButton, look);
     control.keyToSave = key;
     control.dataToSave = option.value;
     parts.button.addListener(Ref<SettingAppControl>(control), press);
@@ -104,15 +107,16 @@ SceneObject& pageCard(Scene& scene, const SteppedStrip::Parts& strip, const std:
 
 } // namespace
 
-SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name, int step,
-                                 const std::string& heading) {
+SceneObject& SettingsPage::build(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name,
+                                 int step, const std::string& heading) {
     return pageCard(scene, strip, name, step, heading, cardSize, cardOffset);
 }
 
-SceneObject& SettingsPage::buildTall(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name, int step,
-                                     const std::string& heading, float height) {
+SceneObject& SettingsPage::buildTall(Scene& scene, const SteppedStrip::Parts& strip, const std::string& name,
+                                     int step, const std::string& heading, float height) {
     const float top = cardOffset.y + cardSize.y / 2;
-    return pageCard(scene, strip, name, step, heading, {cardSize.x, height}, {cardOffset.x, top - height / 2});
+    return pageCard(scene, strip, name, step, heading, {cardSize.x, height},
+                    {cardOffset.x, top - height / 2});
 }
 
 namespace {
@@ -120,7 +124,8 @@ namespace {
 // The buttons of one choice, each at its place; a press unmarks the others.
 std::vector<SettingAppControl*> choiceList(Scene& scene, SceneObject& card, const std::string& key,
                                            const std::vector<SettingsPage::Option>& options,
-                                           const std::function<Vec2(std::size_t)>& placeOf, const OptionLook& look) {
+                                           const std::function<Vec2(std::size_t)>& placeOf,
+                                           const OptionLook& look) {
     std::vector<SettingAppControl*> controls;
     std::vector<Ref<SceneObject>> objects;
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -136,41 +141,54 @@ std::vector<SettingAppControl*> choiceList(Scene& scene, SceneObject& card, cons
 
 } // namespace
 
-std::vector<SettingAppControl*> SettingsPage::radioList(Scene& scene, SceneObject& card, const std::string& key,
-                                                        const std::vector<Option>& options, float top, float spacing) {
+std::vector<SettingAppControl*> SettingsPage::radioList(Scene& scene, SceneObject& card,
+                                                        const std::string& key,
+                                                        const std::vector<Option>& options, float top,
+                                                        float spacing) {
     return choiceList(
-        scene, card, key, options, [&](std::size_t i) { return Vec2{0, top - spacing * static_cast<float>(i)}; },
+        scene, card, key, options,
+        [&](std::size_t i) {
+            return Vec2{0, top - spacing * static_cast<float>(i)};
+        },
         wideOption);
 }
 
-std::vector<SettingAppControl*> SettingsPage::radioRow(Scene& scene, SceneObject& card, const std::string& key,
+std::vector<SettingAppControl*> SettingsPage::radioRow(Scene& scene, SceneObject& card,
+                                                       const std::string& key,
                                                        const std::vector<Option>& options, float y, Vec2 size,
                                                        float spacing) {
     const float left = -spacing * static_cast<float>(options.size() - 1) / 2;
     return choiceList(
-        scene, card, key, options, [&](std::size_t i) { return Vec2{left + spacing * static_cast<float>(i), y}; },
+        scene, card, key, options,
+        [&](std::size_t i) {
+            return Vec2{left + spacing * static_cast<float>(i), y};
+        },
         cornerStarOption(size));
 }
 
-std::vector<SettingAppControl*> SettingsPage::choiceRow(Scene& scene, SceneObject& card, const std::string& key,
-                                                        const std::string& caption, const std::vector<Option>& options,
-                                                        float y) {
+std::vector<SettingAppControl*> SettingsPage::choiceRow(Scene& scene, SceneObject& card,
+                                                        const std::string& key, const std::string& caption,
+                                                        const std::vector<Option>& options, float y) {
     SceneObject& name = kit::box(scene, card, "Fila" + key, {-rowLeft + rowCaptionWidth / 2, y},
                                  {rowCaptionWidth, rowOption.size.y});
     kit::label(scene, name, caption, 28).setRaycastTarget(false);
     const float first = -rowLeft + rowCaptionWidth + 14 + rowOption.size.x / 2;
     return choiceList(
         scene, card, key, options,
-        [&](std::size_t i) { return Vec2{first + (rowOption.size.x + 8) * static_cast<float>(i), y}; }, rowOption);
+        [&](std::size_t i) {
+            return Vec2{first + (rowOption.size.x + 8) * static_cast<float>(i), y};
+        },
+        rowOption);
 }
 
-SettingAppControl& SettingsPage::checkBox(Scene& scene, SceneObject& card, const std::string& key, const Option& option,
-                                          Vec2 position) {
+SettingAppControl& SettingsPage::checkBox(Scene& scene, SceneObject& card, const std::string& key,
+                                          const Option& option, Vec2 position) {
     return addOption(scene, card, key, option, position, &SettingAppControl::ToggleButton);
 }
 
 SettingsPage::SliderParts SettingsPage::slider(Scene& scene, SceneObject& parent, const std::string& name,
-                                               const std::string& caption, Color fill, float y, float maximum) {
+                                               const std::string& caption, Color fill, float y,
+                                               float maximum) {
     SceneObject& row = kit::box(scene, parent, "Fila" + name, {0, y}, {700, 60});
     SceneObject& label = kit::box(scene, row, "Nombre", {-280, 0}, {140, 60});
     kit::label(scene, label, caption, 30).setRaycastTarget(false);

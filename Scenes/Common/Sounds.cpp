@@ -3,8 +3,8 @@
 #include "Scripts/Contenido/VozIncorporada.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioFile.h"
-#include "platform/files/AssetFolder.h"
 #include "platform/core/Platform.h"
+#include "platform/files/AssetFolder.h"
 
 #include <map>
 #include <stdexcept>
@@ -17,7 +17,8 @@ perico::AudioClip readable(const std::filesystem::path& file) {
     try {
         return perico::AudioFile::load(file);
     } catch (const std::runtime_error& error) {
-        perico::Platform::current().log().error("the sound " + file.string() + " cannot be played (" + error.what() +
+        perico::Platform::current().log().error("the sound " + file.string() + " cannot be played (" +
+                                                error.what() +
                                                 "); it is skipped. Reinstall the app to restore it.");
         return perico::AudioClip::silent(file.stem().string(), 1, 1, 22050);
     }
@@ -42,4 +43,6 @@ Sounds::Clip Sounds::effect(const std::string& name) {
     return loaded(perico::AssetFolder::generated() / "sounds" / (name + ".ogg"), group);
 }
 
-Sounds::Clip Sounds::voice(const VozIncorporada& voice) { return loaded(voice.archivo(), perico::AudioGroup::Voices); }
+Sounds::Clip Sounds::voice(const VozIncorporada& voice) {
+    return loaded(voice.archivo(), perico::AudioGroup::Voices);
+}

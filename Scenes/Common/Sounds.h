@@ -11,7 +11,7 @@ class VozIncorporada;
 // The generated sounds and built-in voices, loaded on first use and shared while
 // any scene holds them.
 class Sounds {
-public:
+  public:
     using Clip = std::shared_ptr<const perico::AudioClip>;
 
     static constexpr const char* music = "musica";

@@ -3,9 +3,9 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/core/RectTransform.h"
 #include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 

@@ -56,9 +56,11 @@ std::vector<EditorLessons::Entry> EditorLessons::from(const BibliotecaDeContenid
     std::vector<Entry> entries;
     for (const auto& planet : course.planetas())
         for (const auto& lesson : planet.lecciones())
-            entries.push_back({lesson.titulo(), joined(lesson.silabas(), " "), LessonsInfo::DeLeccion(lesson)});
+            entries.push_back(
+                {lesson.titulo(), joined(lesson.silabas(), " "), LessonsInfo::DeLeccion(lesson)});
     for (auto& group : OtrosSonidos::enPartes(looseTitle, looseSyllables(course), EditLessonManager::slots))
-        entries.push_back({group.titulo, shortened(joined(group.nombres, " ")), LessonsInfo::DeSilabasSueltas(group.nombres)});
+        entries.push_back({group.titulo, shortened(joined(group.nombres, " ")),
+                           LessonsInfo::DeSilabasSueltas(group.nombres)});
     for (auto& group : OtrosSonidos::enGrupos(course, EditLessonManager::slots)) {
         std::vector<std::string> names = shortestFirst(group.nombres);
         std::vector<std::string> read;

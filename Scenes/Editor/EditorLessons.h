@@ -16,7 +16,7 @@ class EditorLessons {
 
     struct Entry {
         std::string title;
-        std::string detail;   // what the parent will record, in short
+        std::string detail; // what the parent will record, in short
         LessonsInfo info;
     };
 

@@ -13,10 +13,10 @@
 #include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "Scripts/MainScene/RateAppManager.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 
@@ -37,10 +37,10 @@ constexpr float syllablesY = 165;
 constexpr float wordsY = 15;
 constexpr float sentencesY = -135;
 constexpr Rect workArea{workX - 450, sentencesY - 116, 910, barY + 15 - (sentencesY - 116)};
-constexpr float workTop = 100;   // below the instruction and "Guardar"
+constexpr float workTop = 100; // below the instruction and "Guardar"
 
-SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLessons::Entry& entry, std::size_t k,
-                          EditLessonManager& manager, SalirSinGuardar& leave) {
+SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLessons::Entry& entry,
+                          std::size_t k, EditLessonManager& manager, SalirSinGuardar& leave) {
     float y = -(buttonSize.y / 2 + static_cast<float>(k) * (buttonSize.y + buttonGap));
     SceneObject& object =
         kit::box(scene, content, "ButtonLeccion (" + std::to_string(k) + ")", {0, y}, buttonSize);
@@ -50,7 +50,8 @@ SceneObject& lessonButton(Scene& scene, SceneObject& content, const EditorLesson
     SceneObject& title = kit::box(scene, object, "Titulo", {0, 18}, {buttonSize.x - 8, 38});
     kit::label(scene, title, entry.title, 28, kit::colors::paper).setRaycastTarget(false);
     SceneObject& detail = kit::box(scene, object, "Detalle", {0, -22}, {buttonSize.x - 20, 36});
-    kit::label(scene, detail, entry.detail, 29, kit::colors::paper, Text::Style::Normal).setRaycastTarget(false);
+    kit::label(scene, detail, entry.detail, 29, kit::colors::paper, Text::Style::Normal)
+        .setRaycastTarget(false);
     auto& choose = object.addComponent<ChooseLessonToEdit>();
     auto& button = object.addComponent<Button>();
     // The lesson's place is stored first; the editor then reads it. Recordings not
@@ -71,7 +72,8 @@ void addLessonList(Scene& scene, SceneObject& canvas, const std::vector<EditorLe
                    EditLessonManager& manager, SalirSinGuardar& leave) {
     // From below the back button to the bottom edge, whatever the screen's height.
     SceneObject& edge = kit::area(scene, canvas, "BordeIzquierdo", {0, 0, 0, 1});
-    SceneObject& view = kit::box(scene, edge, "ListaLecciones", {30 + buttonSize.x / 2 + 10, 0}, {buttonSize.x + 20, 0});
+    SceneObject& view =
+        kit::box(scene, edge, "ListaLecciones", {30 + buttonSize.x / 2 + 10, 0}, {buttonSize.x + 20, 0});
     view.rect().setAnchors({0, 0}, {0, 1});
     view.rect().setSizeDelta({buttonSize.x + 20, -(listTopMargin + listBottomMargin)});
     view.rect().setAnchoredPosition({30 + buttonSize.x / 2 + 10, (listBottomMargin - listTopMargin) / 2});
@@ -106,10 +108,14 @@ struct SlotPlace {
 
 SlotPlace placeOf(int slot) {
     if (slot < EditLessonManager::primerSlotDePalabras)
-        return {{workX - 360 + 180.0f * static_cast<float>(slot), syllablesY}, 160, ClavesGuardado::carpetaSilabas};
+        return {{workX - 360 + 180.0f * static_cast<float>(slot), syllablesY},
+                160,
+                ClavesGuardado::carpetaSilabas};
     bool word = slot < EditLessonManager::primerSlotDeOraciones;
-    int column = (slot - (word ? EditLessonManager::primerSlotDePalabras : EditLessonManager::primerSlotDeOraciones));
-    return {{workX - 230 + 460.0f * static_cast<float>(column), word ? wordsY : sentencesY}, word ? 300.0f : 440.0f,
+    int column =
+        (slot - (word ? EditLessonManager::primerSlotDePalabras : EditLessonManager::primerSlotDeOraciones));
+    return {{workX - 230 + 460.0f * static_cast<float>(column), word ? wordsY : sentencesY},
+            word ? 300.0f : 440.0f,
             word ? ClavesGuardado::carpetaPalabras : ClavesGuardado::carpetaOraciones};
 }
 
@@ -121,7 +127,7 @@ void addSlots(Scene& scene, SceneObject& canvas, EditLessonManager& manager) {
             EditorSlot::build(scene, canvas, slot, place.position, place.width, std::string(place.folder));
         manager.buttonsRecAudio.push_back(parts.record);
         manager.buttonsPlayAudio.push_back(parts.play);
-        auto& boxes = slot < EditLessonManager::primerSlotDePalabras   ? manager.silabasContainer
+        auto& boxes = slot < EditLessonManager::primerSlotDePalabras    ? manager.silabasContainer
                       : slot < EditLessonManager::primerSlotDeOraciones ? manager.palabrasContainer
                                                                         : manager.oracionesCotainer;
         boxes.push_back(parts.box);
@@ -197,8 +203,8 @@ SalirSinGuardar& addLeaveDialog(Scene& scene, EditLessonManager& manager) {
         {"ButtonSalirSinGuardar", "Salir sin guardar", {180, -110}, &SalirSinGuardar::Salir},
     };
     for (const Choice& choice : choices) {
-        kit::ButtonParts parts = kit::button(scene, card, choice.name, choice.position, {320, 90}, "botones/boton.svg",
-                                             choice.caption, kit::colors::sun);
+        kit::ButtonParts parts = kit::button(scene, card, choice.name, choice.position, {320, 90},
+                                             "botones/boton.svg", choice.caption, kit::colors::sun);
         NavigationButton::pressable(parts);
         parts.button.addListener(Ref<SalirSinGuardar>(leave), choice.action);
     }
@@ -226,11 +232,14 @@ void addPermissionDialog(Scene& scene, EditLessonManager& manager) {
     };
     const Choice choices[] = {
         {"ButtonPermitirMicrofono", "Ya está", {190, -140}, &EditLessonManager::MicrophonePermissionChecker},
-        {"ButtonAjustesSonido", "Ajustes de sonido", {-190, -140}, &EditLessonManager::CheckPermissionFromDevice},
+        {"ButtonAjustesSonido",
+         "Ajustes de sonido",
+         {-190, -140},
+         &EditLessonManager::CheckPermissionFromDevice},
     };
     for (const Choice& choice : choices) {
-        kit::ButtonParts parts = kit::button(scene, card, choice.name, choice.position, {340, 90}, "botones/boton.svg",
-                                             choice.caption, kit::colors::sun);
+        kit::ButtonParts parts = kit::button(scene, card, choice.name, choice.position, {340, 90},
+                                             "botones/boton.svg", choice.caption, kit::colors::sun);
         NavigationButton::pressable(parts);
         parts.button.addListener(Ref<EditLessonManager>(manager), choice.action);
     }

@@ -23,7 +23,7 @@ class EditorScene {
 
     struct Parts {
         EditLessonManager& manager;
-        SalirSinGuardar& leave;   // asks before the lesson's staged recordings go
+        SalirSinGuardar& leave; // asks before the lesson's staged recordings go
     };
 
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);

@@ -3,10 +3,10 @@
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
 #include "Scripts/CrearEditarLecciones/RecPlayAudioButton.h"
+#include "platform/core/RectTransform.h"
 #include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 using namespace perico;
@@ -17,9 +17,11 @@ constexpr float boxHeight = 56;
 constexpr float buttonSize = 64;
 // The record and play buttons' centres: their fingertip-sized touch areas must not meet.
 constexpr float buttonsApart = kit::fingerSize + 2;
-constexpr int longestRecording = 5;   // seconds; a sentence fits
+constexpr int longestRecording = 5; // seconds; a sentence fits
 
-std::string indexed(const std::string& name, int index) { return name + " (" + std::to_string(index) + ")"; }
+std::string indexed(const std::string& name, int index) {
+    return name + " (" + std::to_string(index) + ")";
+}
 
 // A round button whose colour the editor sets, with a white icon on it.
 RecPlayAudioButton& roundButton(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position,
@@ -48,8 +50,8 @@ Slider& progressSlider(Scene& scene, SceneObject& parent, int index, Vec2 positi
 
 } // namespace
 
-EditorSlot::Parts EditorSlot::build(Scene& scene, SceneObject& parent, int index, Vec2 position, float boxWidth,
-                                    const std::string& folder) {
+EditorSlot::Parts EditorSlot::build(Scene& scene, SceneObject& parent, int index, Vec2 position,
+                                    float boxWidth, const std::string& folder) {
     SceneObject& box = kit::box(scene, parent, indexed("CajaItem", index), position, {boxWidth, boxHeight});
     kit::card(box, EditLessonManager::colorCajaVaciaInicial.toColor());
     SceneObject& words = kit::box(scene, box, "Item", {0, 0}, {boxWidth - 16, boxHeight - 6});
@@ -63,8 +65,8 @@ EditorSlot::Parts EditorSlot::build(Scene& scene, SceneObject& parent, int index
     RecPlayAudioButton& player =
         roundButton(scene, parent, indexed("ButtonEscuchar", index),
                     {position.x + buttonsApart / 2, buttonsY}, "botones/icono-reproducir.svg");
-    Slider& slider =
-        progressSlider(scene, parent, index, {position.x, buttonsY - buttonSize / 2 - 10}, std::min(boxWidth, 260.0f));
+    Slider& slider = progressSlider(scene, parent, index, {position.x, buttonsY - buttonSize / 2 - 10},
+                                    std::min(boxWidth, 260.0f));
     for (RecPlayAudioButton* button : {&recorder, &player}) {
         button->silabaPalabraOracionText = text;
         button->syllableWordSentence = folder;
@@ -75,6 +77,6 @@ EditorSlot::Parts EditorSlot::build(Scene& scene, SceneObject& parent, int index
                                                                &RecPlayAudioButton::RecAudio);
     player.sceneObject().getComponent<Button>()->addListener(Ref<RecPlayAudioButton>(player),
                                                              &RecPlayAudioButton::PlayAudio);
-    return {box, *recorder.sceneObject().getComponent<Image>(), *player.sceneObject().getComponent<Image>(), recorder,
-            player};
+    return {box, *recorder.sceneObject().getComponent<Image>(), *player.sceneObject().getComponent<Image>(),
+            recorder, player};
 }

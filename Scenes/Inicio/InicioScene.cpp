@@ -8,14 +8,14 @@
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
 
 using namespace perico;
 
 namespace {
 
-constexpr float loadingSeconds = 3;   // half for the logo, half for the loading screen
+constexpr float loadingSeconds = 3; // half for the logo, half for the loading screen
 
 // Laid out for the shortest interface the fit leaves (462 units), and readable on
 // the 400 units a short, wide screen has before it.

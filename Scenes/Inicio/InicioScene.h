@@ -11,7 +11,7 @@ class BibliotecaDeContenido;
 // to the screen, then the welcome scene. It also makes the objects that live for
 // the whole run.
 class InicioScene {
-public:
+  public:
     static constexpr const char* name = NombresDeEscenas::Inicio.data();
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

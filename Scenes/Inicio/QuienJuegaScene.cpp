@@ -40,7 +40,8 @@ Vec2 place(std::size_t i, std::size_t count) {
 EligeQuienJuega::Tarjeta card(Scene& scene, SceneObject& parent, const Nino& child, Vec2 at,
                               Ref<EligeQuienJuega> chooser) {
     const Familia::Animal& animal = Familia::Animales()[static_cast<std::size_t>(child.animal)];
-    SceneObject& object = kit::box(scene, parent, "Nino (" + std::to_string(child.numero) + ")", at, cardSize);
+    SceneObject& object =
+        kit::box(scene, parent, "Nino (" + std::to_string(child.numero) + ")", at, cardSize);
     kit::card(object);
     Button& button = object.addComponent<Button>();
     object.addComponent<PressButtonEffect>();
@@ -55,7 +56,8 @@ EligeQuienJuega::Tarjeta card(Scene& scene, SceneObject& parent, const Nino& chi
     kit::picture(asleep, art + "-dormido.svg").setRaycastTarget(false);
     SceneObject& name = kit::box(scene, object, "Nombre", {0, -88}, {200, 48});
     kit::label(scene, name, Familia::NombreDe(child), kit::leastLetters).setRaycastTarget(false);
-    return {child, Ref<SceneObject>(awake), Ref<SceneObject>(asleep), Ref<AudioPlayer>(voice(object, animal.voz))};
+    return {child, Ref<SceneObject>(awake), Ref<SceneObject>(asleep),
+            Ref<AudioPlayer>(voice(object, animal.voz))};
 }
 
 } // namespace

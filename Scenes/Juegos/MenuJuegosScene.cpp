@@ -30,21 +30,35 @@ constexpr float parrotHeight = 140;
 constexpr Rect boardBox{-570, -195, 1140, 470};
 
 const GameCard cards[] = {
-    {"ButtonPajaroVolador", NombresDeEscenas::PajaroVoladorGame, "juegos/volador.svg", "Perico vuela",
+    {"ButtonPajaroVolador",
+     NombresDeEscenas::PajaroVoladorGame,
+     "juegos/volador.svg",
+     "Perico vuela",
      {0.55f, 0.82f, 1.0f, 1}},
-    {"ButtonPericoCorre", NombresDeEscenas::PericoGame, "juegos/corredor.svg", "Perico corre",
+    {"ButtonPericoCorre",
+     NombresDeEscenas::PericoGame,
+     "juegos/corredor.svg",
+     "Perico corre",
      {1.0f, 0.86f, 0.45f, 1}},
-    {"ButtonSnake", NombresDeEscenas::SnakeGame, "juegos/serpiente.svg", "La serpiente", {0.62f, 0.9f, 0.55f, 1}},
-    {"ButtonXCero", NombresDeEscenas::XCeroGame, "juegos/xcero.svg", XCeroScene::title, {0.8f, 0.72f, 1.0f, 1}},
+    {"ButtonSnake",
+     NombresDeEscenas::SnakeGame,
+     "juegos/serpiente.svg",
+     "La serpiente",
+     {0.62f, 0.9f, 0.55f, 1}},
+    {"ButtonXCero",
+     NombresDeEscenas::XCeroGame,
+     "juegos/xcero.svg",
+     XCeroScene::title,
+     {0.8f, 0.72f, 1.0f, 1}},
 };
 
 void addCard(Scene& scene, SceneObject& canvas, const GameCard& card, float x) {
     NavigationButton::Options options;
     options.level = std::string(card.scene);
     options.tint = card.tint;
-    SceneObject& button =
-        NavigationButton::add(scene, canvas, card.name, {x, -30}, {270, 330}, "formas/tarjeta.svg", "", options)
-            .sceneObject();
+    SceneObject& button = NavigationButton::add(scene, canvas, card.name, {x, -30}, {270, 330},
+                                                "formas/tarjeta.svg", "", options)
+                              .sceneObject();
     SceneObject& face = *button.find("Cara");
     kit::picture(kit::box(scene, face, "Dibujo", {0, 35}, {210, 210}), card.picture).setRaycastTarget(false);
     SceneObject& title = kit::box(scene, face, "Nombre", {0, -120}, {250, 60});

@@ -16,8 +16,8 @@ class Instruction {
 
     // The parrot says the instruction of `line` ("OtherSounds" voice `voice`) each
     // time the line is touched, and also when it first appears if `atStart`.
-    static InstruccionHablada& spoken(perico::Scene& scene, perico::SceneObject& line, const std::string& voice,
-                                      perico::SceneObject& parrot, bool atStart);
+    static InstruccionHablada& spoken(perico::Scene& scene, perico::SceneObject& line,
+                                      const std::string& voice, perico::SceneObject& parrot, bool atStart);
 
     // A touch on the instruction waits for quiet in `test`'s own timeline
     // (its SilencioPorDelante); a test gone leaves no timeline.

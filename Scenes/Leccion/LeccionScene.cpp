@@ -18,8 +18,8 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "Scripts/Otros/loadLevel.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/text/TextCase.h"
 #include "platform/ui/Image.h"
 
@@ -85,7 +85,7 @@ void LeccionScene::build(Scene& scene, const BibliotecaDeContenido& course, cons
     WriteGroup::Parts write = WriteGroup::build(scene, canvas, lesson, parrot);
 
     const std::string& menu = planet.escena();
-    NavigationButton::back(scene, canvas, false).level = menu;   // the back key opens the options menu
+    NavigationButton::back(scene, canvas, false).level = menu; // the back key opens the options menu
     SceneObject& settings = OptionsMenu::build(scene, canvas, menu, planetPicture(planet));
 
     const Tests screens{FinishScreen::build(scene, canvas, FinishScreen::Test::Listen, lesson, menu),

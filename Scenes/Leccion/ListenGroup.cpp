@@ -25,8 +25,8 @@ constexpr int perRow = 5;
 constexpr float spacing = 190;
 constexpr float rowGap = 230;
 constexpr Rect board{lessonLayout::activity.x - (perRow - 1) * spacing / 2 - lessonLayout::listenCard / 2,
-                     -rowGap / 2 - lessonLayout::listenCard / 2, (perRow - 1) * spacing + lessonLayout::listenCard,
-                     rowGap + lessonLayout::listenCard};
+                     -rowGap / 2 - lessonLayout::listenCard / 2,
+                     (perRow - 1) * spacing + lessonLayout::listenCard, rowGap + lessonLayout::listenCard};
 
 // Cards 0 to 4 on the upper row, 5 to 9 below, read left to right.
 Vec2 cardPosition(std::size_t index) {
@@ -47,7 +47,8 @@ RepiteDespuesDeMi& addTest(Scene& scene, SceneObject& group, SceneObject& parrot
     SceneObject& instruction =
         Instruction::atTop(scene, group, "RepiteDespuesDeMi", OtrosSonidos::escuchaYRepite);
     // The test asks at its start; the line repeats the instruction when touched.
-    InstruccionHablada& spoken = Instruction::spoken(scene, instruction, OtrosSonidos::escuchaYRepite, parrot, false);
+    InstruccionHablada& spoken =
+        Instruction::spoken(scene, instruction, OtrosSonidos::escuchaYRepite, parrot, false);
     instruction.addComponent<AudioPlayer>();
     addBounce(instruction.addComponent<AnimationController>());
     auto& test = instruction.addComponent<RepiteDespuesDeMi>();

@@ -5,8 +5,8 @@
 #include "Scenes/Leccion/SyllableCard.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DragAndDropSilabas.h"
 #include "Scripts/Contenido/Leccion.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -73,7 +73,7 @@ Vec2 OrderDragStage::slotPosition(std::size_t index) {
     const double degrees = firstAngle - 36.0 * static_cast<double>(index);
     const double radians = degrees * std::numbers::pi / 180.0;
     return lessonLayout::orderCentre + Vec2{ringRadii.x * static_cast<float>(std::cos(radians)),
-                                         ringRadii.y * static_cast<float>(std::sin(radians))};
+                                            ringRadii.y * static_cast<float>(std::sin(radians))};
 }
 
 std::vector<DragAndDropSilabas*> OrderDragStage::build(Scene& scene, SceneObject& group,

@@ -63,9 +63,10 @@ Image& addParrotTouch(Scene& scene, SceneObject& carita) {
 SceneObject& addSyllableButton(Scene& scene, SceneObject& parent, std::size_t index,
                                const std::string& syllable) {
     // Each button its own colour, so the colour gives no hint to the syllable.
-    kit::ButtonParts parts = kit::button(
-        scene, parent, "SilabaTocar (" + std::to_string(index) + ")", buttonPosition(index),
-        {lessonLayout::touchCard, lessonLayout::touchCard}, "formas/tarjeta.svg", "", kit::colors::lively[index]);
+    kit::ButtonParts parts =
+        kit::button(scene, parent, "SilabaTocar (" + std::to_string(index) + ")", buttonPosition(index),
+                    {lessonLayout::touchCard, lessonLayout::touchCard}, "formas/tarjeta.svg", "",
+                    kit::colors::lively[index]);
     SyllableCard::write(scene, parts.face, syllable, lessonLayout::touchCard).setColor(kit::colors::paper);
     auto& press = parts.object.addComponent<PressButtonEffect>();
     press.childButton = parts.face;

@@ -5,10 +5,10 @@
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/Padres/LetraDeLeccion.h"
+#include "platform/core/RectTransform.h"
 #include "platform/sound/AudioPlayer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 
 using namespace perico;
 

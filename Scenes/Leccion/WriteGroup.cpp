@@ -18,7 +18,8 @@ bool WriteGroup::hasStages(const Leccion& lesson) {
     return lesson.tieneEscribir() && lesson.palabras().size() == 2 && lesson.oraciones().size() == 2;
 }
 
-WriteGroup::Parts WriteGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson, SceneObject& parrot) {
+WriteGroup::Parts WriteGroup::build(Scene& scene, SceneObject& parent, const Leccion& lesson,
+                                    SceneObject& parrot) {
     SceneObject& group =
         kit::area(scene, parent, std::string(InterruptorDECamaras::objetosEscribir), {0, 0, 1, 1});
     Parts parts{group, {}, nullptr};

@@ -25,8 +25,8 @@ inline constexpr float wordTrigger = 40;
 // The rows and the words, kept below the instruction's line (52 + 84 / 2 units from
 // the top) with a little to spare; the stage's "next" button in the lower right corner.
 inline constexpr perico::Rect wordsBoard{wordsCentreX - formedWordOffset - formedWordSize.x / 2,
-                                         -wordRowY - wordCard / 2,
-                                         2 * formedWordOffset + formedWordSize.x, 2 * wordRowY + wordCard};
+                                         -wordRowY - wordCard / 2, 2 * formedWordOffset + formedWordSize.x,
+                                         2 * wordRowY + wordCard};
 inline constexpr float wordsBoardTop = 102;
 inline constexpr perico::Vec2 wordsNextFromCorner{-75, 110};
 
@@ -42,10 +42,10 @@ inline constexpr float sentenceTilesCentreX = 120;
 inline constexpr perico::Vec2 eraser{560, 40};
 inline constexpr float eraserSize = 100;
 // The box, the tiles and the eraser: what shrinks together on a short screen.
-inline constexpr perico::Rect sentenceBoard{sentenceBox.x - sentenceBoxSize.x / 2,
-                                            sentenceRowB - sentenceCard / 2,
-                                            eraser.x + eraserSize / 2 - (sentenceBox.x - sentenceBoxSize.x / 2),
-                                            sentenceBox.y + sentenceBoxSize.y / 2 - (sentenceRowB - sentenceCard / 2)};
+inline constexpr perico::Rect sentenceBoard{
+    sentenceBox.x - sentenceBoxSize.x / 2, sentenceRowB - sentenceCard / 2,
+    eraser.x + eraserSize / 2 - (sentenceBox.x - sentenceBoxSize.x / 2),
+    sentenceBox.y + sentenceBoxSize.y / 2 - (sentenceRowB - sentenceCard / 2)};
 // The speaker that shows the parrot can be touched, beside its head.
 inline constexpr perico::Vec2 speakerFromParrot{100, 135};
 inline constexpr float speakerSize = 110;

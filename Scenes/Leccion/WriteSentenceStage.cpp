@@ -2,32 +2,32 @@
 
 #include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
-#include "Scenes/Common/ParrotPrompt.h"
 #include "Scenes/Common/NavigationButton.h"
+#include "Scenes/Common/ParrotPrompt.h"
+#include "Scenes/Common/RoundedPanel.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Leccion/Instruction.h"
 #include "Scenes/Leccion/LessonLayout.h"
 #include "Scenes/Leccion/SyllableCard.h"
 #include "Scenes/Leccion/WriteLayout.h"
 #include "Scenes/Leccion/WriteNextButton.h"
-#include "Scenes/Common/RoundedPanel.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
-#include "Scripts/Padres/LetraDeLeccion.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/BorradorAyudaOracionCorrectaScript.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/MoveCamFromFormarPalabraAFormarOracion.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/TocaSilabasParaFormarOracion.h"
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
-#include "platform/sound/AudioPlayer.h"
+#include "Scripts/Padres/LetraDeLeccion.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/BoxCollider2D.h"
 #include "platform/core/Platform.h"
+#include "platform/core/RectTransform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/text/TextFit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/text/TextFit.h"
 
 #include <numeric>
 #include <vector>
@@ -52,7 +52,8 @@ void addTrigger(SceneObject& object, Vec2 size) {
 
 // The parrot takes the touch; the speaker in the bubble by its head shows that it
 // can, and greys while it cannot.
-PericoDiceOracionHaEscribir& addParrot(Scene& scene, SceneObject& stage, SceneObject& figure, std::size_t sentence) {
+PericoDiceOracionHaEscribir& addParrot(Scene& scene, SceneObject& stage, SceneObject& figure,
+                                       std::size_t sentence) {
     const Vec2 parrotSize{lessonLayout::parrotHeight * 200 / 240, lessonLayout::parrotHeight};
     SceneObject& touch = kit::box(scene, stage, sentence == 0 ? "PericoDictaUno" : "PericoDictaDos",
                                   lessonLayout::parrot, parrotSize);
@@ -76,8 +77,10 @@ PericoDiceOracionHaEscribir& addParrot(Scene& scene, SceneObject& stage, SceneOb
     parrot.reproductoSilabaActual_Siguiente = a;
     parrot.reproductoSilabaSiguiente_Actual = b;
     parrot.esOracion2 = sentence == 1;
-    parrot.escribe = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::escribe));
-    button.addListener(Ref<PericoDiceOracionHaEscribir>(parrot), &PericoDiceOracionHaEscribir::TocaPericoPreguntaOracion);
+    parrot.escribe =
+        Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::escribe));
+    button.addListener(Ref<PericoDiceOracionHaEscribir>(parrot),
+                       &PericoDiceOracionHaEscribir::TocaPericoPreguntaOracion);
     ParrotPrompt::add(scene, touch, bubble);
     return parrot;
 }
@@ -95,10 +98,11 @@ void dictation(PericoDiceOracionHaEscribir& parrot, const OracionConSilabas& sen
 
 // Hidden behind the box at rest; the eraser slides it out below the box.
 SceneObject& addHelp(Scene& scene, SceneObject& stage, const OracionConSilabas& sentence) {
-    SceneObject& holder = kit::box(scene, stage, "AyudaOracion",
-                                   writeLayout::sentenceBox - Vec2{0, Borrador::ayudaOculta},
-                                   {helpWidth, helpHeight});
-    SceneObject& help = kit::box(scene, holder, "ContenedorAyuda", {0, Borrador::ayudaOculta}, {helpWidth, helpHeight});
+    SceneObject& holder =
+        kit::box(scene, stage, "AyudaOracion", writeLayout::sentenceBox - Vec2{0, Borrador::ayudaOculta},
+                 {helpWidth, helpHeight});
+    SceneObject& help =
+        kit::box(scene, holder, "ContenedorAyuda", {0, Borrador::ayudaOculta}, {helpWidth, helpHeight});
     kit::panel(help, kit::colors::ink); // the eraser gives it its colour
     // The part that shows below the box.
     SceneObject& line = kit::area(scene, help, "TextoAyuda", {0, 0, 1, 0.5f});
@@ -110,10 +114,12 @@ SceneObject& addHelp(Scene& scene, SceneObject& stage, const OracionConSilabas& 
 
 SceneObject& addBox(Scene& scene, SceneObject& stage, std::size_t sentence, const std::string& text) {
     SceneObject& box = kit::box(scene, stage,
-                                std::string(sentence == 0 ? TocaSilabasParaFormarOracion::cajaOracionUno : TocaSilabasParaFormarOracion::cajaOracionDos),
+                                std::string(sentence == 0 ? TocaSilabasParaFormarOracion::cajaOracionUno
+                                                          : TocaSilabasParaFormarOracion::cajaOracionDos),
                                 writeLayout::sentenceBox, writeLayout::sentenceBoxSize);
     RoundedPanel::fill(scene, box, 36, kit::colors::paper);
-    kit::label(scene, box, "", perico::TextFit::oneLine(text, writeLayout::sentenceBoxSize.x - 40, 56), kit::colors::ink)
+    kit::label(scene, box, "", perico::TextFit::oneLine(text, writeLayout::sentenceBoxSize.x - 40, 56),
+               kit::colors::ink)
         .sceneObject()
         .addComponent<LetraDeLeccion>()
         .textoCompleto = text;
@@ -132,9 +138,11 @@ Text& addWrittenSentence(Scene& scene, SceneObject& stage, const std::string& se
     return text;
 }
 
-Borrador& addEraser(Scene& scene, SceneObject& stage, SceneObject& help, PericoDiceOracionHaEscribir& parrot, Text& written) {
-    kit::ButtonParts parts = kit::button(scene, stage, "BotonBorrador", writeLayout::eraser,
-                                         {writeLayout::eraserSize, writeLayout::eraserSize}, "botones/borrador.svg");
+Borrador& addEraser(Scene& scene, SceneObject& stage, SceneObject& help, PericoDiceOracionHaEscribir& parrot,
+                    Text& written) {
+    kit::ButtonParts parts =
+        kit::button(scene, stage, "BotonBorrador", writeLayout::eraser,
+                    {writeLayout::eraserSize, writeLayout::eraserSize}, "botones/borrador.svg");
     NavigationButton::pressable(parts);
     auto& eraser = parts.object.addComponent<Borrador>();
     eraser.contenedorAyuda = help;
@@ -160,7 +168,9 @@ std::vector<Vec2> shuffledPlaces(Random& random, std::size_t count) {
     return places;
 }
 
-std::vector<TocaSilabasParaFormarOracion*> addTiles(Scene& scene, SceneObject& stage, const OracionConSilabas& sentence, PericoDiceOracionHaEscribir& parrot) {
+std::vector<TocaSilabasParaFormarOracion*> addTiles(Scene& scene, SceneObject& stage,
+                                                    const OracionConSilabas& sentence,
+                                                    PericoDiceOracionHaEscribir& parrot) {
     SceneObject& tiles = kit::area(scene, stage, "SilabasOracion", {0, 0, 1, 1});
     const auto& syllables = sentence.silabas();
     const std::vector<Vec2> places = shuffledPlaces(scene.engine().platform().random(), syllables.size());
@@ -200,25 +210,24 @@ WriteSentenceStage::Parts WriteSentenceStage::build(Scene& scene, SceneObject& g
     SceneObject& stage =
         kit::area(scene, group, sentence == 0 ? "FormarOracionUno" : "FormarOracionDos", {0, 0, 1, 1});
     // The stage waits for the parrot to be touched; the instruction for its line to be.
-    InstruccionHablada& instruction =
-        Instruction::spoken(scene,
-                            Instruction::atTop(scene, stage, "InstruccionEscribirOracion", OtrosSonidos::escribeLoQueDice),
-                            OtrosSonidos::escribeLoQueDice, parrotFigure, false);
+    InstruccionHablada& instruction = Instruction::spoken(
+        scene, Instruction::atTop(scene, stage, "InstruccionEscribirOracion", OtrosSonidos::escribeLoQueDice),
+        OtrosSonidos::escribeLoQueDice, parrotFigure, false);
     PericoDiceOracionHaEscribir& parrot = addParrot(scene, stage, parrotFigure, sentence);
     Instruction::waitsFor(instruction, parrot);
     dictation(parrot, content);
 
     // Under the instruction: on short screens the box, the eraser and the tiles shrink
     // together and move down below it.
-    SceneObject& board =
-        FittedBoard::layer(scene, stage, "TableroOracion", writeLayout::sentenceBoard, writeLayout::wordsBoardTop);
+    SceneObject& board = FittedBoard::layer(scene, stage, "TableroOracion", writeLayout::sentenceBoard,
+                                            writeLayout::wordsBoardTop);
     SceneObject& help = addHelp(scene, board, content);
     addBox(scene, board, sentence, content.texto());
     Text& written = addWrittenSentence(scene, board, content.texto());
     parrot.textoOracionTerminada = written;
     addEraser(scene, board, help, parrot, written);
-    MoveCamFromFormarPalabraAFormarOracion& next =
-        WriteNextButton::build(scene, stage, sentence == 0 ? "BotonSiguienteOracion" : "BotonTerminaEscribir");
+    MoveCamFromFormarPalabraAFormarOracion& next = WriteNextButton::build(
+        scene, stage, sentence == 0 ? "BotonSiguienteOracion" : "BotonTerminaEscribir");
     // In the corner, clear of the tiles on every screen, as the words stage's.
     RectTransform& corner = next.sceneObject().rect();
     corner.setAnchors({1, 0}, {1, 0});

@@ -8,20 +8,20 @@
 #include "Scenes/Leccion/WriteLayout.h"
 #include "Scenes/Leccion/WriteNextButton.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
-#include "Scripts/Padres/LetraDeLeccion.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/ArrastraSilabasParaFormarPalabra.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/DiceNameAtocarPalabraFormada.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/MoveCamFromFormarPalabraAFormarOracion.h"
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
 #include "Scripts/Otros/PressButtonEffect.h"
-#include "platform/sound/AudioPlayer.h"
+#include "Scripts/Padres/LetraDeLeccion.h"
+#include "platform/core/RectTransform.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/text/TextFit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/text/TextFit.h"
 
 #include <vector>
 
@@ -75,7 +75,8 @@ SceneObject& addFormedWord(Scene& scene, SceneObject& stage, std::size_t w, cons
     return parts.object;
 }
 
-SceneObject& addSlot(Scene& scene, SceneObject& row, std::size_t k, Vec2 position, const std::string& syllable) {
+SceneObject& addSlot(Scene& scene, SceneObject& row, std::size_t k, Vec2 position,
+                     const std::string& syllable) {
     SceneObject& slot = SyllableCard::build(scene, row, indexed("CasillaFormarPalabra", k), position,
                                             writeLayout::wordCard, "formas/casilla.svg");
     SyllableCard::write(scene, slot, syllable, writeLayout::wordCard);
@@ -83,9 +84,11 @@ SceneObject& addSlot(Scene& scene, SceneObject& row, std::size_t k, Vec2 positio
     return slot;
 }
 
-ArrastraSilabasParaFormarPalabra& addTile(Scene& scene, SceneObject& tiles, std::size_t k, const SilabaConVoz& syllable) {
-    SceneObject& tile = SyllableCard::build(scene, tiles, indexed("ImageSilabaArrastrarFormarPalabra", k),
-                                            writeLayout::tileHome, writeLayout::wordCard, "formas/tarjeta.svg");
+ArrastraSilabasParaFormarPalabra& addTile(Scene& scene, SceneObject& tiles, std::size_t k,
+                                          const SilabaConVoz& syllable) {
+    SceneObject& tile =
+        SyllableCard::build(scene, tiles, indexed("ImageSilabaArrastrarFormarPalabra", k),
+                            writeLayout::tileHome, writeLayout::wordCard, "formas/tarjeta.svg");
     SyllableCard::write(scene, tile, syllable.texto(), writeLayout::wordCard);
     tile.addComponent<AudioPlayer>().setClip(
         Sounds::voice(VozIncorporada(VocesDelCurso::carpetaSilabas, syllable.voz())));
@@ -106,9 +109,9 @@ WriteWordsStage::Parts WriteWordsStage::build(Scene& scene, SceneObject& group, 
                                               SceneObject& parrot) {
     SceneObject& stage = kit::area(scene, group, "FormarPalabras", {0, 0, 1, 1});
     // Nothing else speaks when the words stage opens.
-    Instruction::spoken(scene,
-                        Instruction::atTop(scene, stage, "InstruccionFormarPalabras", OtrosSonidos::formaLasPalabras),
-                        OtrosSonidos::formaLasPalabras, parrot, true);
+    Instruction::spoken(
+        scene, Instruction::atTop(scene, stage, "InstruccionFormarPalabras", OtrosSonidos::formaLasPalabras),
+        OtrosSonidos::formaLasPalabras, parrot, true);
     // Under the instruction: on short screens the rows shrink and move down below it.
     SceneObject& board = FittedBoard::layer(scene, stage, "TableroFormarPalabras", writeLayout::wordsBoard,
                                             writeLayout::wordsBoardTop);
@@ -116,7 +119,8 @@ WriteWordsStage::Parts WriteWordsStage::build(Scene& scene, SceneObject& group, 
     std::vector<SceneObject*> formed;
     for (std::size_t w = 0; w < lesson.palabras().size(); ++w)
         formed.push_back(&addFormedWord(scene, board, w, lesson.palabras()[w]));
-    MoveCamFromFormarPalabraAFormarOracion& next = WriteNextButton::build(scene, stage, "BotonIrAEscribirOracion");
+    MoveCamFromFormarPalabraAFormarOracion& next =
+        WriteNextButton::build(scene, stage, "BotonIrAEscribirOracion");
     // In the corner, clear of the second word on every screen.
     RectTransform& corner = next.sceneObject().rect();
     corner.setAnchors({1, 0}, {1, 0});

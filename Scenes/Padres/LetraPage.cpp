@@ -1,7 +1,7 @@
 #include "Scenes/Padres/LetraPage.h"
 
-#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Common/RoundedPanel.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scripts/Ajustes/SettingAppControl.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Padres/AjustesDeLetra.h"
@@ -36,25 +36,29 @@ void followedBy(const std::vector<SettingAppControl*>& choices, LetraDeLeccion& 
         });
 }
 
-std::string keyOf(const Clave<std::string_view>& key) { return std::string(key.nombre); }
+std::string keyOf(const Clave<std::string_view>& key) {
+    return std::string(key.nombre);
+}
 
 } // namespace
 
 void LetraPage::build(Scene& scene, const SteppedStrip::Parts& strip, int step) {
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaLetra", step, "Letra");
     LetraDeLeccion& sample = addSample(scene, card);
-    followedBy(SettingsPage::choiceRow(scene, card, keyOf(ClavesGuardado::TamanoDeLetra), "Tamaño",
-                                       {{"ButtonLetraTamanoNormal", "Normal", ""},
-                                        {"ButtonLetraGrande", "Grande", AjustesDeLetra::grande.data()},
-                                        {"ButtonLetraMuyGrande", "Muy grande", AjustesDeLetra::muyGrande.data()}},
-                                       100),
-               sample);
-    followedBy(SettingsPage::choiceRow(scene, card, keyOf(ClavesGuardado::EspacioEntreLetras), "Espacio",
-                                       {{"ButtonEspacioNormal", "Normal", ""},
-                                        {"ButtonEspacioAncho", "Ancho", AjustesDeLetra::ancho.data()},
-                                        {"ButtonEspacioMuyAncho", "Muy ancho", AjustesDeLetra::muyAncho.data()}},
-                                       25),
-               sample);
+    followedBy(
+        SettingsPage::choiceRow(scene, card, keyOf(ClavesGuardado::TamanoDeLetra), "Tamaño",
+                                {{"ButtonLetraTamanoNormal", "Normal", ""},
+                                 {"ButtonLetraGrande", "Grande", AjustesDeLetra::grande.data()},
+                                 {"ButtonLetraMuyGrande", "Muy grande", AjustesDeLetra::muyGrande.data()}},
+                                100),
+        sample);
+    followedBy(
+        SettingsPage::choiceRow(scene, card, keyOf(ClavesGuardado::EspacioEntreLetras), "Espacio",
+                                {{"ButtonEspacioNormal", "Normal", ""},
+                                 {"ButtonEspacioAncho", "Ancho", AjustesDeLetra::ancho.data()},
+                                 {"ButtonEspacioMuyAncho", "Muy ancho", AjustesDeLetra::muyAncho.data()}},
+                                25),
+        sample);
     std::vector<SettingAppControl*> typefaces =
         SettingsPage::choiceRow(scene, card, keyOf(ClavesGuardado::LetraEscolar), "Letra",
                                 {{"ButtonLetraDePerico", "De Perico", ""},
@@ -63,6 +67,7 @@ void LetraPage::build(Scene& scene, const SteppedStrip::Parts& strip, int step) 
     // The school letters' caption in their own letters.
     typefaces.back()->sceneObject().getComponentInChildren<Text>()->setReaderTypeface(true);
     for (SettingAppControl* choice : typefaces)
-        choice->sceneObject().getComponent<Button>()->addListener([] { AjustesDeLetra::TraeLaEscolarSiElegida(); });
+        choice->sceneObject().getComponent<Button>()->addListener(
+            [] { AjustesDeLetra::TraeLaEscolarSiElegida(); });
     followedBy(typefaces, sample);
 }

@@ -71,7 +71,8 @@ void addChildren(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
         SceneObject& name = kit::box(scene, face, "Nombre", {0, -15}, {100, 44});
         Text& label = kit::label(scene, name, "", pageLetters);
         label.setRaycastTarget(false);
-        page.casillas.push_back({Ref<SceneObject>(slot), Ref<Image>(picture), Ref<Text>(label), Ref<SceneObject>(mark)});
+        page.casillas.push_back(
+            {Ref<SceneObject>(slot), Ref<Image>(picture), Ref<Text>(label), Ref<SceneObject>(mark)});
     }
 }
 
@@ -96,9 +97,8 @@ void addKeys(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
         const float y = -13.0f - keyStep * static_cast<float>(row);
         for (std::size_t k = 0; k < keyRows[row].size(); ++k) {
             const std::string letter = keyRows[row][k];
-            pill(scene, card, "Letra " + letter, {-324.0f + keyStep * static_cast<float>(k), y}, {keySide, keySide},
-                 letter, pageLetters,
-                 [ref, letter] {
+            pill(scene, card, "Letra " + letter, {-324.0f + keyStep * static_cast<float>(k), y},
+                 {keySide, keySide}, letter, pageLetters, [ref, letter] {
                      if (ref) ref->Escribe(letter);
                  });
         }
@@ -116,16 +116,19 @@ void addKeys(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
 void addActions(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
     const Ref<PaginaDeNinos> ref(page);
     constexpr float y = -229;
-    page.botonAnadir = pill(scene, card, "ButtonAnadirNino", {-250, y}, {220, rowHeight}, "Añadir un niño", pageLetters,
-                            [ref] {
-                           if (ref) ref->Anade();
-                       }).object;
-    kit::ButtonParts fresh =
-        pill(scene, card, "ButtonEmpezarDeCero", {0, y}, {240, rowHeight}, "Empezar de cero", pageLetters, {});
+    page.botonAnadir =
+        pill(scene, card, "ButtonAnadirNino", {-250, y}, {220, rowHeight}, "Añadir un niño", pageLetters,
+             [ref] {
+                 if (ref) ref->Anade();
+             })
+            .object;
+    kit::ButtonParts fresh = pill(scene, card, "ButtonEmpezarDeCero", {0, y}, {240, rowHeight},
+                                  "Empezar de cero", pageLetters, {});
     held(scene, fresh, [ref] {
         if (ref) ref->Pide(PaginaDeNinos::Pendiente::EmpezarDeCero);
     });
-    kit::ButtonParts remove = pill(scene, card, "ButtonQuitarNino", {250, y}, {220, rowHeight}, "Quitar", pageLetters, {});
+    kit::ButtonParts remove =
+        pill(scene, card, "ButtonQuitarNino", {250, y}, {220, rowHeight}, "Quitar", pageLetters, {});
     held(scene, remove, [ref] {
         if (ref) ref->Pide(PaginaDeNinos::Pendiente::Quitar);
     });
@@ -140,7 +143,8 @@ void addConfirmation(Scene& scene, SceneObject& card, PaginaDeNinos& page) {
     SceneObject& text = kit::box(scene, cover, "TextoConfirma", {0, 60}, {700, 200});
     page.textoConfirmacion = kit::label(scene, text, "", 26, kit::colors::ink, Text::Style::Normal);
     page.textoConfirmacion->setRaycastTarget(false);
-    kit::ButtonParts confirm = pill(scene, cover, "ButtonConfirmaNino", {-170, -130}, {280, rowHeight}, "", 24, {});
+    kit::ButtonParts confirm =
+        pill(scene, cover, "ButtonConfirmaNino", {-170, -130}, {280, rowHeight}, "", 24, {});
     page.etiquetaConfirma = *confirm.face.getComponentInChildren<Text>();
     held(scene, confirm, [ref] {
         if (ref) ref->Confirma();

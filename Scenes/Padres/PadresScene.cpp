@@ -4,6 +4,7 @@
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/SettingsPage.h"
+#include "Scenes/Common/StarField.h"
 #include "Scenes/Padres/ContenidoPage.h"
 #include "Scenes/Padres/CopiaPage.h"
 #include "Scenes/Padres/GrabarPage.h"
@@ -14,7 +15,6 @@
 #include "Scenes/Padres/RitmoPage.h"
 #include "Scenes/Padres/SonidoPage.h"
 #include "Scenes/Padres/TiempoPage.h"
-#include "Scenes/Common/StarField.h"
 #include "platform/ui/Image.h"
 
 using namespace perico;
@@ -34,13 +34,16 @@ int PadresScene::childrenPage(const BibliotecaDeContenido& course) {
     return copyPage + 1 + ProgresoPage::planetPages(course);
 }
 
-int PadresScene::pageCount(const BibliotecaDeContenido& course) { return childrenPage(course) + 1; }
+int PadresScene::pageCount(const BibliotecaDeContenido& course) {
+    return childrenPage(course) + 1;
+}
 
 void PadresScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasPadres");
     StarField::build(scene, scene.createObject("FondoPadres"), {-12, -5.5f, 24, 11}, 90);
 
-    SteppedStrip::Parts strip = SettingsPage::strip(scene, frame.canvas, "ScrollPadres", pageCount(course), stepKey);
+    SteppedStrip::Parts strip =
+        SettingsPage::strip(scene, frame.canvas, "ScrollPadres", pageCount(course), stepKey);
     // The editor first, the entry a parent comes for most; the progress of each
     // planet after the settings; the children last, a page a parent seldom needs.
     GrabarPage::build(scene, strip, grabarPage);

@@ -1,8 +1,8 @@
 #include "Scenes/Padres/ProgresoPage.h"
 
 #include "Scenes/Common/NavigationButton.h"
-#include "Scenes/Common/SettingsPage.h"
 #include "Scenes/Common/ProgressBar.h"
+#include "Scenes/Common/SettingsPage.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Padres/MuestraProgreso.h"
 #include "Scripts/Padres/ProgressReport.h"
@@ -29,10 +29,12 @@ Text& text(Scene& scene, SceneObject& parent, const std::string& name, Vec2 posi
 }
 
 // A bar with its figure on the paper to its right, where the letters read on any fill.
-MuestraProgreso::Barra bar(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, float width) {
-    ProgressBar::Parts parts = ProgressBar::build(scene, parent, name, {position.x - 25, position.y}, {width, 22},
-                                                  barLook);
-    Text& value = text(scene, parent, name + "Valor", {position.x + width / 2 + 5, position.y}, {50, 40}, "0", 22);
+MuestraProgreso::Barra bar(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position,
+                           float width) {
+    ProgressBar::Parts parts =
+        ProgressBar::build(scene, parent, name, {position.x - 25, position.y}, {width, 22}, barLook);
+    Text& value =
+        text(scene, parent, name + "Valor", {position.x + width / 2 + 5, position.y}, {50, 40}, "0", 22);
     return {Ref<Image>(*parts.fill.getComponent<Image>()), Ref<Text>(value)};
 }
 
@@ -40,7 +42,8 @@ MuestraProgreso::Barra bar(Scene& scene, SceneObject& parent, const std::string&
 void addFigures(Scene& scene, SceneObject& card, MuestraProgreso& progress) {
     int i = 0;
     for (const std::string& name : ProgressReport::figureLabels()) {
-        const Vec2 at{-250.0f + 250.0f * static_cast<float>(i % 3), 115.0f - 70.0f * static_cast<float>(i / 3)};
+        const Vec2 at{-250.0f + 250.0f * static_cast<float>(i % 3),
+                      115.0f - 70.0f * static_cast<float>(i / 3)};
         SceneObject& cell = kit::box(scene, card, "Cifra (" + std::to_string(i) + ")", at, {240, 64});
         progress.cifras.emplace_back(text(scene, cell, "Valor", {0, 12}, {240, 36}, "0", 30));
         text(scene, cell, "Nombre", {0, -20}, {240, 28}, name, 22, Style::Normal);
@@ -50,8 +53,9 @@ void addFigures(Scene& scene, SceneObject& card, MuestraProgreso& progress) {
 
 // In the heading's band, left of its word: whose figures the pages show, the next child's on a touch.
 void addChildSwitch(Scene& scene, SceneObject& card, MuestraProgreso& progress) {
-    kit::ButtonParts parts = kit::button(scene, card, "ButtonNinoProgreso", {-255, SettingsPage::cardSize.y / 2 - 46},
-                                         {240, 50}, "botones/boton.svg", "", {0.93f, 0.95f, 1, 1});
+    kit::ButtonParts parts =
+        kit::button(scene, card, "ButtonNinoProgreso", {-255, SettingsPage::cardSize.y / 2 - 46}, {240, 50},
+                    "botones/boton.svg", "", {0.93f, 0.95f, 1, 1});
     NavigationButton::pressable(parts);
     SceneObject& animal = kit::box(scene, parts.face, "Animal", {-88, 0}, {40, 40});
     progress.animalNino = kit::picture(animal, "ninos/gato.svg");
@@ -68,7 +72,8 @@ void addSummary(Scene& scene, const SteppedStrip::Parts& strip, int step, const 
                 MuestraProgreso& progress) {
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaProgreso", step, "Progreso");
     // In the heading's band, right of its word.
-    SceneObject& date = kit::box(scene, card, "UltimoJuego", {255, SettingsPage::cardSize.y / 2 - 46}, {250, 40});
+    SceneObject& date =
+        kit::box(scene, card, "UltimoJuego", {255, SettingsPage::cardSize.y / 2 - 46}, {250, 40});
     Text& last = kit::label(scene, date, "", 22, kit::colors::paper, Style::Normal);
     last.setRaycastTarget(false);
     progress.ultimoJuego = last;
@@ -86,8 +91,8 @@ void addSummary(Scene& scene, const SteppedStrip::Parts& strip, int step, const 
 
 void addPlanet(Scene& scene, const SteppedStrip::Parts& strip, int step, const Planeta& planet,
                MuestraProgreso& progress) {
-    SceneObject& card =
-        SettingsPage::build(scene, strip, "PaginaProgreso " + planet.nombre(), step, "Progreso: " + planet.nombre());
+    SceneObject& card = SettingsPage::build(scene, strip, "PaginaProgreso " + planet.nombre(), step,
+                                            "Progreso: " + planet.nombre());
     const std::array<const char*, 4> tests{"Escuchar", "Ordenar", "Escribir", "Total"};
     const auto column = [](std::size_t t) { return -90.0f + 135.0f * static_cast<float>(t); };
     for (std::size_t t = 0; t < tests.size(); ++t)
@@ -99,8 +104,9 @@ void addPlanet(Scene& scene, const SteppedStrip::Parts& strip, int step, const P
         for (std::size_t t = 0; t < tests.size(); ++t) {
             if (t == 2 && !lesson.tieneEscribir()) {
                 // Kept in the list, so that the lessons' bars stay four apiece.
-                progress.lecciones.push_back(
-                    {{}, Ref<Text>(text(scene, card, row + " sin escribir", {column(t), y}, {130, 40}, "—", 22))});
+                progress.lecciones.push_back({{},
+                                              Ref<Text>(text(scene, card, row + " sin escribir",
+                                                             {column(t), y}, {130, 40}, "—", 22))});
                 continue;
             }
             progress.lecciones.push_back(bar(scene, card, row + " " + tests[t], {column(t), y}, 70));

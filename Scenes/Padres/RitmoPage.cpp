@@ -15,8 +15,8 @@ void RitmoPage::build(Scene& scene, const SteppedStrip::Parts& strip, int step) 
     SettingsPage::checkBox(scene, card, std::string(ClavesGuardado::TablasConTiempo.nombre),
                            {"ToggleTablasConTiempo", "Tablas con tiempo", "Yes"}, {0, 100});
     SettingsPage::note(scene, card,
-                       "En la segunda vuelta, desordenada, cada pregunta se contesta en " + std::to_string(seconds) +
-                           " segundos.",
+                       "En la segunda vuelta, desordenada, cada pregunta se contesta en " +
+                           std::to_string(seconds) + " segundos.",
                        30);
     SettingsPage::checkBox(scene, card, std::string(ClavesGuardado::LeccionesEnOrden.nombre),
                            {"ToggleLeccionesEnOrden", "Lecciones en orden", "Yes"}, {0, -55});

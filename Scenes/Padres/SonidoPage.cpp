@@ -19,8 +19,9 @@ using namespace perico;
 namespace {
 
 void addMusicSwitch(Scene& scene, SceneObject& card) {
-    SettingAppControl& music = SettingsPage::checkBox(scene, card, std::string(ClavesGuardado::SinMusica.nombre),
-                                                      {"ToggleSinMusica", "Sin música", "Yes"}, {0, 110});
+    SettingAppControl& music =
+        SettingsPage::checkBox(scene, card, std::string(ClavesGuardado::SinMusica.nombre),
+                               {"ToggleSinMusica", "Sin música", "Yes"}, {0, 110});
     // After the switch's own listener has stored it.
     music.sceneObject().getComponent<Button>()->addListener([] {
         AjustesDeSonido::Aplica();
@@ -29,9 +30,10 @@ void addMusicSwitch(Scene& scene, SceneObject& card) {
     });
 }
 
-ControlDeVolumen& addVolume(Scene& scene, SceneObject& card, const std::string& name, const std::string& caption,
-                            AudioGroup group, float y, Sounds::Clip sample) {
-    SettingsPage::SliderParts parts = SettingsPage::slider(scene, card, name, caption, kit::colors::deepSky, y, 100);
+ControlDeVolumen& addVolume(Scene& scene, SceneObject& card, const std::string& name,
+                            const std::string& caption, AudioGroup group, float y, Sounds::Clip sample) {
+    SettingsPage::SliderParts parts =
+        SettingsPage::slider(scene, card, name, caption, kit::colors::deepSky, y, 100);
     auto& control = parts.slider.sceneObject().addComponent<ControlDeVolumen>();
     control.grupo = group;
     control.deslizador = parts.slider;
@@ -51,9 +53,11 @@ void SonidoPage::build(Scene& scene, const SteppedStrip::Parts& strip, int step)
         addVolume(scene, card, "SliderVoces", "Voces", AudioGroup::Voices, 20,
                   Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, OtrosSonidos::aJugar)));
     addVolume(scene, card, "SliderEfectos", "Efectos", AudioGroup::Effects, -60, Sounds::effect("boton"));
-    SceneObject& warning = kit::box(scene, card, "AvisoSinVoces", {0, -150}, {SettingsPage::cardSize.x - 80, 90});
+    SceneObject& warning =
+        kit::box(scene, card, "AvisoSinVoces", {0, -150}, {SettingsPage::cardSize.x - 80, 90});
     kit::card(warning, {1, 0.93f, 0.75f, 1}).setRaycastTarget(false);
-    kit::label(scene, warning, "Con las voces a 0, Perico no se oirá: no dirá las instrucciones ni las sílabas.", 24,
+    kit::label(scene, warning,
+               "Con las voces a 0, Perico no se oirá: no dirá las instrucciones ni las sílabas.", 24,
                kit::colors::ink, Text::Style::Bold)
         .setRaycastTarget(false);
     voices.aviso = warning;

@@ -24,12 +24,13 @@ void TiempoPage::build(Scene& scene, const SteppedStrip::Parts& strip, int step)
                            50, {136, 90}, 146);
 
     auto& time = card.addComponent<TiempoEnPadres>();
-    kit::ButtonParts goOn = kit::button(scene, card, "ButtonSeguirJugando", {0, -60}, {420, 84}, "botones/boton.svg",
-                                        "", kit::colors::sun);
+    kit::ButtonParts goOn = kit::button(scene, card, "ButtonSeguirJugando", {0, -60}, {420, 84},
+                                        "botones/boton.svg", "", kit::colors::sun);
     NavigationButton::pressable(goOn);
     SceneObject& caption = kit::box(scene, goOn.face, "Leyenda", {0, 0}, {400, 84});
     kit::label(scene, caption, "Seguir jugando hoy", 30, kit::colors::ink).setRaycastTarget(false);
     goOn.button.addListener(Ref<TiempoEnPadres>(time), &TiempoEnPadres::SigueJugando);
-    SceneObject& state = kit::box(scene, card, "EstadoTiempo", {0, -155}, {SettingsPage::cardSize.x - 120, 80});
+    SceneObject& state =
+        kit::box(scene, card, "EstadoTiempo", {0, -155}, {SettingsPage::cardSize.x - 120, 80});
     time.estado = kit::label(scene, state, "", 24, kit::colors::ink, Text::Style::Normal);
 }

@@ -1,19 +1,19 @@
 #include "Scenes/Planetas/FloatingSyllables.h"
 
 #include "Scenes/Common/InterfaceKit.h"
-#include "Scenes/Common/Sounds.h"
 #include "Scenes/Common/RoundedPanel.h"
+#include "Scenes/Common/Sounds.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/DiceNameSilabaAlUbicarlaEnenMedioCirculoNivelInPlanet.h"
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MueveSilabasDelNivel.h"
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
-#include "platform/sound/AudioPlayer.h"
+#include "platform/core/RectTransform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/RigidBody2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 
 #include <array>
 

@@ -3,10 +3,10 @@
 #include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
-#include "Scenes/Planetas/FloatingSyllables.h"
 #include "Scenes/Common/ProgressBar.h"
-#include "Scenes/Leccion/WriteGroup.h"
 #include "Scenes/Common/RoundedPanel.h"
+#include "Scenes/Leccion/WriteGroup.h"
+#include "Scenes/Planetas/FloatingSyllables.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"
 #include "Scripts/Contenido/Leccion.h"
@@ -23,9 +23,9 @@ namespace {
 // With the planet's title above it, the card keeps within 288 units of the screen's
 // middle: a 20:9 phone shows only 576 of the 720 design units in height.
 constexpr Vec2 cardSize{740, 470};
-constexpr Vec2 cardOffset{0, -48}; // below the planet's title
-constexpr float roomForTitle = 130;  // the title and the corner buttons, from the top edge
-constexpr float roomForHint = 66;    // the mouse hint along the bottom edge (PlanetMenuScene)
+constexpr Vec2 cardOffset{0, -48};  // below the planet's title
+constexpr float roomForTitle = 130; // the title and the corner buttons, from the top edge
+constexpr float roomForHint = 66;   // the mouse hint along the bottom edge (PlanetMenuScene)
 constexpr float cardRadius = 44;
 constexpr float titleRow = 193;
 constexpr Vec2 fieldCentre{0, 68};
@@ -64,9 +64,10 @@ Ref<SceneObject> addTest(Scene& scene, SceneObject& card, const Leccion& lesson,
     options.level = lesson.escena();
     options.pushCurrentScene = true;
     options.testGroup = test.group;
-    order.pruebas.emplace_back(NavigationButton::add(scene, card, std::string("Button") + test.name + lesson.clave(),
-                                                     {x, buttonRow}, {buttonSize, buttonSize}, test.face, "", options)
-                                   .sceneObject());
+    order.pruebas.emplace_back(
+        NavigationButton::add(scene, card, std::string("Button") + test.name + lesson.clave(), {x, buttonRow},
+                              {buttonSize, buttonSize}, test.face, "", options)
+            .sceneObject());
     return ProgressBar::build(scene, card, std::string("Barra") + test.name, {x, barRow}, testBarSize,
                               {"", barColour, barTrack})
         .fill;

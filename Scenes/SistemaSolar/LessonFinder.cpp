@@ -9,11 +9,11 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/core/RectTransform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 
@@ -48,7 +48,8 @@ void addAnimation(AnimationController& controller) {
 }
 
 void addHeader(Scene& scene, SceneObject& panel) {
-    SceneObject& header = kit::box(scene, panel, "Cabecera", {0, panelSize.y / 2 - 46}, {panelSize.x - 40, 60});
+    SceneObject& header =
+        kit::box(scene, panel, "Cabecera", {0, panelSize.y / 2 - 46}, {panelSize.x - 40, 60});
     kit::card(header).setRaycastTarget(false);
     auto& colour = header.addComponent<ApplyColorManager>();
     colour.appDefaultColorDark = true;
@@ -79,9 +80,11 @@ SceneObject& addList(Scene& scene, SceneObject& panel, const BibliotecaDeConteni
     int row = 0;
     for (const Planeta& planet : course.planetas())
         for (std::size_t step = 0; step < planet.lecciones().size(); ++step) {
-            const float y = height / 2 - listMargin - LessonRow::size.y / 2 - rowStep * static_cast<float>(row);
-            SceneObject& entry = LessonRow::build(scene, content, "EntradaBuscador (" + std::to_string(++row) + ")",
-                                                  {0, y}, planet, static_cast<int>(step));
+            const float y =
+                height / 2 - listMargin - LessonRow::size.y / 2 - rowStep * static_cast<float>(row);
+            SceneObject& entry =
+                LessonRow::build(scene, content, "EntradaBuscador (" + std::to_string(++row) + ")", {0, y},
+                                 planet, static_cast<int>(step));
             addTrigger(entry, LessonRow::size);
         }
 
@@ -108,13 +111,13 @@ void addDetector(Scene& scene, SceneObject& panel, SceneObject& list) {
 
 void addButton(Scene& scene, SceneObject& mainCanvas, SceneObject& finderCanvas) {
     SceneObject& corner = kit::area(scene, mainCanvas, "EsquinaBuscador", {1, 1, 0, 0});
-    kit::ButtonParts parts =
-        IconButton::add(scene, corner, "ButtonBuscadorLecciones", {-80, -70}, 110, "palabras/lupa.svg",
-                        kit::colors::sky);
+    kit::ButtonParts parts = IconButton::add(scene, corner, "ButtonBuscadorLecciones", {-80, -70}, 110,
+                                             "palabras/lupa.svg", kit::colors::sky);
     auto& finder = parts.object.addComponent<BuscadorDeLeciones>();
     finder.activadorBuscadorLecciones = true;
     finder.canvasContenedorAnimsBuscadorLecciones = finderCanvas;
-    parts.button.addListener(Ref<BuscadorDeLeciones>(finder), &BuscadorDeLeciones::activaCanvasBuscadorlecciones);
+    parts.button.addListener(Ref<BuscadorDeLeciones>(finder),
+                             &BuscadorDeLeciones::activaCanvasBuscadorlecciones);
 }
 
 } // namespace
@@ -126,9 +129,9 @@ void LessonFinder::build(Scene& scene, SceneObject& mainCanvas, const Biblioteca
 
     SceneObject& slide = kit::area(scene, canvas, slideName, {0, 0, 1, 1});
     slide.rect().setAnchoredPosition(hiddenCentre - panelCentre);
-    SceneObject& fitted = FittedBoard::layer(scene, slide, "AjusteBuscador",
-                                             {panelCentre.x - panelSize.x / 2, panelCentre.y - panelSize.y / 2,
-                                              panelSize.x, panelSize.y});
+    SceneObject& fitted = FittedBoard::layer(
+        scene, slide, "AjusteBuscador",
+        {panelCentre.x - panelSize.x / 2, panelCentre.y - panelSize.y / 2, panelSize.x, panelSize.y});
     FittedBoard::growsWhenTaller(fitted);
     SceneObject& panel = kit::box(scene, fitted, panelName, panelCentre, panelSize);
     RoundedPanel::fill(scene, panel, 40, kit::colors::paper);

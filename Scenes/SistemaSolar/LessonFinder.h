@@ -10,5 +10,6 @@ class BibliotecaDeContenido;
 // badge with the initial letter of the entry passing its middle.
 class LessonFinder {
   public:
-    static void build(perico::Scene& scene, perico::SceneObject& mainCanvas, const BibliotecaDeContenido& course);
+    static void build(perico::Scene& scene, perico::SceneObject& mainCanvas,
+                      const BibliotecaDeContenido& course);
 };

@@ -2,8 +2,8 @@
 
 #include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/IconButton.h"
-#include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/Common/RoundedPanel.h"
+#include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/SistemaSolar/LessonRow.h"
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Contenido/Planeta.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 panelSize{500, 470};
 constexpr Vec2 panelOffset{40, 20};
-constexpr float roomForCorners = 130;   // the corner buttons, from the top edge
+constexpr float roomForCorners = 130; // the corner buttons, from the top edge
 constexpr float rowSpacing = 75;
 constexpr float firstRow = 125;
 
@@ -36,26 +36,28 @@ void addHeader(Scene& scene, SceneObject& panel, const Planeta& planet) {
     auto& colour = header.addComponent<ApplyColorManager>();
     colour.appDefaultColorDark = true;
     colour.cambiarcolorImagenUI = true;
-    kit::label(scene, header, "Lecciones de " + planet.nombre(), 32, kit::colors::paper).setRaycastTarget(false);
+    kit::label(scene, header, "Lecciones de " + planet.nombre(), 32, kit::colors::paper)
+        .setRaycastTarget(false);
 }
 
 } // namespace
 
 MostrasListaDeLeccionesEnCadaPlaneta& LessonListPanel::addButton(Scene& scene, SceneObject& slot,
                                                                  const Planeta& planet) {
-    kit::ButtonParts parts =
-        IconButton::add(scene, slot, buttonName(planet), {-285, 200}, 96, "palabras/libro.svg", kit::colors::sun);
+    kit::ButtonParts parts = IconButton::add(scene, slot, buttonName(planet), {-285, 200}, 96,
+                                             "palabras/libro.svg", kit::colors::sun);
     auto& list = parts.object.addComponent<MostrasListaDeLeccionesEnCadaPlaneta>();
     parts.button.addListener(Ref<MostrasListaDeLeccionesEnCadaPlaneta>(list),
                              &MostrasListaDeLeccionesEnCadaPlaneta::muestraOcultaListaLeccionesEnPlaneta);
     return list;
 }
 
-void LessonListPanel::addPanel(Scene& scene, const SteppedStrip::Parts& strip, const Planeta& planet, int step,
-                               MostrasListaDeLeccionesEnCadaPlaneta& list) {
+void LessonListPanel::addPanel(Scene& scene, const SteppedStrip::Parts& strip, const Planeta& planet,
+                               int step, MostrasListaDeLeccionesEnCadaPlaneta& list) {
     // The list opens inside a frame kept below the corner buttons and above the
     // bottom edge: on a short screen the frame shrinks it whole.
-    SceneObject& frame = SteppedStrip::slot(scene, strip, "Marco" + panelName(planet), step, panelSize, panelOffset);
+    SceneObject& frame =
+        SteppedStrip::slot(scene, strip, "Marco" + panelName(planet), step, panelSize, panelOffset);
     FittedBoard::card(frame, roomForCorners);
     FittedBoard::growsWhenTaller(frame);
     SceneObject& panel = kit::box(scene, frame, panelName(planet), {0, 0}, panelSize);

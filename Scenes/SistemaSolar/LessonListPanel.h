@@ -14,6 +14,6 @@ class LessonListPanel {
     // build the panels after all the planets.
     static MostrasListaDeLeccionesEnCadaPlaneta& addButton(perico::Scene& scene, perico::SceneObject& slot,
                                                            const Planeta& planet);
-    static void addPanel(perico::Scene& scene, const SteppedStrip::Parts& strip, const Planeta& planet, int step,
-                         MostrasListaDeLeccionesEnCadaPlaneta& list);
+    static void addPanel(perico::Scene& scene, const SteppedStrip::Parts& strip, const Planeta& planet,
+                         int step, MostrasListaDeLeccionesEnCadaPlaneta& list);
 };

@@ -1,8 +1,8 @@
 #include "Scenes/SistemaSolar/LessonRow.h"
 
 #include "Scenes/Common/InterfaceKit.h"
-#include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/Common/ProgressBar.h"
+#include "Scenes/Planetas/PlanetNames.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/AprenderALeer/BuscadorDeLecciones/CargaScenaElegidaUser.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/MuestraAprendizajeYhabilitaNuevosNiveles.h"

@@ -15,6 +15,7 @@ class LessonRow {
   public:
     static constexpr perico::Vec2 size{440, 64};
 
-    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& parent, const std::string& name,
-                                      perico::Vec2 position, const Planeta& planet, int step);
+    static perico::SceneObject& build(perico::Scene& scene, perico::SceneObject& parent,
+                                      const std::string& name, perico::Vec2 position, const Planeta& planet,
+                                      int step);
 };

@@ -2,15 +2,15 @@
 
 #include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/InterfaceKit.h"
-#include "Scenes/Common/ParrotPrompt.h"
 #include "Scenes/Common/NavigationButton.h"
 #include "Scenes/Common/OptionsMenu.h"
+#include "Scenes/Common/ParrotPrompt.h"
 #include "Scenes/Common/PericoFigure.h"
 #include "Scenes/Common/PopStars.h"
+#include "Scenes/Common/RoundedPanel.h"
 #include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/Sounds.h"
 #include "Scenes/Common/SpokenInstruction.h"
-#include "Scenes/Common/RoundedPanel.h"
 #include "Scenes/Common/StarField.h"
 #include "Scenes/Tablas/TablaColours.h"
 #include "Scenes/Tablas/TablasMenuScene.h"
@@ -25,8 +25,8 @@
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonKey.h"
 #include "platform/ui/Image.h"
@@ -146,9 +146,9 @@ void addDance(SceneObject& key) {
     controller.setEnabled(false);
 }
 
-kit::ButtonParts addKey(Scene& scene, SceneObject& board, const std::string& name, Vec2 at, const std::string& face,
-                        const std::string& caption, Color tint, Key key, void (TouchAnswerNumber::*action)(),
-                        Text& answer, SceneObject& quiz) {
+kit::ButtonParts addKey(Scene& scene, SceneObject& board, const std::string& name, Vec2 at,
+                        const std::string& face, const std::string& caption, Color tint, Key key,
+                        void (TouchAnswerNumber::*action)(), Text& answer, SceneObject& quiz) {
     kit::ButtonParts parts = kit::button(scene, board, name, at, {keySize, keySize}, face, caption, tint);
     if (Text* label = parts.face.getComponentInChildren<Text>(true)) {
         label->setFontSize(60);
@@ -169,19 +169,21 @@ void addKeypad(Scene& scene, SceneObject& board, Text& answer, PreguntaTable& qu
         // 1 to 5 above, 6 to 9 and 0 below, as on a phone's row of digits.
         const int place = digit == 0 ? 9 : digit - 1;
         const Vec2 at{firstKeyX + keySpacing * static_cast<float>(place % 5), keyRows[place / 5]};
-        kit::ButtonParts key = addKey(scene, board, "ButtonTeclaNumero (" + std::to_string(digit) + ")", at,
-                                      "formas/tarjeta.svg", std::to_string(digit), TablaColours::of(table),
-                                      digitKey(digit), &TouchAnswerNumber::FuncionTecladoNumerico, answer, quizObject);
+        kit::ButtonParts key =
+            addKey(scene, board, "ButtonTeclaNumero (" + std::to_string(digit) + ")", at,
+                   "formas/tarjeta.svg", std::to_string(digit), TablaColours::of(table), digitKey(digit),
+                   &TouchAnswerNumber::FuncionTecladoNumerico, answer, quizObject);
         addDance(key.object);
         quiz.botonesTecladoNumerico[static_cast<std::size_t>(digit)] = key.object;
     }
-    quiz.borradorTablas = addKey(scene, board, "ButtonBorrador", {sideKeysX, keyRows[0]}, "botones/borrador.svg", "",
-                                 kit::colors::paper, Key::Backspace, &TouchAnswerNumber::FuncionBotonBorrador,
-                                 answer, quizObject)
+    quiz.borradorTablas = addKey(scene, board, "ButtonBorrador", {sideKeysX, keyRows[0]},
+                                 "botones/borrador.svg", "", kit::colors::paper, Key::Backspace,
+                                 &TouchAnswerNumber::FuncionBotonBorrador, answer, quizObject)
                               .object;
-    quiz.BotonIgual = addKey(scene, board, "ButtonIgual", {sideKeysX, keyRows[1]}, "formas/circulo.svg", "=",
-                             kit::colors::sun, Key::Enter, &TouchAnswerNumber::FuncionBotonIgual, answer, quizObject)
-                          .object;
+    quiz.BotonIgual =
+        addKey(scene, board, "ButtonIgual", {sideKeysX, keyRows[1]}, "formas/circulo.svg", "=",
+               kit::colors::sun, Key::Enter, &TouchAnswerNumber::FuncionBotonIgual, answer, quizObject)
+            .object;
 }
 
 // The pencil switches the typing hint; a glow behind it shows that the hint is on.
@@ -194,7 +196,8 @@ void addPencil(Scene& scene, SceneObject& board) {
     NavigationButton::pressable(pencil);
     auto& hint = pencil.object.addComponent<ActivaAyudaTocandoLapis>();
     hint.SimboloAyuda = glow;
-    pencil.button.addListener(Ref<ActivaAyudaTocandoLapis>(hint), &ActivaAyudaTocandoLapis::ActivaAyudaTablasdeMultiplicar);
+    pencil.button.addListener(Ref<ActivaAyudaTocandoLapis>(hint),
+                              &ActivaAyudaTocandoLapis::ActivaAyudaTablasdeMultiplicar);
 }
 
 // The bubble by the parrot's head: touching it asks the question; its colour marks the number asked.
@@ -217,9 +220,11 @@ PreguntaTable& addQuiz(Scene& scene, SceneObject& canvas, const BibliotecaDeCont
     quiz.Answer = table.respuestas();
     quiz.colorIncialNumArriba = restingNumber;
     quiz.animsPerico = parrot;
-    for (std::size_t k = 0; k < quiz.SonidoNumeroMultiplicado_Tables.size() && k < words.numeros().size(); ++k)
+    for (std::size_t k = 0; k < quiz.SonidoNumeroMultiplicado_Tables.size() && k < words.numeros().size();
+         ++k)
         quiz.SonidoNumeroMultiplicado_Tables[k] = voiceOf(words.numeros()[k]);
-    quiz.SonidoNumeroMultiplicador_Tables = voiceOf(words.numeros().at(static_cast<std::size_t>(table.numero() - 1)));
+    quiz.SonidoNumeroMultiplicador_Tables =
+        voiceOf(words.numeros().at(static_cast<std::size_t>(table.numero() - 1)));
     quiz.SonidoPor_Tables = voiceOf(words.por());
     quiz.SonidoBien = voiceOf(words.bien());
     quiz.SonidoNo = voiceOf(words.no());
@@ -257,8 +262,8 @@ SceneObject& addFinishScreen(Scene& scene, SceneObject& canvas) {
     back.level = TablasMenuScene::name;
     back.goBack = true;
     back.tint = kit::colors::sun;
-    NavigationButton::add(scene, card, "ButtonContinuar", {0, -180}, {340, 100}, "botones/boton.svg", "Continuar",
-                          back);
+    NavigationButton::add(scene, card, "ButtonContinuar", {0, -180}, {340, 100}, "botones/boton.svg",
+                          "Continuar", back);
     screen.setActive(false);
     return screen;
 }

@@ -15,5 +15,6 @@ class TablaDeMultiplicar;
 class TablaScene {
   public:
     static void addTo(perico::SceneLoader& loader, const BibliotecaDeContenido& course);
-    static void build(perico::Scene& scene, const BibliotecaDeContenido& course, const TablaDeMultiplicar& table);
+    static void build(perico::Scene& scene, const BibliotecaDeContenido& course,
+                      const TablaDeMultiplicar& table);
 };

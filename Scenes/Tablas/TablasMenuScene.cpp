@@ -4,8 +4,8 @@
 #include "Scenes/Common/FittedBoard.h"
 #include "Scenes/Common/InterfaceKit.h"
 #include "Scenes/Common/NavigationButton.h"
-#include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/RoundedPanel.h"
+#include "Scenes/Common/SceneFrame.h"
 #include "Scenes/Common/StarField.h"
 #include "Scenes/Common/SteppedStrip.h"
 #include "Scenes/Tablas/TablaColours.h"
@@ -23,7 +23,7 @@ namespace {
 // Below the title; with it the card keeps within 288 units of the screen's middle.
 constexpr Vec2 cardSize{640, 430};
 constexpr Vec2 cardOffset{0, -55};
-constexpr float roomForTitle = 110;   // the title and the stars, from the top edge
+constexpr float roomForTitle = 110; // the title and the stars, from the top edge
 
 void addTitle(Scene& scene, SceneObject& canvas) {
     SceneObject& title = kit::pinned(scene, canvas, "TituloTablas", {0.5f, 1}, {-60, -60}, {560, 96});
@@ -83,8 +83,8 @@ void TablasMenuScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     SceneFrame::Parts frame = SceneFrame::build(scene, course, "CanvasMenuTablas");
     StarField::build(scene, scene.createObject("Cielo"), {-12, -5.5f, 24, 11}, 70);
     const auto& tables = course.tablas().tablas();
-    SteppedStrip::Parts strip =
-        SteppedStrip::build(scene, frame.canvas, "ScrollMenuTablas", static_cast<int>(tables.size()), stepKey);
+    SteppedStrip::Parts strip = SteppedStrip::build(scene, frame.canvas, "ScrollMenuTablas",
+                                                    static_cast<int>(tables.size()), stepKey);
     // Back from a table, the menu shows that table, whatever the lessons' help has done.
     strip.mover.recuerdaPasoSinAyuda = true;
     for (std::size_t i = 0; i < tables.size(); ++i)

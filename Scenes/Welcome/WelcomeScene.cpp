@@ -13,22 +13,22 @@
 #include "Scripts/MainScene/CambiaColoresBarrasWelcome.h"
 #include "Scripts/MainScene/CandadoDeJuegos.h"
 #include "Scripts/MainScene/RateAppManager.h"
+#include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "Scripts/Otros/CoinsAndEditContentTicketsManager.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
-#include "Scripts/Otros/AdaptaContenidoCanvasAresolucionDePantalla.h"
 #include "Scripts/Otros/ShowMoreAppsAndGames.h"
 #include "Scripts/Otros/ShowPoliticasDePrivacidad.h"
 #include "Scripts/Otros/TeclaAtras.h"
 #include "Scripts/Otros/loadLevel.h"
 #include "Scripts/Padres/OcultaEnKiosco.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/core/RectTransform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 
 using namespace perico;
 
@@ -40,7 +40,7 @@ struct Floater {
     Vec2 size;
     Vec2 velocity;
     bool box;
-    const char* planet;   // a spinning planet it carries, or none
+    const char* planet; // a spinning planet it carries, or none
 };
 
 // Interface units; the walls hold them inside the screen.
@@ -73,8 +73,8 @@ void addWalls(Scene& scene, SceneObject& canvas) {
         SceneObject& wall = kit::area(scene, canvas, layout.name, layout.area);
         wall.rect().setSizeDelta(layout.thickness);
         kit::panel(wall, Color::clear()).setRaycastTarget(false);
-        wall.addComponent<BoxCollider2D>().setSize(
-            {layout.thickness.x > 0 ? layout.thickness.x : reach, layout.thickness.y > 0 ? layout.thickness.y : reach});
+        wall.addComponent<BoxCollider2D>().setSize({layout.thickness.x > 0 ? layout.thickness.x : reach,
+                                                    layout.thickness.y > 0 ? layout.thickness.y : reach});
     }
 }
 
@@ -167,8 +167,8 @@ CandadoDeJuegos& addGamesLock(Scene& scene, SceneObject& canvas, Vec2 position, 
     SceneObject& amount = kit::box(scene, tag, "TextoFaltan", {18, 0}, {52, 44});
     Text& missing = kit::label(scene, amount, "10", 28, kit::colors::ink);
     missing.setRaycastTarget(false);
-    SpokenInstruction::onTouch(locked.object,
-                               SpokenInstruction::add(scene, locked.object, OtrosSonidos::juntaMonedas, parrot));
+    SpokenInstruction::onTouch(
+        locked.object, SpokenInstruction::add(scene, locked.object, OtrosSonidos::juntaMonedas, parrot));
 
     InstruccionHablada& cheer = SpokenInstruction::add(scene, games, OtrosSonidos::aJugar, parrot);
     cheer.alAparecer = true;
@@ -194,21 +194,22 @@ MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {
                           "Aprender a leer", course);
     const float row = -120;
     caption(scene,
-            NavigationButton::add(scene, canvas, "ButtonAbecedario", {-240, row}, {130, 130}, "botones/lapiz.svg",
-                                  "", toScene(NombresDeEscenas::Abecedario)),
+            NavigationButton::add(scene, canvas, "ButtonAbecedario", {-240, row}, {130, 130},
+                                  "botones/lapiz.svg", "", toScene(NombresDeEscenas::Abecedario)),
             "Letras");
     caption(scene,
-            NavigationButton::add(scene, canvas, "ButtonTablas", {-80, row}, {130, 130}, "botones/jugar.svg", "",
-                                  toScene(NombresDeEscenas::MenuTablas)),
+            NavigationButton::add(scene, canvas, "ButtonTablas", {-80, row}, {130, 130}, "botones/jugar.svg",
+                                  "", toScene(NombresDeEscenas::MenuTablas)),
             "Tablas");
     NavigationButton::Options games = toScene(NombresDeEscenas::MenuJuegos);
     games.gamesButton = true;
-    loadLevel& gamesButton =
-        NavigationButton::add(scene, canvas, "ButtonJuegos", {80, row}, {130, 130}, "botones/juegos.svg", "", games);
+    loadLevel& gamesButton = NavigationButton::add(scene, canvas, "ButtonJuegos", {80, row}, {130, 130},
+                                                   "botones/juegos.svg", "", games);
     caption(scene, gamesButton, "Juegos");
-    gamesButton.sceneObject().setActive(false);   // shown from 10 coins
-    loadLevel& settings = NavigationButton::add(scene, canvas, "ButtonAjustes", {240, row}, {130, 130},
-                                                "botones/ajustes.svg", "", toScene(NombresDeEscenas::Ajustes));
+    gamesButton.sceneObject().setActive(false); // shown from 10 coins
+    loadLevel& settings =
+        NavigationButton::add(scene, canvas, "ButtonAjustes", {240, row}, {130, 130}, "botones/ajustes.svg",
+                              "", toScene(NombresDeEscenas::Ajustes));
     caption(scene, settings, "Ajustes");
     settings.sceneObject().addComponent<OcultaEnKiosco>();
     CandadoDeJuegos& lock = addGamesLock(scene, canvas, {80, row}, gamesButton.sceneObject(), parrot);
@@ -217,7 +218,8 @@ MenuButtons addButtons(Scene& scene, SceneObject& canvas, SceneObject& parrot) {
 
 void addCorners(Scene& scene, SceneObject& canvas) {
     SceneObject& topLeft = kit::area(scene, canvas, "EsquinaSalir", {0, 1, 0, 0});
-    kit::ButtonParts quit = kit::button(scene, topLeft, "ButtonSalir", {80, -70}, {100, 100}, "botones/cerrar.svg");
+    kit::ButtonParts quit =
+        kit::button(scene, topLeft, "ButtonSalir", {80, -70}, {100, 100}, "botones/cerrar.svg");
     NavigationButton::pressable(quit);
     // In a kiosk neither the X nor the back key quits: with the button goes its key.
     quit.object.addComponent<OcultaEnKiosco>();
@@ -268,10 +270,11 @@ void addPrivacyNotice(Scene& scene, SceneObject& canvas) {
     SceneObject& card = kit::box(scene, notice, "Tarjeta", {0, 0}, {860, 440});
     kit::card(card);
     SceneObject& text = kit::box(scene, card, "Texto", {0, 105}, {760, 190});
-    Text& question = kit::label(scene, text,
-                                "Hola, mamá o papá: Perico guarda el progreso de tu hijo solo en este equipo. "
-                                "¿Aceptas nuestra política de privacidad?",
-                                34, kit::colors::ink, Text::Style::Normal);
+    Text& question =
+        kit::label(scene, text,
+                   "Hola, mamá o papá: Perico guarda el progreso de tu hijo solo en este equipo. "
+                   "¿Aceptas nuestra política de privacidad?",
+                   34, kit::colors::ink, Text::Style::Normal);
     auto& policy = canvas.addComponent<ShowPoliticasDePrivacidad>();
     policy.canvasPoliticaPrivacidad = notice;
     policy.textoAviso = question;
@@ -285,11 +288,23 @@ void addPrivacyNotice(Scene& scene, SceneObject& canvas) {
     };
     const Color grey{0.85f, 0.87f, 0.9f, 1};
     const Choice choices[] = {
-        {"ButtonAceptar", "Acepto", {190, -140}, {330, 96}, kit::colors::sun,
+        {"ButtonAceptar",
+         "Acepto",
+         {190, -140},
+         {330, 96},
+         kit::colors::sun,
          &ShowPoliticasDePrivacidad::AceptarPoliticaPrivacidad},
-        {"ButtonCancelar", "No acepto", {-190, -140}, {330, 96}, grey,
+        {"ButtonCancelar",
+         "No acepto",
+         {-190, -140},
+         {330, 96},
+         grey,
          &ShowPoliticasDePrivacidad::CancelarPoliticaPrivacidad},
-        {"ButtonLeerPolitica", "Leer la política", {0, -30}, {300, 70}, grey,
+        {"ButtonLeerPolitica",
+         "Leer la política",
+         {0, -30},
+         {300, 70},
+         grey,
          &ShowPoliticasDePrivacidad::LinkPoliticaPrivacidad},
     };
     for (const Choice& choice : choices) {

@@ -12,7 +12,7 @@ class BibliotecaDeContenido;
 // the settings and the lesson editor; the coin counter; the privacy notice on the
 // first run; the review prompt.
 class WelcomeScene {
-public:
+  public:
     static constexpr const char* name = NombresDeEscenas::WELCOME.data();
     static void build(perico::Scene& scene, const BibliotecaDeContenido& course);
 };

@@ -31,10 +31,13 @@ CambiaLetrasABC::CambiaLetrasABC() {
     registerCall("Calla", &CambiaLetrasABC::Calla);
 }
 
-int CambiaLetrasABC::Ultima() const { return static_cast<int>(letras_abc.size()) - 1; }
+int CambiaLetrasABC::Ultima() const {
+    return static_cast<int>(letras_abc.size()) - 1;
+}
 
 std::vector<perico::Ref<perico::SceneObject>>* CambiaLetrasABC::LetrasDelCaso() {
-    std::string caso = SaveOpenPlayerData::GetString(std::string(ClavesGuardado::MayusculaOminuscula.nombre), "");
+    std::string caso =
+        SaveOpenPlayerData::GetString(std::string(ClavesGuardado::MayusculaOminuscula.nombre), "");
     if (caso == "Minuscula") return &letras_abc;
     if (caso == "Mayuscula") return &letrasABC;
     return nullptr;
@@ -50,7 +53,8 @@ perico::Text& CambiaLetrasABC::Guia(int indice) const {
 // A stored index beyond the alphabet (a shorter alphabet, a damaged record) opens at
 // the nearest letter instead of failing.
 void CambiaLetrasABC::start() {
-    int c = std::clamp(SaveOpenPlayerData::GetInt(claveGuardaPosicionUltimoElementoUsado), 0, std::max(0, Ultima()));
+    int c = std::clamp(SaveOpenPlayerData::GetInt(claveGuardaPosicionUltimoElementoUsado), 0,
+                       std::max(0, Ultima()));
     contadorCambiaLetras = c;
     if (auto* letras = LetrasDelCaso()) {
         perico::Ref<perico::SceneObject>& contenedor =
@@ -92,11 +96,14 @@ void CambiaLetrasABC::Dice(const std::shared_ptr<const perico::AudioClip>& voz) 
     invoke("Calla", voz->length());
 }
 
-void CambiaLetrasABC::Calla() { CambiaAnimSpeak(false); }
+void CambiaLetrasABC::Calla() {
+    CambiaAnimSpeak(false);
+}
 
 void CambiaLetrasABC::CambiaAnimSpeak(bool hablando) const {
     if (!perico) return;
-    if (auto* animador = perico->getComponent<perico::AnimationController>()) animador->setBool("AnimSpeak", hablando);
+    if (auto* animador = perico->getComponent<perico::AnimationController>())
+        animador->setBool("AnimSpeak", hablando);
 }
 
 void CambiaLetrasABC::CustomAudioCreatedByUser() {
@@ -111,7 +118,9 @@ void CambiaLetrasABC::CustomAudioCreatedByUser() {
     }
 }
 
-perico::AudioPlayer* CambiaLetrasABC::Reproductor() const { return sceneObject().getComponent<perico::AudioPlayer>(); }
+perico::AudioPlayer* CambiaLetrasABC::Reproductor() const {
+    return sceneObject().getComponent<perico::AudioPlayer>();
+}
 
 void CambiaLetrasABC::MuestraDibujo(int indice, float segundos) {
     OcultaDibujo();

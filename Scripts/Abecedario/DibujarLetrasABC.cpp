@@ -21,7 +21,8 @@ void DibujarLetrasABC::update() {
     Input* entrada = engine().system<Input>();
     if (!entrada) return;
     if (!entrada->mouseButtonHeld(MouseButton::Left) && entrada->touchCount() == 0) trazoEnCurso_ = false;
-    if (const perico::UiSystem* ui = engine().system<perico::UiSystem>(); ui && ui->isPointerOverWidget()) return;
+    if (const perico::UiSystem* ui = engine().system<perico::UiSystem>(); ui && ui->isPointerOverWidget())
+        return;
 
     if (entrada->mouseButtonHeld(MouseButton::Right) ||
         (entrada->touchCount() == 2 && entrada->touch(1).phase == Touch::Phase::Moved))
@@ -47,10 +48,17 @@ void DibujarLetrasABC::LeeToques() {
     if (entrada.touchCount() != 1) return;
     const Touch& toque = entrada.touch(0);
     switch (toque.phase) {
-    case Touch::Phase::Began: EmpiezaEnPizarra(toque.position); break;
-    case Touch::Phase::Moved: SigueEnPizarra(toque.position); break;
-    case Touch::Phase::Ended: Aparca(); break;
-    default: break;
+    case Touch::Phase::Began:
+        EmpiezaEnPizarra(toque.position);
+        break;
+    case Touch::Phase::Moved:
+        SigueEnPizarra(toque.position);
+        break;
+    case Touch::Phase::Ended:
+        Aparca();
+        break;
+    default:
+        break;
     }
 }
 
@@ -60,7 +68,9 @@ bool DibujarLetrasABC::LanzaRayo(Vec2 pantalla) {
     return TocaPizarra();
 }
 
-bool DibujarLetrasABC::TocaPizarra() const { return rayInfo && rayInfo->tag() == tagPizarra; }
+bool DibujarLetrasABC::TocaPizarra() const {
+    return rayInfo && rayInfo->tag() == tagPizarra;
+}
 
 void DibujarLetrasABC::EmpiezaEnPizarra(Vec2 pantalla) {
     trazoEnCurso_ = LanzaRayo(pantalla);
@@ -101,7 +111,8 @@ void DibujarLetrasABC::ControlaLineaTrazo(Vec3 punto) {
     LlevaVerificador(punto);
     if (desde && !VerificaTrazoLetrasABC::trazoIncorrecto)
         if (DrawPathChecker* verificador = Verificador()) verificador->CuentaRecorrido(*desde, *ultimoPunto_);
-    if (Vec3::distance(posAnteriosPuntero, punto) > distanciaMinima && !VerificaTrazoLetrasABC::trazoIncorrecto) {
+    if (Vec3::distance(posAnteriosPuntero, punto) > distanciaMinima &&
+        !VerificaTrazoLetrasABC::trazoIncorrecto) {
         int puntos = ++numVertices.back();
         lineaLetras->setPositionCount(puntos);
         posAnteriosPuntero = punto;

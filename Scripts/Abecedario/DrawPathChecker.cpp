@@ -12,7 +12,9 @@
 #include <cmath>
 #include <numeric>
 
-float DrawPathChecker::ValorBarra() const { return sliderPercentDrawText ? sliderPercentDrawText->value() : 0; }
+float DrawPathChecker::ValorBarra() const {
+    return sliderPercentDrawText ? sliderPercentDrawText->value() : 0;
+}
 
 void DrawPathChecker::PonBarra(float valor) {
     if (sliderPercentDrawText) sliderPercentDrawText->setValue(valor);
@@ -28,12 +30,15 @@ void DrawPathChecker::update() {
     }
 }
 
-void DrawPathChecker::onTriggerEnter2D(perico::Collider2D& other) { Cuenta(other.sceneObject()); }
+void DrawPathChecker::onTriggerEnter2D(perico::Collider2D& other) {
+    Cuenta(other.sceneObject());
+}
 
 void DrawPathChecker::Cuenta(perico::SceneObject& punto) {
     if (!punto.compareTag(tagCheckpoint)) return;
     if (totalCheckPoints == 0) {
-        const PointsCheckGenerator* letra = punto.parent() ? punto.parent()->getComponent<PointsCheckGenerator>() : nullptr;
+        const PointsCheckGenerator* letra =
+            punto.parent() ? punto.parent()->getComponent<PointsCheckGenerator>() : nullptr;
         if (letra) totalCheckPoints = letra->pointsCount;
     }
     if (std::find(points.begin(), points.end(), punto.name()) != points.end()) return;
@@ -42,7 +47,8 @@ void DrawPathChecker::Cuenta(perico::SceneObject& punto) {
         ++pointsCount.back();
         allPoints = std::accumulate(pointsCount.begin(), pointsCount.end(), 0);
     }
-    percentage = totalCheckPoints > 0 ? static_cast<float>(allPoints) / static_cast<float>(totalCheckPoints) : 0;
+    percentage =
+        totalCheckPoints > 0 ? static_cast<float>(allPoints) / static_cast<float>(totalCheckPoints) : 0;
     points.push_back(punto.name());
     animateProgress = true;
 }
@@ -61,13 +67,16 @@ void DrawPathChecker::Reset() {
     PonBarra(0);
 }
 
-void DrawPathChecker::AddPointsCheckerCountByDraw() { pointsCount.push_back(0); }
+void DrawPathChecker::AddPointsCheckerCountByDraw() {
+    pointsCount.push_back(0);
+}
 
 // The score drops with the wiped stroke at once: "¡Listo!" never shows checkpoints
 // that no longer count.
 void DrawPathChecker::ResetPointsCheckerCountByDraw() {
     int k = pointsCount.empty() ? 0 : pointsCount.back();
-    points.erase(points.end() - std::min<std::ptrdiff_t>(k, static_cast<std::ptrdiff_t>(points.size())), points.end());
+    points.erase(points.end() - std::min<std::ptrdiff_t>(k, static_cast<std::ptrdiff_t>(points.size())),
+                 points.end());
     if (pointsCount.empty() || k == 0) return;
     pointsCount.back() = 0;
     Recalcula();
@@ -76,7 +85,8 @@ void DrawPathChecker::ResetPointsCheckerCountByDraw() {
 void DrawPathChecker::Recalcula() {
     currentPercent = ValorBarra();
     allPoints = std::accumulate(pointsCount.begin(), pointsCount.end(), 0);
-    percentage = totalCheckPoints > 0 ? static_cast<float>(allPoints) / static_cast<float>(totalCheckPoints) : 0;
+    percentage =
+        totalCheckPoints > 0 ? static_cast<float>(allPoints) / static_cast<float>(totalCheckPoints) : 0;
     animateProgress = true;
 }
 
@@ -127,6 +137,8 @@ void DrawPathChecker::CuentaRecorrido(perico::Vec3 desde, perico::Vec3 hasta) {
         auto [t, distancia] = Cercania(desde.xy(), hasta.xy(), punto.transform().position().xy());
         if (distancia <= alcance + Radio(punto)) pasados.emplace_back(t, &punto);
     }
-    std::stable_sort(pasados.begin(), pasados.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [t, punto] : pasados) Cuenta(*punto);
+    std::stable_sort(pasados.begin(), pasados.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [t, punto] : pasados)
+        Cuenta(*punto);
 }

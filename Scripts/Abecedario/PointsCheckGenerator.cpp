@@ -10,7 +10,8 @@ void PointsCheckGenerator::start() {
     perico::SceneObject& letra = sceneObject();
     std::vector<perico::Vec2> puntos;
     for (const perico::EdgeCollider2D* linea : letra.getComponents<perico::EdgeCollider2D>())
-        for (perico::Vec2 punto : linea->points()) puntos.push_back(punto + linea->offset());
+        for (perico::Vec2 punto : linea->points())
+            puntos.push_back(punto + linea->offset());
 
     for (std::size_t i = 0; i < puntos.size(); ++i) {
         perico::SceneObject& punto = engine().instantiate(checkPointTemplate.require(), &letra);

@@ -4,8 +4,8 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Platform.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
@@ -35,8 +35,7 @@ void ApplyColorManager::lateUpdate() {
 }
 
 std::uint8_t ApplyColorManager::componenteAleatoria() const {
-    int valor =
-        engine().platform().random().range(valorMinimoColorAleatorio, valorMaximoColorAleatorio);
+    int valor = engine().platform().random().range(valorMinimoColorAleatorio, valorMaximoColorAleatorio);
     return static_cast<std::uint8_t>(valor);
 }
 

@@ -1,8 +1,8 @@
 #include "Scripts/Ajustes/EspaciadoDePaginas.h"
 
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MoveNivelesLeccionesDelPlaneta.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/FitToParent.h"
 #include "platform/ui/ScrollView.h"
 
@@ -39,9 +39,11 @@ void EspaciadoDePaginas::Espacia() {
     const std::size_t pasos = mover->pasosMoverMenu.size();
     perico::RectTransform& tira = contenido->rect();
     tira.setSize({distancia * static_cast<float>(pasos), tira.size().y});
-    for (std::size_t paso = 0; paso < pasos; ++paso) mover->pasosMoverMenu[paso] = -distancia * static_cast<float>(paso);
+    for (std::size_t paso = 0; paso < pasos; ++paso)
+        mover->pasosMoverMenu[paso] = -distancia * static_cast<float>(paso);
     if (mover->moviendoMenu) return;
     mover->animar = false;
     const int paso = std::clamp(mover->contadorPasos, 0, static_cast<int>(pasos) - 1);
-    tira.setAnchoredPosition({mover->pasosMoverMenu[static_cast<std::size_t>(paso)], tira.anchoredPosition().y});
+    tira.setAnchoredPosition(
+        {mover->pasosMoverMenu[static_cast<std::size_t>(paso)], tira.anchoredPosition().y});
 }

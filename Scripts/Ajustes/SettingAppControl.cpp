@@ -72,11 +72,13 @@ void SettingAppControl::seleccionColorFondoApp() {
         invoke("desactivaScriptDeEsteGameObject", esperaTraspaso);
         animadorSilabaColocada(posFinalCustomColor, posInicioCustomColor);
     } else {
-        // The press already sounded: once a tap. The button's own colour, each component cut to a byte, fully opaque.
+        // The press already sounded: once a tap. The button's own colour, each component cut to a byte, fully
+        // opaque.
         perico::Color propio = perico::Color::white();
         if (auto* imagen = sceneObject().getComponent<perico::Image>()) propio = imagen->color();
         propio.a = 1;
-        SaveOpenPlayerData::SetColor32(std::string(ClavesGuardado::ColorFondoElegido.nombre), perico::Color32(propio));
+        SaveOpenPlayerData::SetColor32(std::string(ClavesGuardado::ColorFondoElegido.nombre),
+                                       perico::Color32(propio));
     }
 }
 

@@ -31,8 +31,8 @@ class TintaLegibleSobreFondo : public perico::Behaviour {
   private:
     struct Texto {
         perico::Ref<perico::Text> texto;
-        perico::Color propio;   // its own colour, as its screen set it
-        perico::Color puesta;   // the ink given last
+        perico::Color propio; // its own colour, as its screen set it
+        perico::Color puesta; // the ink given last
     };
 
     void Repasa(perico::Color fondo);

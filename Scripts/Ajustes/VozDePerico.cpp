@@ -12,7 +12,8 @@ const std::string latinoamericaCarpeta = "es-419";
 
 std::string VozDePerico::carpeta() {
     // Without a store (a tool that only reads the content) nothing is chosen.
-    const bool elegida = perico::Platform::isInstalled() && SaveOpenPlayerData::GetString(clave, "") == espana;
+    const bool elegida =
+        perico::Platform::isInstalled() && SaveOpenPlayerData::GetString(clave, "") == espana;
     return elegida ? espanaCarpeta : latinoamericaCarpeta;
 }
 

@@ -14,11 +14,14 @@ using Mensajes = mensajesParaMostrarAlCargarEscena;
 ControlDeManosAyudaUsarApp::ControlDeManosAyudaUsarApp() {
     registerCall("LateStart", &ControlDeManosAyudaUsarApp::LateStart);
     registerCall("LateActiveHelp", &ControlDeManosAyudaUsarApp::LateActiveHelp);
-    registerCall("activaSiguienteAyudaConRetraso", &ControlDeManosAyudaUsarApp::activaSiguienteAyudaConRetraso);
+    registerCall("activaSiguienteAyudaConRetraso",
+                 &ControlDeManosAyudaUsarApp::activaSiguienteAyudaConRetraso);
 }
 
 // A second lets the scene settle (the lesson keeps only the chosen test group).
-void ControlDeManosAyudaUsarApp::start() { invoke("LateStart", 1); }
+void ControlDeManosAyudaUsarApp::start() {
+    invoke("LateStart", 1);
+}
 
 int ControlDeManosAyudaUsarApp::contador() const {
     // A damaged or foreign value must not index outside the steps.
@@ -61,7 +64,8 @@ bool ControlDeManosAyudaUsarApp::grupoDeEstaVisita() const {
 }
 
 void ControlDeManosAyudaUsarApp::LateActiveHelp() {
-    if (verifyCanvasEscucharOrdenarEscribirIsActived && verifyCanvasEscucharOrdenarEscribirIsActived->activeInHierarchy())
+    if (verifyCanvasEscucharOrdenarEscribirIsActived &&
+        verifyCanvasEscucharOrdenarEscribirIsActived->activeInHierarchy())
         muestra(contador());
     else
         invoke("LateActiveHelp", 0.1f);
@@ -108,7 +112,8 @@ void ControlDeManosAyudaUsarApp::VigilaMenuDeOpciones() {
 
 // Buttons kept off around a scene change mean the cover is up, or just lifting.
 bool ControlDeManosAyudaUsarApp::cubierta() const {
-    return bajoElMenu_ || (avisoQueCubre && avisoQueCubre->activeInHierarchy()) || Mensajes::activaEfectoCubrirPantalla ||
+    return bajoElMenu_ || (avisoQueCubre && avisoQueCubre->activeInHierarchy()) ||
+           Mensajes::activaEfectoCubrirPantalla ||
            Mensajes::activaOdesactivaInteraccionConBotones == SenalesCompartidas::DesactivarInterraccion;
 }
 
@@ -127,7 +132,8 @@ void ControlDeManosAyudaUsarApp::AyudaOtraVez() {
     sceneObject().setActive(true);
     for (const auto& paso : manosAyuda)
         if (paso)
-            if (auto* control = paso->getComponentInChildren<controlTextosDeAyudaUsarApp>(true)) control->Reinicia();
+            if (auto* control = paso->getComponentInChildren<controlTextosDeAyudaUsarApp>(true))
+                control->Reinicia();
     desactivaHasta(pasos());
     if (buttonAyudaOtraVez) buttonAyudaOtraVez->setActive(false);
     muestra(0);
@@ -158,4 +164,6 @@ void ControlDeManosAyudaUsarApp::activa(int indice, bool activo) {
     if (const auto& paso = manosAyuda[static_cast<std::size_t>(indice)]) paso->setActive(activo);
 }
 
-void ControlDeManosAyudaUsarApp::destruye() { engine().destroy(sceneObject()); }
+void ControlDeManosAyudaUsarApp::destruye() {
+    engine().destroy(sceneObject());
+}

@@ -3,8 +3,8 @@
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sound/AudioPlayer.h"
 
 void VozDelPasoDeAyuda::start() {
     auto* voz = sceneObject().getComponent<perico::AudioPlayer>();

@@ -7,10 +7,10 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 
@@ -22,17 +22,25 @@ constexpr perico::Vec3 fueraDePantalla{2000, 2000, 0};
 constexpr float multiplicacionEnSuSitio = -180;
 constexpr const char* teclaCuatro = "ButtonTeclaNumero (4)";
 
-bool apagado(const perico::Ref<perico::Button>& boton) { return boton && !boton->enabled(); }
-bool interactuable(const perico::Ref<perico::Button>& boton) { return boton && boton->interactable(); }
+bool apagado(const perico::Ref<perico::Button>& boton) {
+    return boton && !boton->enabled();
+}
+bool interactuable(const perico::Ref<perico::Button>& boton) {
+    return boton && boton->interactable();
+}
 void interactuable(const perico::Ref<perico::Button>& boton, bool valor) {
     if (boton) boton->setInteractable(valor);
 }
 float escalaX(const perico::Ref<perico::SceneObject>& objeto) {
     return objeto->transform().localScale().x;
 }
-bool activo(const perico::Ref<perico::SceneObject>& objeto) { return objeto && objeto->activeInHierarchy(); }
+bool activo(const perico::Ref<perico::SceneObject>& objeto) {
+    return objeto && objeto->activeInHierarchy();
+}
 // "Gone" counts as inactive: a placed or touched syllable may be destroyed.
-bool inactivo(const perico::Ref<perico::SceneObject>& objeto) { return !objeto || !objeto->activeInHierarchy(); }
+bool inactivo(const perico::Ref<perico::SceneObject>& objeto) {
+    return !objeto || !objeto->activeInHierarchy();
+}
 
 perico::Image* imagenDe(const perico::Ref<perico::Button>& boton) {
     return boton ? boton->sceneObject().getComponent<perico::Image>() : nullptr;
@@ -94,7 +102,8 @@ void controlTextosDeAyudaUsarApp::update() {
 
     if (nameActiveScene == NombresDeEscenas::WELCOME)
         AyudaWelcome();
-    else if (nameActiveScene == NombresDeEscenas::MenuTablas || nameActiveScene == NombresDeEscenas::NivelNeptuno)
+    else if (nameActiveScene == NombresDeEscenas::MenuTablas ||
+             nameActiveScene == NombresDeEscenas::NivelNeptuno)
         AyudaMenus();
     else if (nameActiveScene == NombresDeEscenas::TablaDelDos)
         AyudaTablaDelDos();
@@ -116,7 +125,9 @@ void controlTextosDeAyudaUsarApp::FireAndHide() {
     sceneObject().setActive(false);
 }
 
-void controlTextosDeAyudaUsarApp::Request() { ControlDeManosAyudaUsarApp::activarSiguienteManoAyuda = true; }
+void controlTextosDeAyudaUsarApp::Request() {
+    ControlDeManosAyudaUsarApp::activarSiguienteManoAyuda = true;
+}
 
 void controlTextosDeAyudaUsarApp::RequestAndHide() {
     sceneObject().setActive(false);
@@ -144,7 +155,8 @@ void controlTextosDeAyudaUsarApp::LiberaPantalla() {
     interactuable(buttonActiveHelp, true);
     interactuable(buttonPalabraMom, true);
     interactuable(buttonPalabraMimo, true);
-    if (perico::SceneObject* cuatro = nameActiveScene == NombresDeEscenas::TablaDelDos ? engine().find(teclaCuatro) : nullptr)
+    if (perico::SceneObject* cuatro =
+            nameActiveScene == NombresDeEscenas::TablaDelDos ? engine().find(teclaCuatro) : nullptr)
         tomaToques(cuatro->getComponent<perico::Image>(), true);
 }
 
@@ -278,7 +290,9 @@ void controlTextosDeAyudaUsarApp::AyudaOrdenar() {
     }
 }
 
-bool controlTextosDeAyudaUsarApp::etapaDeTocar() const { return activo(pericoPreguntaSilabas); }
+bool controlTextosDeAyudaUsarApp::etapaDeTocar() const {
+    return activo(pericoPreguntaSilabas);
+}
 
 int controlTextosDeAyudaUsarApp::respondidas() const {
     return preguntaSilabas ? preguntaSilabas->SayNameNextSilaba : 0;
@@ -294,7 +308,8 @@ void controlTextosDeAyudaUsarApp::SigueLaSilabaPreguntada() {
     const auto& propio = botones[k];
     const auto& copia = botones[botones.size() - 1 - k];
     objectoToFollow = activo(propio) ? propio : copia;
-    if (objectoToFollow && manoAanimar) manoAanimar->transform().setPosition(objectoToFollow->transform().position());
+    if (objectoToFollow && manoAanimar)
+        manoAanimar->transform().setPosition(objectoToFollow->transform().position());
 }
 
 void controlTextosDeAyudaUsarApp::AyudaEscribir() {
@@ -302,7 +317,8 @@ void controlTextosDeAyudaUsarApp::AyudaEscribir() {
         silabaObjetivoPalabra && !silabaObjetivoPalabra->color().approximately(perico::Color::white());
     auto palabraFormada = [this] {
         switchInProcess = usado;
-        if (silabaToDragEscribirPalabra) silabaToDragEscribirPalabra->transform().setPosition(fueraDePantalla);
+        if (silabaToDragEscribirPalabra)
+            silabaToDragEscribirPalabra->transform().setPosition(fueraDePantalla);
         Request();
     };
     if (esPaso("AyudaMaMeMiMoMuEscribir-1")) {
@@ -351,8 +367,9 @@ void controlTextosDeAyudaUsarApp::Keypad(bool on) {
 }
 
 bool controlTextosDeAyudaUsarApp::textoDelAviso(const char* texto) const {
-    const perico::Text* t =
-        objectSentNoticeHelpUsed ? objectSentNoticeHelpUsed->getComponentInChildren<perico::Text>(true) : nullptr;
+    const perico::Text* t = objectSentNoticeHelpUsed
+                                ? objectSentNoticeHelpUsed->getComponentInChildren<perico::Text>(true)
+                                : nullptr;
     return t && t->text() == texto;
 }
 
@@ -433,9 +450,10 @@ void controlTextosDeAyudaUsarApp::AyudaTablaDelDos() {
         }
         if (!botonDelAvisoInteractuable()) PanelOffScreen();
         respuesta("");
-        const auto* animador = objectsToDesactive.size() > 3 && objectsToDesactive[3]
-                                   ? objectsToDesactive[3]->sceneObject().getComponent<perico::AnimationController>()
-                                   : nullptr;
+        const auto* animador =
+            objectsToDesactive.size() > 3 && objectsToDesactive[3]
+                ? objectsToDesactive[3]->sceneObject().getComponent<perico::AnimationController>()
+                : nullptr;
         if (animador && animador->enabled()) Fire();
     } else if (esPaso("AyudaTablaDelDos-8")) {
         if (!activeNum4) {

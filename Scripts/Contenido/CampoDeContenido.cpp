@@ -90,8 +90,7 @@ CampoDeContenido CampoDeContenido::leerTexto(const std::string& texto, const std
         // is read again to find the field it stopped at.
         RutaDeLectura ruta;
         nlohmann::json::sax_parse(texto, &ruta);
-        throw ErrorDeContenido(archivo, ruta.ruta(),
-                               std::string("no es JSON válido (") + error.what() + ")");
+        throw ErrorDeContenido(archivo, ruta.ruta(), std::string("no es JSON válido (") + error.what() + ")");
     }
     return CampoDeContenido(documento, documento.get(),
                             std::make_shared<const std::filesystem::path>(archivo), "");

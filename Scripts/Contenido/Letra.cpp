@@ -19,7 +19,8 @@ float Giro(Vec2 antes, Vec2 punto, Vec2 despues) {
 // The points of one corner-free run, `partes` equal lengths apart, without its first point.
 void Repartir(const Letra::Trazo& tramo, int partes, Letra::Trazo& salida) {
     float largo = 0;
-    for (std::size_t i = 1; i < tramo.size(); ++i) largo += Vec2::distance(tramo[i - 1], tramo[i]);
+    for (std::size_t i = 1; i < tramo.size(); ++i)
+        largo += Vec2::distance(tramo[i - 1], tramo[i]);
     std::size_t segmento = 1;
     float inicioSegmento = 0;
     for (int k = 1; k <= partes; ++k) {
@@ -37,7 +38,8 @@ void Repartir(const Letra::Trazo& tramo, int partes, Letra::Trazo& salida) {
 
 float Largo(const Letra::Trazo& tramo) {
     float largo = 0;
-    for (std::size_t i = 1; i < tramo.size(); ++i) largo += Vec2::distance(tramo[i - 1], tramo[i]);
+    for (std::size_t i = 1; i < tramo.size(); ++i)
+        largo += Vec2::distance(tramo[i - 1], tramo[i]);
     return largo;
 }
 
@@ -78,7 +80,9 @@ std::vector<Letra::Trazo> Letra::leerTrazos(const CampoDeContenido& campo) {
     return trazos;
 }
 
-std::string Letra::nombreConEjemplo() const { return ejemplo_.empty() ? nombre_ : nombre_ + ", de " + ejemplo_; }
+std::string Letra::nombreConEjemplo() const {
+    return ejemplo_.empty() ? nombre_ : nombre_ + ", de " + ejemplo_;
+}
 
 Letra Letra::leer(const CampoDeContenido& campo) {
     campo.admiteSoloCampos({"letra", "nombre", "ejemplo", "mayuscula", "minuscula"});

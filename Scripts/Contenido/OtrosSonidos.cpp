@@ -22,7 +22,9 @@ void agregarEnPartes(std::vector<OtrosSonidos::Grupo>& grupos, const std::string
         desde += cuantos;
         std::string nombre = titulo;
         if (partes > 1) {
-            auto marca = [mayusculas](const std::string& n) { return mayusculas ? perico::TextCase::upper(n) : n; };
+            auto marca = [mayusculas](const std::string& n) {
+                return mayusculas ? perico::TextCase::upper(n) : n;
+            };
             nombre += " " + marca(estos.front()) + "–" + marca(estos.back());
         }
         grupos.push_back({nombre, std::move(estos)});
@@ -54,12 +56,14 @@ std::string OtrosSonidos::nombreDe(const std::string& leido) {
     return leido;
 }
 
-std::vector<std::string> OtrosSonidos::instrucciones() { return {repiteDespuesDeMi, dondeDice, escribe}; }
+std::vector<std::string> OtrosSonidos::instrucciones() {
+    return {repiteDespuesDeMi, dondeDice, escribe};
+}
 
 std::vector<std::string> OtrosSonidos::indicaciones() {
-    return {escuchaYRepite, llevaCadaSilaba, tocaLaSilaba, formaLasPalabras,
-            escribeLoQueDice, muyBien, aJugar, juntaMonedas, paraMamaOPapa,
-            sigueLaFlecha, letraEntera, primeroTraza, tocame, porHoyYaEsta};
+    return {escuchaYRepite, llevaCadaSilaba, tocaLaSilaba, formaLasPalabras, escribeLoQueDice,
+            muyBien,        aJugar,          juntaMonedas, paraMamaOPapa,    sigueLaFlecha,
+            letraEntera,    primeroTraza,    tocame,       porHoyYaEsta};
 }
 
 std::vector<std::string> OtrosSonidos::deLosJuegos() {
@@ -75,7 +79,9 @@ const std::vector<std::string>& OtrosSonidos::numeros(const BibliotecaDeContenid
     return biblioteca.tablas().numeros();
 }
 
-const std::string& OtrosSonidos::guiaDeLetra(const Letra& letra) { return letra.letra(); }
+const std::string& OtrosSonidos::guiaDeLetra(const Letra& letra) {
+    return letra.letra();
+}
 
 std::vector<std::string> OtrosSonidos::guiasDeLetras(const BibliotecaDeContenido& biblioteca) {
     std::vector<std::string> guias;
@@ -92,7 +98,8 @@ std::vector<std::string> OtrosSonidos::todos(const BibliotecaDeContenido& biblio
 }
 
 std::vector<OtrosSonidos::Grupo> OtrosSonidos::enPartes(const std::string& titulo,
-                                                        const std::vector<std::string>& nombres, std::size_t maximo) {
+                                                        const std::vector<std::string>& nombres,
+                                                        std::size_t maximo) {
     if (maximo == 0) throw std::invalid_argument("a lesson needs room for one name at least");
     std::vector<Grupo> grupos;
     agregarEnPartes(grupos, titulo, nombres, maximo, false);

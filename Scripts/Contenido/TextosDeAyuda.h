@@ -9,11 +9,11 @@
 class TextosDeAyuda {
   public:
     struct Paso {
-        std::string nombre;   // the step's name ("AyudaWelcome-1")
+        std::string nombre; // the step's name ("AyudaWelcome-1")
         std::string texto;
     };
     struct Tutorial {
-        std::string titulo;   // as the lesson editor lists it
+        std::string titulo; // as the lesson editor lists it
         std::vector<Paso> pasos;
     };
 

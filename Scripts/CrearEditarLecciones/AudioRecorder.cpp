@@ -6,9 +6,9 @@
 #include "platform/audio/VoiceCleaner.h"
 #include "platform/audio/WavError.h"
 #include "platform/audio/WavFile.h"
+#include "platform/core/Platform.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
-#include "platform/core/Platform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,8 @@
 
 // The app's one voice recorder: records from the microphone, keeps the useful part
 // of the capture, cleans it as the built-in voices are made (VoiceCleaner: noise
-// suppressed, trimmed to the voice, peak at -1 dBFS) and writes it into the store as a WAV file with the extension
+// suppressed, trimmed to the voice, peak at -1 dBFS) and writes it into the store as a WAV file with the
+// extension
 // ".data" under a recording name (folder + "/" + name); loads such a file back.
 // Class-wide state and operations only; one recording at a time.
 //

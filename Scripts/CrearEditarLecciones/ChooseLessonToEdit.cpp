@@ -3,8 +3,8 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Platform.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -22,7 +22,8 @@ void ChooseLessonToEdit::awake() {
     colorG = ComponenteAlAzar(azar);
     colorB = ComponenteAlAzar(azar);
     currentLessonColor = perico::Color32(colorR, colorG, colorB, 255);
-    if (auto* imagen = sceneObject().getComponent<perico::Image>()) imagen->setColor(currentLessonColor.toColor());
+    if (auto* imagen = sceneObject().getComponent<perico::Image>())
+        imagen->setColor(currentLessonColor.toColor());
     currentLessonPos = sceneObject().siblingIndex();
 }
 

@@ -7,11 +7,11 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
-#include "platform/core/Platform.h"
 #include "platform/text/TextFit.h"
-#include "platform/core/RectTransform.h"
 
 #include <filesystem>
 #include <span>
@@ -25,17 +25,21 @@ constexpr float cadaRecuento = 0.2f;
 constexpr float cadaComprobacion = 1.0f;
 constexpr float pasoDeBarra = 0.05f;
 
-std::string Carpeta(std::string_view nombre) { return std::string(nombre); }
+std::string Carpeta(std::string_view nombre) {
+    return std::string(nombre);
+}
 
 std::string Temporal(std::string_view carpeta) {
     return std::string(ClavesGuardado::carpetaTemporal) + "/" + std::string(carpeta);
 }
 
-perico::Text* TextoDe(perico::SceneObject& caja) { return caja.getComponentInChildren<perico::Text>(true); }
+perico::Text* TextoDe(perico::SceneObject& caja) {
+    return caja.getComponentInChildren<perico::Text>(true);
+}
 
 bool Existe(const std::string& carpeta, const std::string& nombre) {
-    return NombreDeGrabacion::EsValido(nombre) &&
-           perico::FileSystem::isFile(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(carpeta, nombre)));
+    return NombreDeGrabacion::EsValido(nombre) && perico::FileSystem::isFile(SaveOpenPlayerData::GetFilePath(
+                                                      ClavesGuardado::Grabacion(carpeta, nombre)));
 }
 
 } // namespace
@@ -61,24 +65,29 @@ void EditLessonManager::ShowLessonInfo() {
     Avisa("");
 
     int posicion = SaveOpenPlayerData::GetInt(std::string(ClavesGuardado::PosLessonToEdit.nombre));
-    if (posicion < 0 || static_cast<std::size_t>(posicion) >= infoOfLessons.size() || !contenedorListadoSilabas ||
+    if (posicion < 0 || static_cast<std::size_t>(posicion) >= infoOfLessons.size() ||
+        !contenedorListadoSilabas ||
         static_cast<std::size_t>(posicion) >= contenedorListadoSilabas->childCount())
         throw std::out_of_range("the editor has no lesson at position " + std::to_string(posicion));
-    auto* boton = contenedorListadoSilabas->child(static_cast<std::size_t>(posicion)).getComponent<ChooseLessonToEdit>();
+    auto* boton = contenedorListadoSilabas->child(static_cast<std::size_t>(posicion))
+                      .getComponent<ChooseLessonToEdit>();
     perico::Color color = boton ? boton->currentLessonColor.toColor() : perico::Color::white();
     const LessonsInfo& leccion = infoOfLessons[static_cast<std::size_t>(posicion)];
 
-    if (leccion.silabas) MuestraLista(*leccion.silabas, silabasContainer, 0, Carpeta(ClavesGuardado::carpetaSilabas), color);
+    if (leccion.silabas)
+        MuestraLista(*leccion.silabas, silabasContainer, 0, Carpeta(ClavesGuardado::carpetaSilabas), color);
     if (leccion.palabras)
-        MuestraLista(*leccion.palabras, palabrasContainer, primerSlotDePalabras, Carpeta(ClavesGuardado::carpetaPalabras),
-                     color);
+        MuestraLista(*leccion.palabras, palabrasContainer, primerSlotDePalabras,
+                     Carpeta(ClavesGuardado::carpetaPalabras), color);
     if (leccion.oraciones)
         MuestraLista(*leccion.oraciones, oracionesCotainer, primerSlotDeOraciones,
                      Carpeta(ClavesGuardado::carpetaOraciones), color);
     if (leccion.otherSounds)
-        MuestraLista(*leccion.otherSounds, otherSoundsCotainer, 0, Carpeta(ClavesGuardado::carpetaOtrosSonidos), color);
+        MuestraLista(*leccion.otherSounds, otherSoundsCotainer, 0,
+                     Carpeta(ClavesGuardado::carpetaOtrosSonidos), color);
     if (leccion.silabasSueltas)
-        MuestraLista(*leccion.silabasSueltas, otherSoundsCotainer, 0, Carpeta(ClavesGuardado::carpetaSilabas), color);
+        MuestraLista(*leccion.silabasSueltas, otherSoundsCotainer, 0, Carpeta(ClavesGuardado::carpetaSilabas),
+                     color);
 
     // The used slots start at 0 and the others keep the reset colour, so the
     // buttons of the first one's colour are the lesson's items.
@@ -90,8 +99,8 @@ void EditLessonManager::ShowLessonInfo() {
 // and play from the folder of the list shown in it: the lesson of instructions
 // shares the syllables' slots.
 void EditLessonManager::MuestraLista(const std::vector<std::string>& items,
-                                     const std::vector<perico::Ref<perico::SceneObject>>& cajas, int primerSlot,
-                                     const std::string& carpeta, perico::Color color) {
+                                     const std::vector<perico::Ref<perico::SceneObject>>& cajas,
+                                     int primerSlot, const std::string& carpeta, perico::Color color) {
     for (std::size_t k = 0; k < items.size(); ++k) {
         perico::SceneObject& caja = *cajas.at(k);
         if (auto* imagen = caja.getComponent<perico::Image>()) imagen->setColor(color);
@@ -99,7 +108,8 @@ void EditLessonManager::MuestraLista(const std::vector<std::string>& items,
             const std::string leido = OtrosSonidos::comoSeLee(items[k]);
             texto->setText(leido);
             // The instructions' boxes are shared with the syllables' small ones.
-            texto->setFontSize(perico::TextFit::wrapped(leido, texto->sceneObject().rect().size(), tamanoTextoItem));
+            texto->setFontSize(
+                perico::TextFit::wrapped(leido, texto->sceneObject().rect().size(), tamanoTextoItem));
         }
         std::size_t slot = static_cast<std::size_t>(primerSlot) + k;
         perico::Image& reproducir = *buttonsPlayAudio.at(slot);
@@ -195,7 +205,8 @@ void EditLessonManager::SaveLesson() {
     }
     // Each folder's staged twin, "Temp/Syllables" into "Syllables" and so on.
     const std::string_view carpetas[] = {ClavesGuardado::carpetaSilabas, ClavesGuardado::carpetaPalabras,
-                                         ClavesGuardado::carpetaOraciones, ClavesGuardado::carpetaOtrosSonidos};
+                                         ClavesGuardado::carpetaOraciones,
+                                         ClavesGuardado::carpetaOtrosSonidos};
     bool todo = true;
     for (std::string_view carpeta : carpetas)
         todo = MueveGrabaciones(Temporal(carpeta), Carpeta(carpeta)) && todo;
@@ -224,8 +235,8 @@ bool EditLessonManager::MueveGrabaciones(const std::string& temporal, const std:
         perico::FileSystem::deleteTree(desde);
         return true;
     } catch (const std::exception& error) {
-        engine().platform().log().error("the recordings of " + temporal + " could not be saved into " + carpeta +
-                                        " and stay staged: " + error.what());
+        engine().platform().log().error("the recordings of " + temporal + " could not be saved into " +
+                                        carpeta + " and stay staged: " + error.what());
         return false;
     }
 }

@@ -89,8 +89,9 @@ class EditLessonManager : public perico::Behaviour {
     void UpdateRecorders();
     void PermissionChecker();
 
-    void MuestraLista(const std::vector<std::string>& items, const std::vector<perico::Ref<perico::SceneObject>>& cajas,
-                      int primerSlot, const std::string& carpeta, perico::Color color);
+    void MuestraLista(const std::vector<std::string>& items,
+                      const std::vector<perico::Ref<perico::SceneObject>>& cajas, int primerSlot,
+                      const std::string& carpeta, perico::Color color);
     void VaciaCaja(perico::SceneObject& caja);
     int CuentaBotonesDeColor(perico::Color color) const;
     bool MueveGrabaciones(const std::string& temporal, const std::string& carpeta);

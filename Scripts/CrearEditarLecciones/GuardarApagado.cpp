@@ -3,7 +3,9 @@
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
 #include "platform/ui/Button.h"
 
-void GuardarApagado::awake() { boton_ = sceneObject().getComponent<perico::Button>(); }
+void GuardarApagado::awake() {
+    boton_ = sceneObject().getComponent<perico::Button>();
+}
 
 bool GuardarApagado::handlesPointer(perico::PointerEventType type) const {
     return type == perico::PointerEventType::Down || type == perico::PointerEventType::Click;

@@ -37,11 +37,14 @@ std::vector<std::string> LessonsInfo::SilabasQueDice(const Leccion& leccion) {
         if (std::find(silabas.begin(), silabas.end(), silaba) == silabas.end()) silabas.push_back(silaba);
     };
     for (const auto* lista : {&leccion.silabas(), &leccion.escuchar(), &leccion.tarjetasOrdenar()})
-        for (const auto& silaba : *lista) agrega(silaba);
+        for (const auto& silaba : *lista)
+            agrega(silaba);
     for (const auto& palabra : leccion.palabras())
-        for (const auto& silaba : palabra.silabas()) agrega(VocesGrabadas::QuitarAcentos(silaba.texto()));
+        for (const auto& silaba : palabra.silabas())
+            agrega(VocesGrabadas::QuitarAcentos(silaba.texto()));
     for (const auto& oracion : leccion.oraciones())
-        for (const auto& silaba : oracion.silabas()) agrega(VocesGrabadas::QuitarAcentos(silaba.texto()));
+        for (const auto& silaba : oracion.silabas())
+            agrega(VocesGrabadas::QuitarAcentos(silaba.texto()));
     return silabas;
 }
 

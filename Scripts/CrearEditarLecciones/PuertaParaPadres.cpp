@@ -2,7 +2,9 @@
 
 using perico::PointerEventType;
 
-PuertaParaPadres::PuertaParaPadres() { registerCall("OcultaPista", &PuertaParaPadres::OcultaPista); }
+PuertaParaPadres::PuertaParaPadres() {
+    registerCall("OcultaPista", &PuertaParaPadres::OcultaPista);
+}
 
 void PuertaParaPadres::awake() {
     boton_ = sceneObject().getComponent<perico::Button>();

@@ -5,11 +5,11 @@
 #include "Scripts/CrearEditarLecciones/NombreDeGrabacion.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/files/FileSystem.h"
-#include "platform/core/Platform.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -32,7 +32,8 @@ void RecPlayAudioButton::awake() {
 
 std::string RecPlayAudioButton::TextoDelItem() const {
     // The box shows the name as it reads; the file keeps the name it was recorded under.
-    return silabaPalabraOracionText ? OtrosSonidos::nombreDe(silabaPalabraOracionText->text()) : std::string();
+    return silabaPalabraOracionText ? OtrosSonidos::nombreDe(silabaPalabraOracionText->text())
+                                    : std::string();
 }
 
 void RecPlayAudioButton::RecAudio() {
@@ -61,9 +62,10 @@ void RecPlayAudioButton::RecAudio() {
 // not counted as done.
 void RecPlayAudioButton::TerminaGrabacion() {
     if (AudioRecorder::StopRecording()) PintaBoton(colorGrabado);
-    if (aviso) aviso->setText(AudioRecorder::ultimaSinSonido ? avisoSinSonido
-                              : AudioRecorder::ultimaSinVoz ? avisoSinVoz
-                                                            : "");
+    if (aviso)
+        aviso->setText(AudioRecorder::ultimaSinSonido ? avisoSinSonido
+                       : AudioRecorder::ultimaSinVoz  ? avisoSinVoz
+                                                      : "");
     PonBarra(0);
     startTimeRec = 0;
     DesbloqueaTodos();

@@ -31,7 +31,8 @@ class RecPlayAudioButton : public perico::Behaviour {
     // or no voice.
     perico::Ref<perico::Text> aviso;
     static inline const std::string avisoSinSonido = "No se oye nada. ¿Está conectado el micrófono?";
-    static inline const std::string avisoSinVoz = "No se oye ninguna voz. Graba otra vez, más cerca del micrófono.";
+    static inline const std::string avisoSinVoz =
+        "No se oye ninguna voz. Graba otra vez, más cerca del micrófono.";
     std::string syllableWordSentence;
     perico::Ref<perico::Slider> audioProgresSlider;
     int lenghtSecRec = 1;

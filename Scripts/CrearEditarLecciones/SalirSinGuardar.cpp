@@ -2,7 +2,9 @@
 
 #include "Scripts/CrearEditarLecciones/EditLessonManager.h"
 
-void SalirSinGuardar::awake() { sceneObject().setActive(false); }
+void SalirSinGuardar::awake() {
+    sceneObject().setActive(false);
+}
 
 void SalirSinGuardar::Pide(std::function<void()> salida) {
     if (!editor || !editor->HayGrabacionesSinGuardar()) {

@@ -6,17 +6,21 @@
 #include "Scripts/Padres/TiempoDeJuego.h"
 #include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/sound/AudioPlayer.h"
 
 namespace {
 // The pause between two names, so that each is heard apart.
 constexpr float pausa = 0.4f;
 } // namespace
 
-EligeQuienJuega::EligeQuienJuega() { registerCall("DiceSiguiente", &EligeQuienJuega::DiceSiguiente); }
+EligeQuienJuega::EligeQuienJuega() {
+    registerCall("DiceSiguiente", &EligeQuienJuega::DiceSiguiente);
+}
 
-bool EligeQuienJuega::Dormido(const Nino& nino) { return duerme ? duerme(nino) : TiempoDeJuego::agotadoHoyPara(nino); }
+bool EligeQuienJuega::Dormido(const Nino& nino) {
+    return duerme ? duerme(nino) : TiempoDeJuego::agotadoHoyPara(nino);
+}
 
 void EligeQuienJuega::start() {
     // The cover of the start-up's load lifts as over any screen.

@@ -4,7 +4,9 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/ui/Text.h"
 
-void AnunciaNuevoRecord::awake() { recordAlEmpezar_ = SaveOpenPlayerData::GetInt(clave); }
+void AnunciaNuevoRecord::awake() {
+    recordAlEmpezar_ = SaveOpenPlayerData::GetInt(clave);
+}
 
 // Looked at while the screen is shown: the game stores its record as it ends.
 void AnunciaNuevoRecord::update() {

@@ -1,9 +1,9 @@
 #include "Scripts/Juegos/ControladorInterfazPantallaResultadosJuegos.h"
 
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 
 using Mensajes = mensajesParaMostrarAlCargarEscena;

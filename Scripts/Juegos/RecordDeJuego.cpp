@@ -11,5 +11,6 @@ std::int32_t RecordDeJuego::Actualiza(const std::string& clave, std::int32_t pun
 }
 
 void RecordDeJuego::Anuncia(const std::string& clave, std::int32_t puntos, std::int32_t record) {
-    perico::Platform::current().events().emit("game", {{"key", clave}, {"score", puntos}, {"record", record}});
+    perico::Platform::current().events().emit("game",
+                                              {{"key", clave}, {"score", puntos}, {"record", record}});
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
@@ -8,6 +7,7 @@
 #include "platform/math/Color.h"
 #include "platform/physics/ContactHandler.h"
 #include "platform/physics/RigidBody2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
 

@@ -7,7 +7,9 @@ void ActivaAyudaTocandoLapis::awake() {
     ActivaDesactivaAyuda = 0;
 }
 
-void ActivaAyudaTocandoLapis::update() { BotonSegunPausaDeTabla::Aplicar(sceneObject()); }
+void ActivaAyudaTocandoLapis::update() {
+    BotonSegunPausaDeTabla::Aplicar(sceneObject());
+}
 
 void ActivaAyudaTocandoLapis::ActivaAyudaTablasdeMultiplicar() {
     if (ActivaDesactivaAyuda == 0) {

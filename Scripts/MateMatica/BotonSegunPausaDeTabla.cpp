@@ -7,5 +7,6 @@
 
 void BotonSegunPausaDeTabla::Aplicar(const perico::SceneObject& objeto) {
     if (PreguntaTable::DesactivaColliderSettingAlterminarTabla != 0) return;
-    BotonSegunPausa::Aplicar(ParteDeEscena::Requerida(objeto.getComponent<perico::Button>(), objeto, "button"));
+    BotonSegunPausa::Aplicar(
+        ParteDeEscena::Requerida(objeto.getComponent<perico::Button>(), objeto, "button"));
 }

@@ -32,14 +32,18 @@ constexpr perico::Color verdePase{76 / 255.0f, 175 / 255.0f, 80 / 255.0f, 1};
 constexpr perico::Vec3 escalaSinAyuda{1.3f, 1.3f, 1};
 
 // The question 10 x 10 in either pass: its answer needs key 0 twice.
-bool EsDiezPorDiez(int contador) { return contador == 10 || contador == 13; }
+bool EsDiezPorDiez(int contador) {
+    return contador == 10 || contador == 13;
+}
 
 // The steps of a question being asked, from the table's number to the keys coming on.
 constexpr const char* pasosDePregunta[] = {"PlaySonidoPor", "PlaySonidoNumeroMultiplicadoDe1al10",
                                            "PlaySonidoNumeroMultiplicadoDesordenado",
                                            "ActivaColliderNumerosRestantes_Tables", "StopAnimSpeak"};
 
-std::string NombreTecla(std::size_t digito) { return "ButtonTeclaNumero (" + std::to_string(digito) + ")"; }
+std::string NombreTecla(std::size_t digito) {
+    return "ButtonTeclaNumero (" + std::to_string(digito) + ")";
+}
 
 perico::AnimationController& AnimadorDe(const perico::SceneObject& objeto) {
     return ParteDeEscena::Requerida(objeto.getComponent<perico::AnimationController>(), objeto,
@@ -54,7 +58,8 @@ PreguntaTable::PreguntaTable() {
     registerCall("PlaySonidoNumeroMultiplicadoDe1al10", &PreguntaTable::PlaySonidoNumeroMultiplicadoDe1al10);
     registerCall("PlaySonidoNumeroMultiplicadoDesordenado",
                  &PreguntaTable::PlaySonidoNumeroMultiplicadoDesordenado);
-    registerCall("ActivaColliderNumerosRestantes_Tables", &PreguntaTable::ActivaColliderNumerosRestantes_Tables);
+    registerCall("ActivaColliderNumerosRestantes_Tables",
+                 &PreguntaTable::ActivaColliderNumerosRestantes_Tables);
     registerCall("StopAnimSpeak", &PreguntaTable::StopAnimSpeak);
     registerCall("StopAnimSi", &PreguntaTable::StopAnimSi);
     registerCall("StopAnimNo", &PreguntaTable::StopAnimNo);
@@ -94,8 +99,11 @@ void PreguntaTable::VigilaMenuDeOpciones() {
         Interrumpe();
         esperaCierre_ = false;
         break;
-    case VigiaMenuDeOpciones::Cambio::Cerrado: esperaCierre_ = !reanuda_.empty(); break;
-    case VigiaMenuDeOpciones::Cambio::Ninguno: break;
+    case VigiaMenuDeOpciones::Cambio::Cerrado:
+        esperaCierre_ = !reanuda_.empty();
+        break;
+    case VigiaMenuDeOpciones::Cambio::Ninguno:
+        break;
     }
     // While the closing signal lasts the keys follow it on; the question then takes them off.
     if (!esperaCierre_ ||
@@ -127,7 +135,8 @@ void PreguntaTable::Interrumpe() {
 }
 
 void PreguntaTable::CancelaPasos() {
-    for (const char* paso : pasosDePregunta) cancelInvoke(paso);
+    for (const char* paso : pasosDePregunta)
+        cancelInvoke(paso);
     cancelInvoke("StopAnimSi");
     cancelInvoke("StopAnimNo");
     cancelInvoke("PlaySonidoCongratulations");
@@ -208,8 +217,9 @@ void PreguntaTable::PreguntaNumero(int numero, int banderaApagada) {
     const auto indice = static_cast<std::size_t>(numero - 1);
     perico::SceneObject& imagen = imagenNumerosMultiplicados.at(indice).require();
     ParteDeEscena::Requerida(imagen.getComponent<perico::Image>(), imagen, "image")
-        .setColor(ParteDeEscena::Requerida(sceneObject().getComponent<perico::Image>(), sceneObject(), "image")
-                      .color());
+        .setColor(
+            ParteDeEscena::Requerida(sceneObject().getComponent<perico::Image>(), sceneObject(), "image")
+                .color());
     if (banderaApagada > 0) BanderaNumero(banderaApagada, false);
     BanderaNumero(numero, true);
     voz_->setClip(SonidoNumeroMultiplicado_Tables.at(indice));
@@ -343,7 +353,8 @@ void PreguntaTable::PlaySonidoBien() {
 
 void PreguntaTable::StopAnimSi() {
     // The next question waits for a help step speaking.
-    if (CambiaComprobadorDeRespuesta < todoRespondido && TurnoDeVoz::EsperaSuTurno(*this, "StopAnimSi")) return;
+    if (CambiaComprobadorDeRespuesta < todoRespondido && TurnoDeVoz::EsperaSuTurno(*this, "StopAnimSi"))
+        return;
     if (CambiaComprobadorDeRespuesta < todoRespondido) {
         boton_->setInteractable(false);
         TocaPericoPreguntaTablasMultiplicar();
@@ -377,7 +388,9 @@ void PreguntaTable::PlaySonidoNo() {
     if (ActivaAyudaTocandoLapis::avisoDeAyuda == 1) invoke("AnimHelpManager", 0.5f);
 }
 
-void PreguntaTable::StopAnimNo() { activaAnimacionParrot = 4; }
+void PreguntaTable::StopAnimNo() {
+    activaAnimacionParrot = 4;
+}
 
 void PreguntaTable::ActivaNumerosDeNuevo() {
     if (TouchAnswerNumber::borraRespuestaTablas == 1 && ActivaAyudaTocandoLapis::avisoDeAyuda == 1) {
@@ -453,6 +466,10 @@ void PreguntaTable::ColorSenal(std::size_t pase) {
     ParteDeEscena::Requerida(senal.getComponent<perico::Image>(), senal, "image").setColor(verdePase);
 }
 
-const std::string& PreguntaTable::Respuesta() const { return ContenedorDeRespuesta.require().text(); }
+const std::string& PreguntaTable::Respuesta() const {
+    return ContenedorDeRespuesta.require().text();
+}
 
-void PreguntaTable::BorraRespuesta() { ContenedorDeRespuesta.require().setText(""); }
+void PreguntaTable::BorraRespuesta() {
+    ContenedorDeRespuesta.require().setText("");
+}

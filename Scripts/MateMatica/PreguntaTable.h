@@ -53,7 +53,8 @@ class PreguntaTable : public perico::Behaviour {
         std::vector<perico::Ref<perico::SceneObject>>(numeros);
     std::vector<perico::Ref<perico::SceneObject>> imagenNumerosMultiplicados =
         std::vector<perico::Ref<perico::SceneObject>>(numeros);
-    std::vector<perico::Ref<perico::SceneObject>> SeñalDePrueba = std::vector<perico::Ref<perico::SceneObject>>(2);
+    std::vector<perico::Ref<perico::SceneObject>> SeñalDePrueba =
+        std::vector<perico::Ref<perico::SceneObject>>(2);
     std::vector<std::string> Answer = std::vector<std::string>(numeros);
     std::shared_ptr<const perico::AudioClip> SonidoNumeroMultiplicador_Tables;
     std::shared_ptr<const perico::AudioClip> SonidoPor_Tables;

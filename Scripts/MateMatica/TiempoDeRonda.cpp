@@ -11,7 +11,8 @@
 void TiempoDeRonda::awake() {
     pregunta_ = sceneObject().getComponent<PreguntaTable>();
     const auto& clave = ClavesGuardado::TablasConTiempo;
-    conTiempo_ = SaveOpenPlayerData::GetString(std::string(clave.nombre), std::string(clave.ausente)) == "Yes";
+    conTiempo_ =
+        SaveOpenPlayerData::GetString(std::string(clave.nombre), std::string(clave.ausente)) == "Yes";
 }
 
 // The clock runs only while the question waits for an answer (not while the parrot

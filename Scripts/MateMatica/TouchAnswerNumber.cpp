@@ -6,9 +6,13 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Text.h"
 
-void TouchAnswerNumber::awake() { EscribioAlgo_Tables = 0; }
+void TouchAnswerNumber::awake() {
+    EscribioAlgo_Tables = 0;
+}
 
-void TouchAnswerNumber::update() { BotonSegunPausaDeTabla::Aplicar(sceneObject()); }
+void TouchAnswerNumber::update() {
+    BotonSegunPausaDeTabla::Aplicar(sceneObject());
+}
 
 void TouchAnswerNumber::FuncionTecladoNumerico() {
     const perico::SceneObject& tecla = sceneObject();

@@ -9,4 +9,6 @@ void AdaptaContenidoCanvasAresolucionDePantalla::awake() {
         escalador->setMatchWidthOrHeight(AjusteGuardadoDePantalla::factor().value_or(0));
 }
 
-void AdaptaContenidoCanvasAresolucionDePantalla::onEnable() { awake(); }
+void AdaptaContenidoCanvasAresolucionDePantalla::onEnable() {
+    awake();
+}

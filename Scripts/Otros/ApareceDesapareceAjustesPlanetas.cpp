@@ -3,10 +3,10 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 
 using Mensajes = mensajesParaMostrarAlCargarEscena;
@@ -31,7 +31,8 @@ void ApareceDesapareceAjustesPlanetas::update() {
     perico::Input* entrada = engine().system<perico::Input>();
     if (!boton_->interactable() || !entrada) return;
     bool perdioFoco = abreAlPerderFoco && !ApareceDesapareceMenuOpciones && entrada->focusLost();
-    if (entrada->keyDown(perico::Key::Escape) || perdioFoco) funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
+    if (entrada->keyDown(perico::Key::Escape) || perdioFoco)
+        funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();
 }
 
 void ApareceDesapareceAjustesPlanetas::funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas() {

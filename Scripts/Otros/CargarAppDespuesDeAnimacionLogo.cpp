@@ -3,17 +3,17 @@
 #include "Scripts/Ajustes/VozDePerico.h"
 #include "Scripts/Ajustes/cambiaMayusculasMinusculas.h"
 #include "Scripts/Otros/AjusteGuardadoDePantalla.h"
-#include "Scripts/Padres/AjustesDeLetra.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
+#include "Scripts/Padres/AjustesDeLetra.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -155,5 +155,6 @@ void CargarAppDespuesDeAnimacionLogo::showLoadingScreen() {
 
 // A family of several children first says who plays.
 void CargarAppDespuesDeAnimacionLogo::LoadApp() {
-    engine().loadScene(Familia::Ninos().size() > 1 ? std::string(NombresDeEscenas::QuienJuega) : NombreSceneAfterLogo);
+    engine().loadScene(Familia::Ninos().size() > 1 ? std::string(NombresDeEscenas::QuienJuega)
+                                                   : NombreSceneAfterLogo);
 }

@@ -1,8 +1,8 @@
 #include "Scripts/Otros/MyAdsManager.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Platform.h"
+#include "platform/core/Ref.h"
 
 void MyAdsManager::awake() {
     if (std::optional<std::string> motivo = engine().platform().advertising().unavailable()) {

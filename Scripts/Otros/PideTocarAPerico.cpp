@@ -9,7 +9,8 @@
 #include <numbers>
 
 void PideTocarAPerico::start() {
-    if (VocesGrabadas::UsarGrabaciones()) VocesGrabadas::Reemplazar(voz, ClavesGuardado::carpetaOtrosSonidos, nombre);
+    if (VocesGrabadas::UsarGrabaciones())
+        VocesGrabadas::Reemplazar(voz, ClavesGuardado::carpetaOtrosSonidos, nombre);
     if (boton) boton->addListener(perico::Ref<PideTocarAPerico>(*this), &PideTocarAPerico::Tocado);
 }
 

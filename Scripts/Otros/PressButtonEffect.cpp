@@ -1,8 +1,8 @@
 #include "Scripts/Otros/PressButtonEffect.h"
 
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/core/RectTransform.h"
 
 using perico::PointerEventType;
 

@@ -2,8 +2,8 @@
 
 #include "Scripts/Otros/ConfiguracionServicios.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Platform.h"
+#include "platform/core/SceneObject.h"
 
 // With no page to open the button would be a dead end.
 void ShowMoreAppsAndGames::awake() {
@@ -11,6 +11,5 @@ void ShowMoreAppsAndGames::awake() {
 }
 
 void ShowMoreAppsAndGames::LoadMoreAppsAndGames() {
-    engine().platform().browser().open(
-        std::string(ConfiguracionServicios::direccionPaginaDesarrollador));
+    engine().platform().browser().open(std::string(ConfiguracionServicios::direccionPaginaDesarrollador));
 }

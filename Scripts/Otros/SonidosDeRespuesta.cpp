@@ -13,7 +13,9 @@ void SonidosDeRespuesta::Correcta() {
     if (activo_) activo_->Suena(activo_->colocada);
 }
 
-void SonidosDeRespuesta::onEnable() { activo_ = this; }
+void SonidosDeRespuesta::onEnable() {
+    activo_ = this;
+}
 
 void SonidosDeRespuesta::onDisable() {
     if (activo_ == this) activo_ = nullptr;

@@ -1,11 +1,13 @@
 #include "Scripts/Otros/TeclaAtras.h"
 
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/services/Clock.h"
 #include "platform/ui/Button.h"
 
-TeclaAtras::TeclaAtras() { registerCall("OcultaAviso", &TeclaAtras::OcultaAviso); }
+TeclaAtras::TeclaAtras() {
+    registerCall("OcultaAviso", &TeclaAtras::OcultaAviso);
+}
 
 void TeclaAtras::awake() {
     boton_ = destino ? destino : perico::Ref<perico::Button>(sceneObject().getComponent<perico::Button>());

@@ -1,8 +1,8 @@
 #include "Scripts/Otros/TurnoDeVoz.h"
 
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sound/AudioPlayer.h"
 
 #include <algorithm>
 
@@ -25,11 +25,17 @@ bool TurnoDeVoz::AlgunaSuena(const std::vector<perico::Ref<perico::AudioPlayer>>
                        [](const perico::Ref<perico::AudioPlayer>& v) { return v && v->isPlaying(); });
 }
 
-void TurnoDeVoz::Dice(perico::AudioPlayer& voz) { Anota(voces_, voz); }
+void TurnoDeVoz::Dice(perico::AudioPlayer& voz) {
+    Anota(voces_, voz);
+}
 
-void TurnoDeVoz::DiceGuia(perico::AudioPlayer& voz) { Anota(guias_, voz); }
+void TurnoDeVoz::DiceGuia(perico::AudioPlayer& voz) {
+    Anota(guias_, voz);
+}
 
-bool TurnoDeVoz::Ocupado() { return AlgunaSuena(voces_) || AlgunaSuena(guias_); }
+bool TurnoDeVoz::Ocupado() {
+    return AlgunaSuena(voces_) || AlgunaSuena(guias_);
+}
 
 bool TurnoDeVoz::EsperaSuTurno(perico::Behaviour& quien, const std::string& llamada) {
     // Its own voice is the timeline's to cut or follow; only another's makes it wait.

@@ -3,7 +3,9 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 
-void VigiaMenuDeOpciones::Empieza() { visto_ = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio; }
+void VigiaMenuDeOpciones::Empieza() {
+    visto_ = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;
+}
 
 VigiaMenuDeOpciones::Cambio VigiaMenuDeOpciones::Mira() {
     const std::string& pausa = ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio;

@@ -9,11 +9,11 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Log.h"
-#include "platform/core/Platform.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/text/EscapedText.h"
 #include "platform/ui/Button.h"
 
@@ -102,15 +102,15 @@ std::string loadLevel::destinoConocido() const {
     // child under the cover: the welcome screen is always there.
     if (engine().sceneLoader().contains(level)) return level;
     engine().platform().log().warning("no scene is named \"" + perico::EscapedText::of(level) +
-                                      "\": loading \"" + std::string(NombresDeEscenas::WELCOME) + "\" instead");
+                                      "\": loading \"" + std::string(NombresDeEscenas::WELCOME) +
+                                      "\" instead");
     return std::string(NombresDeEscenas::WELCOME);
 }
 
 void loadLevel::cobraJuegos() {
     // The balance is not checked here: the games button is only shown from 10 coins.
     std::string clave(ClavesGuardado::SavedCoins.nombre);
-    std::int64_t monedas =
-        EnteroDeTexto::LeerContador(SaveOpenPlayerData::GetDecryptedString(clave, "0"));
+    std::int64_t monedas = EnteroDeTexto::LeerContador(SaveOpenPlayerData::GetDecryptedString(clave, "0"));
     SaveOpenPlayerData::SetEncryptedString(clave, std::to_string(monedas - precioJuegos));
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/serialization/ClassMember.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 
 #include <string>

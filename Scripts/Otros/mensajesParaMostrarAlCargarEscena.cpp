@@ -8,10 +8,10 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Platform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -262,8 +262,10 @@ void Mensajes::SigueAjusteDeMusica() {
         musica_->pause();
         return;
     }
-    if (musica_->isPaused()) musica_->resume();
-    else if (!musica_->isPlaying()) musica_->play();
+    if (musica_->isPaused())
+        musica_->resume();
+    else if (!musica_->isPlaying())
+        musica_->play();
 }
 
 void Mensajes::ControladorSoundtrackApp() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Scripts/Otros/MyAdsManager.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
@@ -9,6 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
 #include "platform/render/Picture.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -31,7 +31,9 @@ float AjustesDeLetra::Espacio() {
     return Paso(ClavesGuardado::EspacioEntreLetras, ancho, muyAncho, {0.0f, 0.08f, 0.16f});
 }
 
-bool AjustesDeLetra::Escolar() { return Leido(ClavesGuardado::LetraEscolar) == escolar; }
+bool AjustesDeLetra::Escolar() {
+    return Leido(ClavesGuardado::LetraEscolar) == escolar;
+}
 
 void AjustesDeLetra::TraeLaEscolarSiElegida() {
     if (Escolar()) perico::Platform::current().assetPackages().want("letra", "andika");
@@ -39,6 +41,7 @@ void AjustesDeLetra::TraeLaEscolarSiElegida() {
 
 void AjustesDeLetra::GuardaLaMayor() {
     SaveOpenPlayerData::SetString(std::string(ClavesGuardado::TamanoDeLetra.nombre), std::string(muyGrande));
-    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::EspacioEntreLetras.nombre), std::string(muyAncho));
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::EspacioEntreLetras.nombre),
+                                  std::string(muyAncho));
     SaveOpenPlayerData::SetString(std::string(ClavesGuardado::LetraEscolar.nombre), std::string(escolar));
 }

@@ -14,10 +14,18 @@ bool Activado(const Clave<std::string_view>& clave) {
 
 } // namespace
 
-bool AjustesDePantalla::PantallaCompleta() { return Activado(ClavesGuardado::PantallaCompleta); }
+bool AjustesDePantalla::PantallaCompleta() {
+    return Activado(ClavesGuardado::PantallaCompleta);
+}
 
-bool AjustesDePantalla::Kiosco() { return Activado(ClavesGuardado::ModoKiosco); }
+bool AjustesDePantalla::Kiosco() {
+    return Activado(ClavesGuardado::ModoKiosco);
+}
 
-void AjustesDePantalla::Aplica() { perico::Platform::current().screenMode().set(PantallaCompleta(), Kiosco()); }
+void AjustesDePantalla::Aplica() {
+    perico::Platform::current().screenMode().set(PantallaCompleta(), Kiosco());
+}
 
-bool AjustesDePantalla::EnKiosco() { return perico::Platform::current().screenMode().kiosk(); }
+bool AjustesDePantalla::EnKiosco() {
+    return perico::Platform::current().screenMode().kiosk();
+}

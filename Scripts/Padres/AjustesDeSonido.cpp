@@ -12,19 +12,22 @@
 namespace {
 
 const Clave<std::string_view>& ClaveDe(perico::AudioGroup grupo) {
-    return grupo == perico::AudioGroup::Voices ? ClavesGuardado::VolumenVoces : ClavesGuardado::VolumenEfectos;
+    return grupo == perico::AudioGroup::Voices ? ClavesGuardado::VolumenVoces
+                                               : ClavesGuardado::VolumenEfectos;
 }
 
 } // namespace
 
 int AjustesDeSonido::Volumen(perico::AudioGroup grupo) {
     const Clave<std::string_view>& clave = ClaveDe(grupo);
-    const std::string texto = SaveOpenPlayerData::GetString(std::string(clave.nombre), std::string(clave.ausente));
+    const std::string texto =
+        SaveOpenPlayerData::GetString(std::string(clave.nombre), std::string(clave.ausente));
     return std::clamp(EnteroDeTexto::Leer(texto).value_or(100), 0, 100);
 }
 
 void AjustesDeSonido::GuardaVolumen(perico::AudioGroup grupo, int porcentaje) {
-    SaveOpenPlayerData::SetString(std::string(ClaveDe(grupo).nombre), std::to_string(std::clamp(porcentaje, 0, 100)));
+    SaveOpenPlayerData::SetString(std::string(ClaveDe(grupo).nombre),
+                                  std::to_string(std::clamp(porcentaje, 0, 100)));
     Aplica();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/audio/AudioGroup.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 

@@ -1,9 +1,9 @@
 #include "Scripts/Padres/CopiaDeLaFamilia.h"
 
+#include "platform/core/Platform.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
 #include "platform/services/DataFolderCopy.h"
-#include "platform/core/Platform.h"
 
 #include <cstdio>
 
@@ -28,14 +28,18 @@ std::string Fecha(const perico::LocalTime& t) {
 
 DataFolderCopy::Stamp SelloDeAhora() {
     perico::LocalTime t = perico::Platform::current().dateTime().now();
-    return {PERICO_VERSION, Fecha(t) + " " + dosCifras(t.hour) + ":" + dosCifras(t.minute) + ":" + dosCifras(t.second)};
+    return {PERICO_VERSION,
+            Fecha(t) + " " + dosCifras(t.hour) + ":" + dosCifras(t.minute) + ":" + dosCifras(t.second)};
 }
 
-const fs::path& CarpetaDeDatos() { return perico::Platform::current().dataFolder().path(); }
+const fs::path& CarpetaDeDatos() {
+    return perico::Platform::current().dataFolder().path();
+}
 
 std::vector<std::uint8_t> Lee(const fs::path& archivo) {
     std::error_code error;
-    if (fs::is_directory(archivo, error)) throw ArchiveError(ArchiveFault::Foreign, archivo.string() + " is a folder");
+    if (fs::is_directory(archivo, error))
+        throw ArchiveError(ArchiveFault::Foreign, archivo.string() + " is a folder");
     auto tamano = fs::file_size(archivo, error);
     if (!error && tamano > CopiaDeLaFamilia::tamanoMaximo)
         throw ArchiveError(ArchiveFault::Foreign, archivo.string() + " is too large for a copy");

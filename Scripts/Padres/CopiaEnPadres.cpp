@@ -13,14 +13,19 @@ namespace {
 
 // A file and its folder as a parent knows them: "perico-2027-01-04.perico", in "Documentos".
 std::string Nombrado(const fs::path& archivo) {
-    return "«" + archivo.filename().string() + "», en la carpeta " + archivo.parent_path().filename().string();
+    return "«" + archivo.filename().string() + "», en la carpeta " +
+           archivo.parent_path().filename().string();
 }
 
-perico::UserFiles& Archivos() { return perico::Platform::current().userFiles(); }
+perico::UserFiles& Archivos() {
+    return perico::Platform::current().userFiles();
+}
 
 } // namespace
 
-fs::path CopiaEnPadres::Carpeta() { return Archivos().folder(); }
+fs::path CopiaEnPadres::Carpeta() {
+    return Archivos().folder();
+}
 
 void CopiaEnPadres::start() {
     // Picked for a page that has gone since: restored only after a hold on this one.
@@ -66,7 +71,8 @@ void CopiaEnPadres::Recuperar() {
     }
     auto ultima = CopiaDeLaFamilia::UltimaCopia(Carpeta());
     if (!ultima) {
-        Muestra("No hay ninguna copia «perico-….perico» en la carpeta " + Carpeta().filename().string() + ".");
+        Muestra("No hay ninguna copia «perico-….perico» en la carpeta " + Carpeta().filename().string() +
+                ".");
         return;
     }
     RecuperaDe(*ultima);
@@ -84,8 +90,8 @@ void CopiaEnPadres::update() {
 void CopiaEnPadres::RecuperaDe(const fs::path& archivo) {
     try {
         fs::path apartado = CopiaDeLaFamilia::Recupera(archivo);
-        mensajeTrasRecargar = "Copia recuperada. Lo que había se guardó aparte en «" + apartado.filename().string() +
-                              "», en los datos de Perico.";
+        mensajeTrasRecargar = "Copia recuperada. Lo que había se guardó aparte en «" +
+                              apartado.filename().string() + "», en los datos de Perico.";
     } catch (const perico::ArchiveError& error) {
         Muestra(CopiaDeLaFamilia::Motivo(error) + " No se ha cambiado nada.");
         return;

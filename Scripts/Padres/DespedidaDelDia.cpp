@@ -7,7 +7,9 @@
 
 #include <string>
 
-DespedidaDelDia::DespedidaDelDia() { registerCall("AlElegir", &DespedidaDelDia::AlElegir); }
+DespedidaDelDia::DespedidaDelDia() {
+    registerCall("AlElegir", &DespedidaDelDia::AlElegir);
+}
 
 void DespedidaDelDia::start() {
     if (Familia::Ninos().size() > 1) invoke("AlElegir", hastaElegir);

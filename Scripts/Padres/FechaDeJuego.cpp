@@ -13,7 +13,9 @@ std::string FechaDeJuego::Hoy() {
     return texto;
 }
 
-void FechaDeJuego::AnotaHoy() { SaveOpenPlayerData::SetString(std::string(ClavesGuardado::FechaUltimoJuego.nombre), Hoy()); }
+void FechaDeJuego::AnotaHoy() {
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::FechaUltimoJuego.nombre), Hoy());
+}
 
 std::string FechaDeJuego::Ultima() {
     const auto& clave = ClavesGuardado::FechaUltimoJuego;

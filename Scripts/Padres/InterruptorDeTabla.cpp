@@ -2,7 +2,9 @@
 
 #include "Scripts/Padres/TablasElegidas.h"
 
-void InterruptorDeTabla::awake() { Muestra(); }
+void InterruptorDeTabla::awake() {
+    Muestra();
+}
 
 void InterruptorDeTabla::Cambia() {
     TablasElegidas::Elige(tabla, !TablasElegidas::SeJuega(tabla));

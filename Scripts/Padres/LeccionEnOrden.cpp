@@ -13,8 +13,10 @@ void LeccionEnOrden::onEnable() {
 
 bool LeccionEnOrden::Abierta(const std::string& claveAnterior, bool anteriorSinEscribir) {
     const auto& clave = ClavesGuardado::LeccionesEnOrden;
-    if (SaveOpenPlayerData::GetString(std::string(clave.nombre), std::string(clave.ausente)) != "Yes") return true;
+    if (SaveOpenPlayerData::GetString(std::string(clave.nombre), std::string(clave.ausente)) != "Yes")
+        return true;
     if (claveAnterior.empty()) return true;
-    const ProgresoGuardado::Leccion anterior = ProgresoGuardado::DeLeccion(claveAnterior, anteriorSinEscribir);
+    const ProgresoGuardado::Leccion anterior =
+        ProgresoGuardado::DeLeccion(claveAnterior, anteriorSinEscribir);
     return anterior.escuchar > 0 && anterior.ordenar > 0 && (anteriorSinEscribir || anterior.escribir > 0);
 }

@@ -1,9 +1,9 @@
 #include "Scripts/Padres/LetraDeLeccion.h"
 
 #include "Scripts/Padres/AjustesDeLetra.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/TextFit.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -27,8 +27,9 @@ void LetraDeLeccion::Aplica() {
     // Room between the letters widens a text as this much more size would.
     const float ensancha = (TextFit::letterWidth + espacio) / TextFit::letterWidth;
     // The lesson's size fits its box by design; the box may hold more.
-    const int sinEspacio = TextFit::wrapped(textoCompleto.empty() ? texto->text() : textoCompleto,
-                                            sceneObject().rect().size(), static_cast<int>(std::ceil(deseado * ensancha)));
+    const int sinEspacio =
+        TextFit::wrapped(textoCompleto.empty() ? texto->text() : textoCompleto, sceneObject().rect().size(),
+                         static_cast<int>(std::ceil(deseado * ensancha)));
     const float cabe = static_cast<float>(std::max(tamanoDeLaLeccion_, sinEspacio)) / ensancha;
     texto->setFontSize(static_cast<int>(std::floor(std::min(deseado, cabe))));
 }

@@ -16,7 +16,8 @@ void MuestraProgreso::start() {
 
 void MuestraProgreso::OtroNino() {
     const std::vector<Nino> ninos = Familia::Ninos();
-    auto actual = std::find_if(ninos.begin(), ninos.end(), [&](const Nino& nino) { return nino.numero == nino_; });
+    auto actual =
+        std::find_if(ninos.begin(), ninos.end(), [&](const Nino& nino) { return nino.numero == nino_; });
     nino_ = (actual == ninos.end() || actual + 1 == ninos.end() ? ninos.begin() : actual + 1)->numero;
     MuestraNino();
 }
@@ -29,7 +30,8 @@ void MuestraProgreso::MuestraNino() {
         if (nombreNino) nombreNino->setText(Familia::NombreDe(nino));
         if (animalNino)
             animalNino->setPicture(perico::Picture::asset(
-                "ninos/" + std::string(Familia::Animales()[static_cast<std::size_t>(nino.animal)].archivo) + ".svg"));
+                "ninos/" + std::string(Familia::Animales()[static_cast<std::size_t>(nino.animal)].archivo) +
+                ".svg"));
     }
     if (!curso) return;
     ValoresDelNino suyos(nino_);
@@ -37,7 +39,8 @@ void MuestraProgreso::MuestraNino() {
     for (std::size_t i = 0; i < cifras.size() && i < report.figures().size(); ++i)
         if (cifras[i]) cifras[i]->setText(std::to_string(report.figures()[i].value));
     if (ultimoJuego)
-        ultimoJuego->setText(report.lastPlay().empty() ? "Sin juegos todavía" : "Último juego: " + report.lastPlay());
+        ultimoJuego->setText(report.lastPlay().empty() ? "Sin juegos todavía"
+                                                       : "Último juego: " + report.lastPlay());
     std::size_t planeta = 0, barra = 0;
     for (const ProgressReport::Planet& planet : report.planets()) {
         if (planeta < planetas.size()) Muestra(planetas[planeta++], planet.percentage);

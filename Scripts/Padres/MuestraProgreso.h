@@ -7,7 +7,6 @@
 
 #include <vector>
 
-
 class BibliotecaDeContenido;
 
 // Fills the parents' "Progreso" pages from the store when they open, with the

@@ -13,7 +13,9 @@ std::string dibujo(int animal) {
 }
 } // namespace
 
-void PaginaDeNinos::start() { Refresca(); }
+void PaginaDeNinos::start() {
+    Refresca();
+}
 
 // The child chosen on the page; the list is never empty.
 Nino PaginaDeNinos::Elegido() const {
@@ -57,7 +59,8 @@ void PaginaDeNinos::OtroAnimal() {
     const Nino elegido = Elegido();
     for (int paso = 1; paso < Familia::maximo; ++paso) {
         const int animal = (elegido.animal + paso) % Familia::maximo;
-        if (std::none_of(ninos.begin(), ninos.end(), [&](const Nino& otro) { return otro.animal == animal; })) {
+        if (std::none_of(ninos.begin(), ninos.end(),
+                         [&](const Nino& otro) { return otro.animal == animal; })) {
             Familia::CambiaAnimal(elegido.numero, animal);
             break;
         }
@@ -85,10 +88,12 @@ void PaginaDeNinos::BorraLetra() {
 }
 
 std::string PaginaDeNinos::LoQueSePierde(Pendiente accion, const std::string& nombre) {
-    const std::string perdido = "su progreso en el curso, sus monedas, sus estrellas, sus récords y sus ajustes";
+    const std::string perdido =
+        "su progreso en el curso, sus monedas, sus estrellas, sus récords y sus ajustes";
     if (accion == Pendiente::Quitar)
         return "Se quitará a " + nombre + " y se borrará " + perdido +
-               ". Las grabaciones y los ajustes de la familia se quedan. Para confirmarlo, mantén pulsado «Quitar» "
+               ". Las grabaciones y los ajustes de la familia se quedan. Para confirmarlo, mantén pulsado "
+               "«Quitar» "
                "aquí abajo.";
     return nombre + " empezará de cero: se borrará " + perdido +
            ". Para confirmarlo, mantén pulsado «Empezar de cero» aquí abajo.";
@@ -98,7 +103,8 @@ void PaginaDeNinos::Pide(Pendiente accion) {
     if (accion == Pendiente::Quitar && Familia::Ninos().size() < 2) return;
     pendiente_ = accion;
     if (textoConfirmacion) textoConfirmacion->setText(LoQueSePierde(accion, Familia::NombreDe(Elegido())));
-    if (etiquetaConfirma) etiquetaConfirma->setText(accion == Pendiente::Quitar ? "Quitar" : "Empezar de cero");
+    if (etiquetaConfirma)
+        etiquetaConfirma->setText(accion == Pendiente::Quitar ? "Quitar" : "Empezar de cero");
     Refresca();
 }
 

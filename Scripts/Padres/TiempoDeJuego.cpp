@@ -59,7 +59,8 @@ void TiempoDeJuego::Suma(int segundos) {
 
 bool TiempoDeJuego::agotadoHoy() {
     int minutos = MinutosAlDia();
-    return minutos > 0 && SegundosJugadosHoy() >= minutos * 60 && Texto(ClavesGuardado::SigueJugandoElDia) != Hoy();
+    return minutos > 0 && SegundosJugadosHoy() >= minutos * 60 &&
+           Texto(ClavesGuardado::SigueJugandoElDia) != Hoy();
 }
 
 void TiempoDeJuego::SigueJugandoHoy() {

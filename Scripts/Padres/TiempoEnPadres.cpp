@@ -19,7 +19,9 @@ std::string QuienLleva() {
 
 } // namespace
 
-void TiempoEnPadres::start() { Muestra(); }
+void TiempoEnPadres::start() {
+    Muestra();
+}
 
 void TiempoEnPadres::SigueJugando() {
     TiempoDeJuego::SigueJugandoHoy();
@@ -29,7 +31,8 @@ void TiempoEnPadres::SigueJugando() {
 void TiempoEnPadres::Muestra() {
     if (!estado) return;
     const int minutos = TiempoDeJuego::SegundosJugadosHoy() / 60;
-    std::string texto = QuienLleva() + std::to_string(minutos) + (minutos == 1 ? " minuto" : " minutos") + " de juego.";
+    std::string texto =
+        QuienLleva() + std::to_string(minutos) + (minutos == 1 ? " minuto" : " minutos") + " de juego.";
     const std::vector<Nino> dormidos = TiempoDeJuego::dormidosHoy();
     if (Familia::Ninos().size() > 1 && !dormidos.empty()) {
         texto += " Ya han jugado su tiempo de hoy:";
@@ -38,7 +41,8 @@ void TiempoEnPadres::Muestra() {
         texto += ".";
     } else if (TiempoDeJuego::agotadoHoy())
         texto += " Ya ha jugado su tiempo de hoy.";
-    else if (TiempoDeJuego::MinutosAlDia() > 0 && TiempoDeJuego::SegundosJugadosHoy() >= TiempoDeJuego::MinutosAlDia() * 60)
+    else if (TiempoDeJuego::MinutosAlDia() > 0 &&
+             TiempoDeJuego::SegundosJugadosHoy() >= TiempoDeJuego::MinutosAlDia() * 60)
         texto += " Hoy puede seguir jugando.";
     estado->setText(texto);
 }

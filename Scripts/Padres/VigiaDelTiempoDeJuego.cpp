@@ -36,6 +36,7 @@ void VigiaDelTiempoDeJuego::Guarda() {
 
 std::string VigiaDelTiempoDeJuego::Destino(const std::string& escena) {
     Guarda();
-    if (TiempoDeJuego::CuentaEn(escena) && TiempoDeJuego::agotadoHoy()) return std::string(TiempoDeJuego::escenaDespedida);
+    if (TiempoDeJuego::CuentaEn(escena) && TiempoDeJuego::agotadoHoy())
+        return std::string(TiempoDeJuego::escenaDespedida);
     return escena;
 }

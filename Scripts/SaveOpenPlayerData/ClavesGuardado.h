@@ -22,23 +22,29 @@ struct ClavesGuardado {
 
     // Start-up, screen fit and appearance.
     static inline const Clave<int> aspectration{"aspectration", 0, Alcance::Familia};
-    static inline const Clave<float> datoAjusteContenidoAppAlaPantalla{"datoAjusteContenidoAppAlaPantalla",
-                                                                       0, Alcance::Familia};
-    static inline const Clave<float> diferenciaParaEscalarContenido{"diferenciaParaEscalarContenido", 0, Alcance::Familia};
+    static inline const Clave<float> datoAjusteContenidoAppAlaPantalla{"datoAjusteContenidoAppAlaPantalla", 0,
+                                                                       Alcance::Familia};
+    static inline const Clave<float> diferenciaParaEscalarContenido{"diferenciaParaEscalarContenido", 0,
+                                                                    Alcance::Familia};
     static inline const Clave<std::string_view> usuarioCambioColorFondopantalla{
         "usuarioCambioColorFondopantalla", "", Alcance::Nino};
     // A 32-bit colour, or the int 1010 that start-up writes for "no colour chosen";
     // either way a colour read of the int gives the absent colour.
-    static inline const Clave<perico::Color32> ColorFondoElegido{"ColorFondoElegido", colorAusente, Alcance::Nino};
+    static inline const Clave<perico::Color32> ColorFondoElegido{"ColorFondoElegido", colorAusente,
+                                                                 Alcance::Nino};
     static inline const Clave<int> ColorFondoElegidoR{"ColorFondoElegidoR", 0, Alcance::Nino};
     static inline const Clave<int> ColorFondoElegidoG{"ColorFondoElegidoG", 0, Alcance::Nino};
     static inline const Clave<int> ColorFondoElegidoB{"ColorFondoElegidoB", 0, Alcance::Nino};
-    static inline const Clave<perico::Color32> AppDeafaultColorLight{"AppDeafaultColorLight", colorAusente, Alcance::Nino};
-    static inline const Clave<perico::Color32> AppDeafaultColorDark{"AppDeafaultColorDark", colorAusente, Alcance::Nino};
-    static inline const Clave<perico::Color32> AppDeafaultColorAccent{"AppDeafaultColorAccent", colorAusente, Alcance::Nino};
+    static inline const Clave<perico::Color32> AppDeafaultColorLight{"AppDeafaultColorLight", colorAusente,
+                                                                     Alcance::Nino};
+    static inline const Clave<perico::Color32> AppDeafaultColorDark{"AppDeafaultColorDark", colorAusente,
+                                                                    Alcance::Nino};
+    static inline const Clave<perico::Color32> AppDeafaultColorAccent{"AppDeafaultColorAccent", colorAusente,
+                                                                      Alcance::Nino};
     static inline const Clave<std::string_view> MayusculaOminuscula{"MayusculaOminuscula", "", Alcance::Nino};
     static inline const Clave<std::string_view> FontStyle{"FontStyle", "", Alcance::Nino};
-    static inline const Clave<std::string_view> DynamicStaticBackground{"DynamicStaticBackground", "", Alcance::Nino};
+    static inline const Clave<std::string_view> DynamicStaticBackground{"DynamicStaticBackground", "",
+                                                                        Alcance::Nino};
     static inline const Clave<std::string_view> UseRecordedAudio{"UseRecordedAudio", "", Alcance::Familia};
     // The parents' sound: the voices' and the effects' volumes in percent, as text
     // ("100" when unset), and "Yes" for no music.
@@ -52,7 +58,8 @@ struct ClavesGuardado {
     // +15 %, "MuyGrande" +30 %), the room between the letters ("Ancho", "MuyAncho"), and
     // "Yes" for the beginner reader's typeface; "" is the app's own in each.
     static inline const Clave<std::string_view> TamanoDeLetra{"TamanoDeLetra", "", Alcance::Familia};
-    static inline const Clave<std::string_view> EspacioEntreLetras{"EspacioEntreLetras", "", Alcance::Familia};
+    static inline const Clave<std::string_view> EspacioEntreLetras{"EspacioEntreLetras", "",
+                                                                   Alcance::Familia};
     static inline const Clave<std::string_view> LetraEscolar{"LetraEscolar", "", Alcance::Familia};
     // "Yes" when each question of a table's shuffled pass has a time limit.
     static inline const Clave<std::string_view> TablasConTiempo{"TablasConTiempo", "", Alcance::Familia};
@@ -65,7 +72,8 @@ struct ClavesGuardado {
     // The daily time: the minutes of play a day the parents allow (0: no limit), the
     // family's; the seconds played on the day "DiaDeJuego" ("yyyy-mm-dd"), and the
     // day a parent let the child play on past the limit, the child's.
-    static inline const Clave<std::string_view> MinutosDeJuegoAlDia{"MinutosDeJuegoAlDia", "", Alcance::Familia};
+    static inline const Clave<std::string_view> MinutosDeJuegoAlDia{"MinutosDeJuegoAlDia", "",
+                                                                    Alcance::Familia};
     static inline const Clave<int> SegundosJugadosHoy{"SegundosJugadosHoy", 0, Alcance::Nino};
     static inline const Clave<std::string_view> DiaDeJuego{"DiaDeJuego", "", Alcance::Nino};
     static inline const Clave<std::string_view> SigueJugandoElDia{"SigueJugandoElDia", "", Alcance::Nino};
@@ -79,12 +87,16 @@ struct ClavesGuardado {
     static inline const Clave<int> PosicionMenuPadres{"PosicionMenuPadres", 0, Alcance::Familia};
 
     // Navigation, overlay, counters and outside services.
-    static inline const Clave<perico::StringArray> NameNivelGuardado{"NameNivelGuardado", {}, Alcance::Familia};
-    static inline const Clave<std::string_view> ObjetosPruebasAprenderLeer{"ObjetosPruebasAprenderLeer", "", Alcance::Familia};
-    static inline const Clave<std::string_view> TipoMensajeAlCargarEscena{"TipoMensajeAlCargarEscena", "", Alcance::Familia};
+    static inline const Clave<perico::StringArray> NameNivelGuardado{
+        "NameNivelGuardado", {}, Alcance::Familia};
+    static inline const Clave<std::string_view> ObjetosPruebasAprenderLeer{"ObjetosPruebasAprenderLeer", "",
+                                                                           Alcance::Familia};
+    static inline const Clave<std::string_view> TipoMensajeAlCargarEscena{"TipoMensajeAlCargarEscena", "",
+                                                                          Alcance::Familia};
     static inline const Clave<int> EsclarCanvasObjetosWELCOME{"EsclarCanvasObjetosWELCOME", 0, Alcance::Nino};
     static inline const Clave<int> ShowDialogRateApp{"ShowDialogRateApp", 0, Alcance::Familia};
-    static inline const Clave<bool> AceptaPoliticaPrivacidad{"AceptaPoliticaPrivacidad", false, Alcance::Familia};
+    static inline const Clave<bool> AceptaPoliticaPrivacidad{"AceptaPoliticaPrivacidad", false,
+                                                             Alcance::Familia};
     static inline const ClaveCifrada SavedCoins{"SavedCoins", Alcance::Nino};
     static inline const ClaveCifrada SavedEditContentTickets{"SavedEditContentTickets", Alcance::Nino};
     // Appended to an encrypted value's name: the text of the older encrypted layout.
@@ -105,7 +117,8 @@ struct ClavesGuardado {
     static inline const Clave<int> AyudaTablaDelDos{"AyudaTablaDelDos", 0, Alcance::Nino};
     static inline const Clave<int> PosLessonToEdit{"PosLessonToEdit", 0, Alcance::Familia};
     // The planet menu's hint that the mouse tilts the syllables was shown once.
-    static inline const Clave<bool> AvisoInclinacionConRaton{"AvisoInclinacionConRaton", false, Alcance::Nino};
+    static inline const Clave<bool> AvisoInclinacionConRaton{"AvisoInclinacionConRaton", false,
+                                                             Alcance::Nino};
     // Progress 0 to 100 of one test ("Listen", "Order", "Write") of one lesson; absent 0.
     static inline const PrefijoDeClave prefijoProgreso{"Progress", Alcance::Nino};
     static std::string Progreso(std::string_view claveLeccion, std::string_view prueba) {

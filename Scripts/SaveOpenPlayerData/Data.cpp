@@ -96,7 +96,8 @@ class Data::Receiver : public perico::ClassReceiver {
         if (likely < members.size() &&
             (members[likely].name.data() == name.data() || members[likely].name == name))
             return &members[likely];
-        auto found = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.name == name; });
+        auto found =
+            std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.name == name; });
         return found == members.end() ? nullptr : &*found;
     }
 };
@@ -105,8 +106,11 @@ const ClassLayout& Data::layout() {
     static const ClassLayout known = [] {
         std::vector<ClassLayout::Member> members;
         Data any;
-        eachMember(any, [&](const char* name, MemberType type, const auto&) { members.push_back({name, type}); });
-        if (members.size() != memberCount) throw std::logic_error("Data::memberCount does not count the members");
+        eachMember(any, [&](const char* name, MemberType type, const auto&) {
+            members.push_back({name, type});
+        });
+        if (members.size() != memberCount)
+            throw std::logic_error("Data::memberCount does not count the members");
         return ClassLayout(className, std::move(members), libraryName);
     }();
     return known;
@@ -124,7 +128,8 @@ ClassRecord Data::toRecord() const {
 Data Data::fromRecord(const ClassRecord& record) {
     std::vector<Receiver::Member> members;
     members.reserve(record.members.size());
-    for (const ClassMember& member : record.members) members.push_back({member.name, member.type, member.value});
+    for (const ClassMember& member : record.members)
+        members.push_back({member.name, member.type, member.value});
     Receiver receiver;
     receiver.receive(record.className, members);
     return std::move(receiver.data);

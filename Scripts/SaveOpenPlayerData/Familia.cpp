@@ -15,7 +15,9 @@ using SO = SaveOpenPlayerData;
 
 namespace {
 
-std::string clave(std::string_view nombre) { return std::string(nombre); }
+std::string clave(std::string_view nombre) {
+    return std::string(nombre);
+}
 
 std::optional<int> numeroDe(std::string_view text) {
     int value = 0;
@@ -31,7 +33,8 @@ std::optional<Nino> leido(const std::string& item) {
     if (second == std::string::npos) return std::nullopt;
     auto numero = numeroDe(std::string_view(item).substr(0, first));
     auto animal = numeroDe(std::string_view(item).substr(first + 1, second - first - 1));
-    if (!numero || !animal || *numero < 1 || *numero > Familia::maximo || *animal < 0 || *animal >= Familia::maximo)
+    if (!numero || !animal || *numero < 1 || *numero > Familia::maximo || *animal < 0 ||
+        *animal >= Familia::maximo)
         return std::nullopt;
     return Nino{*numero, *animal, item.substr(second + 1)};
 }
@@ -54,7 +57,7 @@ std::vector<Nino> Familia::Ninos() {
         if (!item) continue;
         auto nino = leido(*item);
         bool repetido = nino && std::any_of(ninos.begin(), ninos.end(),
-                                             [&](const Nino& otro) { return otro.numero == nino->numero; });
+                                            [&](const Nino& otro) { return otro.numero == nino->numero; });
         if (nino && !repetido) ninos.push_back(*nino);
     }
     if (ninos.empty()) ninos.push_back(Nino{});
@@ -64,7 +67,8 @@ std::vector<Nino> Familia::Ninos() {
 void Familia::Guarda(const std::vector<Nino>& ninos) {
     perico::StringArray items;
     for (const Nino& nino : ninos)
-        items.emplace_back(std::to_string(nino.numero) + ";" + std::to_string(nino.animal) + ";" + nino.nombre);
+        items.emplace_back(std::to_string(nino.numero) + ";" + std::to_string(nino.animal) + ";" +
+                           nino.nombre);
     SO::SetStringArray(clave(ClavesGuardado::NinosDeLaFamilia.nombre), items);
 }
 
@@ -73,7 +77,8 @@ std::optional<Nino> Familia::Busca(std::string_view numeroONombre) {
     const auto numero = numeroDe(numeroONombre);
     const std::string buscado = perico::TextCase::lower(std::string(numeroONombre));
     for (const Nino& nino : ninos)
-        if ((numero && nino.numero == *numero) || (!numero && perico::TextCase::lower(NombreDe(nino)) == buscado))
+        if ((numero && nino.numero == *numero) ||
+            (!numero && perico::TextCase::lower(NombreDe(nino)) == buscado))
             return nino;
     return std::nullopt;
 }
@@ -91,7 +96,9 @@ void Familia::Juega(int numero) {
     perico::Platform::current().dataFolder().setPersonPath(Carpeta(numero));
 }
 
-void Familia::UsaElGuardado() { perico::Platform::current().dataFolder().setPersonPath(Carpeta(QuienJuega())); }
+void Familia::UsaElGuardado() {
+    perico::Platform::current().dataFolder().setPersonPath(Carpeta(QuienJuega()));
+}
 
 std::string Familia::Limpio(const std::string& nombre) {
     std::vector<char32_t> letras = perico::Utf8::decode(nombre);
@@ -106,7 +113,8 @@ std::string Familia::Limpio(const std::string& nombre) {
 
 Nino Familia::Agrega(int animal, const std::string& nombre) {
     std::vector<Nino> ninos = Ninos();
-    if (static_cast<int>(ninos.size()) >= maximo) throw std::length_error("a family has six children at most");
+    if (static_cast<int>(ninos.size()) >= maximo)
+        throw std::length_error("a family has six children at most");
     int numero = 1;
     while (std::any_of(ninos.begin(), ninos.end(), [&](const Nino& nino) { return nino.numero == numero; }))
         ++numero;

@@ -2,15 +2,15 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
+#include "platform/core/Platform.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/crypto/TripleDes.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/files/StaleTemporaries.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/StaleTemporaries.h"
 #include "platform/serialization/NrbfError.h"
-#include "platform/core/Platform.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/Utf8.h"
 
@@ -475,10 +475,12 @@ std::set<std::filesystem::path> SaveOpenPlayerData::ArchivosDeLaFamilia() {
     std::set<std::filesystem::path> archivos;
     for (const TablaDeClaves::Entrada& entrada : TablaDeClaves::Fijas())
         if (entrada.alcance == Alcance::Familia && entrada.tipo != "encrypted")
-            archivos.insert(std::filesystem::path(UbicacionDeRegistro(std::string(entrada.nombre)).archivo).lexically_normal());
+            archivos.insert(std::filesystem::path(UbicacionDeRegistro(std::string(entrada.nombre)).archivo)
+                                .lexically_normal());
     for (int tabla = ClavesGuardado::primeraTabla; tabla <= ClavesGuardado::ultimaTabla; ++tabla)
         archivos.insert(
-            std::filesystem::path(UbicacionDeRegistro(ClavesGuardado::TablaBloqueada(tabla)).archivo).lexically_normal());
+            std::filesystem::path(UbicacionDeRegistro(ClavesGuardado::TablaBloqueada(tabla)).archivo)
+                .lexically_normal());
     return archivos;
 }
 
@@ -504,15 +506,18 @@ void SaveOpenPlayerData::BorraLoDelNino() {
     for (auto it = std::filesystem::recursive_directory_iterator(registros, error);
          it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         const std::filesystem::path path = it->path().lexically_normal();
-        if (it->is_directory() && carpetasDeLaFamilia.count(path)) it.disable_recursion_pending();
-        else if (it->is_regular_file() && !familia.count(path)) delNino.push_back(path);
+        if (it->is_directory() && carpetasDeLaFamilia.count(path))
+            it.disable_recursion_pending();
+        else if (it->is_regular_file() && !familia.count(path))
+            delNino.push_back(path);
     }
     for (const std::filesystem::path& path : delNino)
         perico::FileSystem::deleteFile(path.string());
     for (const TablaDeClaves::Entrada& entrada : TablaDeClaves::Fijas())
         if (entrada.alcance == Alcance::Nino && entrada.tipo == "encrypted")
             for (const std::string& name :
-                 {std::string(entrada.nombre), std::string(entrada.nombre) + std::string(ClavesGuardado::sufijoFechaCreacion)})
+                 {std::string(entrada.nombre),
+                  std::string(entrada.nombre) + std::string(ClavesGuardado::sufijoFechaCreacion)})
                 PreferenciasDe(name).deleteKey(NombrePreferencia(name));
     danadosAvisados = {};
 }

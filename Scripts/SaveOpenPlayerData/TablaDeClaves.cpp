@@ -13,8 +13,12 @@ std::vector<TablaDeClaves::Prefijo>& TablaDeClaves::prefijos() {
     return comienzos;
 }
 
-const std::vector<TablaDeClaves::Entrada>& TablaDeClaves::Fijas() { return tabla(); }
-const std::vector<TablaDeClaves::Prefijo>& TablaDeClaves::Prefijos() { return prefijos(); }
+const std::vector<TablaDeClaves::Entrada>& TablaDeClaves::Fijas() {
+    return tabla();
+}
+const std::vector<TablaDeClaves::Prefijo>& TablaDeClaves::Prefijos() {
+    return prefijos();
+}
 
 void TablaDeClaves::Anotar(std::string_view nombre, std::string_view tipo, Alcance alcance) {
     tabla().push_back({nombre, tipo, alcance});

@@ -9,4 +9,6 @@ ValoresDelNino::ValoresDelNino(int numero) {
     folder.setPersonPath(Familia::Carpeta(numero));
 }
 
-ValoresDelNino::~ValoresDelNino() { perico::Platform::current().dataFolder().setPersonPath(anterior); }
+ValoresDelNino::~ValoresDelNino() {
+    perico::Platform::current().dataFolder().setPersonPath(anterior);
+}

@@ -7,15 +7,15 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SdlCaptureSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
+#include "platform/core/WebMicrophonePermission.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/host/WebHost.h"
-#include "platform/core/Platform.h"
 #include "platform/services/WebAssetPackages.h"
 #include "platform/services/WebBrowser.h"
 #include "platform/services/WebUserFiles.h"
-#include "platform/core/WebMicrophonePermission.h"
 
 #include <emscripten.h>
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     PlatformOptions options;
     if (argc > 1 && std::string_view(argv[1]) == "--events") options.eventsFile = "/tmp/perico-events.jsonl";
     try {
-        auto* app = new WebApp(options);   // kept for the page's life
+        auto* app = new WebApp(options); // kept for the page's life
         app->host->run();
     } catch (const std::exception& error) {
         std::cerr << "perico: " << error.what() << "\n";

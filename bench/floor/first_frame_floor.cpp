@@ -28,12 +28,17 @@ namespace {
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> out;
     std::stringstream in(line);
-    for (std::string field; std::getline(in, field, '\t');) out.push_back(field);
+    for (std::string field; std::getline(in, field, '\t');)
+        out.push_back(field);
     return out;
 }
 
-float number(const std::vector<std::string>& f, std::size_t i) { return std::stof(f.at(i)); }
-Uint8 channel(const std::vector<std::string>& f, std::size_t i) { return static_cast<Uint8>(std::stoi(f.at(i))); }
+float number(const std::vector<std::string>& f, std::size_t i) {
+    return std::stof(f.at(i));
+}
+Uint8 channel(const std::vector<std::string>& f, std::size_t i) {
+    return static_cast<Uint8>(std::stoi(f.at(i)));
+}
 
 SDL_Texture* pictureTexture(SDL_Renderer* renderer, const std::string& file, int w, int h) {
     static std::map<std::tuple<std::string, int, int>, SDL_Texture*> made;
@@ -83,11 +88,11 @@ void draw(SDL_Renderer* renderer, const std::vector<std::string>& f) {
         TTF_Font* face = font(f.at(1), std::stoi(f.at(2)));
         if (!face) return;
         float alignX = number(f, 4), alignY = number(f, 5);
-        TTF_SetFontWrappedAlign(face, alignX < 0.25f ? TTF_WRAPPED_ALIGN_LEFT
+        TTF_SetFontWrappedAlign(face, alignX < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
                                       : alignX > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
                                                        : TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(face, f.at(14).c_str(), {255, 255, 255, 255},
-                                                                std::stoi(f.at(3)));
+        SDL_Surface* rendered =
+            TTF_RenderUTF8_Blended_Wrapped(face, f.at(14).c_str(), {255, 255, 255, 255}, std::stoi(f.at(3)));
         if (!rendered) return;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rendered);
         SDL_SetTextureColorMod(texture, channel(f, 10), channel(f, 11), channel(f, 12));
@@ -101,7 +106,8 @@ void draw(SDL_Renderer* renderer, const std::vector<std::string>& f) {
 }
 
 void bigEndian(std::vector<unsigned char>& out, unsigned long value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
 void chunk(std::FILE* file, const char* type, const std::vector<unsigned char>& data) {
@@ -115,7 +121,7 @@ void chunk(std::FILE* file, const char* type, const std::vector<unsigned char>& 
 
 // An RGBA PNG, rows filtered by Sub, compressed at zlib's fastest level.
 bool savePng(SDL_Surface* surface, const char* path) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);   // R G B A in memory
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0); // R G B A in memory
     if (!rgba) return false;
     std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
     std::vector<unsigned char> rows((rowBytes + 1) * static_cast<std::size_t>(rgba->h));
@@ -123,11 +129,13 @@ bool savePng(SDL_Surface* surface, const char* path) {
         const unsigned char* in = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
         unsigned char* out = rows.data() + y * (rowBytes + 1);
         out[0] = 1;
-        for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = static_cast<unsigned char>(in[i] - (i >= 4 ? in[i - 4] : 0));
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            out[1 + i] = static_cast<unsigned char>(in[i] - (i >= 4 ? in[i - 4] : 0));
     }
     uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
     std::vector<unsigned char> packed(packedSize);
-    bool packedOk = compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) == Z_OK;
+    bool packedOk = compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()),
+                              Z_BEST_SPEED) == Z_OK;
     packed.resize(packedSize);
     std::vector<unsigned char> header;
     bigEndian(header, static_cast<unsigned long>(rgba->w));

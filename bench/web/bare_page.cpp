@@ -47,9 +47,10 @@ int main() {
     SDL_Init(SDL_INIT_VIDEO);
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    auto* page = new Page();   // kept for the page's life
+    auto* page = new Page(); // kept for the page's life
     page->window = SDL_CreateWindow("bare", 0, 0, 1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    page->renderer = SDL_CreateRenderer(page->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    page->renderer =
+        SDL_CreateRenderer(page->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     SDL_Surface* svg = IMG_Load("/perico.svg");
     if (!svg) std::abort();
     page->picture = SDL_CreateTextureFromSurface(page->renderer, svg);

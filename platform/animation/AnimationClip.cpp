@@ -12,8 +12,9 @@ AnimationTrack& AnimationClip::track(const std::string& path, AnimationTrack::Pr
     return tracks_.emplace_back(path, property);
 }
 
-AnimationClip& AnimationClip::tween(const std::string& path, AnimationTrack::Property property, AnimatedValue from,
-                                    AnimatedValue to, float start, float duration, Ease ease) {
+AnimationClip& AnimationClip::tween(const std::string& path, AnimationTrack::Property property,
+                                    AnimatedValue from, AnimatedValue to, float start, float duration,
+                                    Ease ease) {
     std::size_t channels = std::min(from.count, to.count);
     if (channels == 0 || channels > AnimationTrack::channelCount(property))
         throw std::invalid_argument("a tween of \"" + path + "\" gives the wrong number of channels");
@@ -22,14 +23,16 @@ AnimationClip& AnimationClip::tween(const std::string& path, AnimationTrack::Pro
     for (std::size_t i = 0; i < channels; ++i) {
         Curve segment = ease == Ease::Linear ? Curve::linear(start, from[i], end, to[i])
                                              : Curve::easeInOut(start, from[i], end, to[i]);
-        for (const Curve::Key& key : segment.keys()) animated.channel(i).addKey(key);
+        for (const Curve::Key& key : segment.keys())
+            animated.channel(i).addKey(key);
     }
     return *this;
 }
 
 float AnimationClip::length() const {
     float length = 0;
-    for (const AnimationTrack& track : tracks_) length = std::max(length, track.length());
+    for (const AnimationTrack& track : tracks_)
+        length = std::max(length, track.length());
     return length;
 }
 

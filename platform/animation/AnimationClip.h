@@ -10,7 +10,7 @@ namespace perico {
 // A small animation made in code: tracks of properties over curves, played once
 // (holding its last pose) or looping.
 class AnimationClip {
-public:
+  public:
     enum class Wrap { Once, Loop };
     enum class Ease { InOut, Linear };
 
@@ -31,7 +31,7 @@ public:
     float localTime(double elapsed) const;
     bool finished(double elapsed) const { return wrap_ == Wrap::Once && elapsed >= length(); }
 
-private:
+  private:
     Wrap wrap_;
     std::vector<AnimationTrack> tracks_;
 };

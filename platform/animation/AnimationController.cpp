@@ -1,7 +1,7 @@
 #include "platform/animation/AnimationController.h"
 
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/services/Clock.h"
 
 namespace perico {
 
@@ -12,7 +12,8 @@ bool AnimationController::getBool(std::string_view flag) const {
 
 void AnimationController::update() {
     double seconds = engine().clock().deltaTimeExact();
-    for (AnimationLayer& layer : layers_) layer.advance(sceneObject(), flags_, seconds);
+    for (AnimationLayer& layer : layers_)
+        layer.advance(sceneObject(), flags_, seconds);
 }
 
 } // namespace perico

@@ -13,7 +13,7 @@ namespace perico {
 // boolean flags ("AnimSpeak", "mostrarMensaje"). Switched off (setEnabled(false))
 // it freezes where it is and carries on from there when switched on again.
 class AnimationController : public Component {
-public:
+  public:
     // Controllers run after the behaviours of a frame, so a flag set in a
     // behaviour's update takes effect in the same frame.
     static constexpr int runOrder = 1000;
@@ -31,7 +31,7 @@ public:
 
     void update() override;
 
-private:
+  private:
     AnimationState::Flags flags_;
     std::deque<AnimationLayer> layers_;
 };

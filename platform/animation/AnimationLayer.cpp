@@ -33,8 +33,9 @@ void AnimationLayer::enter(int state, SceneObject& owner) {
     blendFrom_.clear();
     const AnimationState* entered = currentState();
     if (!entered || entered->blendSeconds() <= 0) return;
-    std::vector<AnimatedValue> found;   // filled aside: a missing target leaves no half-made pose
-    for (const AnimationTrack& track : entered->clip().tracks()) found.push_back(track.read(track.target(owner)));
+    std::vector<AnimatedValue> found; // filled aside: a missing target leaves no half-made pose
+    for (const AnimationTrack& track : entered->clip().tracks())
+        found.push_back(track.read(track.target(owner)));
     blendFrom_ = std::move(found);
 }
 
@@ -42,7 +43,8 @@ void AnimationLayer::apply(SceneObject& owner) {
     const AnimationState& state = *currentState();
     const AnimationClip& clip = state.clip();
     float time = clip.localTime(elapsed_);
-    float weight = blendFrom_.empty() ? 1.0f : std::min(1.0f, static_cast<float>(elapsed_ / state.blendSeconds()));
+    float weight =
+        blendFrom_.empty() ? 1.0f : std::min(1.0f, static_cast<float>(elapsed_ / state.blendSeconds()));
     const auto& tracks = clip.tracks();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         SceneObject& target = tracks[i].target(owner);

@@ -12,7 +12,7 @@ namespace perico {
 
 // A clip of a layer and the flag values under which it plays.
 class AnimationState {
-public:
+  public:
     using Flags = std::map<std::string, bool, std::less<>>;
 
     AnimationState(std::string name, AnimationClip clip) : name_(std::move(name)), clip_(std::move(clip)) {}
@@ -28,7 +28,7 @@ public:
     const AnimationClip& clip() const { return clip_; }
     float blendSeconds() const { return blendSeconds_; }
 
-private:
+  private:
     std::string name_;
     AnimationClip clip_;
     std::vector<std::pair<std::string, bool>> conditions_;

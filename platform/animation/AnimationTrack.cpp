@@ -1,8 +1,8 @@
 #include "platform/animation/AnimationTrack.h"
 
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Graphic.h"
-#include "platform/core/RectTransform.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,10 +24,13 @@ AnimationTrack::AnimationTrack(std::string path, Property property)
 
 std::size_t AnimationTrack::channelCount(Property property) {
     switch (property) {
-    case Property::Rotation: return 1;
-    case Property::Color: return 4;
+    case Property::Rotation:
+        return 1;
+    case Property::Color:
+        return 4;
     case Property::Position:
-    case Property::Scale: break;
+    case Property::Scale:
+        break;
     }
     return 3;
 }
@@ -54,7 +57,8 @@ AnimatedValue AnimationTrack::mix(const AnimatedValue& from, AnimatedValue to, f
 SceneObject& AnimationTrack::target(SceneObject& owner) const {
     if (path_.empty()) return owner;
     SceneObject* found = owner.find(path_);
-    if (!found) throw std::runtime_error("no object \"" + path_ + "\" under \"" + owner.name() + "\" to animate");
+    if (!found)
+        throw std::runtime_error("no object \"" + path_ + "\" under \"" + owner.name() + "\" to animate");
     return *found;
 }
 
@@ -64,9 +68,12 @@ AnimatedValue AnimationTrack::read(const SceneObject& target) const {
     case Property::Position:
         if (const RectTransform* rect = target.rectTransform()) return Vec3(rect->anchoredPosition());
         return transform.localPosition();
-    case Property::Scale: return transform.localScale();
-    case Property::Rotation: return transform.localRotation();
-    case Property::Color: return graphicOf(target).color();
+    case Property::Scale:
+        return transform.localScale();
+    case Property::Rotation:
+        return transform.localRotation();
+    case Property::Color:
+        return graphicOf(target).color();
     }
     return {};
 }
@@ -76,12 +83,20 @@ void AnimationTrack::write(SceneObject& target, const AnimatedValue& value) cons
     switch (property_) {
     case Property::Position:
         // The depth of an interface object is not animated: its layout has no use for it.
-        if (RectTransform* rect = target.rectTransform()) rect->setAnchoredPosition(value.vec2());
-        else transform.setLocalPosition(value.vec3());
+        if (RectTransform* rect = target.rectTransform())
+            rect->setAnchoredPosition(value.vec2());
+        else
+            transform.setLocalPosition(value.vec3());
         break;
-    case Property::Scale: transform.setLocalScale(value.vec3()); break;
-    case Property::Rotation: transform.setLocalRotation(value[0]); break;
-    case Property::Color: graphicOf(target).setColor(value.color()); break;
+    case Property::Scale:
+        transform.setLocalScale(value.vec3());
+        break;
+    case Property::Rotation:
+        transform.setLocalRotation(value[0]);
+        break;
+    case Property::Color:
+        graphicOf(target).setColor(value.color());
+        break;
     }
 }
 

@@ -14,12 +14,12 @@ class SceneObject;
 // controller's own ("") or a descendant named by a path ("Cabeza/Pico"). A channel
 // without keys is left as it is.
 class AnimationTrack {
-public:
+  public:
     enum class Property {
-        Position,   // anchored position of an interface object, local position of a world object
-        Scale,      // local scale
-        Rotation,   // local rotation about z, degrees
-        Color,      // colour of the object's image or text
+        Position, // anchored position of an interface object, local position of a world object
+        Scale,    // local scale
+        Rotation, // local rotation about z, degrees
+        Color,    // colour of the object's image or text
     };
 
     AnimationTrack(std::string path, Property property);
@@ -42,7 +42,7 @@ public:
     AnimatedValue read(const SceneObject& target) const;
     void write(SceneObject& target, const AnimatedValue& value) const;
 
-private:
+  private:
     std::string path_;
     Property property_;
     std::vector<Curve> channels_;

@@ -6,7 +6,9 @@ namespace perico {
 
 namespace {
 
-bool keyBefore(float time, const Curve::Key& key) { return time < key.time; }
+bool keyBefore(float time, const Curve::Key& key) {
+    return time < key.time;
+}
 
 } // namespace
 
@@ -25,15 +27,21 @@ Curve Curve::linear(float t0, float a, float t1, float b) {
     return Curve({{t0, a, slope, slope}, {t1, b, slope, slope}});
 }
 
-Curve Curve::constant(float t0, float t1, float value) { return Curve({{t0, value}, {t1, value}}); }
+Curve Curve::constant(float t0, float t1, float value) {
+    return Curve({{t0, value}, {t1, value}});
+}
 
 void Curve::addKey(Key key) {
     keys_.insert(std::upper_bound(keys_.begin(), keys_.end(), key.time, keyBefore), key);
 }
 
-float Curve::firstTime() const { return keys_.empty() ? 0 : keys_.front().time; }
+float Curve::firstTime() const {
+    return keys_.empty() ? 0 : keys_.front().time;
+}
 
-float Curve::lastTime() const { return keys_.empty() ? 0 : keys_.back().time; }
+float Curve::lastTime() const {
+    return keys_.empty() ? 0 : keys_.back().time;
+}
 
 float Curve::evaluate(float time) const {
     if (keys_.empty()) return 0;

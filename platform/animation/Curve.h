@@ -7,12 +7,12 @@ namespace perico {
 // A value over time, through keys joined by cubic Hermite segments. Before the
 // first key it holds the first value, after the last key the last value.
 class Curve {
-public:
+  public:
     struct Key {
         float time = 0;
         float value = 0;
-        float inTangent = 0;    // slope arriving at the key
-        float outTangent = 0;   // slope leaving it
+        float inTangent = 0;  // slope arriving at the key
+        float outTangent = 0; // slope leaving it
     };
 
     Curve() = default;
@@ -37,7 +37,7 @@ public:
     float lastTime() const;
     float length() const { return lastTime() - firstTime(); }
 
-private:
+  private:
     static float segment(const Key& from, const Key& to, float time);
 
     std::vector<Key> keys_;

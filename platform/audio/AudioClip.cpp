@@ -51,7 +51,8 @@ void AudioClip::setData(std::span<const float> data, std::size_t offsetFrames) {
     // A voice may be reading the current samples on the audio thread.
     if (samples_.use_count() > 1) samples_ = std::make_shared<ClipSamples>(*samples_);
     std::span<float> samples = samples_->allForWriting();
-    std::copy(data.begin(), data.end(), samples.begin() + static_cast<std::ptrdiff_t>(offsetFrames * channels_));
+    std::copy(data.begin(), data.end(),
+              samples.begin() + static_cast<std::ptrdiff_t>(offsetFrames * channels_));
 }
 
 } // namespace perico

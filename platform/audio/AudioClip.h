@@ -18,12 +18,13 @@ namespace perico {
 // never reads memory that the main thread is changing. A long sound may be
 // streamed: its samples are decoded as they are first read (see ClipSamples).
 class AudioClip {
-public:
+  public:
     // Throws std::invalid_argument unless channels and frequency are positive and
     // the samples are a whole number of frames.
     AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
     // A streamed clip of `interleavedCount` samples (all channels), which the decoder gives on demand.
-    AudioClip(std::string name, int channels, int frequency, std::size_t interleavedCount, ClipSamples::Decoder decoder);
+    AudioClip(std::string name, int channels, int frequency, std::size_t interleavedCount,
+              ClipSamples::Decoder decoder);
 
     // A silent clip of the given length, as the microphone records into.
     static AudioClip silent(std::string name, std::size_t sampleCount, int channels, int frequency);
@@ -52,7 +53,7 @@ public:
     void getData(std::span<float> out, std::size_t offsetFrames) const;
     void setData(std::span<const float> data, std::size_t offsetFrames);
 
-private:
+  private:
     void checkShape() const;
     void checkRange(std::size_t count, std::size_t offsetFrames) const;
 

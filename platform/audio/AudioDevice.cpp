@@ -9,7 +9,8 @@ AudioDevice::AudioDevice(AudioMixer& mixer, Log& log) : mixer_(mixer), log_(log)
     log_.warning(std::string("no sound device (") + SDL_GetError() + "); using the silent driver");
     useDummyDriver();
     if (open()) return;
-    log_.warning(std::string("no audio output at all (") + SDL_GetError() + "); sound follows the frame clock");
+    log_.warning(std::string("no audio output at all (") + SDL_GetError() +
+                 "); sound follows the frame clock");
 }
 
 AudioDevice::~AudioDevice() {

@@ -18,7 +18,7 @@ class Log;
 // first (SDL_Init with SDL_INIT_AUDIO) keeps the failing driver alive and defeats
 // the fallback. Must be destroyed before the mixer it feeds.
 class AudioDevice {
-public:
+  public:
     static constexpr int bufferFrames = 512;
 
     AudioDevice(AudioMixer& mixer, Log& log);
@@ -34,7 +34,7 @@ public:
     // device is pulling from it.
     void advance(double seconds);
 
-private:
+  private:
     static void pull(void* self, Uint8* stream, int length);
     bool open();
     void useDummyDriver();

@@ -10,7 +10,7 @@ namespace perico {
 // Ogg Vorbis, anything else WAV). The clip keeps the file as its source, which the
 // events file reports when it plays.
 class AudioFile {
-public:
+  public:
     // Throws AudioFileError when the file cannot be read.
     static AudioClip load(const std::filesystem::path& path);
 };

@@ -7,7 +7,8 @@ namespace perico {
 
 namespace {
 auto byId(std::vector<std::pair<AudioMixer::VoiceId, MixerVoice>>& voices, AudioMixer::VoiceId id) {
-    return std::lower_bound(voices.begin(), voices.end(), id, [](const auto& entry, auto key) { return entry.first < key; });
+    return std::lower_bound(voices.begin(), voices.end(), id,
+                            [](const auto& entry, auto key) { return entry.first < key; });
 }
 } // namespace
 
@@ -29,10 +30,11 @@ MixerVoice* AudioMixer::find(VoiceId voice) {
     return found != voices_.end() && found->first == voice ? &found->second : nullptr;
 }
 
-const MixerVoice* AudioMixer::find(VoiceId voice) const { return const_cast<AudioMixer*>(this)->find(voice); }
+const MixerVoice* AudioMixer::find(VoiceId voice) const {
+    return const_cast<AudioMixer*>(this)->find(voice);
+}
 
-template <class Change>
-void AudioMixer::change(VoiceId voice, Change change) {
+template <class Change> void AudioMixer::change(VoiceId voice, Change change) {
     std::lock_guard lock(mutex_);
     if (MixerVoice* found = find(voice)) change(*found);
 }
@@ -85,13 +87,14 @@ bool AudioMixer::isPaused(VoiceId voice) const {
 
 std::size_t AudioMixer::playingCount() const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(
-        std::count_if(voices_.begin(), voices_.end(), [](const auto& entry) { return entry.second.isPlaying(); }));
+    return static_cast<std::size_t>(std::count_if(
+        voices_.begin(), voices_.end(), [](const auto& entry) { return entry.second.isPlaying(); }));
 }
 
 void AudioMixer::setGroupVolume(AudioGroup group, float volume) {
     std::lock_guard lock(mutex_);
-    groupVolumes_[static_cast<std::size_t>(group)] = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    groupVolumes_[static_cast<std::size_t>(group)] =
+        std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }
 
 float AudioMixer::groupVolume(AudioGroup group) const {
@@ -103,8 +106,10 @@ void AudioMixer::render(float* out, std::size_t frames) {
     std::fill(out, out + frames * channels, 0.0f);
     std::lock_guard lock(mutex_);
     for (auto& entry : voices_)
-        entry.second.mix(out, frames, sampleRate, groupVolumes_[static_cast<std::size_t>(entry.second.group())]);
-    for (std::size_t i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+        entry.second.mix(out, frames, sampleRate,
+                         groupVolumes_[static_cast<std::size_t>(entry.second.group())]);
+    for (std::size_t i = 0; i < frames * channels; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
     if (tapped_) keep(out, frames);
 }
 
@@ -118,7 +123,8 @@ void AudioMixer::advance(double seconds) {
     std::unique_lock lock(mutex_);
     auto frames = static_cast<std::size_t>(clock_.framesFor(seconds));
     if (!tapped_) {
-        for (auto& entry : voices_) entry.second.mix(nullptr, frames, sampleRate);
+        for (auto& entry : voices_)
+            entry.second.mix(nullptr, frames, sampleRate);
         return;
     }
     lock.unlock();

@@ -18,7 +18,7 @@ namespace perico {
 // positions then move by exactly as many output frames as that time holds. The
 // lock inside makes the two threads safe; the rest of the engine is single-threaded.
 class AudioMixer {
-public:
+  public:
     static constexpr int sampleRate = 44100;
     static constexpr int channels = 2;
     using VoiceId = std::uint32_t;
@@ -57,11 +57,10 @@ public:
     // Moves what was kept into `out` (interleaved stereo at sampleRate).
     void takeTapped(std::vector<float>& out);
 
-private:
+  private:
     MixerVoice* find(VoiceId voice);
     const MixerVoice* find(VoiceId voice) const;
-    template <class Change>
-    void change(VoiceId voice, Change change);
+    template <class Change> void change(VoiceId voice, Change change);
     void keep(const float* out, std::size_t frames);
 
     mutable std::mutex mutex_;

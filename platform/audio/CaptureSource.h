@@ -7,7 +7,7 @@ namespace perico {
 // Where the microphone's samples come from: the SDL capture device in the window
 // host; a WAV file or a tone in the headless host. Samples are mono floats.
 class CaptureSource {
-public:
+  public:
     virtual ~CaptureSource() = default;
 
     // Starts delivering at `frequency` samples per second; false when it cannot

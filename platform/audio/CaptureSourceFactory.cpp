@@ -23,7 +23,8 @@ double toneHertz(std::string_view text) {
 
 std::unique_ptr<CaptureSource> CaptureSourceFactory::fromFlag(std::string_view text) {
     constexpr std::string_view tone = "tone:";
-    if (text.starts_with(tone)) return std::make_unique<ToneCaptureSource>(toneHertz(text.substr(tone.size())));
+    if (text.starts_with(tone))
+        return std::make_unique<ToneCaptureSource>(toneHertz(text.substr(tone.size())));
     if (text.empty()) throw std::invalid_argument("--mic expects a WAV file or tone:HZ");
     return std::make_unique<WavCaptureSource>(WavFile::load(std::filesystem::path(text)));
 }

@@ -11,7 +11,7 @@ namespace perico {
 // tone of 440 Hz, anything else is the path of a WAV file (loaded now, so a bad
 // file is reported at start-up). Throws std::invalid_argument or WavError.
 class CaptureSourceFactory {
-public:
+  public:
     static std::unique_ptr<CaptureSource> fromFlag(std::string_view text);
 };
 

@@ -8,7 +8,8 @@ ClipSamples::ClipSamples(std::vector<float> samples)
     : size_(samples.size()), whole_(std::move(samples)), data_(whole_.data()), decoded_(size_) {}
 
 ClipSamples::ClipSamples(std::size_t size, Decoder decoder)
-    : size_(size), streamed_(new float[size]), data_(streamed_.get()), decoded_(0), decoder_(std::move(decoder)) {}
+    : size_(size), streamed_(new float[size]), data_(streamed_.get()), decoded_(0),
+      decoder_(std::move(decoder)) {}
 
 ClipSamples::ClipSamples(const ClipSamples& other) : ClipSamples(std::vector<float>(other.size_)) {
     std::span<const float> samples = other.all();

@@ -15,7 +15,7 @@ namespace perico {
 // and then only as far as it has played. The decoded part is always a prefix;
 // ensure() may be called from any thread (the mixer's and the main one).
 class ClipSamples {
-public:
+  public:
     // Fills out with the samples from `first` on.
     using Decoder = std::function<void(std::size_t first, std::span<float> out)>;
     // Samples decoded at a time: a few milliseconds of sound, far less than a mixer's buffer takes to play.
@@ -37,7 +37,7 @@ public:
     std::span<const float> all() const;
     std::span<float> allForWriting();
 
-private:
+  private:
     std::size_t size_;
     std::vector<float> whole_;
     // A streamed clip's buffer, left uninitialised: its pages are touched only as it is decoded.

@@ -9,7 +9,7 @@ namespace perico {
 // running total of seconds is rounded, not each step, so 60 steps of 1/60 s at
 // 44100 Hz give exactly 44100 frames.
 class FrameCounter {
-public:
+  public:
     explicit FrameCounter(int rate) : rate_(rate) {}
 
     std::int64_t framesFor(double seconds) {
@@ -23,7 +23,7 @@ public:
 
     int rate() const { return rate_; }
 
-private:
+  private:
     int rate_;
     double seconds_ = 0;
     std::int64_t frames_ = 0;

@@ -16,7 +16,7 @@ class Microphone;
 // mixer keeps what it plays as the echo's reference, and each frame both go
 // through a VoiceListener. Nothing is kept but the few windows in flight.
 class Listening {
-public:
+  public:
     using DetectorMaker = std::function<std::unique_ptr<VoiceDetector>()>;
 
     // The detector is libspeexdsp's unless a host installs its own.
@@ -33,7 +33,7 @@ public:
     // A voice in this frame's windows.
     bool heard() const { return heard_; }
 
-private:
+  private:
     DetectorMaker maker_;
     std::unique_ptr<VoiceListener> listener_;
     Microphone* microphone_ = nullptr;

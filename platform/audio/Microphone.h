@@ -14,7 +14,7 @@ namespace perico {
 // host calls advance() once a frame with the frame time; everything happens on
 // the main thread.
 class Microphone {
-public:
+  public:
     static constexpr int defaultFrequency = 44100;
     static constexpr int longestSeconds = 3600;
 
@@ -40,7 +40,7 @@ public:
 
     void advance(double seconds);
 
-private:
+  private:
     std::unique_ptr<CaptureSource> source_;
     std::shared_ptr<AudioClip> clip_;
     std::vector<float> captured_;

@@ -36,7 +36,9 @@ void MixerVoice::resume() {
     if (state_ == State::Paused) state_ = State::Playing;
 }
 
-void MixerVoice::setVolume(float volume) { volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
+void MixerVoice::setVolume(float volume) {
+    volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
 
 void MixerVoice::setPitch(float pitch) {
     pitch_ = std::isfinite(pitch) ? std::clamp(pitch, -maxPitch, maxPitch) : 0.0f;

@@ -12,7 +12,7 @@ namespace perico {
 // and the player's settings. Linear resampling; a negative pitch plays backwards.
 // Not thread-safe by itself: the mixer's lock guards it.
 class MixerVoice {
-public:
+  public:
     // Far beyond any audible use; keeps every reading position a valid frame number.
     static constexpr float maxPitch = 1000.0f;
 
@@ -42,7 +42,7 @@ public:
     // on, exactly as far.
     void mix(float* out, std::size_t frames, int outputRate, float gain = 1);
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
 
     void decodeAhead(std::size_t frames, double step) const;

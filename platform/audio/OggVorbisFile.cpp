@@ -36,7 +36,8 @@ using Vorbis = std::unique_ptr<stb_vorbis, CloseVorbis>;
 
 std::uint32_t le32(std::span<const std::byte> bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value |= std::to_integer<std::uint32_t>(bytes[at + i]) << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= std::to_integer<std::uint32_t>(bytes[at + i]) << (8 * i);
     return value;
 }
 
@@ -46,7 +47,8 @@ constexpr std::array<std::uint32_t, 256> oggCrcTable = [] {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t crc = i << 24;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
         table[i] = crc;
     }
     return table;
@@ -79,10 +81,12 @@ void checkPages(std::span<const std::byte> bytes, const std::string& name) {
         std::size_t segments = std::to_integer<std::size_t>(view[26]);
         if (view.size() < header + segments) fail(name, "a page cut short at byte " + std::to_string(at));
         std::size_t body = 0;
-        for (std::size_t i = 0; i < segments; ++i) body += std::to_integer<std::size_t>(view[header + i]);
+        for (std::size_t i = 0; i < segments; ++i)
+            body += std::to_integer<std::size_t>(view[header + i]);
         std::size_t length = header + segments + body;
         if (view.size() < length) fail(name, "a page cut short at byte " + std::to_string(at));
-        if (oggCrc(view.first(length)) != le32(view, 22)) fail(name, "a damaged page at byte " + std::to_string(at));
+        if (oggCrc(view.first(length)) != le32(view, 22))
+            fail(name, "a damaged page at byte " + std::to_string(at));
         at += length;
     }
 }
@@ -99,17 +103,19 @@ Vorbis open(std::span<const std::byte> bytes, const std::string& name) {
 struct Shape {
     int channels;
     int rate;
-    std::size_t samples;   // interleaved, all channels
+    std::size_t samples; // interleaved, all channels
 };
 
 Shape shapeOf(stb_vorbis* vorbis, const std::string& name) {
     stb_vorbis_info info = stb_vorbis_get_info(vorbis);
-    if (info.channels < 1 || info.channels > mostChannels) fail(name, std::to_string(info.channels) + " channels");
+    if (info.channels < 1 || info.channels > mostChannels)
+        fail(name, std::to_string(info.channels) + " channels");
     if (info.sample_rate < 1 || info.sample_rate > fastestRate)
         fail(name, "frame rate " + std::to_string(info.sample_rate));
     unsigned int frames = stb_vorbis_stream_length_in_samples(vorbis);
     if (frames == 0 || frames == UINT_MAX) fail(name, "no length (a damaged last page)");
-    if (frames / info.sample_rate > longestSeconds) fail(name, std::to_string(frames) + " frames is too long");
+    if (frames / info.sample_rate > longestSeconds)
+        fail(name, std::to_string(frames) + " frames is too long");
     // The length seek leaves the stream at its end.
     if (!stb_vorbis_seek_start(vorbis)) fail(name, "cannot go back to its start");
     return {info.channels, static_cast<int>(info.sample_rate),
@@ -131,7 +137,7 @@ void decodeInto(stb_vorbis* vorbis, int channels, std::span<float> out) {
 // Decodes in order, opening the stream at the first block and closing it with the
 // decoder: a clip that is loaded but never played holds only its bytes.
 class StreamDecoder {
-public:
+  public:
     StreamDecoder(Bytes bytes, std::string name, Shape shape)
         : bytes_(std::move(bytes)), name_(std::move(name)), shape_(shape) {}
 
@@ -150,7 +156,7 @@ public:
         next_ = first + out.size();
     }
 
-private:
+  private:
     Bytes bytes_;
     std::string name_;
     Shape shape_;

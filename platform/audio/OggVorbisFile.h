@@ -15,7 +15,7 @@ namespace perico {
 // as it is loaded. A damaged file raises AudioFileError; a stream whose audio
 // breaks off ends in silence.
 class OggVorbisFile {
-public:
+  public:
     // The whole stream, decoded now. A pure function of the bytes, so that a fuzz
     // target can drive it.
     static AudioClip decode(std::span<const std::byte> bytes, std::string name);

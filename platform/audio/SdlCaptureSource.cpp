@@ -2,7 +2,9 @@
 
 namespace perico {
 
-SdlCaptureSource::~SdlCaptureSource() { close(); }
+SdlCaptureSource::~SdlCaptureSource() {
+    close();
+}
 
 bool SdlCaptureSource::open(int frequency) {
     close();

@@ -10,7 +10,7 @@ namespace perico {
 // are queued by SDL's thread and taken on the main thread, so the microphone
 // clip is only ever touched by the main thread.
 class SdlCaptureSource : public CaptureSource {
-public:
+  public:
     SdlCaptureSource() = default;
     ~SdlCaptureSource() override;
     SdlCaptureSource(const SdlCaptureSource&) = delete;
@@ -23,7 +23,7 @@ public:
     // the system lets this app record.
     bool available() override;
 
-private:
+  private:
     SDL_AudioDeviceID device_ = 0;
     bool subsystem_ = false;
 };

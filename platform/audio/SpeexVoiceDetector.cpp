@@ -34,12 +34,12 @@ constexpr double echoLeft = 0.5;
 constexpr double playedPower = 1e-6;
 double power(std::span<const float> samples) {
     double sum = 0;
-    for (float s : samples) sum += static_cast<double>(s) * s;
+    for (float s : samples)
+        sum += static_cast<double>(s) * s;
     return samples.empty() ? 0 : sum / static_cast<double>(samples.size());
 }
 
-template <class Window>
-double power(const Window& pcm) {
+template <class Window> double power(const Window& pcm) {
     double sum = 0;
     for (auto s : pcm) {
         double v = s / 32768.0;
@@ -49,9 +49,13 @@ double power(const Window& pcm) {
 }
 } // namespace
 
-SpeexVoiceDetector::SpeexVoiceDetector() { open(); }
+SpeexVoiceDetector::SpeexVoiceDetector() {
+    open();
+}
 
-SpeexVoiceDetector::~SpeexVoiceDetector() { close(); }
+SpeexVoiceDetector::~SpeexVoiceDetector() {
+    close();
+}
 
 void SpeexVoiceDetector::open() {
     echo_ = speex_echo_state_init(windowSamples, echoTailSamples);
@@ -114,8 +118,10 @@ bool SpeexVoiceDetector::window(std::span<const float> capture, std::span<const 
         return false;
     }
     voicedRun_ = voiced ? voicedRun_ + 1 : 0;
-    if (voicedRun_ >= voicedToStart) hold_ = holdWindows;
-    else if (hold_ > 0 && !voiced) --hold_;
+    if (voicedRun_ >= voicedToStart)
+        hold_ = holdWindows;
+    else if (hold_ > 0 && !voiced)
+        --hold_;
     return hold_ > 0;
 }
 

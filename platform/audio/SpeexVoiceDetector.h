@@ -3,8 +3,8 @@
 #include "platform/audio/VoiceDetector.h"
 
 #include <array>
-#include <deque>
 #include <cstdint>
+#include <deque>
 
 struct SpeexEchoState_;
 struct SpeexPreprocessState_;
@@ -17,7 +17,7 @@ namespace perico {
 // up for a few windows. While the speakers play (and a short echo tail after),
 // nothing counts: the app's own voice is never taken for the child.
 class SpeexVoiceDetector : public VoiceDetector {
-public:
+  public:
     SpeexVoiceDetector();
     ~SpeexVoiceDetector() override;
     SpeexVoiceDetector(const SpeexVoiceDetector&) = delete;
@@ -26,7 +26,7 @@ public:
     bool window(std::span<const float> capture, std::span<const float> played) override;
     void reset() override;
 
-private:
+  private:
     using Window = std::array<std::int16_t, windowSamples>;
     static void toPcm(std::span<const float> from, Window& to);
     void open();

@@ -7,7 +7,8 @@
 namespace perico {
 
 ToneCaptureSource::ToneCaptureSource(double hertz, float amplitude) : hertz_(hertz), amplitude_(amplitude) {
-    if (!(hertz > 0) || !std::isfinite(hertz)) throw std::invalid_argument("a tone needs a positive frequency");
+    if (!(hertz > 0) || !std::isfinite(hertz))
+        throw std::invalid_argument("a tone needs a positive frequency");
 }
 
 bool ToneCaptureSource::open(int frequency) {

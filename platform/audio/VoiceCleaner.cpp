@@ -20,17 +20,19 @@ constexpr std::size_t leadWindows = 50;
 
 double power(std::span<const float> samples) {
     double sum = 0;
-    for (float s : samples) sum += static_cast<double>(s) * s;
+    for (float s : samples)
+        sum += static_cast<double>(s) * s;
     return samples.empty() ? 0 : sum / static_cast<double>(samples.size());
 }
 
 std::vector<float> atDetectorRate(std::span<const float> mono, int frequency) {
     int error = 0;
-    SpeexResamplerState* resampler = speex_resampler_init(1, static_cast<spx_uint32_t>(frequency),
-                                                          VoiceDetector::frequency, 3, &error);
+    SpeexResamplerState* resampler =
+        speex_resampler_init(1, static_cast<spx_uint32_t>(frequency), VoiceDetector::frequency, 3, &error);
     if (!resampler) throw std::bad_alloc();
     auto in = static_cast<spx_uint32_t>(mono.size());
-    auto out = static_cast<spx_uint32_t>(mono.size() * VoiceDetector::frequency / static_cast<std::size_t>(frequency) + 16);
+    auto out = static_cast<spx_uint32_t>(
+        mono.size() * VoiceDetector::frequency / static_cast<std::size_t>(frequency) + 16);
     std::vector<float> resampled(out);
     speex_resampler_process_float(resampler, 0, mono.data(), &in, resampled.data(), &out);
     speex_resampler_destroy(resampler);
@@ -55,12 +57,15 @@ std::vector<bool> VoiceCleaner::voicedWindows(std::span<const float> mono, int f
     std::span<const float> all(samples);
     std::size_t quietest = 0;
     for (std::size_t w = 1; w < windows; ++w)
-        if (power(all.subspan(w * window, window)) < power(all.subspan(quietest * window, window))) quietest = w;
+        if (power(all.subspan(w * window, window)) < power(all.subspan(quietest * window, window)))
+            quietest = w;
     SpeexVoiceDetector detector;
     const std::vector<float> speakers(window, 0.0f);
-    for (std::size_t i = 0; i < leadWindows; ++i) detector.window(all.subspan(quietest * window, window), speakers);
+    for (std::size_t i = 0; i < leadWindows; ++i)
+        detector.window(all.subspan(quietest * window, window), speakers);
     std::vector<bool> voiced(windows);
-    for (std::size_t w = 0; w < windows; ++w) voiced[w] = detector.window(all.subspan(w * window, window), speakers);
+    for (std::size_t w = 0; w < windows; ++w)
+        voiced[w] = detector.window(all.subspan(w * window, window), speakers);
     return voiced;
 }
 
@@ -76,7 +81,8 @@ std::vector<float> VoiceCleaner::denoised(std::span<const float> mono, int frequ
         for (std::size_t i = 0; i < frame; ++i)
             pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(out[at + i], -1.0f, 1.0f) * 32767.0f));
         speex_preprocess_run(state, pcm.data());
-        for (std::size_t i = 0; i < frame; ++i) out[at + i] = static_cast<float>(pcm[i]) / 32767.0f;
+        for (std::size_t i = 0; i < frame; ++i)
+            out[at + i] = static_cast<float>(pcm[i]) / 32767.0f;
     }
     speex_preprocess_state_destroy(state);
     return out;
@@ -99,9 +105,11 @@ std::optional<std::vector<float>> VoiceCleaner::clean(std::span<const float> tak
     clean = std::vector<float>(clean.begin() + static_cast<std::ptrdiff_t>(from),
                                clean.begin() + static_cast<std::ptrdiff_t>(to));
     float loudest = 0;
-    for (float s : clean) loudest = std::max(loudest, std::abs(s));
+    for (float s : clean)
+        loudest = std::max(loudest, std::abs(s));
     if (loudest <= 0) return std::nullopt;
-    for (float& s : clean) s *= peak / loudest;
+    for (float& s : clean)
+        s *= peak / loudest;
     return clean;
 }
 

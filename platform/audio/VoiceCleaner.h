@@ -12,7 +12,7 @@ namespace perico {
 // at any rate in (beyond full scale clamped, NaN as silence), the same rate out; none
 // when there is no voice in it at all.
 class VoiceCleaner {
-public:
+  public:
     static constexpr float peak = 0.891f; // -1 dBFS
     // Kept around the voice, so that a soft start or end is not cut.
     static constexpr double before = 0.1;
@@ -20,7 +20,7 @@ public:
 
     static std::optional<std::vector<float>> clean(std::span<const float> take, int frequency);
 
-private:
+  private:
     static std::vector<bool> voicedWindows(std::span<const float> mono, int frequency);
     static std::vector<float> denoised(std::span<const float> mono, int frequency);
 };

@@ -8,7 +8,7 @@ namespace perico {
 // speakers played over the same window (the echo's reference), both mono at
 // `frequency`. Behind this interface so a host may bring its own (the browser's).
 class VoiceDetector {
-public:
+  public:
     static constexpr int frequency = 16000;
     static constexpr int windowSamples = 320; // 20 ms
 

@@ -17,7 +17,8 @@ constexpr std::size_t capturedWaiting = 4 * window;
 constexpr int resamplerQuality = 3; // speexdsp's speech-grade setting, cheap enough per frame
 
 void dropFront(std::vector<float>& samples, std::size_t count) {
-    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(std::min(count, samples.size())));
+    samples.erase(samples.begin(),
+                  samples.begin() + static_cast<std::ptrdiff_t>(std::min(count, samples.size())));
 }
 } // namespace
 
@@ -41,9 +42,11 @@ void VoiceListener::addPlayed(std::span<const float> stereo, int frequency) {
     }
     std::size_t frames = stereo.size() / 2;
     mono_.resize(frames);
-    for (std::size_t i = 0; i < frames; ++i) mono_[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
+    for (std::size_t i = 0; i < frames; ++i)
+        mono_[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
     std::size_t at = played_.size();
-    auto out = static_cast<spx_uint32_t>(frames * VoiceDetector::frequency / static_cast<std::size_t>(frequency) + 2);
+    auto out = static_cast<spx_uint32_t>(
+        frames * VoiceDetector::frequency / static_cast<std::size_t>(frequency) + 2);
     played_.resize(at + out);
     auto in = static_cast<spx_uint32_t>(frames);
     speex_resampler_process_float(resampler_, 0, mono_.data(), &in, played_.data() + at, &out);

@@ -17,7 +17,7 @@ namespace perico {
 // every whole window goes to the detector. The detector is any VoiceDetector, so
 // a host may bring its own.
 class VoiceListener {
-public:
+  public:
     explicit VoiceListener(std::unique_ptr<VoiceDetector> detector);
     ~VoiceListener();
     VoiceListener(const VoiceListener&) = delete;
@@ -30,7 +30,7 @@ public:
     bool hearing() const { return hearing_; }
     void reset();
 
-private:
+  private:
     std::unique_ptr<VoiceDetector> detector_;
     SpeexResamplerState_* resampler_ = nullptr;
     int playedFrequency_ = 0;

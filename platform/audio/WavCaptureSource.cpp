@@ -9,7 +9,8 @@ bool WavCaptureSource::open(int frequency) {
     double ratio = static_cast<double>(clip_.frequency()) / frequency;
     auto count = static_cast<std::size_t>(std::floor(static_cast<double>(clip_.sampleCount()) / ratio));
     samples_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) samples_[i] = resampledAt(static_cast<double>(i) * ratio);
+    for (std::size_t i = 0; i < count; ++i)
+        samples_[i] = resampledAt(static_cast<double>(i) * ratio);
     counter_ = FrameCounter(frequency);
     next_ = 0;
     return true;
@@ -29,7 +30,8 @@ float WavCaptureSource::monoAt(std::size_t frame) const {
     auto channels = static_cast<std::size_t>(clip_.channels());
     std::span<const float> frameSamples = clip_.samples().subspan(frame * channels, channels);
     float sum = 0;
-    for (float sample : frameSamples) sum += sample;
+    for (float sample : frameSamples)
+        sum += sample;
     return sum / static_cast<float>(channels);
 }
 

@@ -13,14 +13,14 @@ namespace perico {
 // clip, mixed to mono and resampled to the capture rate, then silence. Each
 // capture starts again from the clip's start.
 class WavCaptureSource : public CaptureSource {
-public:
+  public:
     explicit WavCaptureSource(AudioClip clip) : clip_(std::move(clip)) {}
 
     bool open(int frequency) override;
     void close() override {}
     void read(double seconds, std::vector<float>& out) override;
 
-private:
+  private:
     float monoAt(std::size_t frame) const;
     float resampledAt(double position) const;
 

@@ -1,8 +1,8 @@
 #include "platform/audio/WavFile.h"
 
 #include "platform/audio/WavError.h"
-#include "platform/math/BitCast.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/math/BitCast.h"
 
 #include <algorithm>
 #include <array>
@@ -56,12 +56,14 @@ std::string tagAt(std::span<const std::byte> bytes, std::size_t at) {
 std::uint16_t extensibleTag(std::span<const std::byte> chunk, const std::string& name) {
     if (chunk.size() < 40) fail(name, "extensible fmt chunk of " + std::to_string(chunk.size()) + " bytes");
     for (std::size_t i = 0; i < subFormatTail.size(); ++i)
-        if (std::to_integer<std::uint8_t>(chunk[26 + i]) != subFormatTail[i]) fail(name, "unknown sub-format");
+        if (std::to_integer<std::uint8_t>(chunk[26 + i]) != subFormatTail[i])
+            fail(name, "unknown sub-format");
     return static_cast<std::uint16_t>(le(chunk, 24, 2));
 }
 
 Format parseFormat(std::span<const std::byte> chunk, const std::string& name) {
-    if (chunk.size() < 16) fail(name, "fmt chunk of " + std::to_string(chunk.size()) + " bytes, at least 16 needed");
+    if (chunk.size() < 16)
+        fail(name, "fmt chunk of " + std::to_string(chunk.size()) + " bytes, at least 16 needed");
     auto tag = static_cast<std::uint16_t>(le(chunk, 0, 2));
     if (tag == formatExtensible) tag = extensibleTag(chunk, name);
     int channels = static_cast<int>(le(chunk, 2, 2));
@@ -73,12 +75,13 @@ Format parseFormat(std::span<const std::byte> chunk, const std::string& name) {
     bool pcm = tag == formatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     bool ieee = tag == formatFloat && bits == 32;
     if (!pcm && !ieee)
-        fail(name, "unsupported encoding (format " + std::to_string(tag) + ", " + std::to_string(bits) + " bits)");
+        fail(name,
+             "unsupported encoding (format " + std::to_string(tag) + ", " + std::to_string(bits) + " bits)");
     if (channels < 1) fail(name, "no channels");
     if (rate < 1 || rate > INT_MAX) fail(name, "frame rate " + std::to_string(rate));
     if (blockAlign != static_cast<std::size_t>(channels) * static_cast<std::size_t>(bits / 8))
-        fail(name, "frame size " + std::to_string(blockAlign) + " does not match " + std::to_string(channels) +
-                       " channels of " + std::to_string(bits) + " bits");
+        fail(name, "frame size " + std::to_string(blockAlign) + " does not match " +
+                       std::to_string(channels) + " channels of " + std::to_string(bits) + " bits");
     if (std::uint64_t{byteRate} != std::uint64_t{rate} * blockAlign)
         fail(name, "byte rate " + std::to_string(byteRate) + " does not match the frame rate and size");
     return {tag, channels, static_cast<int>(rate), bits, blockAlign};
@@ -96,13 +99,16 @@ float sampleAt(std::span<const std::byte> data, std::size_t at, const Format& fo
     }
     default:
         if (format.tag == formatFloat) return bitCast<float>(le(data, at, 4));
-        return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(le(data, at, 4))) / 2147483648.0);
+        return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(le(data, at, 4))) /
+                                  2147483648.0);
     }
 }
 
-void decodeInto(std::span<const std::byte> data, const Format& format, std::size_t first, std::span<float> out) {
+void decodeInto(std::span<const std::byte> data, const Format& format, std::size_t first,
+                std::span<float> out) {
     std::size_t width = static_cast<std::size_t>(format.bits / 8);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = sampleAt(data, (first + i) * width, format);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = sampleAt(data, (first + i) * width, format);
 }
 
 // A trailing partial frame is dropped: the recordings declare two-sample frames
@@ -111,7 +117,8 @@ std::size_t sampleCountOf(std::span<const std::byte> data, const Format& format)
     return data.size() / format.blockAlign * static_cast<std::size_t>(format.channels);
 }
 
-std::vector<float> decodeSamples(std::span<const std::byte> data, const Format& format, const std::string& name) {
+std::vector<float> decodeSamples(std::span<const std::byte> data, const Format& format,
+                                 const std::string& name) {
     std::vector<float> samples(sampleCountOf(data, format));
     decodeInto(data, format, 0, samples);
     for (std::size_t i = 0; i < samples.size(); ++i)
@@ -125,7 +132,8 @@ struct Parsed {
 };
 
 Parsed parse(std::span<const std::byte> bytes, const std::string& name) {
-    if (bytes.size() < 12) fail(name, "too short for a RIFF header (" + std::to_string(bytes.size()) + " bytes)");
+    if (bytes.size() < 12)
+        fail(name, "too short for a RIFF header (" + std::to_string(bytes.size()) + " bytes)");
     if (tagAt(bytes, 0) != "RIFF" || tagAt(bytes, 8) != "WAVE") fail(name, "not a RIFF/WAVE file");
     std::uint64_t end = 8 + std::uint64_t{le(bytes, 4, 4)};
     if (end < 12) fail(name, "RIFF size " + std::to_string(end - 8) + " is too small");
@@ -142,8 +150,9 @@ Parsed parse(std::span<const std::byte> bytes, const std::string& name) {
         std::uint64_t size = le(bytes, at + 4, 4);
         std::uint64_t body = at + 8;
         if (size > end - body)
-            fail(name, "chunk '" + id + "' at offset " + std::to_string(at) + " declares " + std::to_string(size) +
-                           " bytes but only " + std::to_string(end - body) + " remain");
+            fail(name, "chunk '" + id + "' at offset " + std::to_string(at) + " declares " +
+                           std::to_string(size) + " bytes but only " + std::to_string(end - body) +
+                           " remain");
         auto chunk = bytes.subspan(body, size);
         if (id == "fmt ") {
             if (format) fail(name, "a second fmt chunk at offset " + std::to_string(at));
@@ -161,11 +170,13 @@ Parsed parse(std::span<const std::byte> bytes, const std::string& name) {
 }
 
 void put(std::vector<std::byte>& out, std::uint32_t value, std::size_t width) {
-    for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
+    for (std::size_t i = 0; i < width; ++i)
+        out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
 }
 
 void putTag(std::vector<std::byte>& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::byte>(tag[i]));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::byte>(tag[i]));
 }
 
 std::int16_t toPcm16(float sample) {
@@ -200,10 +211,10 @@ AudioClip WavFile::load(const std::filesystem::path& path) {
     Parsed parsed = parse(*raw, name);
     // Integer samples are always finite, so nothing of such a file can fail once it
     // is parsed: a long one is decoded as it plays instead of before the first frame.
-    if (parsed.format.tag == formatFloat || parsed.data.size() < streamedFrom) return wholeClip(parsed, std::move(name));
-    auto decoder = [raw, data = parsed.data, format = parsed.format](std::size_t first, std::span<float> out) {
-        decodeInto(data, format, first, out);
-    };
+    if (parsed.format.tag == formatFloat || parsed.data.size() < streamedFrom)
+        return wholeClip(parsed, std::move(name));
+    auto decoder = [raw, data = parsed.data, format = parsed.format](
+                       std::size_t first, std::span<float> out) { decodeInto(data, format, first, out); };
     return AudioClip(std::move(name), parsed.format.channels, parsed.format.rate,
                      sampleCountOf(parsed.data, parsed.format), decoder);
 }
@@ -240,7 +251,8 @@ std::vector<std::byte> WavFile::encodePcm16(const AudioClip& clip) {
     put(out, 16, 2);
     putTag(out, "data");
     put(out, static_cast<std::uint32_t>(dataBytes), 4);
-    for (float sample : samples) put(out, static_cast<std::uint16_t>(toPcm16(sample)), 2);
+    for (float sample : samples)
+        put(out, static_cast<std::uint16_t>(toPcm16(sample)), 2);
     return out;
 }
 

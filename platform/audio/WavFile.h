@@ -17,7 +17,7 @@ namespace perico {
 // bytes given. A data chunk that is not a whole number of frames loses only its
 // last partial frame. The writer writes 16-bit PCM.
 class WavFile {
-public:
+  public:
     // A pure function of the bytes, so that a fuzz target can drive it.
     static AudioClip decode(std::span<const std::byte> bytes, std::string name);
     // Data chunks of integer samples from this size on are streamed by load().

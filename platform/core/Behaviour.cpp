@@ -1,7 +1,7 @@
 #include "platform/core/Behaviour.h"
 
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/services/Clock.h"
 
 namespace perico {
 
@@ -13,13 +13,21 @@ void Behaviour::invoke(const std::string& name, float seconds) {
     engine().delayedCalls().schedule(*this, name, engine().clock().time() + seconds);
 }
 
-void Behaviour::cancelInvoke(const std::string& name) { engine().delayedCalls().cancel(*this, name); }
+void Behaviour::cancelInvoke(const std::string& name) {
+    engine().delayedCalls().cancel(*this, name);
+}
 
-void Behaviour::cancelInvoke() { engine().delayedCalls().cancelAll(*this); }
+void Behaviour::cancelInvoke() {
+    engine().delayedCalls().cancelAll(*this);
+}
 
-bool Behaviour::isInvoking(const std::string& name) const { return engine().delayedCalls().isPending(*this, name); }
+bool Behaviour::isInvoking(const std::string& name) const {
+    return engine().delayedCalls().isPending(*this, name);
+}
 
-bool Behaviour::isInvoking() const { return engine().delayedCalls().isPending(*this); }
+bool Behaviour::isInvoking() const {
+    return engine().delayedCalls().isPending(*this);
+}
 
 bool Behaviour::callNamed(const std::string& name) {
     auto found = calls_.find(name);
@@ -28,8 +36,12 @@ bool Behaviour::callNamed(const std::string& name) {
     return true;
 }
 
-double Behaviour::time() const { return engine().clock().time(); }
+double Behaviour::time() const {
+    return engine().clock().time();
+}
 
-float Behaviour::deltaTime() const { return engine().clock().deltaTime(); }
+float Behaviour::deltaTime() const {
+    return engine().clock().deltaTime();
+}
 
 } // namespace perico

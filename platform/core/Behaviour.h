@@ -14,7 +14,7 @@ class Clock;
 // named calls: a behaviour registers its operations by name, then
 // invoke("ShowNextSilaba", 1.5f) calls that operation 1.5 s later.
 class Behaviour : public Component {
-public:
+  public:
     // Schedules the operation registered under `name`. Several pending calls of
     // one name may coexist; they still fire while the object is inactive and end
     // with the object.
@@ -32,13 +32,12 @@ public:
     double time() const;
     float deltaTime() const;
 
-protected:
-    template <class T>
-    void registerCall(const std::string& name, void (T::*operation)()) {
+  protected:
+    template <class T> void registerCall(const std::string& name, void (T::*operation)()) {
         calls_[name] = [operation](Behaviour& self) { (static_cast<T&>(self).*operation)(); };
     }
 
-private:
+  private:
     // The table holds no pointer to this instance, so copies of a template keep working.
     std::map<std::string, std::function<void(Behaviour&)>> calls_;
 };

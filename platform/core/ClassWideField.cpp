@@ -15,12 +15,17 @@ std::vector<ClassWideField*>& fields() {
 
 } // namespace
 
-ClassWideField::ClassWideField() { fields().push_back(this); }
+ClassWideField::ClassWideField() {
+    fields().push_back(this);
+}
 
-ClassWideField::~ClassWideField() { std::erase(fields(), this); }
+ClassWideField::~ClassWideField() {
+    std::erase(fields(), this);
+}
 
 void ClassWideField::resetAll() {
-    for (ClassWideField* field : fields()) field->reset();
+    for (ClassWideField* field : fields())
+        field->reset();
 }
 
 } // namespace perico

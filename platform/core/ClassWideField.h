@@ -6,18 +6,18 @@ namespace perico {
 // one list on construction, so that a new run, or the next test case in the same
 // process, starts from the values a fresh process has.
 class ClassWideField {
-public:
+  public:
     // Puts every class-wide field back to its first value.
     static void resetAll();
 
     ClassWideField(const ClassWideField&) = delete;
     ClassWideField& operator=(const ClassWideField&) = delete;
 
-protected:
+  protected:
     ClassWideField();
     ~ClassWideField();
 
-private:
+  private:
     virtual void reset() = 0;
 };
 

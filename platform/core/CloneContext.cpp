@@ -4,7 +4,9 @@ namespace perico {
 
 thread_local CloneContext* CloneContext::active_ = nullptr;
 
-CloneContext::CloneContext() : previous_(active_) { active_ = this; }
+CloneContext::CloneContext() : previous_(active_) {
+    active_ = this;
+}
 
 CloneContext::~CloneContext() {
     if (active_ == this) active_ = previous_;
@@ -17,7 +19,8 @@ Tracked* CloneContext::copyOf(const Tracked* original) const {
 
 void CloneContext::finish() {
     active_ = previous_;
-    for (auto& fixup : fixups_) fixup(*this);
+    for (auto& fixup : fixups_)
+        fixup(*this);
     fixups_.clear();
 }
 

@@ -12,7 +12,7 @@ class Tracked;
 // noted here; once all copies exist, Refs that pointed inside the template are
 // pointed at the matching copies, so a copied card refers to its own text.
 class CloneContext {
-public:
+  public:
     CloneContext();
     ~CloneContext();
     CloneContext(const CloneContext&) = delete;
@@ -27,7 +27,7 @@ public:
     // Points the noted Refs at the copies and ends the context.
     void finish();
 
-private:
+  private:
     static thread_local CloneContext* active_;
     CloneContext* previous_;
     std::unordered_map<const Tracked*, Tracked*> copies_;

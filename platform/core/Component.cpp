@@ -10,15 +10,22 @@ namespace perico {
 
 // A copy is a fresh component: same settings, no lifecycle yet, no owner.
 Component::Component(const Component& other)
-    : Tracked(other), cloner_(other.cloner_), enabled_(other.enabled_), executionOrder_(other.executionOrder_) {}
+    : Tracked(other), cloner_(other.cloner_), enabled_(other.enabled_),
+      executionOrder_(other.executionOrder_) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::engine() const {
+    return owner_->engine();
+}
 
-const std::string& Component::objectName() const { return owner_->name(); }
+const std::string& Component::objectName() const {
+    return owner_->name();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
@@ -38,7 +45,8 @@ void Component::setExecutionOrder(int order) {
 std::string Component::className() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
     std::string name = status == 0 && readable ? readable.get() : mangled;
     if (name.starts_with("perico::")) name.erase(0, 8);
     return name;

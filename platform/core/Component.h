@@ -18,7 +18,7 @@ class Transform;
 // first frame, update/lateUpdate each frame, fixedUpdate each physics step, and
 // onDestroy when it goes. A component switched off gets no frame calls.
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     Component(const Component&);
     Component& operator=(const Component&) = delete;
@@ -50,7 +50,7 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
 
@@ -61,7 +61,7 @@ private:
     // Lifecycle bookkeeping, kept by the engine.
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;       // between onEnable and onDisable
+    bool live_ = false; // between onEnable and onDisable
     bool destroyed_ = false;
 };
 

@@ -14,7 +14,7 @@ class Behaviour;
 // Pending delayed named calls of every behaviour. Calls due in one frame run in
 // the order they were scheduled; a call whose behaviour is gone is dropped.
 class DelayedCalls {
-public:
+  public:
     void schedule(Behaviour& target, const std::string& name, double due);
     void cancel(const Behaviour& target, const std::string& name);
     void cancelAll(const Behaviour& target);
@@ -27,22 +27,20 @@ public:
 
     std::size_t size() const { return pending_.size(); }
 
-private:
+  private:
     struct Entry {
         Ref<Behaviour> target;
         std::string name;
         double due;
         std::uint64_t sequence;
-        bool done = false;   // ran or was cancelled while its frame's calls ran
+        bool done = false; // ran or was cancelled while its frame's calls ran
     };
     // Frame times are sums of 1/60; a call due "exactly" at a frame must not slip to the next.
     static constexpr double tolerance = 1e-7;
 
     void prune();
-    template <class Match>
-    void cancelWhere(Match match);
-    template <class Match>
-    bool anyWhere(Match match) const;
+    template <class Match> void cancelWhere(Match match);
+    template <class Match> bool anyWhere(Match match) const;
 
     std::vector<Entry> pending_;
     std::vector<Entry> running_;

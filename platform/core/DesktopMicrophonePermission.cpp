@@ -11,7 +11,9 @@ namespace perico {
 DesktopMicrophonePermission::DesktopMicrophonePermission(Platform& platform, std::string system)
     : platform_(platform), system_(std::move(system)) {}
 
-bool DesktopMicrophonePermission::granted() { return platform_.microphone().canCapture(); }
+bool DesktopMicrophonePermission::granted() {
+    return platform_.microphone().canCapture();
+}
 
 bool DesktopMicrophonePermission::openSettings() {
     std::optional<std::string> address = settingsAddress(system_);
@@ -29,6 +31,8 @@ std::optional<std::string> DesktopMicrophonePermission::settingsAddress(std::str
     return std::nullopt;
 }
 
-std::string DesktopMicrophonePermission::runningSystem() { return SDL_GetPlatform(); }
+std::string DesktopMicrophonePermission::runningSystem() {
+    return SDL_GetPlatform();
+}
 
 } // namespace perico

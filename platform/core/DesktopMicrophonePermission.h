@@ -15,7 +15,7 @@ class Platform;
 // for; the settings are the desktop's own sound or privacy page, opened through
 // the browser service as an address, where the system has one.
 class DesktopMicrophonePermission : public MicrophonePermission {
-public:
+  public:
     // `system` is the name SDL gives the running system ("Windows", "Mac OS X", "Linux").
     DesktopMicrophonePermission(Platform& platform, std::string system);
 
@@ -28,7 +28,7 @@ public:
     static std::optional<std::string> settingsAddress(std::string_view system);
     static std::string runningSystem();
 
-private:
+  private:
     Platform& platform_;
     std::string system_;
 };

@@ -12,20 +12,19 @@ namespace perico {
 // adds the three up (Engine::pictureVersion), so a host that sees the sum stand
 // still knows the frame would look the same and need not draw it.
 class DrawnState {
-public:
+  public:
     static void changed() { ++changes_; }
     static std::uint64_t changes() { return changes_; }
 
     // Sets a drawn value, counting a change only when it is one (behaviours often set
     // the same value every frame).
-    template <class Field, class Value>
-    static void set(Field& field, Value&& value) {
+    template <class Field, class Value> static void set(Field& field, Value&& value) {
         if (field == value) return;
         field = std::forward<Value>(value);
         changed();
     }
 
-private:
+  private:
     static inline std::uint64_t changes_ = 0;
 };
 

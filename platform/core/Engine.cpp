@@ -24,7 +24,9 @@ Engine::~Engine() {
         }
 }
 
-Clock& Engine::clock() const { return platform_.clock(); }
+Clock& Engine::clock() const {
+    return platform_.clock();
+}
 
 // ---- scenes -------------------------------------------------------------------------
 
@@ -44,7 +46,8 @@ void Engine::startWith(const std::string& name) {
 
 void Engine::keepAcrossLoads(SceneObject& object) {
     if (object.parent()) {
-        platform_.log().warning("only root objects can survive scene loads: \"" + object.name() + "\" is not one");
+        platform_.log().warning("only root objects can survive scene loads: \"" + object.name() +
+                                "\" is not one");
         return;
     }
     if (&object.scene() == persistentScene_.get()) return;
@@ -77,12 +80,14 @@ void Engine::buildScene(const std::string& name) {
     activeScene_->live_ = true;
     // A root may move to the surviving scene while it comes up: walk a list taken first.
     std::vector<Ref<SceneObject>> roots;
-    for (std::size_t i = 0; i < activeScene_->rootCount(); ++i) roots.emplace_back(activeScene_->root(i));
+    for (std::size_t i = 0; i < activeScene_->rootCount(); ++i)
+        roots.emplace_back(activeScene_->root(i));
     for (const Ref<SceneObject>& root : roots)
         if (SceneObject* object = root.get()) activateTree(*object);
     ++scenesBuilt_;
     platform_.events().emit("scene", {{"name", name}});
-    for (auto& system : systems_) system->sceneLoaded(*this);
+    for (auto& system : systems_)
+        system->sceneLoaded(*this);
 }
 
 // ---- the frame ----------------------------------------------------------------------
@@ -90,16 +95,19 @@ void Engine::buildScene(const std::string& name) {
 void Engine::frame(double seconds) {
     awaitsStart_ = false;
     clock().advance(seconds);
-    for (auto& system : systems_) system->frameStarted(*this);
+    for (auto& system : systems_)
+        system->frameStarted(*this);
     startPending();
     runFixedSteps();
-    for (auto& system : systems_) system->inputPhase(*this);
+    for (auto& system : systems_)
+        system->inputPhase(*this);
     startPending();
     runPhase(&Component::update, "update");
     runDelayedCalls();
     snapshot();
     runPhase(&Component::lateUpdate, "lateUpdate");
-    for (auto& system : systems_) system->frameEnded(*this);
+    for (auto& system : systems_)
+        system->frameEnded(*this);
     processDestroyed();
     processSceneLoad();
 }
@@ -121,8 +129,9 @@ void Engine::snapshot() {
             return true;
         });
     });
-    std::stable_sort(frameComponents_.begin(), frameComponents_.end(),
-                     [](const Component* a, const Component* b) { return a->executionOrder_ < b->executionOrder_; });
+    std::stable_sort(
+        frameComponents_.begin(), frameComponents_.end(),
+        [](const Component* a, const Component* b) { return a->executionOrder_ < b->executionOrder_; });
 }
 
 void Engine::startPending() {
@@ -141,14 +150,16 @@ void Engine::startPending() {
 void Engine::runPhase(Phase phase, const char* name) {
     // Components are only freed at the end of the frame, so the snapshot stays valid.
     for (Component* component : frameComponents_)
-        if (alive(*component) && component->started_) guarded(*component, name, [&] { (component->*phase)(); });
+        if (alive(*component) && component->started_)
+            guarded(*component, name, [&] { (component->*phase)(); });
 }
 
 void Engine::runFixedSteps() {
     while (clock().fixedTime() + Clock::fixedStep <= clock().time() + 1e-9) {
         snapshot();
         runPhase(&Component::fixedUpdate, "fixedUpdate");
-        for (auto& system : systems_) system->fixedStep(*this);
+        for (auto& system : systems_)
+            system->fixedStep(*this);
         clock().advanceFixed();
     }
 }
@@ -182,21 +193,25 @@ void Engine::refreshComponent(Component& component) {
 void Engine::activateTree(SceneObject& object) {
     object.walk([&](SceneObject& current) {
         if (!current.activeInHierarchy()) return false;
-        for (std::size_t i = 0; i < current.components_.size(); ++i) refreshComponent(*current.components_[i]);
+        for (std::size_t i = 0; i < current.components_.size(); ++i)
+            refreshComponent(*current.components_[i]);
         return true;
     });
 }
 
 void Engine::deactivateTree(SceneObject& object) {
     object.walk([&](SceneObject& current) {
-        for (std::size_t i = 0; i < current.components_.size(); ++i) refreshComponent(*current.components_[i]);
+        for (std::size_t i = 0; i < current.components_.size(); ++i)
+            refreshComponent(*current.components_[i]);
         return true;
     });
 }
 
 void Engine::hierarchyActivationChanged(SceneObject& object) {
-    if (object.activeInHierarchy()) activateTree(object);
-    else deactivateTree(object);
+    if (object.activeInHierarchy())
+        activateTree(object);
+    else
+        deactivateTree(object);
 }
 
 // ---- destruction --------------------------------------------------------------------
@@ -208,7 +223,9 @@ void Engine::destroy(SceneObject& object) {
     pendingDestroy_.emplace_back(object);
 }
 
-void Engine::destroy(Component& component) { pendingComponentDestroy_.emplace_back(component); }
+void Engine::destroy(Component& component) {
+    pendingComponentDestroy_.emplace_back(component);
+}
 
 void Engine::tearDown(SceneObject& object) {
     structureChanged();
@@ -241,8 +258,10 @@ void Engine::processDestroyed() {
             SceneObject* object = ref.get();
             if (!object) continue;
             tearDown(*object);
-            if (object->parent_) object->parent_->detachChild(*object);
-            else object->scene_->detachRoot(*object);
+            if (object->parent_)
+                object->parent_->detachChild(*object);
+            else
+                object->scene_->detachRoot(*object);
         }
         auto components = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
@@ -255,14 +274,16 @@ void Engine::processDestroyed() {
             component->destroyed_ = true;
             component->expire();
             structureChanged();
-            std::erase_if(component->owner_->components_, [&](const auto& c) { return c.get() == component; });
+            std::erase_if(component->owner_->components_,
+                          [&](const auto& c) { return c.get() == component; });
         }
     }
 }
 
 // ---- copies and look-ups ------------------------------------------------------------
 
-std::unique_ptr<SceneObject> Engine::copyTree(const SceneObject& original, Scene& scene, CloneContext& context) {
+std::unique_ptr<SceneObject> Engine::copyTree(const SceneObject& original, Scene& scene,
+                                              CloneContext& context) {
     auto copy = std::make_unique<SceneObject>(scene, original.name_, SceneObject::Kind::World);
     context.map(&original, copy.get());
     copy->tag_ = original.tag_;
@@ -294,7 +315,7 @@ SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* paren
     }
     copy->name_ = original.name_ + "(Clone)";
     SceneObject& placed = *copy;
-    Transform::changed();   // the copy's matrices now hang from another parent
+    Transform::changed(); // the copy's matrices now hang from another parent
     if (parent) {
         copy->parent_ = parent;
         parent->children_.push_back(std::move(copy));
@@ -341,7 +362,8 @@ SceneObject* Engine::find(std::string_view path) const {
 }
 
 void Engine::reportError(Component& component, const char* phase, const std::string& what) {
-    std::string where = component.className() + " on \"" + (component.owner_ ? component.owner_->name() : "?") + "\"";
+    std::string where =
+        component.className() + " on \"" + (component.owner_ ? component.owner_->name() : "?") + "\"";
     std::string key = where + "|" + phase + "|" + what;
     if (!reportedErrors_.insert(key).second) return;
     platform_.log().error(where + " failed in " + phase + ": " + what);

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,7 +27,7 @@ class Platform;
 // end of a frame, objects that survive loads, and the error boundary around
 // every callback. One thread does all of it.
 class Engine {
-public:
+  public:
     explicit Engine(Platform& platform);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -39,10 +39,8 @@ public:
     SceneLoader& sceneLoader() { return loader_; }
 
     // Systems.
-    template <class T, class... Args>
-    T& addSystem(Args&&... args);
-    template <class T>
-    T* system() const;
+    template <class T, class... Args> T& addSystem(Args&&... args);
+    template <class T> T* system() const;
 
     // Scenes. A load happens at the end of the frame; an unknown name is logged and ignored.
     void loadScene(const std::string& name);
@@ -78,8 +76,7 @@ public:
     // All objects matching a name or a path ("A/B": a B whose parent is named A).
     std::vector<SceneObject*> findAll(std::string_view path, bool includeInactive) const;
     // Visits every object of the active scene and then of the surviving one.
-    template <class Visit>
-    void forEachRoot(Visit&& visit) const;
+    template <class Visit> void forEachRoot(Visit&& visit) const;
 
     // How many scenes have been built so far: a host sees a new one by it changing.
     std::uint64_t scenesBuilt() const { return scenesBuilt_; }
@@ -94,12 +91,13 @@ public:
     // Moves whenever a frame could draw another picture than the last: a drawn value,
     // a transform or the structure changed (see DrawnState). A host that finds it
     // where it was at the last frame it drew has nothing new to show.
-    std::uint64_t pictureVersion() const { return DrawnState::changes() + Transform::changeCount() + structure_; }
+    std::uint64_t pictureVersion() const {
+        return DrawnState::changes() + Transform::changeCount() + structure_;
+    }
 
     // The error boundary: runs `call`, and an exception out of it is logged once
     // with the component's class and object name.
-    template <class Call>
-    void guarded(Component& component, const char* phase, Call&& call);
+    template <class Call> void guarded(Component& component, const char* phase, Call&& call);
     void reportError(Component& component, const char* phase, const std::string& what);
 
     // Called by objects and components when their state changes.
@@ -112,7 +110,7 @@ public:
     std::uint64_t structureVersion() const { return structure_; }
     void refreshComponent(Component& component);
 
-private:
+  private:
     using Phase = void (Component::*)();
 
     void activateTree(SceneObject& object);
@@ -129,7 +127,8 @@ private:
     void processSceneLoad();
     void buildScene(const std::string& name);
     bool alive(const Component& component) const;
-    static std::unique_ptr<SceneObject> copyTree(const SceneObject& original, Scene& scene, CloneContext& context);
+    static std::unique_ptr<SceneObject> copyTree(const SceneObject& original, Scene& scene,
+                                                 CloneContext& context);
 
     Platform& platform_;
     DelayedCalls delayedCalls_;
@@ -143,8 +142,9 @@ private:
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<Component*> frameComponents_;
     static inline std::uint64_t structureChanges_ = 0;
-    std::uint64_t structure_ = ++structureChanges_, snapshotStructure_ = 0;   // the list is taken at most once per change
-    std::uint64_t startedThrough_ = 0;   // the structure on which every living component has started
+    std::uint64_t structure_ = ++structureChanges_,
+                  snapshotStructure_ = 0; // the list is taken at most once per change
+    std::uint64_t startedThrough_ = 0;    // the structure on which every living component has started
     std::set<std::string> reportedErrors_;
     Vec2 screenSize_{1280, 720};
     bool quitRequested_ = false;
@@ -153,29 +153,26 @@ private:
     bool awaitsStart_ = false;
 };
 
-template <class T, class... Args>
-T& Engine::addSystem(Args&&... args) {
+template <class T, class... Args> T& Engine::addSystem(Args&&... args) {
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *system;
     systems_.push_back(std::move(system));
     return added;
 }
 
-template <class T>
-T* Engine::system() const {
+template <class T> T* Engine::system() const {
     for (const auto& system : systems_)
         if (auto* match = dynamic_cast<T*>(system.get())) return match;
     return nullptr;
 }
 
-template <class Visit>
-void Engine::forEachRoot(Visit&& visit) const {
+template <class Visit> void Engine::forEachRoot(Visit&& visit) const {
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()})
-        for (std::size_t i = 0; i < scene->rootCount(); ++i) visit(scene->root(i));
+        for (std::size_t i = 0; i < scene->rootCount(); ++i)
+            visit(scene->root(i));
 }
 
-template <class Call>
-void Engine::guarded(Component& component, const char* phase, Call&& call) {
+template <class Call> void Engine::guarded(Component& component, const char* phase, Call&& call) {
     try {
         call();
     } catch (const std::exception& error) {

@@ -25,13 +25,16 @@ Platform::Platform(const PlatformOptions& options)
     if (!options.eventsFile.empty()) events_.open(options.eventsFile);
     log_.setErrorListener([this](std::string_view text) { events_.emit("error", {{"message", text}}); });
     // After the log: a damaged identity is told in perico.log and on standard error.
-    device_ = std::make_unique<Device>(options.deviceIdentity.empty() ? Device::kept(dataFolder_->path(), Device(), log_)
-                                                                      : Device(options.deviceIdentity));
+    device_ = std::make_unique<Device>(options.deviceIdentity.empty()
+                                           ? Device::kept(dataFolder_->path(), Device(), log_)
+                                           : Device(options.deviceIdentity));
     preferences_ = std::make_unique<PreferenceStore>(dataFolder_->path() / PreferenceStore::fileName, log_);
     advertising_ = std::make_unique<UnavailableAdvertising>();
     review_ = std::make_unique<UnavailableReview>();
-    if (headless_) browser_ = std::make_unique<RecordingBrowser>(events_);
-    else browser_ = std::make_unique<SystemBrowser>(events_, log_);
+    if (headless_)
+        browser_ = std::make_unique<RecordingBrowser>(events_);
+    else
+        browser_ = std::make_unique<SystemBrowser>(events_, log_);
     microphonePermission_ =
         std::make_unique<DesktopMicrophonePermission>(*this, DesktopMicrophonePermission::runningSystem());
     assetPackages_ = std::make_unique<InstalledAssetPackages>();

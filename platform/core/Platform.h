@@ -3,11 +3,10 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/Listening.h"
 #include "platform/audio/Microphone.h"
-#include "platform/services/Clock.h"
 #include "platform/services/AdvertisingService.h"
 #include "platform/services/AssetPackages.h"
 #include "platform/services/Browser.h"
-#include "platform/services/UserFiles.h"
+#include "platform/services/Clock.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/Device.h"
@@ -18,6 +17,7 @@
 #include "platform/services/Random.h"
 #include "platform/services/ReviewService.h"
 #include "platform/services/ScreenMode.h"
+#include "platform/services/UserFiles.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,13 +28,13 @@
 namespace perico {
 
 struct PlatformOptions {
-    std::filesystem::path dataDir;        // empty: the XDG data folder
-    std::string deviceIdentity;           // empty: the identity kept in the data folder
-    std::optional<std::uint64_t> seed;    // empty: a fresh seed each run
-    std::filesystem::path eventsFile;     // empty: no events file
+    std::filesystem::path dataDir;     // empty: the XDG data folder
+    std::string deviceIdentity;        // empty: the identity kept in the data folder
+    std::optional<std::uint64_t> seed; // empty: a fresh seed each run
+    std::filesystem::path eventsFile;  // empty: no events file
     bool headless = false;
     bool echoLog = true;
-    std::optional<std::string> locale;   // empty: the system's (SystemLocale)
+    std::optional<std::string> locale; // empty: the system's (SystemLocale)
 };
 
 // The one explicit context of services. The executable and the tools install one
@@ -42,7 +42,7 @@ struct PlatformOptions {
 // their engine (engine().platform()); only class-wide operations, which have no
 // engine (the store, the recorder, the sound settings), read Platform::current().
 class Platform {
-public:
+  public:
     explicit Platform(const PlatformOptions& options = {});
     ~Platform();
     Platform(const Platform&) = delete;
@@ -91,7 +91,7 @@ public:
     void setAssetPackages(std::unique_ptr<AssetPackages> packages) { assetPackages_ = std::move(packages); }
     void setUserFiles(std::unique_ptr<UserFiles> files) { userFiles_ = std::move(files); }
 
-private:
+  private:
     friend class PlatformScope;
     static Platform* current_;
 
@@ -121,13 +121,15 @@ private:
 
 // Installs a platform as the current one for its lifetime and restores the one before.
 class PlatformScope {
-public:
-    explicit PlatformScope(Platform& platform) : previous_(Platform::current_) { Platform::current_ = &platform; }
+  public:
+    explicit PlatformScope(Platform& platform) : previous_(Platform::current_) {
+        Platform::current_ = &platform;
+    }
     ~PlatformScope() { Platform::current_ = previous_; }
     PlatformScope(const PlatformScope&) = delete;
     PlatformScope& operator=(const PlatformScope&) = delete;
 
-private:
+  private:
     Platform* previous_;
 };
 

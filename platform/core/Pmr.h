@@ -21,10 +21,12 @@ using std::pmr::vector;
 namespace perico::pmr {
 
 class monotonic_buffer_resource {
-public:
-    monotonic_buffer_resource(void* buffer, std::size_t size) : next_(static_cast<std::byte*>(buffer)), left_(size) {}
+  public:
+    monotonic_buffer_resource(void* buffer, std::size_t size)
+        : next_(static_cast<std::byte*>(buffer)), left_(size) {}
     ~monotonic_buffer_resource() {
-        for (void* block : blocks_) ::operator delete(block);
+        for (void* block : blocks_)
+            ::operator delete(block);
     }
     monotonic_buffer_resource(const monotonic_buffer_resource&) = delete;
     monotonic_buffer_resource& operator=(const monotonic_buffer_resource&) = delete;
@@ -40,7 +42,7 @@ public:
         return blocks_.back();
     }
 
-private:
+  private:
     std::byte* next_;
     std::size_t left_;
     std::vector<void*> blocks_;

@@ -36,11 +36,13 @@ Vec2 RectTransform::anchorReference() const {
     if (!up) return {};
     Rect area = up->rect();
     Vec2 anchor = {anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
-              anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+                   anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
     return area.min() + anchor.scaled(area.size());
 }
 
-Vec3 RectTransform::localPosition() const { return {anchorReference() + anchoredPosition_, z_}; }
+Vec3 RectTransform::localPosition() const {
+    return {anchorReference() + anchoredPosition_, z_};
+}
 
 void RectTransform::setLocalPosition(Vec3 position) {
     set(anchoredPosition_, position.xy() - anchorReference());

@@ -9,7 +9,7 @@ namespace perico {
 // size), a pivot (fraction of its own size), a size and a position of the pivot
 // relative to the anchors, all in interface units.
 class RectTransform : public Transform {
-public:
+  public:
     using Transform::Transform;
 
     std::unique_ptr<Transform> clone(SceneObject& owner) const override;
@@ -42,7 +42,7 @@ public:
     void worldCorners(Vec2 corners[4]) const;
     bool containsWorldPoint(Vec2 world) const;
 
-private:
+  private:
     const RectTransform* parentRect() const;
     Vec2 anchorReference() const;
 

@@ -12,15 +12,13 @@ namespace perico {
 
 // A non-owning handle to an object or component. It reads as empty once its
 // target is destroyed, so "does it still exist" is a plain check.
-template <class T>
-class Ref {
-public:
+template <class T> class Ref {
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { reset(target); }
     Ref(T& target) { reset(&target); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) {
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& other) {
         reset(other.get());
     }
 
@@ -46,7 +44,7 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* other) const { return get() == other; }
 
-private:
+  private:
     void reset(T* target) {
         target_ = target;
         anchor_ = target ? static_cast<const Tracked*>(target)->anchor() : std::weak_ptr<Tracked*>{};

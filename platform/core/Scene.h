@@ -13,7 +13,7 @@ class Engine;
 // A loaded scene: its name and its root objects. Builders fill it; once built it
 // is live and objects created in it start at once.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -30,7 +30,7 @@ public:
     std::size_t rootCount() const { return roots_.size(); }
     SceneObject& root(std::size_t index) const { return *roots_.at(index); }
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
 

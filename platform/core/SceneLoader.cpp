@@ -9,7 +9,8 @@ const SceneLoader::Builder* SceneLoader::find(const std::string& name) const {
 
 std::vector<std::string> SceneLoader::names() const {
     std::vector<std::string> all;
-    for (const auto& [name, builder] : builders_) all.push_back(name);
+    for (const auto& [name, builder] : builders_)
+        all.push_back(name);
     return all;
 }
 

@@ -11,7 +11,7 @@ class Scene;
 
 // Maps scene names to the builders that make them.
 class SceneLoader {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     void add(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
@@ -19,7 +19,7 @@ public:
     const Builder* find(const std::string& name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, Builder> builders_;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/core/SceneObject.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,9 +16,13 @@ SceneObject::SceneObject(Scene& scene, std::string name, Kind kind)
 
 SceneObject::~SceneObject() = default;
 
-Engine& SceneObject::engine() const { return scene_->engine(); }
+Engine& SceneObject::engine() const {
+    return scene_->engine();
+}
 
-bool SceneObject::isLive() const { return scene_->isLive(); }
+bool SceneObject::isLive() const {
+    return scene_->isLive();
+}
 
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* object = this; object; object = object->parent_)
@@ -33,7 +37,9 @@ void SceneObject::setActive(bool active) {
     if (isLive() && before != activeInHierarchy()) engine().hierarchyActivationChanged(*this);
 }
 
-RectTransform* SceneObject::rectTransform() const { return transform_->asRect(); }
+RectTransform* SceneObject::rectTransform() const {
+    return transform_->asRect();
+}
 
 RectTransform& SceneObject::rect() const {
     RectTransform* rect = rectTransform();
@@ -51,7 +57,8 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
 
 int SceneObject::siblingIndex() const {
     const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
     return static_cast<int>(found - siblings.begin());
 }
 
@@ -85,7 +92,8 @@ bool SceneObject::isChildOf(const SceneObject& ancestor) const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject& child) {
-    auto found = std::find_if(children_.begin(), children_.end(), [&](const auto& o) { return o.get() == &child; });
+    auto found =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& o) { return o.get() == &child; });
     std::unique_ptr<SceneObject> owned = std::move(*found);
     children_.erase(found);
     owned->parent_ = nullptr;

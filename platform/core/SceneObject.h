@@ -7,9 +7,9 @@
 
 #include <memory>
 #include <stdexcept>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace perico {
@@ -21,8 +21,8 @@ class Scene;
 // An object of a scene: a name, a tag, an active flag, a transform, components
 // and children. The scene (or the parent) owns it; everyone else holds Refs.
 class SceneObject : public Tracked {
-public:
-    enum class Kind { World, Interface };   // an interface object has a RectTransform
+  public:
+    enum class Kind { World, Interface }; // an interface object has a RectTransform
 
     SceneObject(Scene& scene, std::string name, Kind kind);
     ~SceneObject() override;
@@ -54,21 +54,15 @@ public:
 
     Transform& transform() const { return *transform_; }
     RectTransform* rectTransform() const;
-    RectTransform& rect() const;   // throws for a world object
+    RectTransform& rect() const; // throws for a world object
 
-    template <class T, class... Args>
-    T& addComponent(Args&&... args);
-    template <class T>
-    T* getComponent() const;
-    template <class T>
-    std::vector<T*> getComponents() const;
+    template <class T, class... Args> T& addComponent(Args&&... args);
+    template <class T> T* getComponent() const;
+    template <class T> std::vector<T*> getComponents() const;
     // Depth first in hierarchy order, from this object; inactive children are skipped unless asked.
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* getComponentInParent() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* getComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     Scene& scene() const { return *scene_; }
@@ -78,10 +72,9 @@ public:
     bool isDestroyPending() const { return destroyPending_; }
 
     // Depth-first visit in hierarchy order; `visit` returns false to skip an object's children.
-    template <class Visit>
-    void walk(Visit&& visit);
+    template <class Visit> void walk(Visit&& visit);
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
 
@@ -102,8 +95,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
 };
 
-template <class T, class... Args>
-T& SceneObject::addComponent(Args&&... args) {
+template <class T, class... Args> T& SceneObject::addComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->cloner_ = [](const Component& original) -> std::unique_ptr<Component> {
         if constexpr (std::is_copy_constructible_v<T>) {
@@ -115,18 +107,17 @@ T& SceneObject::addComponent(Args&&... args) {
     return static_cast<T&>(attach(std::move(component)));
 }
 
-template <class T>
-T* SceneObject::getComponent() const {
+template <class T> T* SceneObject::getComponent() const {
     for (const auto& component : components_)
         if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_) return match;
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> SceneObject::getComponents() const {
+template <class T> std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_) found.push_back(match);
+        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_)
+            found.push_back(match);
     return found;
 }
 
@@ -144,32 +135,29 @@ void SceneObject::collectInChildren(std::vector<T*>& found, bool includeInactive
     }
 }
 
-template <class T>
-T* SceneObject::getComponentInChildren(bool includeInactive) const {
+template <class T> T* SceneObject::getComponentInChildren(bool includeInactive) const {
     std::vector<T*> found;
     collectInChildren(found, includeInactive, true);
     return found.empty() ? nullptr : found.front();
 }
 
-template <class T>
-std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     collectInChildren(found, includeInactive, false);
     return found;
 }
 
-template <class T>
-T* SceneObject::getComponentInParent() const {
+template <class T> T* SceneObject::getComponentInParent() const {
     for (const SceneObject* object = this; object; object = object->parent_)
         if (T* match = object->getComponent<T>()) return match;
     return nullptr;
 }
 
-template <class Visit>
-void SceneObject::walk(Visit&& visit) {
+template <class Visit> void SceneObject::walk(Visit&& visit) {
     if (!visit(*this)) return;
     // Index loop: a visit may add children at the end.
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->walk(visit);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->walk(visit);
 }
 
 } // namespace perico

@@ -10,7 +10,7 @@ namespace perico {
 // the one before it, so that nothing of the earlier stage is left to see or touch
 // underneath.
 class Supersedes : public Component {
-public:
+  public:
     Ref<SceneObject> earlier;
 
     void onEnable() override {

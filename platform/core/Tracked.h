@@ -8,7 +8,7 @@ namespace perico {
 // expires the anchor, and every Ref to it then reads as empty. A copy gets an
 // anchor of its own.
 class Tracked {
-public:
+  public:
     Tracked() : anchor_(std::make_shared<Tracked*>(this)) {}
     Tracked(const Tracked&) : anchor_(std::make_shared<Tracked*>(this)) {}
     Tracked& operator=(const Tracked&) { return *this; }
@@ -17,7 +17,7 @@ public:
     std::weak_ptr<Tracked*> anchor() const { return anchor_; }
     bool isAlive() const { return anchor_ != nullptr; }
 
-private:
+  private:
     friend class Engine;
     void expire() { anchor_.reset(); }
 

@@ -15,7 +15,7 @@ class SceneObject;
 // to its parent. World space is the screen's pixels (y up) for objects under a
 // screen canvas, and world units for objects seen by a camera.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
     virtual ~Transform() = default;
     // A copy with the same values, for a copied object.
@@ -34,7 +34,7 @@ public:
 
     Vec3 position() const;
     void setPosition(Vec3 world);
-    float rotation() const;             // world rotation about z, degrees
+    float rotation() const; // world rotation about z, degrees
     void setRotation(float degrees);
     Vec2 lossyScale() const { return worldMatrix().axisScale(); }
 
@@ -54,7 +54,7 @@ public:
     static void changed() { ++changes_; }
     static std::uint64_t changeCount() { return changes_; }
 
-protected:
+  protected:
     void rebind(SceneObject& owner) {
         owner_ = &owner;
         cachedAt_ = 0;
@@ -64,14 +64,13 @@ protected:
     static std::uint64_t now() { return changes_; }
     // Setting a value it already has changes nothing: no cache is dropped and a still
     // screen stays still (behaviours often set the same place every frame).
-    template <class Field>
-    static void set(Field& field, Field value) {
+    template <class Field> static void set(Field& field, Field value) {
         if (field == value) return;
         field = value;
         changed();
     }
 
-private:
+  private:
     float parentZ() const;
 
     static inline std::uint64_t changes_ = 1;

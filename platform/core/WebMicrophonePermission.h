@@ -11,14 +11,14 @@ class Platform;
 // Asking again shows the browser's prompt where it still may; a page has no
 // settings page of its own to open.
 class WebMicrophonePermission : public MicrophonePermission {
-public:
+  public:
     explicit WebMicrophonePermission(Platform& platform) : platform_(platform) {}
 
     bool granted() override;
     void request() override;
     bool openSettings() override { return false; }
 
-private:
+  private:
     Platform& platform_;
 };
 

@@ -10,9 +10,9 @@ namespace perico {
 // folders it was built from. PERICO_ASSETS and PERICO_GENERATED_ASSETS override
 // either.
 class AssetFolder {
-public:
-    static std::filesystem::path source();      // content/ and art/
-    static std::filesystem::path generated();   // voices/ and sounds/
+  public:
+    static std::filesystem::path source();    // content/ and art/
+    static std::filesystem::path generated(); // voices/ and sounds/
 
     // The share/perico folder of an installed copy whose executable is in `bin`, or
     // empty when `bin` is not in such a layout.

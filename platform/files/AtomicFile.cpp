@@ -1,9 +1,9 @@
 #include "platform/files/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -20,8 +20,8 @@ std::runtime_error failure(const std::string& what, const std::filesystem::path&
 // hands the next writer a name that is taken.
 std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
     static std::atomic<unsigned long> count{0};
-    return target.parent_path() / (std::string(AtomicFile::temporaryPrefix) + target.filename().string() + "-" +
-                                   std::to_string(::getpid()) + "-" + std::to_string(count++));
+    return target.parent_path() / (std::string(AtomicFile::temporaryPrefix) + target.filename().string() +
+                                   "-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
 }
 
 // A temporary left by a killed writer of the same process number is skipped.

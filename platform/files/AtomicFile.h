@@ -10,7 +10,7 @@ namespace perico {
 // are flushed to disk, and the temporary is renamed over the target. A crash at any
 // point leaves either the old file or the new one, never a mix.
 class AtomicFile {
-public:
+  public:
     // Throws std::runtime_error (with the path and the system's reason) on failure;
     // the previous file is then untouched.
     static void write(const std::filesystem::path& target, std::span<const std::byte> bytes);

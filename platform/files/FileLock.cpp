@@ -12,7 +12,8 @@ namespace perico {
 
 FileLock::FileLock(const std::filesystem::path& file) {
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw std::runtime_error("cannot open the lock file " + file.string() + ": " + std::strerror(errno));
+    if (fd_ < 0)
+        throw std::runtime_error("cannot open the lock file " + file.string() + ": " + std::strerror(errno));
     while (::flock(fd_, LOCK_EX) != 0) {
         if (errno == EINTR) continue;
         std::string reason = std::strerror(errno);

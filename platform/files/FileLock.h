@@ -8,14 +8,14 @@ namespace perico {
 // processes writing the same folder (the app and perico-store) take it around a
 // read-change-write, so neither writes over what the other has just written.
 class FileLock {
-public:
+  public:
     // Waits for the lock; throws std::runtime_error when the lock file cannot be opened.
     explicit FileLock(const std::filesystem::path& file);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-private:
+  private:
     int fd_ = -1;
 };
 

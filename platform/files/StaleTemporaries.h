@@ -10,7 +10,7 @@ namespace perico {
 // not changed for a minute (its process number may since have been reused); a
 // live writer's temporary is neither, so it is never touched.
 class StaleTemporaries {
-public:
+  public:
     static constexpr std::chrono::seconds maximumAge{60};
 
     // Removes the stale temporaries directly in `folder`; returns how many.

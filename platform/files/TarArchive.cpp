@@ -14,7 +14,9 @@ using Block = std::span<const std::uint8_t, TarArchive::blockSize>;
 constexpr std::size_t nameAt = 0, nameSize = 100, modeAt = 100, sizeAt = 124, sizeSize = 12, timeAt = 136,
                       checksumAt = 148, checksumSize = 8, typeAt = 156, magicAt = 257, prefixAt = 345,
                       prefixSize = 155;
-constexpr std::string_view magic{"ustar\0" "00", 8};
+constexpr std::string_view magic{"ustar\0"
+                                 "00",
+                                 8};
 // 11 octal digits: the largest size the field holds.
 constexpr std::uint64_t largestSize = 077777777777ULL;
 
@@ -46,8 +48,10 @@ std::pair<std::string, std::string> splitPath(const std::string& path) {
 }
 
 std::vector<std::uint8_t> headerOf(const TarArchive::Entry& entry) {
-    if (!TarArchive::isSafePath(entry.path)) throw std::invalid_argument("not a safe archive path: " + entry.path);
-    if (entry.bytes.size() > largestSize) throw std::invalid_argument("too large for the archive: " + entry.path);
+    if (!TarArchive::isSafePath(entry.path))
+        throw std::invalid_argument("not a safe archive path: " + entry.path);
+    if (entry.bytes.size() > largestSize)
+        throw std::invalid_argument("too large for the archive: " + entry.path);
     auto [prefix, name] = splitPath(entry.path);
     std::vector<std::uint8_t> header(TarArchive::blockSize, 0);
     putText(header, nameAt, name);
@@ -65,17 +69,22 @@ std::vector<std::uint8_t> headerOf(const TarArchive::Entry& entry) {
     return header;
 }
 
-[[noreturn]] void refuse(ArchiveFault fault, const std::string& what) { throw ArchiveError(fault, what); }
+[[noreturn]] void refuse(ArchiveFault fault, const std::string& what) {
+    throw ArchiveError(fault, what);
+}
 
 // An octal field: digits, then NULs or spaces to its end.
 std::uint64_t octalField(Block block, std::size_t at, std::size_t size) {
     std::uint64_t value = 0;
     std::size_t i = at;
-    while (i < at + size && block[i] == ' ') ++i;
+    while (i < at + size && block[i] == ' ')
+        ++i;
     std::size_t digits = 0;
-    for (; i < at + size && block[i] >= '0' && block[i] <= '7'; ++i, ++digits) value = value * 8 + (block[i] - '0');
+    for (; i < at + size && block[i] >= '0' && block[i] <= '7'; ++i, ++digits)
+        value = value * 8 + (block[i] - '0');
     for (; i < at + size; ++i)
-        if (block[i] != 0 && block[i] != ' ') refuse(ArchiveFault::Damaged, "a number field of a header is damaged");
+        if (block[i] != 0 && block[i] != ' ')
+            refuse(ArchiveFault::Damaged, "a number field of a header is damaged");
     if (digits == 0) refuse(ArchiveFault::Damaged, "a number field of a header is empty");
     return value;
 }
@@ -92,7 +101,8 @@ bool isZero(std::span<const std::uint8_t> bytes) {
 std::string pathOf(Block block) {
     std::string name = textField(block, nameAt, nameSize), prefix = textField(block, prefixAt, prefixSize);
     std::string path = prefix.empty() ? name : prefix + "/" + name;
-    if (!TarArchive::isSafePath(path)) refuse(ArchiveFault::Unsafe, "an entry's path leads outside: \"" + path + "\"");
+    if (!TarArchive::isSafePath(path))
+        refuse(ArchiveFault::Unsafe, "an entry's path leads outside: \"" + path + "\"");
     return path;
 }
 
@@ -103,14 +113,16 @@ void checkHeader(Block block, bool first) {
         refuse(ArchiveFault::Damaged, "a header's checksum does not match");
     std::uint8_t type = block[typeAt];
     if (type != '0' && type != 0)
-        refuse(ArchiveFault::Unsafe, "an entry is not a plain file (type '" + std::string(1, char(type)) + "')");
+        refuse(ArchiveFault::Unsafe,
+               "an entry is not a plain file (type '" + std::string(1, char(type)) + "')");
 }
 
 } // namespace
 
 bool TarArchive::isSafePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.back() == '/') return false;
-    if (std::any_of(path.begin(), path.end(), [](char c) { return c == '\\' || static_cast<unsigned char>(c) < 0x20; }))
+    if (std::any_of(path.begin(), path.end(),
+                    [](char c) { return c == '\\' || static_cast<unsigned char>(c) < 0x20; }))
         return false;
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -151,7 +163,8 @@ std::vector<TarArchive::Entry> TarArchive::read(std::span<const std::uint8_t> ar
         std::uint64_t size = octalField(block, sizeAt, sizeSize);
         at += blockSize;
         std::uint64_t padded = (size + blockSize - 1) / blockSize * blockSize;
-        if (padded > archive.size() - at) refuse(ArchiveFault::Truncated, "the archive is cut short in " + path);
+        if (padded > archive.size() - at)
+            refuse(ArchiveFault::Truncated, "the archive is cut short in " + path);
         auto data = archive.subspan(at, static_cast<std::size_t>(size));
         if (!isZero(archive.subspan(at + size, static_cast<std::size_t>(padded - size))))
             refuse(ArchiveFault::Damaged, "the padding after " + path + " is damaged");
@@ -159,7 +172,8 @@ std::vector<TarArchive::Entry> TarArchive::read(std::span<const std::uint8_t> ar
         at += static_cast<std::size_t>(padded);
     }
     // Two zero blocks end it, and nothing but zeros may follow.
-    if (archive.size() - at < 2 * blockSize) refuse(ArchiveFault::Truncated, "the archive's end blocks are cut short");
+    if (archive.size() - at < 2 * blockSize)
+        refuse(ArchiveFault::Truncated, "the archive's end blocks are cut short");
     if (!isZero(archive.subspan(at))) refuse(ArchiveFault::Damaged, "bytes follow the archive's end");
     return entries;
 }

@@ -14,7 +14,8 @@ namespace perico {
 HeadlessHost::HeadlessHost(Engine& engine, int width, int height)
     // SDL's software renderer blends into ARGB8888 by its fast paths; other layouts
     // go through a generic per-pixel one several times slower.
-    : engine_(engine), target_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    : engine_(engine),
+      target_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
     if (!target_) throw std::runtime_error(std::string("cannot make the frame surface: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target_));
     area_ = Letterbox::areaFor({static_cast<float>(width), static_cast<float>(height)});

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/host/SceneRenderer.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Renderer.h"
-#include "platform/host/SceneRenderer.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class Surface;
 // surface only when a picture of the frame is wanted. A picture narrower than 4:3
 // shows the engine's screen letterboxed (see Letterbox).
 class HeadlessHost {
-public:
+  public:
     static constexpr double frameTime = 1.0 / 60.0;
 
     HeadlessHost(Engine& engine, int width, int height);
@@ -34,14 +34,14 @@ public:
     // Where the engine's screen lies in the picture (pixels, y up).
     Rect screenArea() const { return area_; }
 
-private:
+  private:
     Engine& engine_;
     SDL_Surface* target_;
     Rect area_;
     std::unique_ptr<Renderer> renderer_;
     SceneRenderer sceneRenderer_;
-    std::uint64_t preparedScenes_ = 0;   // the scene whose textures are made
-    bool preparePending_ = false;        // ... at the next frame
+    std::uint64_t preparedScenes_ = 0; // the scene whose textures are made
+    bool preparePending_ = false;      // ... at the next frame
 };
 
 } // namespace perico

@@ -15,7 +15,7 @@ namespace perico {
 namespace {
 
 class LineReader {
-public:
+  public:
     LineReader(const std::string& line, const std::string& where) : in_(line), where_(where) {}
 
     std::string word() {
@@ -59,12 +59,15 @@ public:
         } catch (const std::exception&) {
             fail("\"" + text + "\" is not " + what);
         }
-        if (!std::isfinite(value) || value < 0) fail("\"" + text + "\" is not " + what + " (0 or more seconds)");
+        if (!std::isfinite(value) || value < 0)
+            fail("\"" + text + "\" is not " + what + " (0 or more seconds)");
         return value;
     }
-    [[noreturn]] void fail(const std::string& why) const { throw InputScriptError(where_ + ": " + EscapedText::of(why)); }
+    [[noreturn]] void fail(const std::string& why) const {
+        throw InputScriptError(where_ + ": " + EscapedText::of(why));
+    }
 
-private:
+  private:
     std::istringstream in_;
     std::string where_;
 };
@@ -107,12 +110,14 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
     } else if (verb == "trace") {
         action.kind = InputAction::Kind::Trace;
         action.duration = reader.seconds(reader.word(), "a duration");
-        while (!reader.atEnd()) action.path.push_back(readPixel(reader, "a trace's pixels come in pairs"));
+        while (!reader.atEnd())
+            action.path.push_back(readPixel(reader, "a trace's pixels come in pairs"));
         if (action.path.size() < 2) reader.fail("a trace needs two pixels or more");
     } else if (verb == "key") {
         action.kind = InputAction::Kind::Key;
         action.text = reader.word();
-        if (!keyNamed(action.text)) reader.fail("unknown key \"" + action.text + "\" (" + keyNameList() + ")");
+        if (!keyNamed(action.text))
+            reader.fail("unknown key \"" + action.text + "\" (" + keyNameList() + ")");
     } else if (verb == "screenshot") {
         action.kind = InputAction::Kind::Screenshot;
         action.text = reader.word();
@@ -121,13 +126,17 @@ InputAction parseLine(const std::string& line, const std::string& where, int num
         action.kind = InputAction::Kind::Wait;
         action.object = reader.word();
         std::string condition = reader.word();
-        if (condition == "active") action.condition = InputAction::Condition::Active;
-        else if (condition == "interactable") action.condition = InputAction::Condition::Interactable;
-        else if (condition == "tappable") action.condition = InputAction::Condition::Tappable;
-        else if (condition == "text") action.condition = InputAction::Condition::Text;
+        if (condition == "active")
+            action.condition = InputAction::Condition::Active;
+        else if (condition == "interactable")
+            action.condition = InputAction::Condition::Interactable;
+        else if (condition == "tappable")
+            action.condition = InputAction::Condition::Tappable;
+        else if (condition == "text")
+            action.condition = InputAction::Condition::Text;
         else
-            reader.fail("a wait is for \"active\", \"interactable\", \"tappable\" or \"text\", not \"" + condition +
-                        "\"");
+            reader.fail("a wait is for \"active\", \"interactable\", \"tappable\" or \"text\", not \"" +
+                        condition + "\"");
         if (action.condition == InputAction::Condition::Text) action.text = reader.word();
         action.duration = reader.seconds(reader.word(), "a duration");
     } else {

@@ -34,18 +34,18 @@ struct InputAction {
     Kind kind = Kind::Tap;
     double time = 0;
     bool relative = false;
-    std::optional<std::string> object;   // tap/drag start/wait target
-    std::optional<std::string> target;   // drag end object
-    Vec2 point, endPoint;                // positions, when not by name
-    std::vector<Vec2> path;              // a trace's pixels, two or more
-    double duration = 0;                 // drag length, wait limit
-    std::string text;                    // key name, screenshot path or awaited text
+    std::optional<std::string> object; // tap/drag start/wait target
+    std::optional<std::string> target; // drag end object
+    Vec2 point, endPoint;              // positions, when not by name
+    std::vector<Vec2> path;            // a trace's pixels, two or more
+    double duration = 0;               // drag length, wait limit
+    std::string text;                  // key name, screenshot path or awaited text
     Condition condition = Condition::Active;
     int line = 0;
 };
 
 class InputScript {
-public:
+  public:
     // Throws InputScriptError with the file, line and reason for a bad line: an
     // unknown action, a time or duration that is not a finite number of seconds
     // from 0 up, a screenshot whose folder does not exist.
@@ -61,7 +61,7 @@ public:
     };
     std::optional<Due> lastDue() const;
 
-private:
+  private:
     std::vector<InputAction> actions_;
 };
 

@@ -1,11 +1,11 @@
 #include "platform/host/InputScriptPlayer.h"
 
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/host/ScreenPlace.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
+#include "platform/services/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -20,11 +20,14 @@ namespace {
 
 std::string awaited(const InputAction& action) {
     switch (action.condition) {
-    case InputAction::Condition::Active: return "be active";
-    case InputAction::Condition::Interactable: return "be interactable";
+    case InputAction::Condition::Active:
+        return "be active";
+    case InputAction::Condition::Interactable:
+        return "be interactable";
     case InputAction::Condition::Tappable:
         return "be tappable (a button that takes presses, with nothing over its centre)";
-    case InputAction::Condition::Text: return "show \"" + action.text + "\"";
+    case InputAction::Condition::Text:
+        return "show \"" + action.text + "\"";
     }
     return {};
 }
@@ -36,14 +39,15 @@ std::string secondsText(double seconds) {
     return text.str();
 }
 
-constexpr double tapLength = 0.1;   // seconds between press and release of a tap
+constexpr double tapLength = 0.1; // seconds between press and release of a tap
 constexpr int scriptPointer = 1;
 constexpr double tolerance = 1e-7;
 
 // The point a fraction of the way along a path, by length.
 Vec2 pointAlong(const std::vector<Vec2>& path, float fraction) {
     float total = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) total += Vec2::distance(path[i - 1], path[i]);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        total += Vec2::distance(path[i - 1], path[i]);
     float wanted = total * fraction;
     for (std::size_t i = 1; i < path.size(); ++i) {
         float length = Vec2::distance(path[i - 1], path[i]);
@@ -65,8 +69,8 @@ void InputScriptPlayer::fail(const InputAction& action, const std::string& why) 
     if (!failure_) failure_ = "input script line " + std::to_string(action.line) + ": " + why;
 }
 
-std::optional<Vec2> InputScriptPlayer::placeOf(Engine& engine, const std::optional<std::string>& object, Vec2 point,
-                                               const InputAction& action) {
+std::optional<Vec2> InputScriptPlayer::placeOf(Engine& engine, const std::optional<std::string>& object,
+                                               Vec2 point, const InputAction& action) {
     if (!object && area_) return Vec2{point.x - area_->x, picture_.y - point.y - area_->y};
     if (!object) return Vec2{point.x, engine.screenSize().y - point.y};
     std::vector<SceneObject*> found = engine.findAll(*object, false);
@@ -93,7 +97,8 @@ bool InputScriptPlayer::tappable(Engine& engine, SceneObject& object) {
     if (!ui || !place) return false;
     SceneObject* hit = ui->raycast(*place);
     if (!object.rectTransform()) return hit == nullptr;
-    while (hit && hit != &object) hit = hit->parent();
+    while (hit && hit != &object)
+        hit = hit->parent();
     const Button* button = object.getComponent<Button>();
     return hit && (!button || (button->isActiveAndEnabled() && button->interactable()));
 }
@@ -156,7 +161,7 @@ void InputScriptPlayer::startStroke(Engine& engine, std::vector<Vec2> path, doub
 void InputScriptPlayer::strokeStep(Engine& engine, std::shared_ptr<const Stroke> stroke, std::int64_t step) {
     double fraction = static_cast<double>(step) / static_cast<double>(stroke->steps);
     schedule(stroke->start + stroke->duration * fraction, [this, &engine, stroke, step, fraction] {
-        if (stroke->press != presses_) return;   // lifted by a later press
+        if (stroke->press != presses_) return; // lifted by a later press
         moveTo(engine, pointAlong(stroke->path, static_cast<float>(fraction)), stroke->press);
         if (step < stroke->steps)
             strokeStep(engine, stroke, step + 1);
@@ -185,7 +190,8 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
     }
     case InputAction::Kind::Trace: {
         std::vector<Vec2> path;
-        for (Vec2 pixel : action.path) path.push_back(*placeOf(engine, std::nullopt, pixel, action));
+        for (Vec2 pixel : action.path)
+            path.push_back(*placeOf(engine, std::nullopt, pixel, action));
         startStroke(engine, std::move(path), now, action.duration);
         break;
     }
@@ -204,7 +210,9 @@ bool InputScriptPlayer::startAction(Engine& engine, const InputAction& action, d
         schedule(now + 1.0 / 60, [input, key] { input->releaseKey(*key); });
         break;
     }
-    case InputAction::Kind::Screenshot: screenshots_.push_back(action.text); break;
+    case InputAction::Kind::Screenshot:
+        screenshots_.push_back(action.text);
+        break;
     case InputAction::Kind::Wait:
         if (!waitingSince_) waitingSince_ = now;
         // The condition must hold across a whole frame: a button made in a scene

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/EngineSystem.h"
-#include "platform/math/Rect.h"
 #include "platform/host/InputScript.h"
+#include "platform/math/Rect.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +23,7 @@ class UiSystem;
 // that matches no object or several, or a wait that runs out, stops the script
 // with an error.
 class InputScriptPlayer : public EngineSystem {
-public:
+  public:
     explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
     void frameStarted(Engine& engine) override;
@@ -39,7 +39,7 @@ public:
         picture_ = picture;
     }
 
-private:
+  private:
     struct Timed {
         double time;
         std::uint64_t order; // ties run in the order they were scheduled
@@ -86,7 +86,7 @@ private:
     Vec2 picture_;
     int heldFrames_ = 0;
     std::uint64_t presses_ = 0;
-    std::optional<Vec2> held_;   // where the finger is, while it is down
+    std::optional<Vec2> held_; // where the finger is, while it is down
     std::priority_queue<Timed, std::vector<Timed>, Later> timeline_;
     std::uint64_t scheduled_ = 0;
     std::vector<std::string> screenshots_;

@@ -1,8 +1,8 @@
 #include "platform/host/Repaint.h"
 
 #include "platform/core/Engine.h"
-#include "platform/render/Renderer.h"
 #include "platform/host/SceneRenderer.h"
+#include "platform/render/Renderer.h"
 
 #include <algorithm>
 
@@ -13,10 +13,11 @@ namespace {
 // A shape wholly off the screen shows nothing, however it moves (a planet passing
 // below the edge).
 bool offScreen(const DrawCall& call, Vec2 screen) {
-    if (call.points.empty()) return false;   // clears, texts, clips
+    if (call.points.empty()) return false; // clears, texts, clips
     Vec2 lo = call.points.front(), hi = lo;
-    for (Vec2 p : call.points) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    float margin = call.width;   // a line's
+    for (Vec2 p : call.points)
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    float margin = call.width; // a line's
     return hi.x < -margin || hi.y < -margin || lo.x > screen.x + margin || lo.y > screen.y + margin;
 }
 

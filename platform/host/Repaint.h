@@ -17,10 +17,11 @@ class SceneRenderer;
 // frame is drawn when it shows a change, or the shown picture was lost, and for the
 // few frames after, while the renderer settles moving pictures on their exact
 // textures. The frame that loads a scene is not drawn: its objects have not started,
-// and what their start hides (a dawn glow at night) must not be drawn or rasterised. Any other frame would show the same picture again, so a host neither
-// draws nor presents it, and may wait for the next event or frame's time instead.
+// and what their start hides (a dawn glow at night) must not be drawn or rasterised. Any other frame would
+// show the same picture again, so a host neither draws nor presents it, and may wait for the next event or
+// frame's time instead.
 class Repaint {
-public:
+  public:
     static constexpr float stillPixels = 0.25f;
 
     // After the engine's frame: whether to draw it.
@@ -28,12 +29,12 @@ public:
     // What was shown is gone or stale (the window was exposed, shown again or resized).
     void invalidate() { lost_ = true; }
 
-private:
+  private:
     bool showsChange(Engine& engine, const SceneRenderer& scene, Renderer& renderer);
 
     std::uint64_t version_ = 0;
-    DrawList shown_;              // the calls of the picture on screen
-    std::int64_t settling_ = 0;   // frames still to draw after the last change
+    DrawList shown_;            // the calls of the picture on screen
+    std::int64_t settling_ = 0; // frames still to draw after the last change
     bool lost_ = true;
 };
 

@@ -3,11 +3,11 @@
 #include "platform/services/Clock.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/world/Camera.h"
 #include "platform/world/WorldRenderer.h"
@@ -23,7 +23,8 @@ bool overlaps(const RectTransform& rect, const Rect& clip, float slack) {
     Vec2 corners[4];
     rect.worldCorners(corners);
     Vec2 lo = corners[0], hi = corners[0];
-    for (Vec2 c : corners) lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)}, hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    for (Vec2 c : corners)
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)}, hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
     Vec2 reach = (hi - lo) * slack;
     lo = lo - reach, hi = hi + reach;
     return hi.x >= clip.x && lo.x <= clip.x + clip.width && hi.y >= clip.y && lo.y <= clip.y + clip.height;
@@ -62,20 +63,22 @@ void SceneRenderer::prepare(Engine& engine, Renderer& renderer) const {
     renderer.startFrame(engine.clock().frameCount());
     renderer.setPreparing(true);
     std::vector<SceneObject*> canvases = ui->canvases();
-    for (SceneObject* canvas : canvases) prepareTree(engine, renderer, *canvas, std::nullopt, screenOf(renderer));
+    for (SceneObject* canvas : canvases)
+        prepareTree(engine, renderer, *canvas, std::nullopt, screenOf(renderer));
     renderer.setPreparing(false);
 }
 
 // Hidden objects too, but what would be culled is left for when it shows.
-void SceneRenderer::prepareTree(Engine& engine, Renderer& renderer, SceneObject& object, std::optional<Rect> clip,
-                                const Rect& screen) const {
+void SceneRenderer::prepareTree(Engine& engine, Renderer& renderer, SceneObject& object,
+                                std::optional<Rect> clip, const Rect& screen) const {
     if (object.isDestroyPending()) return;
     clip = RectMask::narrowedBy(object, clip);
     RectTransform* rect = object.rectTransform();
     if (rect && mayShow(*rect, clip, screen))
         for (Graphic* graphic : object.getComponents<Graphic>())
             if (graphic->enabled()) engine.guarded(*graphic, "draw", [&] { graphic->draw(renderer, *rect); });
-    for (std::size_t i = 0; i < object.childCount(); ++i) prepareTree(engine, renderer, object.child(i), clip, screen);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        prepareTree(engine, renderer, object.child(i), clip, screen);
 }
 
 void SceneRenderer::findWorld(const Engine& engine) const {

@@ -19,7 +19,7 @@ class WorldRenderer;
 // no camera is there), the world's sprites and lines through the camera by sorting
 // order, then the screen canvases in sorting order, each in hierarchy order.
 class SceneRenderer {
-public:
+  public:
     void render(Engine& engine, Renderer& renderer) const;
     // Makes the textures every enabled widget would draw from, hidden ones too, at
     // their sizes now: run once a scene has loaded and laid itself out.
@@ -31,7 +31,7 @@ public:
     // the screen; the reference drawing turns it off.
     void setCulling(bool culling) { culling_ = culling; }
 
-private:
+  private:
     void prepareTree(Engine& engine, Renderer& renderer, SceneObject& object, std::optional<Rect> clip,
                      const Rect& screen) const;
     void drawWorld(Engine& engine, Renderer& renderer, const Camera& camera) const;

@@ -10,7 +10,7 @@ namespace perico {
 // it, so that a mistyped path fails at once, naming the path, instead of leaving
 // a picture in a new folder nobody looks in.
 class ScreenshotPath {
-public:
+  public:
     // What is wrong with saving a screenshot to `file`, or nothing.
     static std::optional<std::string> problem(const std::filesystem::path& file);
 };

@@ -4,7 +4,7 @@ namespace perico {
 
 // Starts the SDL subsystems a host needs and stops them with the object.
 class SdlRuntime {
-public:
+  public:
     explicit SdlRuntime(bool withVideo);
     ~SdlRuntime();
     SdlRuntime(const SdlRuntime&) = delete;

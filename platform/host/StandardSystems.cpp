@@ -1,9 +1,9 @@
 #include "platform/host/StandardSystems.h"
 
-#include "platform/sound/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/sound/AudioSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace perico {

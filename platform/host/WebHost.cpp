@@ -1,7 +1,7 @@
 #include "platform/host/WebHost.h"
 
-#include "platform/host/WebObjectProbe.h"
 #include "platform/core/Platform.h"
+#include "platform/host/WebObjectProbe.h"
 
 #include <emscripten.h>
 
@@ -39,7 +39,7 @@ void WebHost::turn(void* host) {
 void WebHost::run() {
     // 0: at the display's own rate (requestAnimationFrame).
     emscripten_set_main_loop_arg(&WebHost::turn, this, 0, true);
-    std::abort();   // not reached: the browser owns the loop from here
+    std::abort(); // not reached: the browser owns the loop from here
 }
 
 } // namespace perico

@@ -14,13 +14,13 @@ class Engine;
 // page's start card again. Full screen and kiosk are the browser's full screen,
 // asked for at the next touch or key (and, in kiosk, again after the browser left it).
 class WebHost {
-public:
+  public:
     WebHost(Engine& engine, const std::string& title);
 
     // Hands the loop to the browser and does not return.
     [[noreturn]] void run();
 
-private:
+  private:
     static void turn(void* host);
 
     WindowHost window_;

@@ -13,7 +13,7 @@ class FontCache;
 // typeface fetched later is in use) and its picture's fill. It only reads; the tests
 // then touch the page as a person would.
 class WebObjectProbe {
-public:
+  public:
     static void attach(Engine& engine, const FontCache& fonts);
 };
 

@@ -1,12 +1,12 @@
 #include "platform/host/WindowHost.h"
 
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/host/Letterbox.h"
 #include "platform/input/Input.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
-#include "platform/core/Platform.h"
+#include "platform/services/Clock.h"
 #include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -19,29 +19,39 @@ namespace perico {
 
 namespace {
 
-constexpr double longestFrame = 0.1;   // a stall (a dragged window) is not a leap in time
+constexpr double longestFrame = 0.1; // a stall (a dragged window) is not a leap in time
 constexpr int firstTouchId = 100;
-constexpr int mouseTouchId = 0;        // on a desktop the mouse is a finger too
+constexpr int mouseTouchId = 0; // on a desktop the mouse is a finger too
 constexpr float standardGravity = 9.80665f;
-constexpr int minimumWidth = 640;       // the smallest window the layouts are made for
+constexpr int minimumWidth = 640; // the smallest window the layouts are made for
 constexpr int minimumHeight = 360;
-constexpr int iconSize = 64;            // what desktops show in task bars and switchers
-constexpr double frameSeconds = 1.0 / 60;   // the pace of frames not drawn, as a display's
+constexpr int iconSize = 64;              // what desktops show in task bars and switchers
+constexpr double frameSeconds = 1.0 / 60; // the pace of frames not drawn, as a display's
 
 std::optional<Key> keyFor(SDL_Keycode code) {
     switch (code) {
-    case SDLK_UP: return Key::UpArrow;
-    case SDLK_DOWN: return Key::DownArrow;
-    case SDLK_LEFT: return Key::LeftArrow;
-    case SDLK_RIGHT: return Key::RightArrow;
+    case SDLK_UP:
+        return Key::UpArrow;
+    case SDLK_DOWN:
+        return Key::DownArrow;
+    case SDLK_LEFT:
+        return Key::LeftArrow;
+    case SDLK_RIGHT:
+        return Key::RightArrow;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_AC_BACK:
+        return Key::Escape;
+    case SDLK_SPACE:
+        return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_F11: return Key::F11;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    default: break;
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_F11:
+        return Key::F11;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    default:
+        break;
     }
     if (code >= SDLK_0 && code <= SDLK_9) return digitKey(code - SDLK_0);
     // SDL numbers the pad 1 to 9, then 0.
@@ -63,7 +73,8 @@ WindowHost::WindowHost(Engine& engine, const std::string& title, int width, int 
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, minimumWidth, minimumHeight);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     renderer_ = std::make_unique<Renderer>(renderer);
     syncScreenSize();
@@ -165,11 +176,15 @@ bool WindowHost::handle(const SDL_Event& event) {
     // Window coordinates (y down) to screen pixels (y up), minding high-density displays
     // and the letterbox bars.
     auto toScreen = [&](float x, float y) {
-        return Letterbox::toArea({x * output.x / windowWidth, output.y - y * output.y / windowHeight}, output);
+        return Letterbox::toArea({x * output.x / windowWidth, output.y - y * output.y / windowHeight},
+                                 output);
     };
     switch (event.type) {
-    case SDL_QUIT: return false;
-    case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event.window.event);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (event.key.repeat) break;
@@ -223,7 +238,8 @@ bool WindowHost::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         int id = firstTouchId + static_cast<int>(event.tfinger.fingerId);
-        Vec2 at = Letterbox::toArea({event.tfinger.x * output.x, output.y - event.tfinger.y * output.y}, output);
+        Vec2 at =
+            Letterbox::toArea({event.tfinger.x * output.x, output.y - event.tfinger.y * output.y}, output);
         if (event.type == SDL_FINGERDOWN) {
             if (ui) ui->pointerDown(id, at);
             if (input) input->touchBegan(id, at);
@@ -236,7 +252,8 @@ bool WindowHost::handle(const SDL_Event& event) {
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -267,7 +284,8 @@ void WindowHost::handleWindowEvent(std::uint8_t event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (input && visible_) input->gainFocus();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -296,7 +314,8 @@ void WindowHost::run(const std::function<void()>& afterFrame) {
     for (Turn turn = frame(afterFrame); turn != Turn::Ended; turn = frame(afterFrame)) {
         if (turn == Turn::Drawn) continue;
         // Nothing new to show: sleep until an event comes or the next frame is due.
-        double left = frameSeconds - static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
+        double left =
+            frameSeconds - static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
         if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000));
     }
 }
@@ -319,6 +338,8 @@ WindowHost::Turn WindowHost::frame(const std::function<void()>& afterFrame) {
     return drawn ? Turn::Drawn : Turn::Unchanged;
 }
 
-Surface WindowHost::capture() const { return renderer_->capture(); }
+Surface WindowHost::capture() const {
+    return renderer_->capture();
+}
 
 } // namespace perico

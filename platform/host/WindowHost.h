@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/math/Rect.h"
-#include "platform/render/Renderer.h"
 #include "platform/host/Repaint.h"
 #include "platform/host/SceneRenderer.h"
+#include "platform/math/Rect.h"
+#include "platform/render/Renderer.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +29,7 @@ class Surface;
 // then waits for the next event or the next frame's time, so the engine's clock,
 // delayed calls and sound keep their timing while a still screen costs nearly nothing.
 class WindowHost {
-public:
+  public:
     WindowHost(Engine& engine, const std::string& title, int width, int height);
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
@@ -53,7 +53,7 @@ public:
     Renderer& renderer() { return *renderer_; }
     SDL_Window* sdl() const { return window_; }
 
-private:
+  private:
     bool handle(const SDL_Event& event);
     void handleWindowEvent(std::uint8_t event);
     bool pollEvents();
@@ -68,19 +68,19 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     SceneRenderer sceneRenderer_;
-    std::uint64_t preparedScenes_ = 0;   // the scene whose textures are made
-    std::uint64_t lastFrame_ = 0;        // the performance counter at the last frame
+    std::uint64_t preparedScenes_ = 0; // the scene whose textures are made
+    std::uint64_t lastFrame_ = 0;      // the performance counter at the last frame
     struct _SDL_Sensor* sensor_ = nullptr;
     bool mouseDown_ = false;
-    Rect area_;   // where the engine's screen lies in the window (pixels, y up)
+    Rect area_; // where the engine's screen lies in the window (pixels, y up)
     bool fullscreen_ = false;
-    bool managedFullscreen_ = false;   // the window manager's full screen, not our borderless one
+    bool managedFullscreen_ = false; // the window manager's full screen, not our borderless one
     bool visible_ = true;
     Repaint repaint_;
     std::uint64_t presented_ = 0;
     struct {
         int x = 0, y = 0, w = 0, h = 0;
-    } windowed_;   // the window's place before full screen
+    } windowed_; // the window's place before full screen
 };
 
 } // namespace perico

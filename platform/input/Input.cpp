@@ -17,8 +17,8 @@ Vec3 Input::tilt() const {
         float keys = (keyHeld(positive) ? 1.0f : 0.0f) - (keyHeld(negative) ? 1.0f : 0.0f);
         return std::clamp(keys + motion / mouseTiltPixels, -1.0f, 1.0f);
     };
-    return {axis(Key::LeftArrow, Key::RightArrow, mouseMotion_.x), axis(Key::DownArrow, Key::UpArrow, mouseMotion_.y),
-            0};
+    return {axis(Key::LeftArrow, Key::RightArrow, mouseMotion_.x),
+            axis(Key::DownArrow, Key::UpArrow, mouseMotion_.y), 0};
 }
 
 void Input::beginFrame() {

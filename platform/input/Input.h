@@ -18,7 +18,7 @@ namespace perico {
 // frame" edges last exactly one frame. Positions are screen pixels, origin at the
 // lower left, y up.
 class Input : public EngineSystem {
-public:
+  public:
     // ---- fed by the hosts ----
     void pressKey(Key key) { keys_.press(index(key)); }
     void releaseKey(Key key) { keys_.release(index(key)); }
@@ -49,17 +49,17 @@ public:
     void setTilt(Vec3 reading) { pendingTilt_ = reading; }
 
     // ---- read by the behaviours ----
-    bool keyDown(Key key) const { return keys_.down(index(key)); }   // went down this frame
+    bool keyDown(Key key) const { return keys_.down(index(key)); } // went down this frame
     bool keyHeld(Key key) const { return keys_.held(index(key)); }
-    bool keyUp(Key key) const { return keys_.up(index(key)); }       // went up this frame
+    bool keyUp(Key key) const { return keys_.up(index(key)); } // went up this frame
 
     Vec2 mousePosition() const { return mouse_; }
     bool mouseButtonDown(MouseButton button) const { return buttons_.down(index(button)); }
     bool mouseButtonHeld(MouseButton button) const { return buttons_.held(index(button)); }
     bool mouseButtonUp(MouseButton button) const { return buttons_.up(index(button)); }
-    Vec2 mouseScroll() const { return scroll_; }   // wheel turned this frame
-    bool focusLost() const { return focusLost_; }   // the window lost the focus this frame
-    bool inFront() const { return inFront_; }       // shown and focused: the child sees it
+    Vec2 mouseScroll() const { return scroll_; }  // wheel turned this frame
+    bool focusLost() const { return focusLost_; } // the window lost the focus this frame
+    bool inFront() const { return inFront_; }     // shown and focused: the child sees it
 
     int touchCount() const { return static_cast<int>(touches_.touches().size()); }
     const Touch& touch(int index) const { return touches_.touches().at(static_cast<std::size_t>(index)); }
@@ -76,7 +76,7 @@ public:
     void beginFrame();
     void frameStarted(Engine&) override { beginFrame(); }
 
-private:
+  private:
     static constexpr std::size_t index(Key key) { return static_cast<std::size_t>(key); }
     static constexpr std::size_t index(MouseButton button) { return static_cast<std::size_t>(button); }
 
@@ -85,7 +85,7 @@ private:
     TouchTracker touches_;
     Vec2 pendingMouse_;
     Vec2 mouse_;
-    Vec2 mouseMotion_;   // since the last frame
+    Vec2 mouseMotion_; // since the last frame
     Vec2 pendingScroll_;
     Vec2 scroll_;
     bool hasTiltSensor_ = false;

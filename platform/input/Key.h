@@ -31,6 +31,8 @@ enum class Key {
 inline constexpr std::size_t keyCount = static_cast<std::size_t>(Key::Digit9) + 1;
 
 // The key of a digit 0 to 9.
-constexpr Key digitKey(int digit) { return static_cast<Key>(static_cast<int>(Key::Digit0) + digit); }
+constexpr Key digitKey(int digit) {
+    return static_cast<Key>(static_cast<int>(Key::Digit0) + digit);
+}
 
 } // namespace perico

@@ -8,16 +8,16 @@ namespace perico {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, Key>, 10> names = {{
-        {"escape", Key::Escape},
-        {"back", Key::Escape},
-        {"left", Key::LeftArrow},
-        {"right", Key::RightArrow},
-        {"up", Key::UpArrow},
-        {"down", Key::DownArrow},
-        {"space", Key::Space},
-        {"enter", Key::Enter},
-        {"f11", Key::F11},
-        {"backspace", Key::Backspace},
+    {"escape", Key::Escape},
+    {"back", Key::Escape},
+    {"left", Key::LeftArrow},
+    {"right", Key::RightArrow},
+    {"up", Key::UpArrow},
+    {"down", Key::DownArrow},
+    {"space", Key::Space},
+    {"enter", Key::Enter},
+    {"f11", Key::F11},
+    {"backspace", Key::Backspace},
 }};
 
 } // namespace
@@ -31,7 +31,8 @@ std::optional<Key> keyNamed(std::string_view name) {
 
 std::string keyNameList() {
     std::string list;
-    for (const auto& [known, key] : names) list.append(known).append(", ");
+    for (const auto& [known, key] : names)
+        list.append(known).append(", ");
     return list + "0 to 9";
 }
 

@@ -11,13 +11,13 @@ namespace perico {
 // next beginFrame(), at most one change per switch a frame: a press and its release
 // queued for one frame are seen in two frames (down, then up), so that no reader
 // misses either edge, and a frame's edges always agree with "held".
-template <std::size_t N>
-class SwitchSet {
-public:
+template <std::size_t N> class SwitchSet {
+  public:
     void press(std::size_t index) { queue_.push_back({index, true}); }
     void release(std::size_t index) { queue_.push_back({index, false}); }
     void releaseAll() {
-        for (std::size_t i = 0; i < N; ++i) release(i);
+        for (std::size_t i = 0; i < N; ++i)
+            release(i);
     }
 
     void beginFrame() {
@@ -27,7 +27,7 @@ public:
         std::bitset<N> deferred;
         for (const Event& event : queue_) {
             std::size_t i = event.index;
-            if (!deferred[i] && event.pressed == held_[i]) continue;   // key repeat, or a release of a free key
+            if (!deferred[i] && event.pressed == held_[i]) continue; // key repeat, or a release of a free key
             if (deferred[i] || down_[i] || up_[i]) {
                 deferred.set(i);
                 later.push_back(event);
@@ -43,7 +43,7 @@ public:
     bool held(std::size_t index) const { return held_[index]; }
     bool up(std::size_t index) const { return up_[index]; }
 
-private:
+  private:
     struct Event {
         std::size_t index;
         bool pressed;

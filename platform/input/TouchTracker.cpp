@@ -21,12 +21,16 @@ void TouchTracker::beginFrame() {
     }
     Deferred deferred;
     std::vector<Event> later;
-    for (const Event& event : queue_) apply(event, deferred, later);
+    for (const Event& event : queue_)
+        apply(event, deferred, later);
     queue_ = std::move(later);
-    for (std::size_t i = 0; i < previous.size(); ++i) finish(touches_[i], previous[i]);
+    for (std::size_t i = 0; i < previous.size(); ++i)
+        finish(touches_[i], previous[i]);
 }
 
-void TouchTracker::dropLifted() { std::erase_if(touches_, lifted); }
+void TouchTracker::dropLifted() {
+    std::erase_if(touches_, lifted);
+}
 
 // An event for a finger whose lifting waits for the next frame waits too.
 void TouchTracker::apply(const Event& event, Deferred& deferred, std::vector<Event>& later) {
@@ -37,7 +41,7 @@ void TouchTracker::apply(const Event& event, Deferred& deferred, std::vector<Eve
         touches_.push_back({event.id, event.position, {}, Touch::Phase::Began});
         return;
     }
-    if (!touch) return;   // a move or lift of a finger never seen
+    if (!touch) return; // a move or lift of a finger never seen
     bool lifting = event.kind == Kind::Ended || event.kind == Kind::Canceled;
     if (lifting && touch->phase == Touch::Phase::Began) {
         deferred.insert(event.id);
@@ -67,11 +71,13 @@ void TouchTracker::cancelEvery(Deferred& deferred, std::vector<Event>& later) {
 // Fingers that were down before this frame: moved or not, and by how much.
 void TouchTracker::finish(Touch& touch, Vec2 previous) {
     touch.delta = touch.position - previous;
-    if (touch.phase == Touch::Phase::Stationary && !(touch.delta == Vec2{})) touch.phase = Touch::Phase::Moved;
+    if (touch.phase == Touch::Phase::Stationary && !(touch.delta == Vec2{}))
+        touch.phase = Touch::Phase::Moved;
 }
 
 Touch* TouchTracker::find(std::int64_t id) {
-    auto found = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id && !lifted(t); });
+    auto found = std::find_if(touches_.begin(), touches_.end(),
+                              [&](const Touch& t) { return t.id == id && !lifted(t); });
     return found == touches_.end() ? nullptr : &*found;
 }
 

@@ -13,7 +13,7 @@ namespace perico {
 // within one frame's events is seen as Began in that frame and Ended in the next;
 // so is a finger id that the system reuses at once.
 class TouchTracker {
-public:
+  public:
     void began(std::int64_t id, Vec2 position) { queue_.push_back({Kind::Began, id, position}); }
     void moved(std::int64_t id, Vec2 position) { queue_.push_back({Kind::Moved, id, position}); }
     void ended(std::int64_t id, Vec2 position) { queue_.push_back({Kind::Ended, id, position}); }
@@ -25,7 +25,7 @@ public:
     // In the order the fingers touched down.
     const std::vector<Touch>& touches() const { return touches_; }
 
-private:
+  private:
     enum class Kind { Began, Moved, Ended, Canceled, CancelAll };
     struct Event {
         Kind kind;

@@ -1,11 +1,11 @@
 #include "platform/layout/KeepClear.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -104,7 +104,8 @@ float KeepClear::covered(const Spot& spot, const std::vector<Rect>& in) const {
     const Vec2 screen = engine().screenSize();
     const float area = std::max(seen.width * seen.height, 1.0f);
     float total = area - overlap(seen, {0, 0, screen.x, screen.y});
-    for (const Rect& r : in) total += overlap(seen, r);
+    for (const Rect& r : in)
+        total += overlap(seen, r);
     return total / area;
 }
 
@@ -126,7 +127,8 @@ std::vector<KeepClear::Spot> KeepClear::spots() const {
         for (int i = 0; i <= steps; ++i)
             for (int j = 0; j <= steps; ++j) {
                 const Vec2 centre{room.x + half.x + (room.width - 2 * half.x) * static_cast<float>(i) / steps,
-                                  room.y + half.y + (room.height - 2 * half.y) * static_cast<float>(j) / steps};
+                                  room.y + half.y +
+                                      (room.height - 2 * half.y) * static_cast<float>(j) / steps};
                 const Vec2 pivotShift = (rect.pivot() - Vec2{0.5f, 0.5f}).scaled(size) * scale;
                 grid.push_back({centre + pivotShift - anchor, scale});
             }

@@ -22,7 +22,7 @@ class Text;
 // smaller where nothing at full size is clear, or where it covers least. It stays
 // put while its spot is clear, and follows its parent wherever that goes.
 class KeepClear : public Component {
-public:
+  public:
     // The smallest scale the note may take to find a clear spot.
     void setSmallest(float scale) { smallest_ = scale; }
     void setMargin(float units) { margin_ = units; }
@@ -44,7 +44,7 @@ public:
     void onEnable() override { apply(); }
     void lateUpdate() override { apply(); }
 
-private:
+  private:
     struct Spot {
         Vec2 position;
         float scale;
@@ -60,7 +60,7 @@ private:
     std::optional<Vec2> home_;
     std::optional<Spot> current_;
     std::vector<Candidate> candidates_;
-    std::optional<std::uint64_t> candidatesAt_;   // the structure version they were found at
+    std::optional<std::uint64_t> candidatesAt_; // the structure version they were found at
 };
 
 } // namespace perico

@@ -20,10 +20,12 @@ struct Affine2D {
         return {cs, sn, -sn, cs, 0, 0};
     }
     // Translate, then rotate, then scale, as a transform places its children.
-    static Affine2D trs(Vec2 t, float degrees, Vec2 s) { return translation(t) * rotation(degrees) * scaling(s); }
+    static Affine2D trs(Vec2 t, float degrees, Vec2 s) {
+        return translation(t) * rotation(degrees) * scaling(s);
+    }
 
     Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -11,7 +11,7 @@ namespace perico {
 // Clamped interpolation, a + (b - a) * f with f held to 0..1: a scale or position
 // animation driven by a clock that runs past 1 rests at b.
 class Lerp {
-public:
+  public:
     static constexpr float clamp01(float f) { return std::clamp(f, 0.0f, 1.0f); }
 
     static constexpr float clamped(float a, float b, float f) { return a + (b - a) * clamp01(f); }

@@ -6,14 +6,14 @@ namespace perico {
 
 // A rectangle of `size` local units centred on the offset.
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);
 
-protected:
+  protected:
     void makeShapes(Vec2 metersPerLocal, const std::function<void(const b2Shape&)>& add) const override;
 
-private:
+  private:
     Vec2 size_{1, 1};
 };
 

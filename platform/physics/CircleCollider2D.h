@@ -7,14 +7,14 @@ namespace perico {
 // A circle of `radius` local units around the offset. Under an uneven scale the
 // larger of the two axis scales sizes it.
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius() const { return radius_; }
     void setRadius(float radius);
 
-protected:
+  protected:
     void makeShapes(Vec2 metersPerLocal, const std::function<void(const b2Shape&)>& add) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -35,7 +35,9 @@ void Collider2D::setBounciness(float bounciness) {
     shapeChanged();
 }
 
-RigidBody2D* Collider2D::attachedRigidBody() const { return sceneObject().getComponent<RigidBody2D>(); }
+RigidBody2D* Collider2D::attachedRigidBody() const {
+    return sceneObject().getComponent<RigidBody2D>();
+}
 
 void Collider2D::onEnable() {
     world_ = &PhysicsWorld::of(engine());

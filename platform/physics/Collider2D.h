@@ -24,7 +24,7 @@ class RigidBody2D;
 // without one, with a static body that follows the object's transform. Switching
 // it off ends its contacts at once.
 class Collider2D : public Component {
-public:
+  public:
     Collider2D() = default;
     // A copy has the settings, not the shapes: they are made when it comes on.
     Collider2D(const Collider2D& other);
@@ -50,7 +50,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-protected:
+  protected:
     // Shapes smaller than this (in metres) are left out: a card scaled to nothing touches nothing.
     static constexpr float smallestExtent = 0.001f;
 
@@ -60,7 +60,7 @@ protected:
     // The shape changed: it is made again before the next step.
     void shapeChanged() { outdated_ = true; }
 
-private:
+  private:
     friend class PhysicsBody;
     friend class PhysicsWorld;
 

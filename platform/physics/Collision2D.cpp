@@ -4,6 +4,8 @@
 
 namespace perico {
 
-SceneObject& Collision2D::sceneObject() const { return other_->sceneObject(); }
+SceneObject& Collision2D::sceneObject() const {
+    return other_->sceneObject();
+}
 
 } // namespace perico

@@ -16,26 +16,41 @@ namespace {
 const char* phaseName(ContactKind kind, ContactPhase phase) {
     bool trigger = kind == ContactKind::Trigger;
     switch (phase) {
-    case ContactPhase::Enter: return trigger ? "onTriggerEnter2D" : "onCollisionEnter2D";
-    case ContactPhase::Stay: return trigger ? "onTriggerStay2D" : "onCollisionStay2D";
-    case ContactPhase::Exit: return trigger ? "onTriggerExit2D" : "onCollisionExit2D";
+    case ContactPhase::Enter:
+        return trigger ? "onTriggerEnter2D" : "onCollisionEnter2D";
+    case ContactPhase::Stay:
+        return trigger ? "onTriggerStay2D" : "onCollisionStay2D";
+    case ContactPhase::Exit:
+        return trigger ? "onTriggerExit2D" : "onCollisionExit2D";
     }
     return "onContact2D";
 }
 
 void callTrigger(ContactHandler& handler, ContactPhase phase, Collider2D& other) {
     switch (phase) {
-    case ContactPhase::Enter: handler.onTriggerEnter2D(other); break;
-    case ContactPhase::Stay: handler.onTriggerStay2D(other); break;
-    case ContactPhase::Exit: handler.onTriggerExit2D(other); break;
+    case ContactPhase::Enter:
+        handler.onTriggerEnter2D(other);
+        break;
+    case ContactPhase::Stay:
+        handler.onTriggerStay2D(other);
+        break;
+    case ContactPhase::Exit:
+        handler.onTriggerExit2D(other);
+        break;
     }
 }
 
 void callCollision(ContactHandler& handler, ContactPhase phase, const Collision2D& collision) {
     switch (phase) {
-    case ContactPhase::Enter: handler.onCollisionEnter2D(collision); break;
-    case ContactPhase::Stay: handler.onCollisionStay2D(collision); break;
-    case ContactPhase::Exit: handler.onCollisionExit2D(collision); break;
+    case ContactPhase::Enter:
+        handler.onCollisionEnter2D(collision);
+        break;
+    case ContactPhase::Stay:
+        handler.onCollisionStay2D(collision);
+        break;
+    case ContactPhase::Exit:
+        handler.onCollisionExit2D(collision);
+        break;
     }
 }
 

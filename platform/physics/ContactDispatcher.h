@@ -14,7 +14,7 @@ class SceneObject;
 // before its turn is dropped (once begun, both objects hear it), and objects on
 // their way out hear nothing.
 class ContactDispatcher {
-public:
+  public:
     // Who may still hear: not objects being destroyed, nor those of a scene being unloaded.
     struct Audience {
         const Scene* unloading = nullptr;
@@ -25,7 +25,7 @@ public:
 
     void deliver(const ContactEvent& event, const Audience& audience) const;
 
-private:
+  private:
     bool due(const ContactEvent& event) const;
     void deliverTo(Collider2D& own, Collider2D& other, bool ownIsFirst, const ContactEvent& event,
                    const Audience& audience) const;

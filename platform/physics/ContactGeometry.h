@@ -12,7 +12,7 @@ struct ContactGeometry {
     std::array<b2Vec2, b2_maxManifoldPoints> points{};
     int pointCount = 0;
     b2Vec2 normal{0, 0};
-    float metersPerWorldLength = 1;   // of the pair's space, to give the points back in it
+    float metersPerWorldLength = 1; // of the pair's space, to give the points back in it
 };
 
 } // namespace perico

@@ -10,7 +10,7 @@ class Collision2D;
 // collider or its object is switched off), and only while the behaviour is on.
 // A trigger contact is one in which either collider is a trigger.
 class ContactHandler {
-public:
+  public:
     virtual ~ContactHandler() = default;
 
     virtual void onTriggerEnter2D(Collider2D& /*other*/) {}

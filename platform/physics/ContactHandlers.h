@@ -15,7 +15,7 @@ class SceneObject;
 // step, so the list is kept and looked for again only when the object's components
 // change. A list handed out stays whole even if a handler changes the components.
 class ContactHandlers {
-public:
+  public:
     struct Entry {
         Ref<Component> component;
         ContactHandler* handler;
@@ -29,7 +29,7 @@ public:
 
     List of(const SceneObject& object);
 
-private:
+  private:
     bool unchanged(const SceneObject& object) const;
 
     std::vector<Ref<Component>> seen_;

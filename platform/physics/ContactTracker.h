@@ -10,7 +10,7 @@ namespace perico {
 // become enter, stay and exit events (the solver reports only beginnings and
 // ends, and none for pairs it never sees). Events come in pair order.
 class ContactTracker {
-public:
+  public:
     // Sorted by key, one touch a pair.
     using Touches = std::vector<ContactTouch>;
 
@@ -20,7 +20,7 @@ public:
     // An enter or stay event is due while its pair has not ended since.
     bool isCurrent(const ContactEvent& event) const;
 
-private:
+  private:
     struct Pair {
         ContactKey key;
         Ref<Collider2D> a;
@@ -32,7 +32,7 @@ private:
     static ContactEvent event(ContactPhase phase, const Pair& pair, const ContactGeometry& geometry = {});
     Pair begin(const ContactTouch& touch);
 
-    std::vector<Pair> pairs_;   // sorted by key
+    std::vector<Pair> pairs_; // sorted by key
     std::uint64_t nextGeneration_ = 1;
 };
 

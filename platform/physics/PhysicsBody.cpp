@@ -14,9 +14,12 @@ constexpr float radiansPerDegree = std::numbers::pi_v<float> / 180;
 
 b2BodyType solverType(RigidBody2D::BodyType type) {
     switch (type) {
-    case RigidBody2D::BodyType::Dynamic: return b2_dynamicBody;
-    case RigidBody2D::BodyType::Kinematic: return b2_kinematicBody;
-    case RigidBody2D::BodyType::Static: return b2_staticBody;
+    case RigidBody2D::BodyType::Dynamic:
+        return b2_dynamicBody;
+    case RigidBody2D::BodyType::Kinematic:
+        return b2_kinematicBody;
+    case RigidBody2D::BodyType::Static:
+        return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -41,9 +44,13 @@ PhysicsBody::PhysicsBody(b2World& world, SceneObject& object)
     applySettings();
 }
 
-PhysicsBody::~PhysicsBody() { world_.DestroyBody(body_); }
+PhysicsBody::~PhysicsBody() {
+    world_.DestroyBody(body_);
+}
 
-void PhysicsBody::attach(Collider2D& collider) { colliders_.push_back(&collider); }
+void PhysicsBody::attach(Collider2D& collider) {
+    colliders_.push_back(&collider);
+}
 
 void PhysicsBody::detach(Collider2D& collider) {
     collider.dropShapes(*body_);

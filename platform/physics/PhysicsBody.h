@@ -19,7 +19,7 @@ class SceneObject;
 // put it and remakes shapes whose world scale changed; after the step it moves
 // the object to where the solver moved the body.
 class PhysicsBody {
-public:
+  public:
     PhysicsBody(b2World& world, SceneObject& object);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
@@ -46,7 +46,7 @@ public:
     void beforeStep();
     void afterStep();
 
-private:
+  private:
     void enter(const PhysicsSpace& space);
     void follow(Vec2 position, float rotation);
     void updateShapes(Vec2 metersPerLocal);

@@ -14,7 +14,7 @@ class SceneObject;
 // in interface units; a hundred interface units make a metre, so cards, walls and
 // swipes land in the range the solver handles well whatever the screen.
 class PhysicsSpace {
-public:
+  public:
     static constexpr float interfaceUnitsPerMeter = 100;
 
     static PhysicsSpace of(const SceneObject& object);
@@ -39,8 +39,8 @@ public:
     b2Vec2 toMeters(Vec2 own) const { return {own.x * metersPerUnit_, own.y * metersPerUnit_}; }
     Vec2 fromMeters(b2Vec2 meters) const { return {meters.x / metersPerUnit_, meters.y / metersPerUnit_}; }
 
-private:
-    const SceneObject* canvas_ = nullptr;   // the root canvas, or null for the world
+  private:
+    const SceneObject* canvas_ = nullptr; // the root canvas, or null for the world
     float metersPerUnit_ = 1;
     float metersPerWorldLength_ = 1;
 };

@@ -1,12 +1,12 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/physics/TouchFinder.h"
+#include "platform/services/Clock.h"
 
 #include <iterator>
 #include <stdexcept>
@@ -41,7 +41,9 @@ Vec2 PhysicsWorld::gravity() const {
     return {gravity.x, gravity.y};
 }
 
-void PhysicsWorld::setGravity(Vec2 gravity) { world_.SetGravity({gravity.x, gravity.y}); }
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    world_.SetGravity({gravity.x, gravity.y});
+}
 
 void PhysicsWorld::fixedStep(Engine&) {
     for (const auto& body : bodies_)
@@ -92,7 +94,9 @@ void PhysicsWorld::detach(Collider2D& collider) {
     endContacts({&collider}, unloadingSceneOf(collider));
 }
 
-void PhysicsWorld::attach(RigidBody2D& rigid) { bodyOf(rigid.sceneObject()).attach(rigid); }
+void PhysicsWorld::attach(RigidBody2D& rigid) {
+    bodyOf(rigid.sceneObject()).attach(rigid);
+}
 
 void PhysicsWorld::detach(RigidBody2D& rigid) {
     PhysicsBody& body = *bodyByObject_.at(&rigid.sceneObject());

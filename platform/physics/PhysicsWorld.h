@@ -30,7 +30,7 @@ class SceneObject;
 // ContactHandler behaviours of both objects as enter, stay and exit, never from
 // inside the solver. Add it with engine.addSystem<PhysicsWorld>().
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     static constexpr int velocityIterations = 8;
     static constexpr int positionIterations = 3;
 
@@ -48,7 +48,7 @@ public:
     // The solver's world as it stands, to look at (a benchmark copies its bodies).
     const b2World& solver() const { return world_; }
 
-private:
+  private:
     friend class Collider2D;
     friend class RigidBody2D;
 
@@ -68,7 +68,7 @@ private:
 
     SpaceContactFilter filter_;
     b2World world_;
-    std::vector<std::unique_ptr<PhysicsBody>> bodies_;   // in the order they came, so steps repeat exactly
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_; // in the order they came, so steps repeat exactly
     std::unordered_map<const SceneObject*, PhysicsBody*> bodyByObject_;
     ContactTracker tracker_;
     ContactDispatcher dispatcher_{tracker_};

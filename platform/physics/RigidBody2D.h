@@ -16,7 +16,7 @@ class PhysicsWorld;
 // angular velocity in degrees per second. Switched off, or not simulated, the
 // body and the colliders of its object take no part and their contacts end.
 class RigidBody2D : public Component {
-public:
+  public:
     enum class BodyType { Dynamic, Kinematic, Static };
 
     RigidBody2D() = default;
@@ -47,7 +47,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class PhysicsBody;
 
     void settingsChanged();

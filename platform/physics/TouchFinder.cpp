@@ -34,11 +34,13 @@ ContactGeometry geometryOf(b2Contact& contact) {
     return geometry;
 }
 
-bool isNonDynamic(const b2Body& body) { return body.GetType() != b2_dynamicBody; }
+bool isNonDynamic(const b2Body& body) {
+    return body.GetType() != b2_dynamicBody;
+}
 
 // The fixtures whose boxes meet a box.
 class Candidates : public b2QueryCallback {
-public:
+  public:
     bool ReportFixture(b2Fixture* fixture) override {
         found.push_back(fixture);
         return true;

@@ -16,11 +16,11 @@ class PhysicsBody;
 // non-dynamic bodies, so a dragged, kinematic or scrolled trigger over a static
 // one is found here by testing the shapes themselves.
 class TouchFinder {
-public:
+  public:
     static ContactTracker::Touches find(b2World& world,
                                         const std::vector<std::unique_ptr<PhysicsBody>>& bodies);
 
-private:
+  private:
     static void addSolverContacts(b2World& world, ContactTracker::Touches& touches);
     static void addNonDynamicOverlaps(b2World& world, const PhysicsBody& body,
                                       ContactTracker::Touches& touches);

@@ -9,9 +9,13 @@ namespace perico {
 
 namespace {
 
-bool near(float a, float b, float pixels) { return std::abs(a - b) <= pixels; }
+bool near(float a, float b, float pixels) {
+    return std::abs(a - b) <= pixels;
+}
 
-bool near(Vec2 a, Vec2 b, float pixels) { return near(a.x, b.x, pixels) && near(a.y, b.y, pixels); }
+bool near(Vec2 a, Vec2 b, float pixels) {
+    return near(a.x, b.x, pixels) && near(a.y, b.y, pixels);
+}
 
 bool nearPoints(const std::vector<Vec2>& a, const std::vector<Vec2>& b, float pixels) {
     return a.size() == b.size() &&
@@ -48,18 +52,31 @@ bool DrawList::drawsAlike(const DrawList& other, float pixels) const {
 void DrawList::replay(Renderer& renderer) const {
     for (const DrawCall& call : calls_) {
         switch (call.kind) {
-        case DrawCall::Kind::Clear: renderer.clear(call.color); break;
-        case DrawCall::Kind::Quad: renderer.drawQuad(call.points.data(), call.color); break;
+        case DrawCall::Kind::Clear:
+            renderer.clear(call.color);
+            break;
+        case DrawCall::Kind::Quad:
+            renderer.drawQuad(call.points.data(), call.color);
+            break;
         case DrawCall::Kind::Picture:
             renderer.drawPicture(*call.picture, call.points.data(), call.color, call.source, call.rasterSize);
             break;
-        case DrawCall::Kind::Polygon: renderer.drawPolygon(call.picture.get(), call.points, call.uv, call.color); break;
-        case DrawCall::Kind::Line: renderer.drawLine(call.points, call.width, call.color, call.endColor); break;
-        case DrawCall::Kind::Mesh: renderer.drawMesh(call.points, call.colors, call.indices); break;
-        case DrawCall::Kind::Text:
-            renderer.drawText(call.text, call.face, call.width, call.align, call.area, call.toScreen, call.color);
+        case DrawCall::Kind::Polygon:
+            renderer.drawPolygon(call.picture.get(), call.points, call.uv, call.color);
             break;
-        case DrawCall::Kind::Clip: renderer.setClip(call.clip ? &*call.clip : nullptr); break;
+        case DrawCall::Kind::Line:
+            renderer.drawLine(call.points, call.width, call.color, call.endColor);
+            break;
+        case DrawCall::Kind::Mesh:
+            renderer.drawMesh(call.points, call.colors, call.indices);
+            break;
+        case DrawCall::Kind::Text:
+            renderer.drawText(call.text, call.face, call.width, call.align, call.area, call.toScreen,
+                              call.color);
+            break;
+        case DrawCall::Kind::Clip:
+            renderer.setClip(call.clip ? &*call.clip : nullptr);
+            break;
         }
     }
 }

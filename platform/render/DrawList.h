@@ -20,15 +20,15 @@ struct DrawCall {
     enum class Kind { Clear, Quad, Picture, Polygon, Line, Mesh, Text, Clip };
     Kind kind = Kind::Clear;
     Color color;
-    Color endColor;                  // a line's colour at its end
-    std::vector<Vec2> points;        // corners, polygon or line points
+    Color endColor;           // a line's colour at its end
+    std::vector<Vec2> points; // corners, polygon or line points
     std::vector<Vec2> uv;
-    std::vector<Color> colors;       // a mesh's colour at each point
-    std::vector<int> indices;        // a mesh's triangles, three points each
+    std::vector<Color> colors; // a mesh's colour at each point
+    std::vector<int> indices;  // a mesh's triangles, three points each
     PicturePtr picture;
     Rect source{0, 0, 1, 1};
-    Vec2 rasterSize;                 // a picture's raster size when not its drawn size
-    float width = 0;                 // a line's width, a text's font size
+    Vec2 rasterSize; // a picture's raster size when not its drawn size
+    float width = 0; // a line's width, a text's font size
     std::string text;
     FontCache::Face face;
     Vec2 align;
@@ -40,7 +40,7 @@ struct DrawCall {
 };
 
 class DrawList {
-public:
+  public:
     void add(DrawCall call) { calls_.push_back(std::move(call)); }
     void clear() { calls_.clear(); }
     const std::vector<DrawCall>& calls() const { return calls_; }
@@ -51,7 +51,7 @@ public:
     // Makes the same calls on `renderer`.
     void replay(Renderer& renderer) const;
 
-private:
+  private:
     std::vector<DrawCall> calls_;
 };
 

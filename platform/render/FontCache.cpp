@@ -21,7 +21,8 @@ const std::vector<FontCache::Family>& installedFamilies() {
          "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
          "/usr/share/fonts/opentype/comic-neue/ComicNeue-Italic.otf",
          "/usr/share/fonts/opentype/comic-neue/ComicNeue-BoldItalic.otf"},
-        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
          "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"},
     };
@@ -30,7 +31,8 @@ const std::vector<FontCache::Family>& installedFamilies() {
 
 const std::vector<FontCache::Family>& readerFamilies() {
     static const std::vector<FontCache::Family> known = {
-        {"/usr/share/fonts/truetype/andika/Andika-Regular.ttf", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
+        {"/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+         "/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
          "/usr/share/fonts/truetype/andika/Andika-Italic.ttf",
          "/usr/share/fonts/truetype/andika/Andika-BoldItalic.ttf"},
     };
@@ -39,16 +41,20 @@ const std::vector<FontCache::Family>& readerFamilies() {
 
 const std::filesystem::path& fileOf(const FontCache::Family& family, FontCache::Style style) {
     switch (style) {
-    case FontCache::Style::Bold: return family.bold;
-    case FontCache::Style::Italic: return family.italic;
-    case FontCache::Style::BoldItalic: return family.boldItalic;
-    case FontCache::Style::Normal: break;
+    case FontCache::Style::Bold:
+        return family.bold;
+    case FontCache::Style::Italic:
+        return family.italic;
+    case FontCache::Style::BoldItalic:
+        return family.boldItalic;
+    case FontCache::Style::Normal:
+        break;
     }
     return family.normal;
 }
 
-constexpr FontCache::Style allStyles[] = {FontCache::Style::Normal, FontCache::Style::Bold, FontCache::Style::Italic,
-                                          FontCache::Style::BoldItalic};
+constexpr FontCache::Style allStyles[] = {FontCache::Style::Normal, FontCache::Style::Bold,
+                                          FontCache::Style::Italic, FontCache::Style::BoldItalic};
 // Half a second at 60 frames a second: a stat of four files, not one a frame.
 constexpr int framesBetweenLooks = 30;
 
@@ -57,7 +63,8 @@ void logProblem(const std::string& text) {
 }
 
 // Each style's installed files: the same style of each family, then their normal styles.
-std::vector<std::filesystem::path> triedFor(const std::vector<FontCache::Family>& families, FontCache::Style style) {
+std::vector<std::filesystem::path> triedFor(const std::vector<FontCache::Family>& families,
+                                            FontCache::Style style) {
     std::vector<std::filesystem::path> tried;
     for (const FontCache::Family& family : families)
         if (std::filesystem::exists(fileOf(family, style))) tried.push_back(fileOf(family, style));
@@ -75,13 +82,15 @@ FontCache::FontCache() : FontCache(installedFamilies(), readerFamilies()) {}
 // families first, then the app's.
 FontCache::FontCache(std::vector<Family> families, std::vector<Family> readerFamilies)
     : readerFamilies_(std::move(readerFamilies)) {
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start fonts: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw std::runtime_error(std::string("cannot start fonts: ") + TTF_GetError());
     auto first = std::find_if(families.begin(), families.end(),
                               [](const Family& family) { return std::filesystem::exists(family.normal); });
     if (first == families.end())
         throw std::runtime_error("no font found: install fonts-comic-neue or fonts-dejavu-core");
     families.erase(families.begin(), first);
-    for (Style style : allStyles) files_[{Typeface::App, style}] = triedFor(families, style);
+    for (Style style : allStyles)
+        files_[{Typeface::App, style}] = triedFor(families, style);
     chooseReaderFiles();
     readerMissing_ = !readerFamilies_.empty() && triedFor(readerFamilies_, Style::Normal).empty();
 }
@@ -112,7 +121,8 @@ bool FontCache::readerArrived() {
 }
 
 FontCache::~FontCache() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
 }
 
 TTF_Font* FontCache::font(Style style, int pixelSize, Typeface typeface) {
@@ -132,8 +142,8 @@ TTF_Font* FontCache::open(Key key, int pixelSize) {
         std::string reason = font ? "it holds no letters" : TTF_GetError();
         if (font) TTF_CloseFont(font);
         if (tried.size() == 1)
-            throw std::runtime_error("no font can be read, the last tried was " + tried.front().string() + " (" +
-                                     reason + "): reinstall fonts-comic-neue or fonts-dejavu-core");
+            throw std::runtime_error("no font can be read, the last tried was " + tried.front().string() +
+                                     " (" + reason + "): reinstall fonts-comic-neue or fonts-dejavu-core");
         logProblem("the font " + tried.front().string() + " cannot be read (" + reason +
                    "); another font is used instead. Reinstall its package to restore it.");
         tried.erase(tried.begin());

@@ -12,12 +12,12 @@ namespace perico {
 
 // The app's fonts by typeface, style and pixel size: Comic Neue, or DejaVu Sans where
 // it is not installed; and a beginner reader's typeface, Andika (its a and g are the
-// forms children learn to write), or the app's where Andika is not installed. Fonts are found by path at start-up
-// (the reader's also later: the browser fetches them only once they are chosen); a font file that cannot be
-// opened is logged with its path and the same style of the other family (or its
-// normal style) takes its place, so a damaged file never leaves the buttons blank.
+// forms children learn to write), or the app's where Andika is not installed. Fonts are found by path at
+// start-up (the reader's also later: the browser fetches them only once they are chosen); a font file that
+// cannot be opened is logged with its path and the same style of the other family (or its normal style) takes
+// its place, so a damaged file never leaves the buttons blank.
 class FontCache {
-public:
+  public:
     enum class Style { Normal, Bold, Italic, BoldItalic };
     enum class Typeface { App, Reader };
     struct Family {
@@ -50,7 +50,7 @@ public:
     // Looks for its files once every few calls (one a frame is enough).
     bool readerArrived();
 
-private:
+  private:
     using Key = std::pair<Typeface, Style>;
     TTF_Font* open(Key key, int pixelSize);
     TTF_Font* openFile(const std::filesystem::path& file, int pixelSize);

@@ -1,9 +1,9 @@
 #include "platform/render/Picture.h"
 
+#include "platform/core/Platform.h"
 #include "platform/files/AssetFolder.h"
 #include "platform/render/PictureSize.h"
 #include "platform/render/Surface.h"
-#include "platform/core/Platform.h"
 
 #include <algorithm>
 #include <fstream>

@@ -15,7 +15,7 @@ class Surface;
 // A picture file (SVG or PNG) with its natural size. The bytes are kept so that
 // renderers can rasterise it at whatever size it is drawn.
 class Picture : public std::enable_shared_from_this<Picture> {
-public:
+  public:
     // Loads (once per path; later calls share it). A file that cannot be read or
     // decoded is logged with its path and gives a picture drawn as nothing.
     static std::shared_ptr<const Picture> load(const std::filesystem::path& file);
@@ -29,7 +29,7 @@ public:
 
     Surface rasterise(int width, int height) const;
 
-private:
+  private:
     Picture() = default;
     void read();
 

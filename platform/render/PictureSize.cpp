@@ -12,7 +12,8 @@ namespace {
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
@@ -21,10 +22,12 @@ std::optional<std::string> attribute(std::string_view element, std::string_view 
     for (std::size_t at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
         bool starts = at > 0 && std::isspace(static_cast<unsigned char>(element[at - 1]));
         std::size_t eq = at + name.size();
-        while (eq < element.size() && std::isspace(static_cast<unsigned char>(element[eq]))) ++eq;
+        while (eq < element.size() && std::isspace(static_cast<unsigned char>(element[eq])))
+            ++eq;
         if (!starts || eq + 1 >= element.size() || element[eq] != '=') continue;
         std::size_t open = eq + 1;
-        while (open < element.size() && std::isspace(static_cast<unsigned char>(element[open]))) ++open;
+        while (open < element.size() && std::isspace(static_cast<unsigned char>(element[open])))
+            ++open;
         if (open >= element.size() || (element[open] != '"' && element[open] != '\'')) return std::nullopt;
         std::size_t close = element.find(element[open], open + 1);
         if (close == std::string_view::npos) return std::nullopt;
@@ -39,7 +42,8 @@ std::optional<float> pixels(const std::string& length) {
     float value = std::strtof(length.c_str(), &end);
     if (end == length.c_str()) return std::nullopt;
     std::string unit(end);
-    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.pop_back();
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back())))
+        unit.pop_back();
     if (unit.empty() || unit == "px") return value;
     if (unit == "pt") return value / 72.0f * 96.0f;
     if (unit == "pc") return value / 6.0f * 96.0f;
@@ -58,7 +62,8 @@ std::optional<Vec2> PictureSize::of(std::string_view bytes) {
 
 std::optional<Vec2> PictureSize::ofPng(std::string_view bytes) {
     constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
     return Vec2{static_cast<float>(bigEndian(bytes, 16)), static_cast<float>(bigEndian(bytes, 20))};
 }
 
@@ -89,7 +94,8 @@ std::optional<Vec2> PictureSize::ofSvg(std::string_view bytes) {
             value = std::strtof(at, &next);
             if (next == at) return std::nullopt;
             at = next;
-            while (*at == ',' || std::isspace(static_cast<unsigned char>(*at))) ++at;
+            while (*at == ',' || std::isspace(static_cast<unsigned char>(*at)))
+                ++at;
         }
         for (int axis = 0; axis < 2; ++axis)
             if (!given[axis]) size[axis] = box[2 + axis];

@@ -12,10 +12,10 @@ namespace perico {
 // 96 per inch) or else its viewBox, as the rasteriser sizes it. Nothing when the
 // header does not say plainly.
 class PictureSize {
-public:
+  public:
     static std::optional<Vec2> of(std::string_view bytes);
 
-private:
+  private:
     static std::optional<Vec2> ofPng(std::string_view bytes);
     static std::optional<Vec2> ofSvg(std::string_view bytes);
 };

@@ -18,7 +18,8 @@ namespace perico {
 namespace {
 
 void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void chunk(std::vector<std::uint8_t>& out, const char type[4], const std::uint8_t* data, std::size_t size) {
@@ -50,7 +51,8 @@ std::unique_ptr<std::uint8_t[]> filteredRows(const Surface& surface, std::size_t
         std::uint8_t* out = rows.get() + y * (rowBytes + 1);
         out[0] = 1;
         std::memcpy(out + 1, in, 4);
-        for (std::size_t i = 4; i < rowBytes; ++i) out[1 + i] = static_cast<std::uint8_t>(in[i] - in[i - 4]);
+        for (std::size_t i = 4; i < rowBytes; ++i)
+            out[1 + i] = static_cast<std::uint8_t>(in[i] - in[i - 4]);
     }
     return rows;
 }
@@ -70,7 +72,7 @@ void PngWriter::write(const Surface& surface, const std::filesystem::path& file)
     std::vector<std::uint8_t> header;
     putBigEndian(header, static_cast<std::uint32_t>(surface.width()));
     putBigEndian(header, static_cast<std::uint32_t>(surface.height()));
-    header.insert(header.end(), {8, 6, 0, 0, 0});   // 8 bits, RGBA, deflate, filtered, not interlaced
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, filtered, not interlaced
     chunk(png, "IHDR", header.data(), header.size());
     chunk(png, "IDAT", packed.get(), packedSize);
     chunk(png, "IEND", nullptr, 0);

@@ -10,7 +10,7 @@ class Surface;
 // while the app waits; a few more bytes on disk cost nothing). Throws
 // std::runtime_error naming the file.
 class PngWriter {
-public:
+  public:
     static void write(const Surface& surface, const std::filesystem::path& file);
 };
 

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace perico {
@@ -21,9 +21,9 @@ namespace {
 
 // Unused textures are kept while they hold less than the budget (a hidden screen's
 // pictures, made when its scene loaded, wait for it), and never longer than a while.
-constexpr std::int64_t textureLifetime = 1800;   // frames, half a minute
+constexpr std::int64_t textureLifetime = 1800; // frames, half a minute
 constexpr int largestTexture = 2048;
-constexpr float passingStretch = 0.03f;         // how much smaller a texture may be to draw a passing size
+constexpr float passingStretch = 0.03f; // how much smaller a texture may be to draw a passing size
 
 // Rounds a drawn size up to a step so that small changes reuse one texture.
 int stepped(float size) {
@@ -33,7 +33,9 @@ int stepped(float size) {
 }
 
 // The exact pixel size, for a copy that is 1:1.
-int exact(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, largestTexture); }
+int exact(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), 1, largestTexture);
+}
 
 SDL_Color toSdl(const Color& c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
@@ -42,7 +44,8 @@ SDL_Color toSdl(const Color& c) {
 
 // Textures in ARGB8888, the layout SDL's software blitter has its fast paths for.
 SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer, surface);
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return SDL_CreateTextureFromSurface(renderer, surface);
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!converted) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
@@ -92,13 +95,16 @@ Renderer::Renderer(SDL_Renderer* adopted) : renderer_(adopted) {
 }
 
 Renderer::~Renderer() {
-    for (auto& [key, cached] : pictures_) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : pictures_)
+        SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : texts_)
         if (cached.texture) SDL_DestroyTexture(cached.texture);
     SDL_DestroyRenderer(renderer_);
 }
 
-Vec2 Renderer::outputSize() const { return hasViewport_ ? viewport_.size() : targetSize(); }
+Vec2 Renderer::outputSize() const {
+    return hasViewport_ ? viewport_.size() : targetSize();
+}
 
 void Renderer::setViewport(const Rect* targetArea) {
     hasViewport_ = targetArea != nullptr;
@@ -119,7 +125,9 @@ Vec2 Renderer::targetSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-float Renderer::flipY(float y) const { return outputSize().y - y; }
+float Renderer::flipY(float y) const {
+    return outputSize().y - y;
+}
 
 void Renderer::clear(const Color& color) {
     if (preparing_) return;
@@ -135,8 +143,8 @@ void Renderer::clear(const Color& color) {
     SDL_RenderClear(renderer_);
 }
 
-void Renderer::drawTriangles(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
-                             const Color& color) {
+void Renderer::drawTriangles(SDL_Texture* texture, const std::vector<Vec2>& points,
+                             const std::vector<Vec2>& uv, const Color& color) {
     if (points.size() < 3) return;
     float height = outputSize().y;
     SDL_Color c = toSdl(color);
@@ -146,7 +154,8 @@ void Renderer::drawTriangles(SDL_Texture* texture, const std::vector<Vec2>& poin
         vertices[i] = {{points[i].x, height - points[i].y}, c, {t.x, 1.0f - t.y}};
     }
     std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -158,8 +167,9 @@ namespace {
 std::optional<SDL_FRect> uprightRect(const Vec2 corners[4], float outputHeight) {
     constexpr float slack = 0.01f;
     auto same = [](float a, float b) { return std::abs(a - b) < slack; };
-    if (!same(corners[0].x, corners[1].x) || !same(corners[2].x, corners[3].x) || !same(corners[0].y, corners[3].y) ||
-        !same(corners[1].y, corners[2].y) || corners[3].x <= corners[0].x || corners[1].y <= corners[0].y)
+    if (!same(corners[0].x, corners[1].x) || !same(corners[2].x, corners[3].x) ||
+        !same(corners[0].y, corners[3].y) || !same(corners[1].y, corners[2].y) ||
+        corners[3].x <= corners[0].x || corners[1].y <= corners[0].y)
         return std::nullopt;
     return SDL_FRect{corners[0].x, outputHeight - corners[1].y, corners[3].x - corners[0].x,
                      corners[1].y - corners[0].y};
@@ -207,19 +217,23 @@ bool isRectangle(const Vec2 corners[4]) {
     Vec2 across = corners[2] - corners[1], down = corners[0] - corners[1];
     float dot = across.x * down.x + across.y * down.y;
     float lengths = Vec2::distance(corners[2], corners[1]) * Vec2::distance(corners[0], corners[1]);
-    return lengths > 0 && std::abs(dot) < 1e-3f * lengths && Vec2::distance(corners[3], corners[2] + down) < 0.01f &&
-           across.x * down.y - across.y * down.x < 0;
+    return lengths > 0 && std::abs(dot) < 1e-3f * lengths &&
+           Vec2::distance(corners[3], corners[2] + down) < 0.01f && across.x * down.y - across.y * down.x < 0;
 }
 
 } // namespace
 
-void Renderer::drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[4], Rect source, const Color& color) {
+void Renderer::drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[4], Rect source,
+                                const Color& color) {
     // Only the part of the picture that has something in it is kept and drawn.
     SDL_Rect part = sourcePixels(source, cached.width, cached.height), kept;
     if (!SDL_IntersectRect(&part, &cached.content, &kept)) return;
-    float x0 = static_cast<float>(kept.x - part.x) / part.w, x1 = static_cast<float>(kept.x + kept.w - part.x) / part.w;
-    float y0 = static_cast<float>(kept.y - part.y) / part.h, y1 = static_cast<float>(kept.y + kept.h - part.y) / part.h;
-    Vec2 shown[4] = {onQuad(corners, x0, y1), onQuad(corners, x0, y0), onQuad(corners, x1, y0), onQuad(corners, x1, y1)};
+    float x0 = static_cast<float>(kept.x - part.x) / part.w,
+          x1 = static_cast<float>(kept.x + kept.w - part.x) / part.w;
+    float y0 = static_cast<float>(kept.y - part.y) / part.h,
+          y1 = static_cast<float>(kept.y + kept.h - part.y) / part.h;
+    Vec2 shown[4] = {onQuad(corners, x0, y1), onQuad(corners, x0, y0), onQuad(corners, x1, y0),
+                     onQuad(corners, x1, y1)};
     SDL_Rect from{kept.x - cached.content.x, kept.y - cached.content.y, kept.w, kept.h};
 
     SDL_Color c = toSdl(color);
@@ -256,7 +270,8 @@ void Renderer::drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[
 // slow drift of a pixel every few frames): then it is drawn from a texture a little
 // larger, in steps, rather than rasterised again each time the size moves. A size
 // held for a while gets its exact texture.
-Renderer::CachedTexture& Renderer::sizedTexture(const Picture& picture, float width, float height, bool whole) {
+Renderer::CachedTexture& Renderer::sizedTexture(const Picture& picture, float width, float height,
+                                                bool whole) {
     whole = whole || plain_;
     PictureKey exactKey{&picture, exact(width), exact(height), whole};
     if (plain_) return pictureTexture(exactKey);
@@ -286,7 +301,9 @@ bool Renderer::sizeSettled(const Picture& picture, const PictureKey& exactKey) {
 // to draw a passing size from: the nearest in size.
 Renderer::CachedTexture* Renderer::nearbyTexture(const PictureKey& exactKey, const PictureKey& steppedKey) {
     const auto& [picture, width, height, whole] = exactKey;
-    auto lowest = [](int size) { return static_cast<int>(std::ceil(static_cast<float>(size) * (1 - passingStretch))); };
+    auto lowest = [](int size) {
+        return static_cast<int>(std::ceil(static_cast<float>(size) * (1 - passingStretch)));
+    };
     auto off = [](int size, int wanted) { return std::abs(size - wanted) / static_cast<float>(wanted); };
     CachedTexture* best = nullptr;
     float bestOff = 0;
@@ -308,15 +325,17 @@ Renderer::CachedTexture& Renderer::pictureTexture(const PictureKey& key) {
     if (!cached.texture) {
         const auto& [picture, width, height, whole] = key;
         Surface raster = picture->rasterise(width, height);
-        cached.content = whole ? SDL_Rect{0, 0, width, height} : opaqueBounds(*raster.sdl(), 3);   // bytes R, G, B, A
-        SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, cached.content.w),
-                                                           std::max(1, cached.content.h), 32, SDL_PIXELFORMAT_ARGB8888);
+        cached.content =
+            whole ? SDL_Rect{0, 0, width, height} : opaqueBounds(*raster.sdl(), 3); // bytes R, G, B, A
+        SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(1, cached.content.w), std::max(1, cached.content.h), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!kept) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
         SDL_SetSurfaceBlendMode(raster.sdl(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(raster.sdl(), &cached.content, kept, nullptr);
         keep(cached, kept);
         SDL_FreeSurface(kept);
-        if (!cached.texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+        if (!cached.texture)
+            throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         cached.width = width;
         cached.height = height;
@@ -357,8 +376,8 @@ void Renderer::drawPicture(const Picture& picture, const Vec2 corners[4], const 
     drawTexturedQuad(sizedTexture(picture, width, height, false), corners, source, color);
 }
 
-void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
-                           const Color& color) {
+void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& points,
+                           const std::vector<Vec2>& uv, const Color& color) {
     if (recording_ && !preparing_) {
         DrawCall call;
         call.kind = DrawCall::Kind::Polygon;
@@ -375,7 +394,8 @@ void Renderer::drawPolygon(const Picture* picture, const std::vector<Vec2>& poin
     }
     if (points.empty()) return;
     Vec2 lo = points.front(), hi = points.front();
-    for (Vec2 p : points) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    for (Vec2 p : points)
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     if (preparing_) {
         pictureTexture({picture, exact(hi.x - lo.x), exact(hi.y - lo.y), true});
         return;
@@ -400,7 +420,9 @@ void Renderer::drawMesh(const std::vector<Vec2>& points, const std::vector<Color
     float height = outputSize().y;
     std::vector<SDL_Vertex> vertices(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
-        vertices[i] = {{points[i].x, height - points[i].y}, toSdl(i < colors.size() ? colors[i] : Color::white()), {0, 0}};
+        vertices[i] = {{points[i].x, height - points[i].y},
+                       toSdl(i < colors.size() ? colors[i] : Color::white()),
+                       {0, 0}};
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size() / 3 * 3));
 }
@@ -419,7 +441,8 @@ void Renderer::drawLine(const std::vector<Vec2>& points, float width, const Colo
     if (listing_) return;
     if (points.size() < 2) return;
     float total = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) total += Vec2::distance(points[i - 1], points[i]);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        total += Vec2::distance(points[i - 1], points[i]);
     float run = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
         Vec2 a = points[i - 1], b = points[i];
@@ -439,8 +462,8 @@ void Renderer::drawLine(const std::vector<Vec2>& points, float width, const Colo
     }
 }
 
-Renderer::CachedTexture* Renderer::textTexture(const std::string& text, const FontCache::Face& face, int pixelSize,
-                                               int wrapWidth, float alignX) {
+Renderer::CachedTexture* Renderer::textTexture(const std::string& text, const FontCache::Face& face,
+                                               int pixelSize, int wrapWidth, float alignX) {
     TextKey key{text, face, pixelSize, wrapWidth, alignX};
     CachedTexture& cached = texts_[key];
     cached.lastUsed = frame_;
@@ -450,10 +473,11 @@ Renderer::CachedTexture* Renderer::textTexture(const std::string& text, const Fo
     // A wrapped text is as wide as its box; only its letters are kept.
     cached.width = rendered->w;
     cached.height = rendered->h;
-    cached.content = rendered->format->format == SDL_PIXELFORMAT_ARGB8888 ? opaqueBounds(*rendered, alphaByte)
-                                                                          : SDL_Rect{0, 0, rendered->w, rendered->h};
-    SDL_Surface* letters = SDL_CreateRGBSurfaceWithFormat(0, cached.content.w, cached.content.h, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    cached.content = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? opaqueBounds(*rendered, alphaByte)
+                         : SDL_Rect{0, 0, rendered->w, rendered->h};
+    SDL_Surface* letters =
+        SDL_CreateRGBSurfaceWithFormat(0, cached.content.w, cached.content.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (letters) {
         SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(rendered, &cached.content, letters, nullptr);
@@ -508,11 +532,14 @@ void Renderer::setClip(const Rect* screenArea) {
     }
     SDL_Rect clip{static_cast<int>(std::floor(screenArea->x)),
                   static_cast<int>(std::floor(flipY(screenArea->y + screenArea->height))),
-                  static_cast<int>(std::ceil(screenArea->width)), static_cast<int>(std::ceil(screenArea->height))};
+                  static_cast<int>(std::ceil(screenArea->width)),
+                  static_cast<int>(std::ceil(screenArea->height))};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void Renderer::present() { SDL_RenderPresent(renderer_); }
+void Renderer::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 Surface Renderer::capture() const {
     Vec2 size = targetSize();
@@ -530,13 +557,14 @@ Surface Renderer::capture() const {
     auto* pixels = static_cast<std::uint8_t*>(shot.sdl()->pixels);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * pitch);
-        for (int x = 0; x < width; ++x) row[x] = argbToRgba(row[x]);
+        for (int x = 0; x < width; ++x)
+            row[x] = argbToRgba(row[x]);
     }
     return shot;
 }
 
 void Renderer::startFrame(std::int64_t engineFrame) {
-    if (listing_) return;   // a frame only listed is not one drawn
+    if (listing_) return; // a frame only listed is not one drawn
     frame_ = std::max(frame_, engineFrame);
     forgetSizesBefore(frame_ - 1);
 }
@@ -574,8 +602,10 @@ void Renderer::evictUnused() {
         const CachedTexture& cached = entry.picture ? pictures_.at(*entry.picture) : texts_.at(*entry.text);
         if (left <= textureBudget && entry.lastUsed >= frame_ - textureLifetime) continue;
         left -= cached.bytes;
-        if (entry.picture) pictures.push_back(*entry.picture);
-        else texts.push_back(*entry.text);
+        if (entry.picture)
+            pictures.push_back(*entry.picture);
+        else
+            texts.push_back(*entry.text);
     }
     auto drop = [&](auto& cache, const auto& keys) {
         for (const auto& key : keys) {

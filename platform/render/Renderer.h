@@ -32,7 +32,7 @@ class Surface;
 // A plain renderer takes no shortcut: every picture at its exact size, drawn by
 // the straightforward SDL call; it is the reference the fast path is held to.
 class Renderer {
-public:
+  public:
     // Bytes of unused textures kept for a while (see endFrame).
     static constexpr std::size_t textureBudget = 12u << 20;
     // Frames a new size is held before it is rasterised exactly.
@@ -56,18 +56,19 @@ public:
     // `source`: the part of the picture to show, as fractions with y up. `rasterSize`:
     // the pixel size to rasterise the whole picture at, when it is not the drawn size
     // (parts of one raster stretched differently, as a sliced picture's are).
-    void drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color, Rect source = {0, 0, 1, 1},
-                     Vec2 rasterSize = {});
+    void drawPicture(const Picture& picture, const Vec2 corners[4], const Color& color,
+                     Rect source = {0, 0, 1, 1}, Vec2 rasterSize = {});
     // A convex polygon as a fan from its first point; `uv` as fractions of the picture, y up.
     void drawPolygon(const Picture* picture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                      const Color& color);
     // A polyline of the given width, its colour running from `start` to `end`.
     void drawLine(const std::vector<Vec2>& points, float width, const Color& start, const Color& end);
     // Triangles, three `indices` into `points` each, every point with its own colour.
-    void drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors, const std::vector<int>& indices);
+    void drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors,
+                  const std::vector<int>& indices);
     // Text wrapped to `area` (in the space of `toScreen`), placed by `align` (0..1 each axis, y up).
-    void drawText(const std::string& text, const FontCache::Face& face, float fontSize, Vec2 align, const Rect& area,
-                  const Affine2D& toScreen, const Color& color);
+    void drawText(const std::string& text, const FontCache::Face& face, float fontSize, Vec2 align,
+                  const Rect& area, const Affine2D& toScreen, const Color& color);
 
     void setClip(const Rect* screenArea);
     void present();
@@ -100,17 +101,17 @@ public:
     bool fontsArrived();
     SDL_Renderer* sdl() const { return renderer_; }
 
-private:
+  private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;   // of the whole picture or text
-        SDL_Rect content{};          // the part of it the texture keeps, y down
+        int width = 0, height = 0; // of the whole picture or text
+        SDL_Rect content{};        // the part of it the texture keeps, y down
         std::int64_t lastUsed = 0;
         std::size_t bytes = 0;
-        bool passing = false;   // made for a size on the move
+        bool passing = false; // made for a size on the move
         PicturePtr keepAlive;
     };
-    using PictureKey = std::tuple<const Picture*, int, int, bool>;   // whole: margins kept
+    using PictureKey = std::tuple<const Picture*, int, int, bool>; // whole: margins kept
     using TextKey = std::tuple<std::string, FontCache::Face, int, int, float>;
     // The frames a picture was last drawn in: this one, and the one before it.
     struct DrawnFrames {
@@ -125,15 +126,16 @@ private:
     bool sizeSettled(const Picture& picture, const PictureKey& exactKey);
     CachedTexture* nearbyTexture(const PictureKey& exactKey, const PictureKey& steppedKey);
     CachedTexture& pictureTexture(const PictureKey& key);
-    CachedTexture* textTexture(const std::string& text, const FontCache::Face& face, int pixelSize, int wrapWidth,
-                               float alignX);
-    void drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[4], Rect source, const Color& color);
+    CachedTexture* textTexture(const std::string& text, const FontCache::Face& face, int pixelSize,
+                               int wrapWidth, float alignX);
+    void drawTexturedQuad(const CachedTexture& cached, const Vec2 corners[4], Rect source,
+                          const Color& color);
     void drawTriangles(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<Vec2>& uv,
                        const Color& color);
     float flipY(float y) const;
     void forgetSizesBefore(std::int64_t frame);
     void evictUnused();
-    void keep(CachedTexture& cached, SDL_Surface* pixels);   // makes its texture, counting its bytes
+    void keep(CachedTexture& cached, SDL_Surface* pixels); // makes its texture, counting its bytes
 
     SDL_Renderer* renderer_;
     bool hasViewport_ = false;
@@ -141,7 +143,7 @@ private:
     FontCache fonts_;
     std::map<PictureKey, CachedTexture> pictures_;
     std::map<TextKey, CachedTexture> texts_;
-    std::map<PictureKey, SizeRun> wantedSizes_;        // exact sizes asked for lately
+    std::map<PictureKey, SizeRun> wantedSizes_; // exact sizes asked for lately
     std::map<const Picture*, DrawnFrames> lastDrawn_;
     std::int64_t frame_ = 0;
     DrawList* recording_ = nullptr;

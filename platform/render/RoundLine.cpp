@@ -11,7 +11,7 @@ namespace {
 // Below this turn (radians) a joint is closed by a flat corner, which lies within a
 // fraction of a pixel of the round one and costs two triangles instead of a disc.
 constexpr float roundTurn = 0.35f;
-constexpr float overlap = 0.5f;   // pixels
+constexpr float overlap = 0.5f; // pixels
 
 float turnOf(Vec2 before, Vec2 at, Vec2 after) {
     Vec2 a = at - before, b = after - at;
@@ -22,7 +22,7 @@ float turnOf(Vec2 before, Vec2 at, Vec2 after) {
 }
 
 class Builder {
-public:
+  public:
     explicit Builder(RoundLine& line) : line_(line) {}
 
     int add(Vec2 point, const Color& color) {
@@ -42,7 +42,8 @@ public:
             float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
             add(centre + Vec2{std::cos(angle), std::sin(angle)} * radius, color);
         }
-        for (int i = 0; i < sides; ++i) triangle(middle, first + i, first + (i + 1) % sides);
+        for (int i = 0; i < sides; ++i)
+            triangle(middle, first + i, first + (i + 1) % sides);
     }
 
     // Fills the wedges that two segments leave open at a shallow joint, on both sides.
@@ -76,18 +77,19 @@ public:
         triangle(p, r, s);
     }
 
-private:
+  private:
     RoundLine& line_;
 };
 
 } // namespace
 
-RoundLine RoundLine::build(const std::vector<Vec2>& path, float startWidth, float endWidth, const Color& start,
-                           const Color& end, float pixelsPerSide) {
+RoundLine RoundLine::build(const std::vector<Vec2>& path, float startWidth, float endWidth,
+                           const Color& start, const Color& end, float pixelsPerSide) {
     RoundLine line;
     if (path.empty()) return line;
     std::vector<float> run(path.size(), 0);
-    for (std::size_t i = 1; i < path.size(); ++i) run[i] = run[i - 1] + Vec2::distance(path[i - 1], path[i]);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        run[i] = run[i - 1] + Vec2::distance(path[i - 1], path[i]);
     float total = run.back();
     auto along = [&](std::size_t i) { return total > 0 ? run[i] / total : 0.0f; };
     auto width = [&](std::size_t i) { return startWidth + (endWidth - startWidth) * along(i); };

@@ -17,8 +17,8 @@ struct RoundLine {
     std::vector<int> indices;
 
     // `pixelsPerSide` is the largest chord of a round part: smaller is smoother.
-    static RoundLine build(const std::vector<Vec2>& path, float startWidth, float endWidth, const Color& start,
-                           const Color& end, float pixelsPerSide = 4);
+    static RoundLine build(const std::vector<Vec2>& path, float startWidth, float endWidth,
+                           const Color& start, const Color& end, float pixelsPerSide = 4);
 };
 
 } // namespace perico

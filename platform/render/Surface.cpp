@@ -24,7 +24,8 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
 }
 
 SDL_Surface* scaledTo(SDL_Surface* surface, int width, int height) {
-    if (!surface || width <= 0 || height <= 0 || (surface->w == width && surface->h == height)) return surface;
+    if (!surface || width <= 0 || height <= 0 || (surface->w == width && surface->h == height))
+        return surface;
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     SDL_BlitScaled(surface, nullptr, scaled, nullptr);
@@ -46,7 +47,9 @@ Surface::~Surface() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-Surface::Surface(Surface&& other) noexcept : surface_(other.surface_) { other.surface_ = nullptr; }
+Surface::Surface(Surface&& other) noexcept : surface_(other.surface_) {
+    other.surface_ = nullptr;
+}
 
 Surface& Surface::operator=(Surface&& other) noexcept {
     if (this != &other) {
@@ -63,8 +66,8 @@ Surface Surface::loadFromMemory(const void* bytes, std::size_t size, bool svg, i
         throw std::runtime_error("cannot read the picture: it holds " + std::to_string(size) + " bytes");
     SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!source) throw std::runtime_error(std::string("cannot read the picture: ") + SDL_GetError());
-    SDL_Surface* loaded = svg && width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(source, width, height)
-                                                          : IMG_Load_RW(source, 0);
+    SDL_Surface* loaded =
+        svg && width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
     SDL_RWclose(source);
     if (!loaded) throw std::runtime_error(std::string("cannot read the picture: ") + IMG_GetError());
     return Surface(scaledTo(toRgba(loaded), width, height));
@@ -81,9 +84,13 @@ Surface Surface::load(const std::filesystem::path& file, int width, int height) 
     }
 }
 
-int Surface::width() const { return surface_ ? surface_->w : 0; }
+int Surface::width() const {
+    return surface_ ? surface_->w : 0;
+}
 
-int Surface::height() const { return surface_ ? surface_->h : 0; }
+int Surface::height() const {
+    return surface_ ? surface_->h : 0;
+}
 
 Color32 Surface::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
@@ -101,7 +108,8 @@ void Surface::setPixel(int x, int y, Color32 color) {
 int Surface::opaquePixelCount() const {
     int count = 0;
     for (int y = 0; y < height(); ++y)
-        for (int x = 0; x < width(); ++x) count += pixel(x, y).a > 0;
+        for (int x = 0; x < width(); ++x)
+            count += pixel(x, y).a > 0;
     return count;
 }
 

@@ -11,10 +11,10 @@ namespace perico {
 
 // An RGBA picture in memory, rows from the top as in an image file.
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int width, int height);
-    explicit Surface(SDL_Surface* adopted);   // takes ownership, converts to RGBA
+    explicit Surface(SDL_Surface* adopted); // takes ownership, converts to RGBA
     ~Surface();
     Surface(Surface&&) noexcept;
     Surface& operator=(Surface&&) noexcept;
@@ -37,7 +37,7 @@ public:
 
     SDL_Surface* sdl() const { return surface_; }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
 };
 

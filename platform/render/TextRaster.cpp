@@ -20,14 +20,16 @@ struct Line {
 
 int advanceOf(TTF_Font* font, char32_t letter) {
     int advance = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(letter), nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(letter), nullptr, nullptr, nullptr, nullptr, &advance) !=
+        0)
         return 0;
     return advance;
 }
 
 int widthOf(TTF_Font* font, const std::vector<char32_t>& letters, int room) {
     int width = 0;
-    for (char32_t letter : letters) width += advanceOf(font, letter) + room;
+    for (char32_t letter : letters)
+        width += advanceOf(font, letter) + room;
     return letters.empty() ? 0 : width - room;
 }
 
@@ -64,7 +66,8 @@ std::vector<Line> wrap(TTF_Font* font, const std::string& text, int room, int wr
 SDL_Surface* spaced(TTF_Font* font, const std::string& text, int room, int wrapWidth, float alignX) {
     const std::vector<Line> lines = wrap(font, text, room, wrapWidth);
     int width = 1;
-    for (const Line& line : lines) width = std::max(width, line.width);
+    for (const Line& line : lines)
+        width = std::max(width, line.width);
     const int skip = TTF_FontLineSkip(font);
     const int height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -74,7 +77,8 @@ SDL_Surface* spaced(TTF_Font* font, const std::string& text, int room, int wrapW
     for (const Line& line : lines) {
         int x = static_cast<int>(std::lround(static_cast<float>(width - line.width) * alignX));
         for (char32_t letter : line.letters) {
-            if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(letter), {255, 255, 255, 255})) {
+            if (SDL_Surface* glyph =
+                    TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(letter), {255, 255, 255, 255})) {
                 SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_BLEND);
                 SDL_Rect at{x, y, glyph->w, glyph->h};
                 SDL_BlitSurface(glyph, nullptr, out, &at);
@@ -89,8 +93,8 @@ SDL_Surface* spaced(TTF_Font* font, const std::string& text, int room, int wrapW
 
 } // namespace
 
-SDL_Surface* TextRaster::render(FontCache& fonts, const std::string& text, const FontCache::Face& face, int pixelSize,
-                                int wrapWidth, float alignX) {
+SDL_Surface* TextRaster::render(FontCache& fonts, const std::string& text, const FontCache::Face& face,
+                                int pixelSize, int wrapWidth, float alignX) {
     TTF_Font* font = fonts.font(face.style, pixelSize, face.typeface);
     const int room = static_cast<int>(std::lround(face.spacing * static_cast<float>(pixelSize)));
     if (room > 0) return spaced(font, text, room, wrapWidth, alignX);

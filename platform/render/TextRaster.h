@@ -13,9 +13,9 @@ namespace perico {
 // between the letters the lines are laid out letter by letter, as SDL_ttf cannot
 // space them; without, SDL_ttf wraps them itself. The caller frees the surface.
 class TextRaster {
-public:
-    static SDL_Surface* render(FontCache& fonts, const std::string& text, const FontCache::Face& face, int pixelSize,
-                               int wrapWidth, float alignX);
+  public:
+    static SDL_Surface* render(FontCache& fonts, const std::string& text, const FontCache::Face& face,
+                               int pixelSize, int wrapWidth, float alignX);
 };
 
 } // namespace perico

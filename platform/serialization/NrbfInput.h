@@ -35,7 +35,8 @@ class NrbfInput {
     // Whether the bytes from here on begin with these.
     bool startsWith(std::span<const std::uint8_t> prefix) const {
         return prefix.size() <= remaining() &&
-               std::equal(prefix.begin(), prefix.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset_));
+               std::equal(prefix.begin(), prefix.end(),
+                          bytes_.begin() + static_cast<std::ptrdiff_t>(offset_));
     }
     void skip(std::size_t n) {
         require(n, "a skipped part");
@@ -57,7 +58,8 @@ class NrbfInput {
         if constexpr (std::endian::native == std::endian::little)
             std::memcpy(&value, bytes_.data() + offset_, Size);
         else
-            for (int i = 0; i < Size; ++i) value |= std::uint64_t(bytes_[offset_ + i]) << (8 * i);
+            for (int i = 0; i < Size; ++i)
+                value |= std::uint64_t(bytes_[offset_ + i]) << (8 * i);
         offset_ += Size;
         return value;
     }

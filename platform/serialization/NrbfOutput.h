@@ -55,7 +55,8 @@ class NrbfOutput {
             append(&value, Size);
         } else {
             std::uint8_t out[Size];
-            for (int i = 0; i < Size; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+            for (int i = 0; i < Size; ++i)
+                out[i] = static_cast<std::uint8_t>(value >> (8 * i));
             append(out, Size);
         }
     }

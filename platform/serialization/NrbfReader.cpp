@@ -46,13 +46,15 @@ template <typename T> class RecordsById {
 
     void sort() {
         auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
-        if (!std::is_sorted(items_.begin(), items_.end(), byId)) std::sort(items_.begin(), items_.end(), byId);
+        if (!std::is_sorted(items_.begin(), items_.end(), byId))
+            std::sort(items_.begin(), items_.end(), byId);
     }
 
     // After sort(): the record with that id, or null.
     T* find(std::int32_t id) {
-        auto found = std::lower_bound(items_.begin(), items_.end(), id,
-                                      [](const auto& item, std::int32_t wanted) { return item.first < wanted; });
+        auto found =
+            std::lower_bound(items_.begin(), items_.end(), id,
+                             [](const auto& item, std::int32_t wanted) { return item.first < wanted; });
         return found != items_.end() && found->first == id ? &found->second : nullptr;
     }
 
@@ -88,7 +90,8 @@ class RecordBuilder : public ClassReceiver {
     void receive(std::string_view className, std::span<Member> members) override {
         record.className = className;
         record.members.reserve(members.size());
-        for (Member& member : members) record.members.push_back({std::string(member.name), member.type, std::move(member.value)});
+        for (Member& member : members)
+            record.members.push_back({std::string(member.name), member.type, std::move(member.value)});
     }
 
     ClassRecord record;
@@ -143,7 +146,6 @@ class Reader {
         receiver.receive(pending_->className, pending_->members);
     }
 
-
   private:
     // The opening is byte for byte the layout's: the header, library and class
     // declaration are the ones its writer wrote and the reader has nothing to check.
@@ -164,7 +166,8 @@ class Reader {
     }
 
     PendingClass pendingClass(std::int32_t id) {
-        return {id, {}, pmr::vector<PendingMember>(&memory_), pmr::vector<std::optional<Reference>>(&memory_)};
+        return {
+            id, {}, pmr::vector<PendingMember>(&memory_), pmr::vector<std::optional<Reference>>(&memory_)};
     }
 
     NrbfRecordType recordType() { return static_cast<NrbfRecordType>(in_.byte()); }
@@ -191,8 +194,10 @@ class Reader {
 
     // Ids are checked once the message has ended: one sort instead of a lookup per record.
     void checkIds() {
-        if (auto twice = repeated(ids_)) in_.fail("the object id " + std::to_string(*twice) + " is used twice");
-        if (auto twice = repeated(libraries_)) in_.fail("the library id " + std::to_string(*twice) + " is used twice");
+        if (auto twice = repeated(ids_))
+            in_.fail("the object id " + std::to_string(*twice) + " is used twice");
+        if (auto twice = repeated(libraries_))
+            in_.fail("the library id " + std::to_string(*twice) + " is used twice");
         strings_.sort();
         primitiveArrays_.sort();
         stringArrays_.sort();
@@ -416,7 +421,8 @@ class Reader {
     // any later one is charged for its copy.
     MemberValue takenArray(const PendingMember& member, std::int32_t id) {
         PrimitiveArrayRecord* found = primitiveArrays_.find(id);
-        if (!found || found->type != member.type.primitive) wrongReference(id, "an array of the member's type");
+        if (!found || found->type != member.type.primitive)
+            wrongReference(id, "an array of the member's type");
         PrimitiveArrayRecord& array = *found;
         if (!array.taken) {
             array.taken = true;
@@ -470,7 +476,8 @@ ClassRecord NrbfReader::read(std::span<const std::uint8_t> bytes) {
     return std::move(builder.record);
 }
 
-void NrbfReader::read(std::span<const std::uint8_t> bytes, ClassReceiver& receiver, const ClassLayout* known) {
+void NrbfReader::read(std::span<const std::uint8_t> bytes, ClassReceiver& receiver,
+                      const ClassLayout* known) {
     Reader(bytes).run(receiver, known);
 }
 

@@ -78,7 +78,8 @@ class Writer {
     // output grows once for a record of primitives.
     std::size_t classSize() const {
         std::size_t size = 64 + libraryName_.size() + className_.size();
-        for (const Member& member : members_) size += member.name.size() + 16;
+        for (const Member& member : members_)
+            size += member.name.size() + 16;
         return size;
     }
 
@@ -223,12 +224,14 @@ std::vector<std::uint8_t> NrbfWriter::write(const ClassRecord& record, std::stri
 
 std::vector<std::uint8_t> NrbfWriter::write(const ClassLayout& layout, std::span<const MemberView> values) {
     if (values.size() != layout.members().size())
-        throw NrbfError("the class " + layout.className() + " has " + std::to_string(layout.members().size()) +
-                        " members, not " + std::to_string(values.size()));
+        throw NrbfError("the class " + layout.className() + " has " +
+                        std::to_string(layout.members().size()) + " members, not " +
+                        std::to_string(values.size()));
     return Writer(layout.className(), layout.members(), values, {}).run(layout.opening());
 }
 
-std::vector<std::uint8_t> NrbfWriter::opening(std::string_view className, std::span<const ClassLayout::Member> members,
+std::vector<std::uint8_t> NrbfWriter::opening(std::string_view className,
+                                              std::span<const ClassLayout::Member> members,
                                               std::string_view libraryName) {
     return Writer(className, members, {}, libraryName).opening();
 }

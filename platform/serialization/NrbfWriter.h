@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/serialization/ClassRecord.h"
 #include "platform/serialization/ClassLayout.h"
+#include "platform/serialization/ClassRecord.h"
 #include "platform/serialization/MemberView.h"
 
 #include <cstdint>
@@ -24,7 +24,8 @@ class NrbfWriter {
     // values in the layout's order; the message opens with the layout's bytes.
     static std::vector<std::uint8_t> write(const ClassLayout& layout, std::span<const MemberView> values);
     // The bytes that open every message of such a class (what ClassLayout keeps).
-    static std::vector<std::uint8_t> opening(std::string_view className, std::span<const ClassLayout::Member> members,
+    static std::vector<std::uint8_t> opening(std::string_view className,
+                                             std::span<const ClassLayout::Member> members,
                                              std::string_view libraryName);
 };
 

@@ -13,7 +13,7 @@ namespace perico {
 // An interstitial advertising network. Each platform brings its own; completions
 // may come later but always on the main thread, between frames or inside the call.
 class AdvertisingService {
-public:
+  public:
     using Started = std::function<void()>;
     // Either an ad or the network's error text.
     using Loaded = std::function<void(std::shared_ptr<InterstitialAd> ad, std::optional<std::string> error)>;

@@ -8,7 +8,7 @@ namespace perico {
 // browser's first visit downloads one part of a group (one Spanish of the voices),
 // another part when it is chosen. An installed copy has every part.
 class AssetPackages {
-public:
+  public:
     virtual ~AssetPackages() = default;
 
     // From now on `part` is the part of `group` in use: fetched when it is missing

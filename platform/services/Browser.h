@@ -6,7 +6,7 @@ namespace perico {
 
 // Opens a web address (or an app-store address) outside the app.
 class Browser {
-public:
+  public:
     virtual ~Browser() = default;
     virtual void open(const std::string& address) = 0;
 };

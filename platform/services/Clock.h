@@ -7,7 +7,7 @@ namespace perico {
 // The one frame clock. The headless host advances it by exactly 1/60 s a frame,
 // the window host by the real time elapsed (capped, so a stall is not a leap).
 class Clock {
-public:
+  public:
     static constexpr double fixedStep = 0.02;
 
     void advance(double seconds) {
@@ -25,7 +25,7 @@ public:
     double fixedTime() const { return fixedTime_; }
     void advanceFixed() { fixedTime_ += fixedStep; }
 
-private:
+  private:
     double time_ = 0;
     double deltaTime_ = 0;
     double fixedTime_ = 0;

@@ -10,7 +10,7 @@ namespace perico {
 // data folder is; which one is in use the app chooses. Until it does, it is the
 // data folder itself.
 class DataFolder {
-public:
+  public:
     // The platform's log, kept in the data folder of each device.
     static constexpr const char* logFileName = "perico.log";
 
@@ -23,7 +23,7 @@ public:
 
     static std::filesystem::path defaultRoot();
 
-private:
+  private:
     std::filesystem::path root_;
     std::filesystem::path person_;
 };

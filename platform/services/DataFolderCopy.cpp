@@ -35,9 +35,13 @@ std::string hexOf(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-std::string digestOf(std::span<const std::uint8_t> bytes) { return hexOf(Sha256::digest(bytes)); }
+std::string digestOf(std::span<const std::uint8_t> bytes) {
+    return hexOf(Sha256::digest(bytes));
+}
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 // What a copy leaves behind: this device's log and lock, the copies kept aside,
 // and what a writer has not finished.
@@ -46,8 +50,9 @@ bool staysBehind(const fs::path& relative) {
     if (first == DataFolder::logFileName || first == DataFolderCopy::asideFolder ||
         first == std::string(PreferenceStore::fileName) + PreferenceStore::lockSuffix)
         return true;
-    return std::any_of(relative.begin(), relative.end(),
-                       [](const fs::path& part) { return part.string().starts_with(AtomicFile::temporaryPrefix); });
+    return std::any_of(relative.begin(), relative.end(), [](const fs::path& part) {
+        return part.string().starts_with(AtomicFile::temporaryPrefix);
+    });
 }
 
 std::vector<TarArchive::Entry> filesOf(const fs::path& folder) {
@@ -68,13 +73,16 @@ std::vector<TarArchive::Entry> filesOf(const fs::path& folder) {
     return files;
 }
 
-[[noreturn]] void refuse(ArchiveFault fault, const std::string& what) { throw ArchiveError(fault, what); }
+[[noreturn]] void refuse(ArchiveFault fault, const std::string& what) {
+    throw ArchiveError(fault, what);
+}
 
 nlohmann::json manifestOf(std::span<const std::uint8_t> bytes) {
     nlohmann::json manifest = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!manifest.is_object() || manifest.value("format", "") != formatName)
         refuse(ArchiveFault::Foreign, "not a copy of a data folder");
-    if (!manifest["version"].is_number_integer() || manifest["version"].get<long long>() > DataFolderCopy::formatVersion)
+    if (!manifest["version"].is_number_integer() ||
+        manifest["version"].get<long long>() > DataFolderCopy::formatVersion)
         refuse(ArchiveFault::Newer, "a copy of a newer format");
     if (!manifest["files"].is_array() || !manifest["program"].is_string() || !manifest["created"].is_string())
         refuse(ArchiveFault::Damaged, "the manifest is incomplete");
@@ -85,16 +93,19 @@ nlohmann::json manifestOf(std::span<const std::uint8_t> bytes) {
 void checkFiles(const nlohmann::json& listed, const std::map<std::string, const TarArchive::Entry*>& files) {
     std::set<std::string> named;
     for (const auto& item : listed) {
-        if (!item.is_object() || !item["path"].is_string() || !item["sha256"].is_string() || !item["bytes"].is_number())
+        if (!item.is_object() || !item["path"].is_string() || !item["sha256"].is_string() ||
+            !item["bytes"].is_number())
             refuse(ArchiveFault::Damaged, "the manifest is damaged");
         std::string path = item["path"];
         auto found = files.find(path);
         if (found == files.end()) refuse(ArchiveFault::Truncated, "a file of the copy is missing: " + path);
-        if (!named.insert(path).second) refuse(ArchiveFault::Damaged, "the manifest names a file twice: " + path);
+        if (!named.insert(path).second)
+            refuse(ArchiveFault::Damaged, "the manifest names a file twice: " + path);
         if (item["bytes"] != found->second->bytes.size() || item["sha256"] != digestOf(found->second->bytes))
             refuse(ArchiveFault::Damaged, "a file of the copy is damaged: " + path);
     }
-    if (named.size() != files.size()) refuse(ArchiveFault::Damaged, "the copy holds a file its manifest does not name");
+    if (named.size() != files.size())
+        refuse(ArchiveFault::Damaged, "the copy holds a file its manifest does not name");
 }
 
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -105,17 +116,23 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-std::vector<std::uint8_t> archiveOf(std::vector<TarArchive::Entry> files, const DataFolderCopy::Stamp& stamp) {
+std::vector<std::uint8_t> archiveOf(std::vector<TarArchive::Entry> files,
+                                    const DataFolderCopy::Stamp& stamp) {
     nlohmann::json listed = nlohmann::json::array();
     for (const auto& file : files)
-        listed.push_back({{"path", file.path}, {"bytes", file.bytes.size()}, {"sha256", digestOf(file.bytes)}});
-    nlohmann::json manifest = {{"format", formatName}, {"version", DataFolderCopy::formatVersion},
-                               {"program", stamp.version}, {"created", stamp.createdAt}, {"files", listed}};
+        listed.push_back(
+            {{"path", file.path}, {"bytes", file.bytes.size()}, {"sha256", digestOf(file.bytes)}});
+    nlohmann::json manifest = {{"format", formatName},
+                               {"version", DataFolderCopy::formatVersion},
+                               {"program", stamp.version},
+                               {"created", stamp.createdAt},
+                               {"files", listed}};
     std::string manifestText = manifest.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
     std::vector<TarArchive::Entry> entries;
     entries.push_back({manifestName, bytesOf(manifestText)});
-    for (auto& file : files) entries.push_back({dataPrefix + file.path, std::move(file.bytes)});
+    for (auto& file : files)
+        entries.push_back({dataPrefix + file.path, std::move(file.bytes)});
     entries.push_back({manifestDigestName, bytesOf(digestOf(bytesOf(manifestText)) + "\n")});
     return TarArchive::write(entries);
 }
@@ -139,13 +156,15 @@ DataFolderCopy::Contents DataFolderCopy::check(std::span<const std::uint8_t> cop
     Contents contents{{manifest["program"], manifest["created"]}, {}};
     std::map<std::string, const TarArchive::Entry*> files;
     for (std::size_t i = 1; i + 1 < entries.size(); ++i) {
-        if (!entries[i].path.starts_with(dataPrefix)) refuse(ArchiveFault::Damaged, "a stray entry: " + entries[i].path);
+        if (!entries[i].path.starts_with(dataPrefix))
+            refuse(ArchiveFault::Damaged, "a stray entry: " + entries[i].path);
         std::string path = entries[i].path.substr(std::string_view(dataPrefix).size());
         if (staysBehind(path)) refuse(ArchiveFault::Unsafe, "the copy would replace " + path);
         files[path] = &entries[i];
     }
     checkFiles(manifest["files"], files);
-    for (const auto& [path, entry] : files) contents.files.push_back({path, entry->bytes});
+    for (const auto& [path, entry] : files)
+        contents.files.push_back({path, entry->bytes});
     return contents;
 }
 
@@ -159,17 +178,21 @@ void DataFolderCopy::restore(const fs::path& folder, const Contents& contents, c
     AtomicFile::write(aside, std::as_bytes(std::span(kept)));
 
     // Staged under a temporary's name, which copies and listings pass over.
-    const fs::path staging = folder / (std::string(AtomicFile::temporaryPrefix) + "restore-" + std::to_string(::getpid()));
+    const fs::path staging =
+        folder / (std::string(AtomicFile::temporaryPrefix) + "restore-" + std::to_string(::getpid()));
     FileSystem::deleteTree(staging);
     try {
-        for (const auto& file : contents.files) writeFile(staging / file.path, file.bytes);
+        for (const auto& file : contents.files)
+            writeFile(staging / file.path, file.bytes);
     } catch (...) {
         FileSystem::deleteTree(staging);
         throw;
     }
     std::set<fs::path> tops;
-    for (const auto& file : before) tops.insert(*fs::path(file.path).begin());
-    for (const auto& file : contents.files) tops.insert(*fs::path(file.path).begin());
+    for (const auto& file : before)
+        tops.insert(*fs::path(file.path).begin());
+    for (const auto& file : contents.files)
+        tops.insert(*fs::path(file.path).begin());
     for (const fs::path& top : tops) {
         FileSystem::deleteTree(folder / top);
         if (FileSystem::exists(staging / top)) fs::rename(staging / top, folder / top);

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -40,7 +40,8 @@ std::string productName() {
 
 // A well-formed identity line: printable, with a name and a model around its last "_".
 bool wellFormed(const std::string& line) {
-    bool printable = std::all_of(line.begin(), line.end(), [](unsigned char c) { return c >= 0x20 && c != 0x7F; });
+    bool printable =
+        std::all_of(line.begin(), line.end(), [](unsigned char c) { return c >= 0x20 && c != 0x7F; });
     auto split = line.rfind('_');
     return printable && split != std::string::npos && split != 0 && split + 1 != line.size();
 }
@@ -48,7 +49,8 @@ bool wellFormed(const std::string& line) {
 // FNV-1a: enough to tell a damaged copy, and the same on every machine.
 std::string checksum(const std::string& text) {
     std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
     char digits[17];
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
     return digits;
@@ -60,7 +62,7 @@ std::string fileText(const std::string& identity) {
 
 struct KeptCopy {
     std::string identity;
-    bool checked = false;   // false: a file of the older layout, one line without a checksum
+    bool checked = false; // false: a file of the older layout, one line without a checksum
 };
 
 // What one identity file holds, when it is whole.
@@ -79,10 +81,11 @@ std::optional<KeptCopy> readCopy(const std::filesystem::path& file) {
 
 bool holdsData(const std::filesystem::path& folder) {
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         std::string name = it->path().filename().string();
-        bool bookkeeping = name.starts_with(Device::fileName) || name.starts_with(".") || name.ends_with(".log") ||
-                           name.ends_with(".lock");
+        bool bookkeeping = name.starts_with(Device::fileName) || name.starts_with(".") ||
+                           name.ends_with(".log") || name.ends_with(".lock");
         if (!bookkeeping) return true;
     }
     return false;
@@ -99,7 +102,8 @@ std::string newName() {
 void keepBoth(const std::filesystem::path& folder, const std::string& identity) {
     for (const char* name : {Device::fileName, Device::copyName}) {
         auto now = readCopy(folder / name);
-        if (!now || !now->checked || now->identity != identity) AtomicFile::write(folder / name, fileText(identity));
+        if (!now || !now->checked || now->identity != identity)
+            AtomicFile::write(folder / name, fileText(identity));
     }
 }
 
@@ -109,8 +113,11 @@ Device::Device() : name_(hostName()), model_(productName()) {}
 
 Device Device::kept(const std::filesystem::path& folder, const Device& machine, Log& log) {
     std::optional<KeptCopy> primary = readCopy(folder / fileName), copy = readCopy(folder / copyName);
-    // A copy with its checksum is trusted before a file of the older layout, which a cut could have shortened.
-    std::optional<KeptCopy> whole = primary && primary->checked ? primary : copy && copy->checked ? copy : primary;
+    // A copy with its checksum is trusted before a file of the older layout, which a cut could have
+    // shortened.
+    std::optional<KeptCopy> whole = primary && primary->checked ? primary
+                                    : copy && copy->checked     ? copy
+                                                                : primary;
     if (whole) {
         keepBoth(folder, whole->identity);
         if (!primary || primary->identity != whole->identity)
@@ -119,14 +126,15 @@ Device Device::kept(const std::filesystem::path& folder, const Device& machine, 
         return Device(whole->identity);
     }
     std::error_code error;
-    bool damagedFiles =
-        std::filesystem::exists(folder / fileName, error) || std::filesystem::exists(folder / copyName, error);
+    bool damagedFiles = std::filesystem::exists(folder / fileName, error) ||
+                        std::filesystem::exists(folder / copyName, error);
     if (damagedFiles && holdsData(folder)) {
-        log.error("the device identity in " + EscapedText::of((folder / fileName).string()) +
-                  " is damaged and has no whole copy: the values stored under it cannot be read until that file "
-                  "is restored from a backup. The stored files are left where they are and the "
-                  "damaged identity is not replaced; this run uses the identity \"" +
-                  EscapedText::of(machine.identity()) + "\"");
+        log.error(
+            "the device identity in " + EscapedText::of((folder / fileName).string()) +
+            " is damaged and has no whole copy: the values stored under it cannot be read until that file "
+            "is restored from a backup. The stored files are left where they are and the "
+            "damaged identity is not replaced; this run uses the identity \"" +
+            EscapedText::of(machine.identity()) + "\"");
         return machine;
     }
     // Model names may hold "_"; the kept line is split at its last one, as --device is.

@@ -13,9 +13,9 @@ class Log;
 // one, goes on with the same identity. --device gives the whole identity
 // ("name_model") for tests and support.
 class Device {
-public:
-    Device();                                       // this machine: its host name and product name
-    explicit Device(const std::string& identity);   // split at the last "_"
+  public:
+    Device();                                     // this machine: its host name and product name
+    explicit Device(const std::string& identity); // split at the last "_"
 
     // The identity kept in `folder`, made there on the first run: a folder that
     // already holds data keeps `machine`, under which that data was written; a
@@ -32,7 +32,7 @@ public:
     const std::string& model() const { return model_; }
     std::string identity() const { return name_ + "_" + model_; }
 
-private:
+  private:
     std::string name_;
     std::string model_;
 };

@@ -7,7 +7,7 @@ namespace perico {
 
 // The desktop's: files for the user stay in the user's Documents folder.
 class DocumentsUserFiles : public UserFiles {
-public:
+  public:
     bool handedOver() const override { return false; }
     std::filesystem::path folder() const override { return UserFolders::documents(); }
     void handOver(const std::filesystem::path&) override {}

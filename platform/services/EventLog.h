@@ -15,7 +15,7 @@ class Clock;
 // each stamped with the clock's time and frame. Lines are flushed as written so
 // that a crash still leaves everything before it. Without a file it only counts.
 class EventLog {
-public:
+  public:
     explicit EventLog(const Clock& clock) : clock_(clock) {}
 
     void open(const std::filesystem::path& file);
@@ -23,7 +23,7 @@ public:
 
     void emit(std::string_view type, std::initializer_list<EventField> fields = {});
 
-private:
+  private:
     const Clock& clock_;
     std::ofstream out_;
 };

@@ -6,7 +6,7 @@ namespace perico {
 
 // The asset parts of an installed copy or a build tree: all of them are on disk.
 class InstalledAssetPackages : public AssetPackages {
-public:
+  public:
     void want(const std::string&, const std::string&) override {}
 };
 

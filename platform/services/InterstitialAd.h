@@ -6,7 +6,7 @@ namespace perico {
 
 // A full-screen ad that the advertising network has loaded and holds ready.
 class InterstitialAd {
-public:
+  public:
     virtual ~InterstitialAd() = default;
 
     // What the network said when it delivered the ad.

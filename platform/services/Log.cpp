@@ -7,9 +7,12 @@ namespace perico {
 namespace {
 const char* prefix(Log::Level level) {
     switch (level) {
-    case Log::Level::Info: return "info";
-    case Log::Level::Warning: return "warning";
-    case Log::Level::Error: return "error";
+    case Log::Level::Info:
+        return "info";
+    case Log::Level::Warning:
+        return "warning";
+    case Log::Level::Error:
+        return "error";
     }
     return "";
 }
@@ -30,7 +33,9 @@ void Log::write(Level level, std::string_view text, bool echo) {
     if (level == Level::Error && errorListener_) errorListener_(text);
 }
 
-bool Log::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool Log::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
 
 int Log::count(std::string_view fragment) const {
     int n = 0;

@@ -14,7 +14,7 @@ namespace perico {
 // error (unless a line is written quietly); error lines also reach the listener
 // (the events file) and every line is kept in a short history that tests read.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
     struct Entry {
         Level level;
@@ -34,13 +34,15 @@ public:
     // Appends every line to `file`; a file grown past `maxBytes` starts again.
     void setFile(const std::filesystem::path& file);
     static constexpr std::uintmax_t maxBytes = 256 * 1024;
-    void setErrorListener(std::function<void(std::string_view)> listener) { errorListener_ = std::move(listener); }
+    void setErrorListener(std::function<void(std::string_view)> listener) {
+        errorListener_ = std::move(listener);
+    }
 
     const std::deque<Entry>& history() const { return history_; }
     bool contains(std::string_view fragment) const;
     int count(std::string_view fragment) const;
 
-private:
+  private:
     void write(Level level, std::string_view text, bool echo);
 
     static constexpr std::size_t historyLimit = 2000;

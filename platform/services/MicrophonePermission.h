@@ -6,7 +6,7 @@ namespace perico {
 // user at run time and has a settings page per app; a desktop records when it has
 // a capture device and sends the user to its sound settings.
 class MicrophonePermission {
-public:
+  public:
     virtual ~MicrophonePermission() = default;
 
     virtual bool granted() = 0;

@@ -39,9 +39,11 @@ fs::path keepDamagedCopy(const fs::path& file, const std::string& bytes) {
     const std::string prefix = file.filename().string() + PreferenceStore::damagedSuffix;
     std::error_code error;
     for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error))
-        if (it->path().filename().string().starts_with(prefix) && contentsOf(it->path()) == bytes) return it->path();
+        if (it->path().filename().string().starts_with(prefix) && contentsOf(it->path()) == bytes)
+            return it->path();
     fs::path copy = file.parent_path() / (prefix + utcNow());
-    for (int n = 2; fs::exists(copy, error); ++n) copy = file.parent_path() / (prefix + utcNow() + "-" + std::to_string(n));
+    for (int n = 2; fs::exists(copy, error); ++n)
+        copy = file.parent_path() / (prefix + utcNow() + "-" + std::to_string(n));
     AtomicFile::write(copy, bytes);
     return copy;
 }
@@ -54,9 +56,10 @@ PreferenceStore::PreferenceStore(fs::path file, Log& log) : file_(std::move(file
 }
 
 PreferenceStore::Stamp PreferenceStore::stampNow() const {
-    struct stat status{};
+    struct stat status {};
     if (::stat(file_.c_str(), &status) != 0) return {};
-    return {true, static_cast<unsigned long long>(status.st_ino), static_cast<unsigned long long>(status.st_size),
+    return {true, static_cast<unsigned long long>(status.st_ino),
+            static_cast<unsigned long long>(status.st_size),
             static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
 }
 
@@ -64,8 +67,10 @@ void PreferenceStore::refresh() const {
     Stamp now = stampNow();
     if (stamp_ && *stamp_ == now) return;
     stamp_ = now;
-    if (!now.exists) values_.clear();
-    else readFile();
+    if (!now.exists)
+        values_.clear();
+    else
+        readFile();
 }
 
 void PreferenceStore::readFile() const {
@@ -105,7 +110,8 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
     // The file is JSON, which holds only UTF-8: anything else could not be saved.
     for (const std::string* text : {&key, &value})
         if (Utf8::encode(Utf8::decode(*text)) != *text)
-            throw std::invalid_argument("a preference holds UTF-8 text only, not \"" + EscapedText::of(*text) + "\"");
+            throw std::invalid_argument("a preference holds UTF-8 text only, not \"" +
+                                        EscapedText::of(*text) + "\"");
     change(key, value);
 }
 
@@ -120,8 +126,10 @@ void PreferenceStore::change(const std::string& key, const std::optional<std::st
     FileLock lock(fs::path(file_.string() + lockSuffix));
     refresh();
     std::map<std::string, std::string> next = values_;
-    if (value) next[key] = *value;
-    else if (!next.erase(key)) return;
+    if (value)
+        next[key] = *value;
+    else if (!next.erase(key))
+        return;
     AtomicFile::write(file_, PreferenceText::written(next));
     values_ = std::move(next);
     stamp_ = stampNow();

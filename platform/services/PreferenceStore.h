@@ -17,7 +17,7 @@ class Log;
 // A damaged file is logged, copied aside before anything replaces it, and read
 // as far as it can be.
 class PreferenceStore {
-public:
+  public:
     PreferenceStore(std::filesystem::path file, Log& log);
 
     bool hasKey(const std::string& key) const { return get(key).has_value(); }
@@ -35,7 +35,7 @@ public:
     static constexpr const char* lockSuffix = ".lock";
     static constexpr const char* damagedSuffix = ".damaged-";
 
-private:
+  private:
     // Which file was read: another writer's atomic replace gives a new inode.
     struct Stamp {
         bool exists = false;

@@ -12,7 +12,7 @@ using json = nlohmann::json;
 // Collects the text entries of "values" as the parser meets them, so that what
 // came before a fault is kept.
 class Collector : public nlohmann::json_sax<json> {
-public:
+  public:
     explicit Collector(PreferenceText::Reading& reading) : reading_(reading) {}
 
     bool null() override { return other(); }
@@ -22,8 +22,10 @@ public:
     bool number_float(number_float_t, const string_t&) override { return other(); }
     bool binary(binary_t&) override { return other(); }
     bool string(string_t& text) override {
-        if (inValues()) reading_.values[key_] = text;
-        else other();
+        if (inValues())
+            reading_.values[key_] = text;
+        else
+            other();
         return true;
     }
     bool start_object(std::size_t) override { return open(true); }
@@ -35,7 +37,8 @@ public:
         key_ = text;
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& error) override {
         damage("unreadable from byte " + std::to_string(position) + ": " + error.what());
         return false;
     }
@@ -43,15 +46,17 @@ public:
     // Whether the root object held a "values" object, read to its end.
     bool sawValues() const { return sawValues_; }
 
-private:
+  private:
     std::size_t depth() const { return open_.size(); }
     bool valuesOpen() const { return depth() == 2 && rootKey_ == "values" && open_[1]; }
     bool inValues() const { return valuesOpen(); }
 
     // A value that is not a text where an entry's text belongs, or a root that is no object.
     bool other() {
-        if (depth() == 0) damage("it is not a JSON object");
-        else if (inValues()) damage("the value of \"" + key_ + "\" is not a text");
+        if (depth() == 0)
+            damage("it is not a JSON object");
+        else if (inValues())
+            damage("the value of \"" + key_ + "\" is not a text");
         return true;
     }
     bool open(bool object) {
@@ -71,7 +76,7 @@ private:
     }
 
     PreferenceText::Reading& reading_;
-    std::vector<bool> open_;   // true: an object, false: an array
+    std::vector<bool> open_; // true: an object, false: an array
     std::string rootKey_, key_;
     bool sawValues_ = false;
 };

@@ -11,10 +11,10 @@ namespace perico {
 // A damaged text is read as far as it goes: every whole entry before the damage
 // (or before stray bytes after the document) keeps its value.
 class PreferenceText {
-public:
+  public:
     struct Reading {
         std::map<std::string, std::string> values;
-        std::optional<std::string> damage;   // what is wrong, when something is
+        std::optional<std::string> damage; // what is wrong, when something is
     };
 
     static Reading read(std::string_view text);

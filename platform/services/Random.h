@@ -7,7 +7,7 @@ namespace perico {
 
 // The app's random source; seedable so headless runs repeat exactly.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = std::random_device{}()) : engine_(seed) {}
 
     void seed(std::uint64_t seed) { engine_.seed(seed); }
@@ -19,7 +19,7 @@ public:
     // A fraction in [0, 1].
     float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -9,12 +9,12 @@ class EventLog;
 // The browser of the headless host: nothing opens, each address becomes a "url"
 // line of the events file so that tests see what the app asked to open.
 class RecordingBrowser : public Browser {
-public:
+  public:
     explicit RecordingBrowser(EventLog& events) : events_(events) {}
 
     void open(const std::string& address) override;
 
-private:
+  private:
     EventLog& events_;
 };
 

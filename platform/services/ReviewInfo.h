@@ -5,7 +5,7 @@ namespace perico {
 // What the app store hands back for a review flow it agreed to show; only the
 // review service that made it knows what is inside.
 class ReviewInfo {
-public:
+  public:
     virtual ~ReviewInfo() = default;
 };
 

@@ -10,7 +10,7 @@ namespace perico {
 // The app store's in-app review prompt. A request answers with an error code
 // (noError when it worked) and, without an error, what launching the flow needs.
 class ReviewService {
-public:
+  public:
     enum ErrorCode { noError = 0, unavailable = 1 };
     using Requested = std::function<void(int errorCode, std::shared_ptr<const ReviewInfo> info)>;
 

@@ -4,9 +4,13 @@
 
 namespace perico {
 
-void ScreenMode::set(bool fullscreen, bool kiosk) { change({fullscreen, kiosk}, required_); }
+void ScreenMode::set(bool fullscreen, bool kiosk) {
+    change({fullscreen, kiosk}, required_);
+}
 
-void ScreenMode::require(bool fullscreen, bool kiosk) { change({fullscreen_, kiosk_}, {fullscreen, kiosk}); }
+void ScreenMode::require(bool fullscreen, bool kiosk) {
+    change({fullscreen_, kiosk_}, {fullscreen, kiosk});
+}
 
 void ScreenMode::follow(std::function<void(bool)> host) {
     host_ = std::move(host);

@@ -11,7 +11,7 @@ class EventLog;
 // the run, and the window host follows. Without a window the wish is only kept;
 // each change is told to the events file.
 class ScreenMode {
-public:
+  public:
     explicit ScreenMode(EventLog& events) : events_(events) {}
 
     bool fullscreen() const { return fullscreen_ || required_.fullscreen || kiosk(); }
@@ -24,7 +24,7 @@ public:
     // The window host's part: told the full screen now and at each change.
     void follow(std::function<void(bool fullscreen)> host);
 
-private:
+  private:
     struct Modes {
         bool fullscreen = false;
         bool kiosk = false;

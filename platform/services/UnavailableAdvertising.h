@@ -7,7 +7,7 @@ namespace perico {
 // The advertising service of a platform with no advertising network (the desktop):
 // it starts, and every load fails saying so. No request leaves the machine.
 class UnavailableAdvertising : public AdvertisingService {
-public:
+  public:
     static constexpr const char* reason = "no advertising network is available on this platform";
 
     std::optional<std::string> unavailable() const override { return std::string(reason); }

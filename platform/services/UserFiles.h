@@ -10,7 +10,7 @@ namespace perico {
 // folder of the user's (Documents); a browser hands a file written for the user over
 // as a download and brings one in through its file picker.
 class UserFiles {
-public:
+  public:
     virtual ~UserFiles() = default;
 
     // Whether files leave as downloads and come in through a picker (else they are in folder()).

@@ -40,14 +40,17 @@ std::optional<fs::path> pathValue(std::string_view quoted, const fs::path& home)
 
 } // namespace
 
-std::optional<fs::path> UserFolders::named(const std::string& dirsFile, const std::string& name, const fs::path& home) {
+std::optional<fs::path> UserFolders::named(const std::string& dirsFile, const std::string& name,
+                                           const fs::path& home) {
     std::optional<fs::path> found;
     std::istringstream lines(dirsFile);
     const std::string key = "XDG_" + name + "_DIR=";
     for (std::string line; std::getline(lines, line);) {
         std::string_view text(line);
-        while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+            text.remove_prefix(1);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+            text.remove_suffix(1);
         if (!text.starts_with(key)) continue;
         // The last line that says it wins, as the shell that reads the file would have it.
         if (auto path = pathValue(text.substr(key.size()), home)) found = path;

@@ -7,7 +7,7 @@ namespace perico {
 // The browser's asset parts: the page loads the wanted part's package
 // (web/perico-pre.js) and remembers it for the next visit.
 class WebAssetPackages : public AssetPackages {
-public:
+  public:
     void want(const std::string& group, const std::string& part) override;
 };
 

@@ -10,7 +10,7 @@ namespace perico {
 // assets (the privacy page) becomes the page's own copy beside index.html, since a
 // page cannot open the files of its virtual folders. The address is also recorded.
 class WebBrowser : public RecordingBrowser {
-public:
+  public:
     using RecordingBrowser::RecordingBrowser;
 
     void open(const std::string& address) override;

@@ -26,7 +26,8 @@ void WebUserFiles::handOver(const std::filesystem::path& file) {
 }
 
 void WebUserFiles::pick(const std::string& extension) {
-    EM_ASM({ Module['pericoPick'](UTF8ToString($0), UTF8ToString($1)); }, incoming.c_str(), extension.c_str());
+    EM_ASM({ Module['pericoPick'](UTF8ToString($0), UTF8ToString($1)); }, incoming.c_str(),
+           extension.c_str());
 }
 
 std::optional<std::filesystem::path> WebUserFiles::picked() {

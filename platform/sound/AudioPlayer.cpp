@@ -15,7 +15,9 @@ AudioPlayer::AudioPlayer(const AudioPlayer& other)
     applySettings();
 }
 
-AudioPlayer::~AudioPlayer() { mixer_.destroyVoice(voice_); }
+AudioPlayer::~AudioPlayer() {
+    mixer_.destroyVoice(voice_);
+}
 
 void AudioPlayer::applySettings() {
     mixer_.setClip(voice_, clip_.get());
@@ -32,7 +34,8 @@ void AudioPlayer::setClip(std::shared_ptr<const AudioClip> clip) {
 void AudioPlayer::play() {
     if (!clip_) return;
     if (!isActiveAndEnabled()) {
-        Platform::current().log().warning("the audio player of '" + (isAttached() ? objectName() : std::string()) +
+        Platform::current().log().warning("the audio player of '" +
+                                          (isAttached() ? objectName() : std::string()) +
                                           "' is switched off; play of '" + clip_->name() + "' ignored");
         return;
     }
@@ -48,13 +51,21 @@ void AudioPlayer::stop() {
     mixer_.stop(voice_);
 }
 
-void AudioPlayer::pause() { mixer_.pause(voice_); }
+void AudioPlayer::pause() {
+    mixer_.pause(voice_);
+}
 
-void AudioPlayer::resume() { mixer_.resume(voice_); }
+void AudioPlayer::resume() {
+    mixer_.resume(voice_);
+}
 
-bool AudioPlayer::isPlaying() const { return mixer_.isPlaying(voice_); }
+bool AudioPlayer::isPlaying() const {
+    return mixer_.isPlaying(voice_);
+}
 
-bool AudioPlayer::isPaused() const { return mixer_.isPaused(voice_); }
+bool AudioPlayer::isPaused() const {
+    return mixer_.isPaused(voice_);
+}
 
 void AudioPlayer::setVolume(float volume) {
     volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
@@ -71,16 +82,24 @@ void AudioPlayer::setLoop(bool loop) {
     mixer_.setLoop(voice_, loop_);
 }
 
-float AudioPlayer::time() const { return mixer_.time(voice_); }
+float AudioPlayer::time() const {
+    return mixer_.time(voice_);
+}
 
-void AudioPlayer::setTime(float seconds) { mixer_.setTime(voice_, seconds); }
+void AudioPlayer::setTime(float seconds) {
+    mixer_.setTime(voice_, seconds);
+}
 
 void AudioPlayer::start() {
     if (playOnStart_) play();
 }
 
-void AudioPlayer::onDisable() { stop(); }
+void AudioPlayer::onDisable() {
+    stop();
+}
 
-void AudioPlayer::onDestroy() { stop(); }
+void AudioPlayer::onDestroy() {
+    stop();
+}
 
 } // namespace perico

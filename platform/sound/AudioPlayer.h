@@ -15,7 +15,7 @@ namespace perico {
 // stops the sound. Each play is reported as a "sound" event with the clip's name,
 // each sound cut off before its end as a "silence" event.
 class AudioPlayer : public Component {
-public:
+  public:
     AudioPlayer();
     // A copy has the same clip and settings and a voice of its own, not playing.
     AudioPlayer(const AudioPlayer& other);
@@ -52,7 +52,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     void applySettings();
 
     AudioMixer& mixer_;

@@ -11,12 +11,12 @@ class AudioDevice;
 // the device's thread drives the mixer and this only covers a device that could
 // not open. The microphone takes its samples here in both hosts.
 class AudioSystem : public EngineSystem {
-public:
+  public:
     explicit AudioSystem(AudioDevice* device = nullptr) : device_(device) {}
 
     void frameStarted(Engine& engine) override;
 
-private:
+  private:
     AudioDevice* device_;
 };
 

@@ -27,7 +27,8 @@ std::string EscapedText::of(std::string_view text) {
         if (used < 1 || control || c1) {
             // A C1 control or a byte that starts no character: escape its bytes one by one.
             std::size_t bytes = used < 1 ? 1 : static_cast<std::size_t>(used);
-            for (std::size_t i = 0; i < bytes; ++i) appendByte(out, static_cast<unsigned char>(text[at + i]));
+            for (std::size_t i = 0; i < bytes; ++i)
+                appendByte(out, static_cast<unsigned char>(text[at + i]));
             at += bytes;
             continue;
         }

@@ -9,7 +9,7 @@ namespace perico {
 // control characters, backslashes and bytes that are not UTF-8 become "\xNN", so a
 // damaged file can neither garble a terminal nor forge lines of a log.
 class EscapedText {
-public:
+  public:
     static std::string of(std::string_view text);
 };
 

@@ -9,8 +9,7 @@ namespace perico {
 namespace {
 
 // Bytes that are not UTF-8 pass through as they are.
-template <class Map>
-std::string mapped(std::string_view text, Map map) {
+template <class Map> std::string mapped(std::string_view text, Map map) {
     std::string result;
     result.reserve(text.size());
     for (const std::string& character : Utf8::characters(text)) {
@@ -24,8 +23,12 @@ std::string mapped(std::string_view text, Map map) {
 
 } // namespace
 
-std::string TextCase::upper(std::string_view text) { return mapped(text, utf8proc_toupper); }
+std::string TextCase::upper(std::string_view text) {
+    return mapped(text, utf8proc_toupper);
+}
 
-std::string TextCase::lower(std::string_view text) { return mapped(text, utf8proc_tolower); }
+std::string TextCase::lower(std::string_view text) {
+    return mapped(text, utf8proc_tolower);
+}
 
 } // namespace perico

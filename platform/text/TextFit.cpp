@@ -11,7 +11,9 @@ namespace {
 constexpr float lineHeight = 1.25f;
 constexpr int smallest = 8;
 
-float letters(const std::string& text) { return static_cast<float>(std::max<std::size_t>(1, Utf8::length(text))); }
+float letters(const std::string& text) {
+    return static_cast<float>(std::max<std::size_t>(1, Utf8::length(text)));
+}
 } // namespace
 
 int TextFit::oneLine(const std::string& text, float width, int largest) {

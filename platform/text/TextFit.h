@@ -10,7 +10,7 @@ namespace perico {
 // (a capital is about two thirds of the font size wide; lines are 1.25 sizes apart),
 // for texts that are set while the app runs and must never spill out of their box.
 class TextFit {
-public:
+  public:
     // A capital's estimated width, in font sizes.
     static constexpr float letterWidth = 0.66f;
 

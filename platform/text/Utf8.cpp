@@ -33,7 +33,8 @@ std::string Utf8::encode(char32_t point) {
 
 std::string Utf8::encode(const std::vector<char32_t>& points) {
     std::string text;
-    for (char32_t point : points) text += encode(point);
+    for (char32_t point : points)
+        text += encode(point);
     return text;
 }
 
@@ -49,12 +50,15 @@ std::vector<std::string> Utf8::characters(std::string_view text) {
     return found;
 }
 
-std::size_t Utf8::length(std::string_view text) { return characters(text).size(); }
+std::size_t Utf8::length(std::string_view text) {
+    return characters(text).size();
+}
 
 std::string Utf8::substring(std::string_view text, std::size_t start, std::size_t count) {
     std::vector<std::string> all = characters(text);
     std::string part;
-    for (std::size_t i = start; i < all.size() && i - start < count; ++i) part += all[i];
+    for (std::size_t i = start; i < all.size() && i - start < count; ++i)
+        part += all[i];
     return part;
 }
 
@@ -64,8 +68,10 @@ std::vector<std::uint8_t> Utf8::asciiBytes(std::string_view text) {
         char32_t point = 0;
         std::size_t used = next(text, at, point);
         if (used == 0) used = 1, point = '?';
-        if (point < 0x80) bytes.push_back(static_cast<std::uint8_t>(point));
-        else bytes.insert(bytes.end(), point > 0xFFFF ? 2 : 1, '?');
+        if (point < 0x80)
+            bytes.push_back(static_cast<std::uint8_t>(point));
+        else
+            bytes.insert(bytes.end(), point > 0xFFFF ? 2 : 1, '?');
         at += used;
     }
     return bytes;

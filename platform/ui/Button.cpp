@@ -31,19 +31,25 @@ void Button::onDisable() {
 }
 
 bool Button::handlesPointer(PointerEventType type) const {
-    return type == PointerEventType::Down || type == PointerEventType::Up || type == PointerEventType::Click ||
-           type == PointerEventType::Exit || type == PointerEventType::Enter;
+    return type == PointerEventType::Down || type == PointerEventType::Up ||
+           type == PointerEventType::Click || type == PointerEventType::Exit ||
+           type == PointerEventType::Enter;
 }
 
 void Button::onPointer(PointerEventType type, const PointerEvent&) {
     switch (type) {
-    case PointerEventType::Down: pressed_ = interactable_; break;
+    case PointerEventType::Down:
+        pressed_ = interactable_;
+        break;
     case PointerEventType::Up:
-    case PointerEventType::Exit: pressed_ = false; break;
+    case PointerEventType::Exit:
+        pressed_ = false;
+        break;
     case PointerEventType::Click:
         if (interactable_) click();
         break;
-    default: break;
+    default:
+        break;
     }
     applyState();
 }
@@ -61,13 +67,17 @@ void Button::applyState() {
     if (!image) return;
     if (transition_ == Transition::PictureSwap) {
         PicturePtr picture = !interactable_ ? disabled_ : pressed_ ? pressedPicture_ : normal_;
-        if (picture) image->setPicture(picture);
-        else if (normal_) image->setPicture(normal_);
+        if (picture)
+            image->setPicture(picture);
+        else if (normal_)
+            image->setPicture(normal_);
         return;
     }
     Color tint = Color::white();
-    if (!interactable_) tint = {disabledShade, disabledShade, disabledShade, disabledAlpha};
-    else if (pressed_) tint = {pressedShade, pressedShade, pressedShade, 1};
+    if (!interactable_)
+        tint = {disabledShade, disabledShade, disabledShade, disabledAlpha};
+    else if (pressed_)
+        tint = {pressedShade, pressedShade, pressedShade, 1};
     image->setTint(tint);
 }
 

@@ -16,7 +16,7 @@ class Image;
 // a button that is not interactable still shows (greyed) but takes no clicks; a
 // switched-off button takes no events at all and they go to its parents.
 class Button : public Component, public PointerHandler {
-public:
+  public:
     enum class Transition { ColorTint, PictureSwap };
 
     bool interactable() const { return interactable_; }
@@ -24,8 +24,7 @@ public:
 
     // Click actions run in the order they were added; the list can grow at run time.
     void addListener(std::function<void()> action) { onClick_.push_back(std::move(action)); }
-    template <class T>
-    void addListener(Ref<T> target, void (T::*operation)());
+    template <class T> void addListener(Ref<T> target, void (T::*operation)());
     std::size_t listenerCount() const { return onClick_.size(); }
     // Runs the click actions as a press would.
     void click();
@@ -43,7 +42,7 @@ public:
     bool handlesPointer(PointerEventType type) const override;
     void onPointer(PointerEventType type, const PointerEvent& event) override;
 
-private:
+  private:
     void applyState();
 
     bool interactable_ = true;
@@ -54,8 +53,7 @@ private:
     PicturePtr normal_, highlighted_, pressedPicture_, disabled_;
 };
 
-template <class T>
-void Button::addListener(Ref<T> target, void (T::*operation)()) {
+template <class T> void Button::addListener(Ref<T> target, void (T::*operation)()) {
     addListener([target, operation] {
         T* receiver = target.get();
         // A switched-off behaviour takes no button bindings.

@@ -9,7 +9,7 @@ namespace perico {
 // button, through the same actions as a touch, and only while a touch would (the
 // object active, the button switched on and interactable).
 class ButtonKey : public Component {
-public:
+  public:
     explicit ButtonKey(Key key = Key::Enter) : key_(key) {}
 
     Key key() const { return key_; }
@@ -17,7 +17,7 @@ public:
 
     void update() override;
 
-private:
+  private:
     Key key_;
 };
 

@@ -7,11 +7,11 @@ namespace perico {
 // Marks the root of a screen-space interface. Canvases draw after the world, in
 // rising sorting order, and take touches topmost first.
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order);
 
-private:
+  private:
     int sortingOrder_ = 0;
 };
 

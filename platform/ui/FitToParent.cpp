@@ -1,7 +1,7 @@
 #include "platform/ui/FitToParent.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 
@@ -27,10 +27,11 @@ void FitToParent::apply() {
 
     const Rect whole = parent->rect();
     const Rect room{whole.x + margins_.left, whole.y + margins_.bottom,
-                    whole.width - margins_.left - margins_.right, whole.height - margins_.bottom - margins_.top};
+                    whole.width - margins_.left - margins_.right,
+                    whole.height - margins_.bottom - margins_.top};
     if (room.width <= 0 || room.height <= 0) return;
-    const float scale =
-        std::min({growth(whole.height, growthAbove_), room.width / content_.width, room.height / content_.height});
+    const float scale = std::min(
+        {growth(whole.height, growthAbove_), room.width / content_.width, room.height / content_.height});
 
     rect->setAnchoredPosition(*home_);
     const Vec2 centre = rect->localPosition().xy() + content_.center() * scale;

@@ -15,7 +15,7 @@ namespace perico {
 // it follows every resize. The object's built position is its home: nothing else
 // should move or scale it.
 class FitToParent : public Component {
-public:
+  public:
     struct Margins {
         float left = 0, bottom = 0, right = 0, top = 0;
     };
@@ -39,7 +39,7 @@ public:
     void onEnable() override { apply(); }
     void lateUpdate() override { apply(); }
 
-private:
+  private:
     Rect content_{};
     Margins margins_{};
     float growthAbove_ = 0;

@@ -1,7 +1,7 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>

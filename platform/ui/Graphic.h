@@ -13,7 +13,7 @@ class RectTransform;
 // A widget that draws into its rectangle: an image or a text. It takes touches
 // unless told not to.
 class Graphic : public Component {
-public:
+  public:
     const Color& color() const { return color_; }
     void setColor(const Color& color) { DrawnState::set(color_, color); }
     // A state tint laid over the colour (a pressed or disabled button), kept apart so
@@ -38,7 +38,7 @@ public:
 
     virtual void draw(Renderer& renderer, const RectTransform& rect) = 0;
 
-private:
+  private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;

@@ -1,7 +1,7 @@
 #include "platform/ui/Image.h"
 
-#include "platform/render/Renderer.h"
 #include "platform/core/RectTransform.h"
+#include "platform/render/Renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,9 @@
 
 namespace perico {
 
-void Image::setFillAmount(float amount) { DrawnState::set(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
+void Image::setFillAmount(float amount) {
+    DrawnState::set(fillAmount_, std::clamp(amount, 0.0f, 1.0f));
+}
 
 void Image::setSliced(Borders borders, float unitsPerPictureUnit) {
     borders_ = {std::max(0.0f, borders.left), std::max(0.0f, borders.bottom), std::max(0.0f, borders.right),
@@ -44,11 +46,17 @@ void Image::draw(Renderer& renderer, const RectTransform& rect) {
     if (picture_ && preserveAspect_) fitAspect(corners);
     switch (fillMethod_) {
     case FillMethod::None:
-        if (picture_) renderer.drawPicture(*picture_, corners, color);
-        else renderer.drawQuad(corners, color);
+        if (picture_)
+            renderer.drawPicture(*picture_, corners, color);
+        else
+            renderer.drawQuad(corners, color);
         break;
-    case FillMethod::Horizontal: drawHorizontal(renderer, corners); break;
-    case FillMethod::Radial360: drawRadial(renderer, corners); break;
+    case FillMethod::Horizontal:
+        drawHorizontal(renderer, corners);
+        break;
+    case FillMethod::Radial360:
+        drawRadial(renderer, corners);
+        break;
     }
 }
 
@@ -59,8 +67,10 @@ void Image::fitAspect(Vec2 corners[4]) const {
     if (natural.x <= 0 || natural.y <= 0 || width <= 0 || height <= 0) return;
     float want = natural.x / natural.y;
     float sx = 1, sy = 1;
-    if (width / height > want) sx = want * height / width;
-    else sy = width / (want * height);
+    if (width / height > want)
+        sx = want * height / width;
+    else
+        sy = width / (want * height);
     Vec2 center = (corners[0] + corners[2]) / 2;
     Vec2 across = (corners[3] - corners[0]) / width;
     Vec2 up = (corners[1] - corners[0]) / height;
@@ -76,8 +86,9 @@ namespace {
 bool isUpright(const Vec2 corners[4]) {
     constexpr float slack = 0.01f;
     auto same = [](float a, float b) { return std::abs(a - b) < slack; };
-    return same(corners[0].x, corners[1].x) && same(corners[2].x, corners[3].x) && same(corners[0].y, corners[3].y) &&
-           same(corners[1].y, corners[2].y) && corners[3].x > corners[0].x && corners[1].y > corners[0].y;
+    return same(corners[0].x, corners[1].x) && same(corners[2].x, corners[3].x) &&
+           same(corners[0].y, corners[3].y) && same(corners[1].y, corners[2].y) &&
+           corners[3].x > corners[0].x && corners[1].y > corners[0].y;
 }
 
 // Two borders of a slice in whole pixels that fit in `room` together.
@@ -109,7 +120,8 @@ void Image::drawSliced(Renderer& renderer, Vec2 size, Vec2 corners[4]) {
         renderer.drawPicture(*picture_, corners, drawColor());
         return;
     }
-    for (int i = 0; i < 4; ++i) corners[i] = {std::round(corners[i].x), std::round(corners[i].y)};
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {std::round(corners[i].x), std::round(corners[i].y)};
     float width = Vec2::distance(corners[1], corners[2]), height = Vec2::distance(corners[0], corners[1]);
     if (width < 1 || height < 1) return;
     const Borders& b = borders_;
@@ -119,7 +131,8 @@ void Image::drawSliced(Renderer& renderer, Vec2 size, Vec2 corners[4]) {
     if (b.bottom + b.top > 0) shrink = std::min(shrink, size.y / ((b.bottom + b.top) * sliceScale_));
     // Pixels for one unit of the picture, on each axis.
     float perUnitX = sliceScale_ * shrink * width / size.x, perUnitY = sliceScale_ * shrink * height / size.y;
-    Vec2 raster{std::max(1.0f, std::round(natural.x * perUnitX)), std::max(1.0f, std::round(natural.y * perUnitY))};
+    Vec2 raster{std::max(1.0f, std::round(natural.x * perUnitX)),
+                std::max(1.0f, std::round(natural.y * perUnitY))};
     auto columns = borderPixels(b.left * perUnitX, b.right * perUnitX, std::min(width, raster.x));
     auto rows = borderPixels(b.bottom * perUnitY, b.top * perUnitY, std::min(height, raster.y));
     std::array<float, 4> across = cuts(columns, width), up = cuts(rows, height);
@@ -151,8 +164,10 @@ void Image::drawHorizontal(Renderer& renderer, Vec2 corners[4]) {
     Vec2 across = corners[3] - corners[0];
     Vec2 part[4] = {corners[0] + across * lo, corners[1] + across * lo, corners[1] + across * hi,
                     corners[0] + across * hi};
-    if (picture_) renderer.drawPicture(*picture_, part, drawColor(), {lo, 0, hi - lo, 1});
-    else renderer.drawQuad(part, drawColor());
+    if (picture_)
+        renderer.drawPicture(*picture_, part, drawColor(), {lo, 0, hi - lo, 1});
+    else
+        renderer.drawQuad(part, drawColor());
 }
 
 // A pie from the top, clockwise or not, covering `fillAmount` of the full turn.
@@ -164,14 +179,16 @@ void Image::drawRadial(Renderer& renderer, Vec2 corners[4]) {
     int steps = std::max(2, static_cast<int>(std::ceil(64 * fillAmount_)));
     for (int i = 0; i <= steps; ++i) {
         float turn = fillAmount_ * static_cast<float>(i) / static_cast<float>(steps);
-        float angle = std::numbers::pi_v<float> / 2 + (clockwise_ ? -1.0f : 1.0f) * turn * 2 * std::numbers::pi_v<float>;
+        float angle = std::numbers::pi_v<float> / 2 +
+                      (clockwise_ ? -1.0f : 1.0f) * turn * 2 * std::numbers::pi_v<float>;
         Vec2 direction{std::cos(angle), std::sin(angle)};
         // Stretch the ray to the square's edge so the pie fills the corners.
         float reach = 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
         uv.push_back(Vec2{0.5f, 0.5f} + direction * reach);
     }
     std::vector<Vec2> points;
-    for (Vec2 t : uv) points.push_back(at(t));
+    for (Vec2 t : uv)
+        points.push_back(at(t));
     renderer.drawPolygon(picture_.get(), points, uv, drawColor());
 }
 

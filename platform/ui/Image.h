@@ -13,7 +13,7 @@ namespace perico {
 // A sliced picture keeps its borders (its corners above all) at a fixed size and
 // stretches only its edges and middle, so a rounded card looks the same at any size.
 class Image : public Graphic {
-public:
+  public:
     enum class FillMethod { None, Horizontal, Radial360 };
     enum class FillOrigin { Left, Right, Top, Bottom };
     // In the picture's own units (its natural size).
@@ -44,12 +44,12 @@ public:
 
     void draw(Renderer& renderer, const RectTransform& rect) override;
 
-private:
+  private:
     void drawHorizontal(Renderer& renderer, Vec2 corners[4]);
     void drawRadial(Renderer& renderer, Vec2 corners[4]);
     void fitAspect(Vec2 corners[4]) const;
     void drawSliced(Renderer& renderer, Vec2 size, Vec2 corners[4]);
-    std::pair<float, float> filledSpan() const;   // of a horizontal fill, as fractions across
+    std::pair<float, float> filledSpan() const; // of a horizontal fill, as fractions across
 
     PicturePtr picture_;
     FillMethod fillMethod_ = FillMethod::None;

@@ -1,8 +1,8 @@
 #include "platform/ui/InterfaceScaler.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>

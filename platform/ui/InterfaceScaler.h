@@ -11,7 +11,7 @@ namespace perico {
 // narrower than 4:3: the hosts letterbox narrower windows and pictures, and map
 // touches into the area they give the engine (platform/host/Letterbox).
 class InterfaceScaler : public Component {
-public:
+  public:
     Vec2 referenceResolution() const { return referenceResolution_; }
     void setReferenceResolution(Vec2 resolution);
     float matchWidthOrHeight() const { return match_; }
@@ -25,7 +25,7 @@ public:
 
     void awake() override { apply(); }
 
-private:
+  private:
     Vec2 referenceResolution_{1280, 720};
     float match_ = 0;
 };

@@ -12,10 +12,10 @@ enum class PointerEventType { Down, Up, Enter, Exit, Click, DragStart, Drag, Dra
 struct PointerEvent {
     int pointerId = 0;
     Vec2 position;
-    Vec2 delta;              // since the last event of this pointer
+    Vec2 delta; // since the last event of this pointer
     Vec2 pressPosition;
     Vec2 scrollDelta;
-    SceneObject* pressed = nullptr;   // the object that took the press
+    SceneObject* pressed = nullptr; // the object that took the press
     bool dragging = false;
 };
 

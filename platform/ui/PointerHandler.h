@@ -8,7 +8,7 @@ namespace perico {
 // under the pointer that takes touches and climbs to the nearest object with a
 // handler for that event type.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual bool handlesPointer(PointerEventType type) const = 0;
     virtual void onPointer(PointerEventType type, const PointerEvent& event) = 0;

@@ -1,7 +1,7 @@
 #include "platform/ui/RectMask.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 
@@ -32,7 +32,8 @@ Rect RectMask::screenArea() const {
 
 std::optional<Rect> RectMask::clipFor(const SceneObject& object) {
     std::optional<Rect> clip;
-    for (const SceneObject* at = &object; at; at = at->parent()) clip = narrowedBy(*at, clip);
+    for (const SceneObject* at = &object; at; at = at->parent())
+        clip = narrowedBy(*at, clip);
     return clip;
 }
 

@@ -12,7 +12,7 @@ class SceneObject;
 // Clips the widgets under its object to its rectangle (the screen box around it),
 // so the content of a scroll view shows only inside the view.
 class RectMask : public Component {
-public:
+  public:
     // The rectangle's bounding box on screen, in pixels (y up).
     Rect screenArea() const;
 

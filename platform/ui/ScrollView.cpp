@@ -1,9 +1,9 @@
 #include "platform/ui/ScrollView.h"
 
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/Clock.h"
 #include "platform/ui/Scrollbar.h"
 
 #include <algorithm>
@@ -13,12 +13,16 @@ namespace perico {
 
 namespace {
 
-constexpr float settledDistance = 0.5f;   // units of overshoot left when a spring-back ends
-constexpr float restingSpeed = 1;         // units per second below which a glide stops
-constexpr float dragSpeedSmoothing = 10;  // how quickly the drag speed follows the finger, per second
+constexpr float settledDistance = 0.5f;  // units of overshoot left when a spring-back ends
+constexpr float restingSpeed = 1;        // units per second below which a glide stops
+constexpr float dragSpeedSmoothing = 10; // how quickly the drag speed follows the finger, per second
 
-float& axis(Vec2& v, int index) { return index == 0 ? v.x : v.y; }
-float axis(const Vec2& v, int index) { return index == 0 ? v.x : v.y; }
+float& axis(Vec2& v, int index) {
+    return index == 0 ? v.x : v.y;
+}
+float axis(const Vec2& v, int index) {
+    return index == 0 ? v.x : v.y;
+}
 
 // How far the content must move along one axis to respect its limits. Content
 // smaller than the view sits where its pivot puts it.
@@ -43,15 +47,21 @@ void ScrollView::setContent(SceneObject& content) {
     leftAt_.reset();
 }
 
-void ScrollView::setViewport(SceneObject& viewport) { viewport_ = viewport; }
+void ScrollView::setViewport(SceneObject& viewport) {
+    viewport_ = viewport;
+}
 
-RectTransform* ScrollView::contentRect() const { return content_ ? content_->rectTransform() : nullptr; }
+RectTransform* ScrollView::contentRect() const {
+    return content_ ? content_->rectTransform() : nullptr;
+}
 
 RectTransform* ScrollView::viewportRect() const {
     return viewport_ ? viewport_->rectTransform() : sceneObject().rectTransform();
 }
 
-Vec2 ScrollView::toViewport(Vec2 screen) const { return viewportRect()->inverseTransformPoint(screen); }
+Vec2 ScrollView::toViewport(Vec2 screen) const {
+    return viewportRect()->inverseTransformPoint(screen);
+}
 
 ScrollView::Bounds ScrollView::contentBounds() const {
     Vec2 corners[4];
@@ -171,13 +181,20 @@ bool ScrollView::handlesPointer(PointerEventType type) const {
 void ScrollView::onPointer(PointerEventType type, const PointerEvent& event) {
     if (!contentRect() || !viewportRect()) return;
     switch (type) {
-    case PointerEventType::DragStart: beginDrag(event); break;
-    case PointerEventType::Drag: dragTo(event); break;
+    case PointerEventType::DragStart:
+        beginDrag(event);
+        break;
+    case PointerEventType::Drag:
+        dragTo(event);
+        break;
     case PointerEventType::DragEnd:
         if (event.pointerId == dragPointer_) dragging_ = false;
         break;
-    case PointerEventType::Scroll: scrollBy(event.scrollDelta); break;
-    default: break;
+    case PointerEventType::Scroll:
+        scrollBy(event.scrollDelta);
+        break;
+    default:
+        break;
     }
 }
 
@@ -218,7 +235,7 @@ void ScrollView::lateUpdate() {
         Vec2 speed = (contentBounds().min - frameStart_) / seconds;
         velocity_ = velocity_ + (speed - velocity_) * std::min(1.0f, seconds * dragSpeedSmoothing);
     } else if (movedElsewhere) {
-        velocity_ = {};   // whoever moved the content is in charge of it now
+        velocity_ = {}; // whoever moved the content is in charge of it now
     } else if (!dragging_) {
         settle(seconds);
     }

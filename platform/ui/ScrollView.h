@@ -23,7 +23,7 @@ class SceneObject;
 // moves the content, the view stops its own gliding for that frame and lets it be.
 // Positions are in the viewport's units (interface units on a canvas).
 class ScrollView : public Component, public PointerHandler {
-public:
+  public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
     void setContent(SceneObject& content);
@@ -68,7 +68,7 @@ public:
     bool handlesPointer(PointerEventType type) const override;
     void onPointer(PointerEventType type, const PointerEvent& event) override;
 
-private:
+  private:
     struct Bounds {
         Vec2 min, max;
     };
@@ -105,11 +105,11 @@ private:
 
     bool dragging_ = false;
     int dragPointer_ = 0;
-    Vec2 pointerStart_;           // viewport units
-    Vec2 contentStart_;           // the content's anchored position when the drag began
-    Vec2 velocity_;               // viewport units per second
-    Vec2 frameStart_;             // the content's lower-left corner (viewport units) at the last frame's end
-    std::optional<Vec2> leftAt_;  // the content's anchored position as this view last left it
+    Vec2 pointerStart_;          // viewport units
+    Vec2 contentStart_;          // the content's anchored position when the drag began
+    Vec2 velocity_;              // viewport units per second
+    Vec2 frameStart_;            // the content's lower-left corner (viewport units) at the last frame's end
+    std::optional<Vec2> leftAt_; // the content's anchored position as this view last left it
 };
 
 } // namespace perico

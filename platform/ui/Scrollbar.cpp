@@ -1,15 +1,19 @@
 #include "platform/ui/Scrollbar.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 
 namespace perico {
 
-void Scrollbar::setValue(float value) { apply(value, true); }
+void Scrollbar::setValue(float value) {
+    apply(value, true);
+}
 
-void Scrollbar::setValueWithoutNotify(float value) { apply(value, false); }
+void Scrollbar::setValueWithoutNotify(float value) {
+    apply(value, false);
+}
 
 void Scrollbar::setSize(float size) {
     size_ = std::clamp(size, 0.0f, 1.0f);
@@ -40,8 +44,10 @@ void Scrollbar::layout() {
     if (!handle) return;
     float start = value_ * (1 - size_);
     float lo = reversed() ? 1 - start - size_ : start, hi = lo + size_;
-    if (vertical()) handle->setAnchors({0, lo}, {1, hi});
-    else handle->setAnchors({lo, 0}, {hi, 1});
+    if (vertical())
+        handle->setAnchors({0, lo}, {1, hi});
+    else
+        handle->setAnchors({lo, 0}, {hi, 1});
 }
 
 bool Scrollbar::vertical() const {

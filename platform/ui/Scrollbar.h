@@ -15,7 +15,7 @@ class SceneObject;
 // step with its content; setting the value (from code or by dragging the handle)
 // scrolls the view.
 class Scrollbar : public Component, public PointerHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float value() const { return value_; }
@@ -41,7 +41,7 @@ public:
     bool handlesPointer(PointerEventType type) const override;
     void onPointer(PointerEventType type, const PointerEvent& event) override;
 
-private:
+  private:
     void apply(float value, bool notify);
     void layout();
     bool vertical() const;
@@ -54,7 +54,7 @@ private:
     float size_ = 0.2f;
     Direction direction_ = Direction::LeftToRight;
     bool interactable_ = true;
-    float grab_ = 0;   // where the handle was taken, from its centre, as a fraction of the area
+    float grab_ = 0; // where the handle was taken, from its centre, as a fraction of the area
     Ref<SceneObject> handle_;
     ValueChangedActions<float> onValueChanged_;
 };

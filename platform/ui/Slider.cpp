@@ -1,8 +1,8 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +24,17 @@ void Slider::setWholeNumbers(bool whole) {
     apply(value_, true);
 }
 
-void Slider::setValue(float value) { apply(value, true); }
+void Slider::setValue(float value) {
+    apply(value, true);
+}
 
-void Slider::setValueWithoutNotify(float value) { apply(value, false); }
+void Slider::setValueWithoutNotify(float value) {
+    apply(value, false);
+}
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0 : (value_ - min_) / (max_ - min_); }
+float Slider::normalizedValue() const {
+    return max_ == min_ ? 0 : (value_ - min_) / (max_ - min_);
+}
 
 void Slider::setNormalizedValue(float fraction) {
     setValue(min_ + (max_ - min_) * std::clamp(fraction, 0.0f, 1.0f));
@@ -49,7 +55,9 @@ void Slider::setHandle(SceneObject& handle) {
     layout();
 }
 
-Image* Slider::fillImage() const { return fill_ ? fill_->getComponent<Image>() : nullptr; }
+Image* Slider::fillImage() const {
+    return fill_ ? fill_->getComponent<Image>() : nullptr;
+}
 
 float Slider::constrain(float value) const {
     // nearbyint rounds halves to even in the default rounding mode.
@@ -71,8 +79,10 @@ void Slider::layout() {
     float fraction = std::clamp(normalizedValue(), 0.0f, 1.0f);
     bool fromLeft = direction_ == Direction::LeftToRight;
     if (RectTransform* fill = fill_ ? fill_->rectTransform() : nullptr) {
-        if (fromLeft) fill->setAnchors({0, 0}, {fraction, 1});
-        else fill->setAnchors({1 - fraction, 0}, {1, 1});
+        if (fromLeft)
+            fill->setAnchors({0, 0}, {fraction, 1});
+        else
+            fill->setAnchors({1 - fraction, 0}, {1, 1});
     }
     if (RectTransform* handle = handle_ ? handle_->rectTransform() : nullptr) {
         float at = fromLeft ? fraction : 1 - fraction;
@@ -85,7 +95,9 @@ bool Slider::handlesPointer(PointerEventType type) const {
                              type == PointerEventType::Drag);
 }
 
-void Slider::onPointer(PointerEventType, const PointerEvent& event) { followPointer(event.position); }
+void Slider::onPointer(PointerEventType, const PointerEvent& event) {
+    followPointer(event.position);
+}
 
 // The value under the pointer, measured across the handle's area (or the fill's, or the slider's own).
 void Slider::followPointer(Vec2 screen) {

@@ -15,7 +15,7 @@ class SceneObject;
 // the value while it is interactable; one that is not interactable (a progress
 // bar) takes no touches at all, so they go to its parents.
 class Slider : public Component, public PointerHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft };
 
     float minValue() const { return min_; }
@@ -55,7 +55,7 @@ public:
     bool handlesPointer(PointerEventType type) const override;
     void onPointer(PointerEventType type, const PointerEvent& event) override;
 
-private:
+  private:
     float constrain(float value) const;
     void apply(float value, bool notify);
     void layout();

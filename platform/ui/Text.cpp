@@ -1,12 +1,14 @@
 #include "platform/ui/Text.h"
 
-#include "platform/render/Renderer.h"
 #include "platform/core/RectTransform.h"
+#include "platform/render/Renderer.h"
 
 namespace perico {
 
 // Out of line: GCC 12 warns falsely (-Wrestrict) on this assignment inlined with a literal.
-void Text::setText(std::string text) { DrawnState::set(text_, std::move(text)); }
+void Text::setText(std::string text) {
+    DrawnState::set(text_, std::move(text));
+}
 
 namespace {
 
@@ -19,10 +21,14 @@ Vec2 alignmentFractions(Text::Alignment alignment) {
 
 FontCache::Style fontStyle(Text::Style style) {
     switch (style) {
-    case Text::Style::Bold: return FontCache::Style::Bold;
-    case Text::Style::Italic: return FontCache::Style::Italic;
-    case Text::Style::BoldItalic: return FontCache::Style::BoldItalic;
-    case Text::Style::Normal: break;
+    case Text::Style::Bold:
+        return FontCache::Style::Bold;
+    case Text::Style::Italic:
+        return FontCache::Style::Italic;
+    case Text::Style::BoldItalic:
+        return FontCache::Style::BoldItalic;
+    case Text::Style::Normal:
+        break;
     }
     return FontCache::Style::Normal;
 }
@@ -30,7 +36,8 @@ FontCache::Style fontStyle(Text::Style style) {
 } // namespace
 
 FontCache::Face Text::face() const {
-    return {fontStyle(style_), readerTypeface_ ? FontCache::Typeface::Reader : FontCache::Typeface::App, letterSpacing_};
+    return {fontStyle(style_), readerTypeface_ ? FontCache::Typeface::Reader : FontCache::Typeface::App,
+            letterSpacing_};
 }
 
 void Text::draw(Renderer& renderer, const RectTransform& rect) {

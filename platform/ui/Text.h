@@ -9,10 +9,19 @@ namespace perico {
 
 // A line or paragraph of UTF-8 text, wrapped to the rectangle's width.
 class Text : public Graphic {
-public:
+  public:
     enum class Style { Normal, Bold, Italic, BoldItalic };
-    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                           LowerLeft, LowerCenter, LowerRight };
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     Text() { setRaycastTarget(false); }
 
@@ -35,7 +44,7 @@ public:
 
     void draw(Renderer& renderer, const RectTransform& rect) override;
 
-private:
+  private:
     std::string text_;
     int fontSize_ = 32;
     Style style_ = Style::Normal;

@@ -4,9 +4,13 @@
 
 namespace perico {
 
-void Toggle::setIsOn(bool on) { apply(on, true); }
+void Toggle::setIsOn(bool on) {
+    apply(on, true);
+}
 
-void Toggle::setIsOnWithoutNotify(bool on) { apply(on, false); }
+void Toggle::setIsOnWithoutNotify(bool on) {
+    apply(on, false);
+}
 
 void Toggle::setCheckmark(Graphic& checkmark) {
     checkmark_ = checkmark;

@@ -12,7 +12,7 @@ class Graphic;
 // An on/off switch (a check box). A click flips it while it is interactable; its
 // check mark graphic shows only while it is on.
 class Toggle : public Component, public PointerHandler {
-public:
+  public:
     bool isOn() const { return isOn_; }
     // The value-changed actions run when the state changed.
     void setIsOn(bool on);
@@ -31,7 +31,7 @@ public:
     bool handlesPointer(PointerEventType type) const override { return type == PointerEventType::Click; }
     void onPointer(PointerEventType type, const PointerEvent& event) override;
 
-private:
+  private:
     void apply(bool on, bool notify);
     void showCheckmark();
 

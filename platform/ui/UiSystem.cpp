@@ -1,13 +1,13 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InterfaceScaler.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectMask.h"
-#include "platform/core/RectTransform.h"
 
 #include <algorithm>
 
@@ -16,15 +16,24 @@ namespace perico {
 namespace {
 const char* phaseName(PointerEventType type) {
     switch (type) {
-    case PointerEventType::Down: return "onPointerDown";
-    case PointerEventType::Up: return "onPointerUp";
-    case PointerEventType::Enter: return "onPointerEnter";
-    case PointerEventType::Exit: return "onPointerExit";
-    case PointerEventType::Click: return "onPointerClick";
-    case PointerEventType::DragStart: return "onBeginDrag";
-    case PointerEventType::Drag: return "onDrag";
-    case PointerEventType::DragEnd: return "onEndDrag";
-    case PointerEventType::Scroll: return "onScroll";
+    case PointerEventType::Down:
+        return "onPointerDown";
+    case PointerEventType::Up:
+        return "onPointerUp";
+    case PointerEventType::Enter:
+        return "onPointerEnter";
+    case PointerEventType::Exit:
+        return "onPointerExit";
+    case PointerEventType::Click:
+        return "onPointerClick";
+    case PointerEventType::DragStart:
+        return "onBeginDrag";
+    case PointerEventType::Drag:
+        return "onDrag";
+    case PointerEventType::DragEnd:
+        return "onEndDrag";
+    case PointerEventType::Scroll:
+        return "onScroll";
     }
     return "onPointer";
 }
@@ -39,9 +48,12 @@ const UiSystem::Layout& UiSystem::layout() const {
         if (!root.activeSelf() || root.isDestroyPending()) return;
         if (Canvas* canvas = root.getComponent<Canvas>()) found.emplace_back(&root, canvas->sortingOrder());
     });
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (const auto& entry : found) layout_.canvases.push_back(entry.first);
-    for (SceneObject* canvas : layout_.canvases) collect(*canvas, -1);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& entry : found)
+        layout_.canvases.push_back(entry.first);
+    for (SceneObject* canvas : layout_.canvases)
+        collect(*canvas, -1);
     return layout_;
 }
 
@@ -58,12 +70,17 @@ void UiSystem::collect(SceneObject& object, int clip) const {
             layout_.graphics.push_back(graphic);
             layout_.clips.push_back(clip);
         }
-    for (std::size_t i = 0; i < object.childCount(); ++i) collect(object.child(i), clip);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        collect(object.child(i), clip);
 }
 
-const std::vector<SceneObject*>& UiSystem::canvases() const { return layout().canvases; }
+const std::vector<SceneObject*>& UiSystem::canvases() const {
+    return layout().canvases;
+}
 
-const std::vector<Graphic*>& UiSystem::graphicsInDrawOrder() const { return layout().graphics; }
+const std::vector<Graphic*>& UiSystem::graphicsInDrawOrder() const {
+    return layout().graphics;
+}
 
 const std::vector<UiSystem::ClippedGraphic>& UiSystem::graphicsToDraw() const {
     const Layout& now = layout();
@@ -114,10 +131,18 @@ void UiSystem::inputPhase(Engine&) {
     queue_.clear();
     for (const Raw& raw : events) {
         switch (raw.kind) {
-        case Raw::Down: down(raw.id, raw.position); break;
-        case Raw::Move: move(raw.id, raw.position); break;
-        case Raw::Up: up(raw.id, raw.position); break;
-        case Raw::Scroll: scrollAt(raw.position, raw.scrollDelta); break;
+        case Raw::Down:
+            down(raw.id, raw.position);
+            break;
+        case Raw::Move:
+            move(raw.id, raw.position);
+            break;
+        case Raw::Up:
+            up(raw.id, raw.position);
+            break;
+        case Raw::Scroll:
+            scrollAt(raw.position, raw.scrollDelta);
+            break;
         }
     }
 }

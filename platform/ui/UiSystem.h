@@ -24,8 +24,8 @@ class SceneObject;
 // up), drag start, drag, drag end and scroll, each to the nearest handler at or
 // above the topmost widget under the pointer that takes touches.
 class UiSystem : public EngineSystem {
-public:
-    static constexpr float dragThreshold = 10;   // pixels a press must travel to become a drag
+  public:
+    static constexpr float dragThreshold = 10; // pixels a press must travel to become a drag
 
     explicit UiSystem(Engine& engine) : engine_(engine) {}
 
@@ -38,7 +38,7 @@ public:
     // The topmost active widget under a screen point that takes touches.
     SceneObject* raycast(Vec2 position) const;
     bool isPointerOverWidget(int id) const;
-    bool isPointerOverWidget() const;   // any pointer
+    bool isPointerOverWidget() const; // any pointer
 
     // The root canvases in drawing order.
     const std::vector<SceneObject*>& canvases() const;
@@ -55,7 +55,7 @@ public:
     void frameStarted(Engine& engine) override;
     void inputPhase(Engine& engine) override;
 
-private:
+  private:
     struct Raw {
         enum Kind { Down, Move, Up, Scroll } kind;
         int id;
@@ -79,12 +79,12 @@ private:
     struct Layout {
         struct Mask {
             RectMask* mask;
-            int outer;   // the mask it lies inside, or -1
+            int outer; // the mask it lies inside, or -1
         };
         std::uint64_t version = 0;
         std::vector<SceneObject*> canvases;
         std::vector<Graphic*> graphics;
-        std::vector<int> clips;   // for each graphic, its innermost mask, or -1
+        std::vector<int> clips; // for each graphic, its innermost mask, or -1
         std::vector<Mask> masks;
     };
     const Layout& layout() const;

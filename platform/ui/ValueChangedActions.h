@@ -12,20 +12,17 @@ namespace perico {
 // The actions a slider, toggle or scroll bar runs when its value changes, in the
 // order they were added. Each runs inside the engine's error boundary, so one
 // failing action does not stop the others.
-template <class T>
-class ValueChangedActions {
-public:
+template <class T> class ValueChangedActions {
+  public:
     void add(std::function<void(T)> action) { actions_.push_back(std::move(action)); }
 
     // A behaviour's operation; a switched-off behaviour takes no bindings.
-    template <class U>
-    void add(Ref<U> target, void (U::*operation)()) {
+    template <class U> void add(Ref<U> target, void (U::*operation)()) {
         add([target, operation](T) {
             if (U* receiver = target.get(); receiver && receiver->enabled()) (receiver->*operation)();
         });
     }
-    template <class U>
-    void add(Ref<U> target, void (U::*operation)(T)) {
+    template <class U> void add(Ref<U> target, void (U::*operation)(T)) {
         add([target, operation](T value) {
             if (U* receiver = target.get(); receiver && receiver->enabled()) (receiver->*operation)(value);
         });
@@ -41,7 +38,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::function<void(T)>> actions_;
 };
 

@@ -13,7 +13,7 @@ struct Ray;
 // `center`), turned and scaled with it. A box with no depth is a flat plane facing
 // the camera. Only rays use it: it takes no part in the 2D physics.
 class BoxCollider3D : public Component {
-public:
+  public:
     Vec3 center() const { return center_; }
     void setCenter(Vec3 center) { center_ = center; }
     Vec3 size() const { return size_; }
@@ -23,7 +23,7 @@ public:
     // that starts inside the box does not hit it.
     std::optional<float> entry(const Ray& ray) const;
 
-private:
+  private:
     Vec3 center_{};
     Vec3 size_{1, 1, 1};
 };

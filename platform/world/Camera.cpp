@@ -8,10 +8,12 @@
 namespace perico {
 
 namespace {
-constexpr float smallestSize = 1e-6f;   // a zero size would put the world at infinity
+constexpr float smallestSize = 1e-6f; // a zero size would put the world at infinity
 } // namespace
 
-float Camera::pixelsPerUnit() const { return engine().screenSize().y / (2 * std::max(size_, smallestSize)); }
+float Camera::pixelsPerUnit() const {
+    return engine().screenSize().y / (2 * std::max(size_, smallestSize));
+}
 
 Affine2D Camera::worldToScreen() const {
     Vec2 centre = transform().position().xy();
@@ -29,7 +31,9 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     return {worldToScreen().apply(world.xy()), world.z - transform().position().z};
 }
 
-Ray Camera::screenPointToRay(Vec2 screen) const { return {screenToWorldPoint({screen, 0}), {0, 0, 1}}; }
+Ray Camera::screenPointToRay(Vec2 screen) const {
+    return {screenToWorldPoint({screen, 0}), {0, 0, 1}};
+}
 
 Camera* Camera::current(const Engine& engine) {
     Camera* found = nullptr;

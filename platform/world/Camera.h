@@ -16,7 +16,7 @@ class Engine;
 // its centre over the engine's screen, and clears the screen to its background
 // colour before the world is drawn. Screen points are pixels from the lower left, y up.
 class Camera : public Component {
-public:
+  public:
     float orthographicSize() const { return size_; }
     void setOrthographicSize(float halfHeight) { DrawnState::set(size_, halfHeight); }
     const Color& backgroundColor() const { return background_; }
@@ -36,7 +36,7 @@ public:
     // loaded scenes, in hierarchy order; none when there is none.
     static Camera* current(const Engine& engine);
 
-private:
+  private:
     float size_ = 5;
     Color background_{0.2f, 0.2f, 0.2f, 1};
 };

@@ -15,12 +15,14 @@ namespace perico {
 // point back to the first. A rounded line has round ends and joints, as a pen
 // draws (for opaque colours: its parts overlap).
 class LineRenderer : public WorldRenderer {
-public:
+  public:
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Keeps the first points; new points start at the origin.
     void setPositionCount(int count);
     Vec3 position(int index) const { return positions_.at(static_cast<std::size_t>(index)); }
-    void setPosition(int index, Vec3 point) { DrawnState::set(positions_.at(static_cast<std::size_t>(index)), point); }
+    void setPosition(int index, Vec3 point) {
+        DrawnState::set(positions_.at(static_cast<std::size_t>(index)), point);
+    }
     const std::vector<Vec3>& positions() const { return positions_; }
     void setPositions(std::vector<Vec3> points) { DrawnState::set(positions_, std::move(points)); }
 
@@ -43,7 +45,7 @@ public:
 
     void draw(Renderer& renderer, const Camera& camera) override;
 
-private:
+  private:
     std::vector<Vec2> screenPoints(const Camera& camera) const;
     void drawTapered(Renderer& renderer, const std::vector<Vec2>& points, float scale) const;
 

@@ -30,8 +30,10 @@ void SpriteRenderer::draw(Renderer& renderer, const Camera& camera) {
     }
     Vec2 raster;
     if (rasterScale_ > 0 && rasterScale_ < 1)
-        raster = Vec2{Vec2::distance(corners[1], corners[2]), Vec2::distance(corners[0], corners[1])} * rasterScale_;
-    renderer.drawPicture(*picture_, corners, color_, {0, 0, 1, 1}, {std::ceil(raster.x), std::ceil(raster.y)});
+        raster = Vec2{Vec2::distance(corners[1], corners[2]), Vec2::distance(corners[0], corners[1])} *
+                 rasterScale_;
+    renderer.drawPicture(*picture_, corners, color_, {0, 0, 1, 1},
+                         {std::ceil(raster.x), std::ceil(raster.y)});
 }
 
 } // namespace perico

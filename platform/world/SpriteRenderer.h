@@ -12,7 +12,7 @@ namespace perico {
 // size in world units is the picture's natural size over `pixelsPerUnit`; without a
 // picture it is a plain square of one unit in its colour.
 class SpriteRenderer : public WorldRenderer {
-public:
+  public:
     const PicturePtr& picture() const { return picture_; }
     void setPicture(PicturePtr picture) { DrawnState::set(picture_, std::move(picture)); }
     const Color& color() const { return color_; }
@@ -33,7 +33,7 @@ public:
 
     void draw(Renderer& renderer, const Camera& camera) override;
 
-private:
+  private:
     PicturePtr picture_;
     Color color_ = Color::white();
     bool flipX_ = false;

@@ -13,7 +13,7 @@ class Renderer;
 // Something drawn in the world through the camera: a sprite or a line. Lower
 // sorting orders are drawn first (further back); equal ones in hierarchy order.
 class WorldRenderer : public Component {
-public:
+  public:
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order);
 
@@ -22,7 +22,7 @@ public:
     // The active and enabled world renderers of the loaded scenes, in drawing order.
     static std::vector<WorldRenderer*> inDrawOrder(const Engine& engine);
 
-private:
+  private:
     int sortingOrder_ = 0;
 };
 

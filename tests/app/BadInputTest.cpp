@@ -14,14 +14,15 @@ namespace {
 struct Case {
     std::string scriptText; // empty: no script of our own
     std::vector<std::string> flags;
-    std::string named;      // a part of the message
+    std::string named; // a part of the message
 };
 
 // Runs the app on the case's script and flags; it must exit 2 and name what is wrong.
 void expectRefused(const test::TemporaryFolder& folder, const Case& c, const char* frames) {
     SCOPED_TRACE(c.named);
     const std::filesystem::path script = folder.path() / "script.txt";
-    std::vector<std::string> arguments = {"--headless", "--frames", frames, "--data-dir", folder.path().string()};
+    std::vector<std::string> arguments = {"--headless", "--frames", frames, "--data-dir",
+                                          folder.path().string()};
     if (!c.scriptText.empty()) {
         std::ofstream(script) << c.scriptText;
         arguments.insert(arguments.end(), {"--input", script.string()});
@@ -53,7 +54,9 @@ TEST(BadInput, NumbersOutOfRangeUnknownScenesAndScriptsThatCannotBePlayedExitTwo
     test::TemporaryFolder folder;
     const Case cases[] = {
         {"", {"--frames", "3000000000"}, "--frames takes a whole number from 1 to 2147483647"},
-        {"", {"--size", "4294967312x720"}, "--size takes a whole number from 16 to 16384, not \"4294967312\""},
+        {"",
+         {"--size", "4294967312x720"},
+         "--size takes a whole number from 16 to 16384, not \"4294967312\""},
         {"", {"--size", "32000x32000"}, "not \"32000\""},
         {"", {"--size", "1280x16385"}, "not \"16385\""},
         {"", {"--seed", "99999999999999999999"}, "--seed takes a whole number from 0"},
@@ -63,7 +66,8 @@ TEST(BadInput, NumbersOutOfRangeUnknownScenesAndScriptsThatCannotBePlayedExitTwo
         {"1 tap \"ButtonAceptar\n", {}, "script.txt:1: an unclosed quote"},
         {"0.1 tap 1 1\n+0.1 key back\n", {"--frames", "10"}, "script.txt:2: this action is due at 0.2 s"},
     };
-    for (const Case& c : cases) expectRefused(folder, c, "30");
+    for (const Case& c : cases)
+        expectRefused(folder, c, "30");
 }
 
 TEST(BadInput, AWaitThatRunsOutSaysHowLongItWaited) {

@@ -228,6 +228,7 @@ TEST_F(LoaderTest, AFieldNameWithControlCharactersIsQuotedEscaped) {
         FAIL() << "loaded";
     } catch (const ErrorDeContenido& error) {
         EXPECT_EQ(error.campo(), "lecciones[1].sil\x1b[2Jabas");
-        EXPECT_NE(std::string(error.what()).find("lecciones[1].sil\\x1b[2Jabas"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("lecciones[1].sil\\x1b[2Jabas"), std::string::npos)
+            << error.what();
     }
 }

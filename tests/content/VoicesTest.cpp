@@ -22,7 +22,8 @@ const std::vector<std::string> variantes = {"es-ES", "es-419"};
 
 double nivelDb(const perico::AudioClip& clip) {
     double suma = 0;
-    for (float s : clip.samples()) suma += double{s} * s;
+    for (float s : clip.samples())
+        suma += double{s} * s;
     return 10 * std::log10(suma / static_cast<double>(clip.samples().size()));
 }
 
@@ -57,7 +58,8 @@ std::map<std::string, std::string> listaDeVoces() {
 // A word that starts with the letter's own sound: "llave" and "chocolate" are not
 // words of l and c; an accented first vowel counts as its letter.
 bool empiezaCon(const std::string& palabra, const std::string& letra) {
-    static const std::map<std::string, std::string> sinAcento = {{"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}};
+    static const std::map<std::string, std::string> sinAcento = {
+        {"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}};
     std::string primera = perico::Utf8::substring(palabra, 0, 1);
     if (auto llana = sinAcento.find(primera); llana != sinAcento.end()) primera = llana->second;
     if (primera != letra) return false;
@@ -88,7 +90,8 @@ TEST(Voices, EveryLetterHasItsNameAndItsWordWhereTheCourseHasOne) {
     std::set<VozIncorporada> todas(voces.begin(), voces.end());
     std::set<std::string> ilustradas;
     for (const auto& planeta : curso.planetas())
-        for (const auto& palabra : planeta.palabrasIlustradas()) ilustradas.insert(palabra.palabra());
+        for (const auto& palabra : planeta.palabrasIlustradas())
+            ilustradas.insert(palabra.palabra());
     ASSERT_EQ(curso.letras().size(), 27u);
     for (const Letra& letra : curso.letras()) {
         SCOPED_TRACE(letra.letra());
@@ -98,8 +101,10 @@ TEST(Voices, EveryLetterHasItsNameAndItsWordWhereTheCourseHasOne) {
         EXPECT_TRUE(todas.count(VozIncorporada(carpeta, letra.letra())));
         EXPECT_TRUE(todas.count(VocesDelCurso::deLetra(letra))) << "what the letters' board says";
         bool hayPalabra = false;
-        for (const auto& palabra : ilustradas) hayPalabra = hayPalabra || empiezaCon(palabra, letra.letra());
-        EXPECT_EQ(!letra.ejemplo().empty(), hayPalabra) << "a word of the course with a picture starts with it";
+        for (const auto& palabra : ilustradas)
+            hayPalabra = hayPalabra || empiezaCon(palabra, letra.letra());
+        EXPECT_EQ(!letra.ejemplo().empty(), hayPalabra)
+            << "a word of the course with a picture starts with it";
         if (letra.ejemplo().empty()) continue;
         EXPECT_TRUE(ilustradas.count(letra.ejemplo())) << letra.ejemplo() << " has a picture";
         EXPECT_TRUE(empiezaCon(letra.ejemplo(), letra.letra())) << letra.ejemplo();
@@ -112,7 +117,8 @@ TEST(Voices, EveryLetterHasItsNameAndItsWordWhereTheCourseHasOne) {
 // Each Ogg Vorbis file under `compressed` against the WAV of the same name under
 // `masters`, made by the same build: the listener hears the same clip, and the
 // timings that follow a clip's length stay where they were. Gives how many.
-std::size_t expectAsLoudAndAsLong(const std::filesystem::path& compressed, const std::filesystem::path& masters) {
+std::size_t expectAsLoudAndAsLong(const std::filesystem::path& compressed,
+                                  const std::filesystem::path& masters) {
     std::size_t compared = 0;
     for (const auto& entrada : std::filesystem::recursive_directory_iterator(compressed)) {
         if (entrada.path().extension() != ".ogg") continue;
@@ -138,7 +144,9 @@ TEST_P(CompressedVoices, EachClipIsAsLoudAndAsLongAsItsWav) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, CompressedVoices, testing::ValuesIn(variantes),
-                         [](const auto& caseInfo) { return caseInfo.param == "es-ES" ? std::string("Espana") : "Latinoamerica"; });
+                         [](const auto& caseInfo) {
+                             return caseInfo.param == "es-ES" ? std::string("Espana") : "Latinoamerica";
+                         });
 
 TEST(Sounds, EffectsAreShortTheSoundtrackLoopsForHalfAMinuteAndEachIsAsLoudAndAsLongAsItsWav) {
     auto sonidos = perico::AssetFolder::generated() / "sounds";

@@ -2,11 +2,11 @@
 
 #include "Scripts/CrearEditarLecciones/SalirSinGuardar.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/ToneCaptureSource.h"
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/LoggedErrors.h"
 
@@ -24,7 +24,9 @@ const std::string words{ClavesGuardado::carpetaPalabras};
 const std::string sentences{ClavesGuardado::carpetaOraciones};
 const std::string otherSounds{ClavesGuardado::carpetaOtrosSonidos};
 
-bool same(const Color& a, Color32 b) { return a.approximately(b.toColor()); }
+bool same(const Color& a, Color32 b) {
+    return a.approximately(b.toColor());
+}
 
 // A take the microphone gives is refused with a notice: nothing kept, the item not
 // counted; then a voice is recorded, kept, and clears the notice.
@@ -59,8 +61,10 @@ TEST_F(EditLesson, CountsTheItemsOfALessonFromItsRecordButtonsAndFillsTheirSlots
         std::string folder;
     };
     const Case cases[] = {
-        {fullLesson, 9, 0, "ma", syllables},        {fullLesson, 9, 5, "mamá", words},
-        {fullLesson, 9, 8, "amo a mi mamá", sentences}, {vowels, 5, 4, "u", syllables},
+        {fullLesson, 9, 0, "ma", syllables},
+        {fullLesson, 9, 5, "mamá", words},
+        {fullLesson, 9, 8, "amo a mi mamá", sentences},
+        {vowels, 5, 4, "u", syllables},
         {instructions, 6, 5, "Repite después de mí", otherSounds},
     };
     for (const Case& c : cases) {
@@ -89,14 +93,16 @@ TEST_F(EditLesson, TheSaveButtonOpensOnceEveryItemHasARecordingSavedOrNewAndTheB
     settle();
     EXPECT_EQ(manager->recsAmount, 1) << "the saved recording counts";
 
-    for (std::size_t slot : {1, 2}) record(slot);
-    record(1);   // the same item again counts once
+    for (std::size_t slot : {1, 2})
+        record(slot);
+    record(1); // the same item again counts once
     settle();
     EXPECT_EQ(manager->recsAmount, 3);
     EXPECT_FLOAT_EQ(manager->progressEditLesson, 3.0f / 9);
     EXPECT_GT(manager->imageProgressCompleteLesson->fillAmount(), 0.3f);
 
-    for (std::size_t slot = 3; slot < 8; ++slot) record(slot);
+    for (std::size_t slot = 3; slot < 8; ++slot)
+        record(slot);
     settle();
     EXPECT_FALSE(manager->buttonSaveLesson->interactable());
     EXPECT_FALSE(manager->rateAppManager->activeSelf());
@@ -110,7 +116,8 @@ TEST_F(EditLesson, TheSaveButtonOpensOnceEveryItemHasARecordingSavedOrNewAndTheB
 
 TEST_F(EditLesson, ASavedLessonReopensFullAndOneItemRecordedAgainCanBeSaved) {
     show(fullLesson);
-    for (std::size_t slot = 0; slot < EditLessonManager::slots; ++slot) record(slot);
+    for (std::size_t slot = 0; slot < EditLessonManager::slots; ++slot)
+        record(slot);
     settle();
     ASSERT_TRUE(manager->buttonSaveLesson->interactable());
     click(*manager->buttonSaveLesson);
@@ -121,7 +128,8 @@ TEST_F(EditLesson, ASavedLessonReopensFullAndOneItemRecordedAgainCanBeSaved) {
     EXPECT_EQ(manager->imageProgressCompleteLesson->fillAmount(), 1.0f) << "everything is recorded";
     EXPECT_FALSE(manager->buttonSaveLesson->interactable()) << "nothing new to save";
     manager->SaveLesson();
-    EXPECT_EQ(manager->textoGuardado->text(), EditLessonManager::avisoNadaNuevo) << "and a save that does not happen says so";
+    EXPECT_EQ(manager->textoGuardado->text(), EditLessonManager::avisoNadaNuevo)
+        << "and a save that does not happen says so";
 
     record(6);
     settle();
@@ -157,7 +165,7 @@ TEST_F(EditLesson, ShowingAnotherLessonAsksBeforeTheStagedRecordingsGo) {
     EXPECT_EQ(recorder(0).silabaPalabraOracionText->text(), "a");
     EXPECT_EQ(recorder(5).silabaPalabraOracionText->text(), "") << "the words' boxes are emptied";
 
-    show(fullLesson);   // nothing staged: no question
+    show(fullLesson); // nothing staged: no question
     EXPECT_FALSE(dialog.activeSelf());
     EXPECT_EQ(recorder(5).silabaPalabraOracionText->text(), "mamá");
 }
@@ -165,7 +173,8 @@ TEST_F(EditLesson, ShowingAnotherLessonAsksBeforeTheStagedRecordingsGo) {
 TEST_F(EditLesson, SavingCopiesEachStagedRecordingOverTheSavedOneAndDeletesTheStagingFolders) {
     writeBytes(savedFile(syllables, "ma"), {9, 9, 9});
     show(fullLesson);
-    for (std::size_t slot : {0, 5, 7}) record(slot);
+    for (std::size_t slot : {0, 5, 7})
+        record(slot);
     const std::pair<std::string, std::string> recorded[] = {
         {syllables, "ma"}, {words, "mamá"}, {sentences, "mi mamá me ama"}};
     std::vector<std::vector<std::uint8_t>> stagedBytes;
@@ -176,7 +185,8 @@ TEST_F(EditLesson, SavingCopiesEachStagedRecordingOverTheSavedOneAndDeletesTheSt
 
     manager->SaveLesson();
     for (std::size_t i = 0; i < std::size(recorded); ++i)
-        EXPECT_EQ(bytesOf(savedFile(recorded[i].first, recorded[i].second)), stagedBytes[i]) << recorded[i].second;
+        EXPECT_EQ(bytesOf(savedFile(recorded[i].first, recorded[i].second)), stagedBytes[i])
+            << recorded[i].second;
     EXPECT_TRUE(staged().empty());
     EXPECT_TRUE(manager->savedLesson);
     EXPECT_EQ(manager->textoGuardado->text(), EditLessonManager::avisoGuardado);
@@ -291,7 +301,7 @@ TEST_F(EditLesson, AnItemTextThatWouldNameAFileOutsideItsFolderIsRefusedAndLogge
 TEST_F(EditLesson, ACaptureTooShortToKeepDoesNotCountAsRecorded) {
     show(fullLesson);
     recordButton(0).click();
-    recordButton(0).click();   // stopped in the frame it started: nothing to keep
+    recordButton(0).click(); // stopped in the frame it started: nothing to keep
     settle();
     EXPECT_FALSE(recorder(0).isRecording);
     EXPECT_FALSE(same(manager->buttonsRecAudio[0]->color(), manager->buttonColorRec));
@@ -331,7 +341,8 @@ TEST_F(EditLesson, ATouchOnTheSaveButtonWhileItIsOffSaysWhy) {
     record(0);
     settle();
     EXPECT_EQ(touchSave(), EditLessonManager::avisoFaltan);
-    for (std::size_t slot = 1; slot < 5; ++slot) record(slot);
+    for (std::size_t slot = 1; slot < 5; ++slot)
+        record(slot);
     settle();
     ASSERT_TRUE(manager->buttonSaveLesson->interactable());
     EXPECT_EQ(touchSave(), EditLessonManager::avisoGuardado) << "once on, it saves";

@@ -19,7 +19,7 @@ class EditorBack : public ShellTest {
             CaptureSourceFactory::fromFlag(VoiceClips::spoken("ma", 50, 140).string()));
         SceneCatalog::addAll(test.engine().sceneLoader());
         test.engine().startWith(EditorScene::name);
-        test.seconds(3);   // the scene-load cover lifts
+        test.seconds(3); // the scene-load cover lifts
     }
     Button& button(const std::string& path) {
         SceneObject* found = test.engine().find(path);

@@ -33,12 +33,14 @@ std::vector<EditorLessons::Entry> EditorFixture::lessons() {
     malos.silabas = {{"../ma", "me/mi", "mo"}};
     return {{"La m", "", full},
             {"Las vocales", "", vocales},
-            {"Instrucciones", "", LessonsInfo::DeOtrosSonidos({"Por", "Bien", "No", "1", "2", "Repite después de mi"})},
+            {"Instrucciones", "",
+             LessonsInfo::DeOtrosSonidos({"Por", "Bien", "No", "1", "2", "Repite después de mi"})},
             {"Malos", "", malos}};
 }
 
 void EditorFixture::speakIntoTheMicrophone() {
-    test.platform().microphone().setSource(CaptureSourceFactory::fromFlag(VoiceClips::spoken("ma", 50, 140).string()));
+    test.platform().microphone().setSource(
+        CaptureSourceFactory::fromFlag(VoiceClips::spoken("ma", 50, 140).string()));
 }
 
 void EditorFixture::show(std::size_t lesson) {
@@ -73,7 +75,9 @@ void EditorFixture::record(std::size_t slot) {
     click(recordButton(slot));
 }
 
-void EditorFixture::settle() { test.seconds(1); }
+void EditorFixture::settle() {
+    test.seconds(1);
+}
 
 std::filesystem::path EditorFixture::savedFile(const std::string& folder, const std::string& name) {
     return SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(folder, name));

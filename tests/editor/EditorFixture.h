@@ -18,10 +18,10 @@ namespace perico::test {
 class EditorFixture : public ::testing::Test {
   protected:
     // Lessons of the list, in order.
-    static constexpr std::size_t fullLesson = 0;    // five syllables, two words, two sentences
-    static constexpr std::size_t vowels = 1;        // five syllables only
-    static constexpr std::size_t instructions = 2;  // six other sounds
-    static constexpr std::size_t badTexts = 3;      // texts that would leave their folder
+    static constexpr std::size_t fullLesson = 0;   // five syllables, two words, two sentences
+    static constexpr std::size_t vowels = 1;       // five syllables only
+    static constexpr std::size_t instructions = 2; // six other sounds
+    static constexpr std::size_t badTexts = 3;     // texts that would leave their folder
 
     explicit EditorFixture(bool withMicrophone = true);
 

@@ -20,9 +20,12 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const BibliotecaDeContenido& course() { return SceneCatalog::course(); }
+const BibliotecaDeContenido& course() {
+    return SceneCatalog::course();
+}
 
-const EditorLessons::Entry& entryTitled(const std::vector<EditorLessons::Entry>& entries, const std::string& title) {
+const EditorLessons::Entry& entryTitled(const std::vector<EditorLessons::Entry>& entries,
+                                        const std::string& title) {
     for (const auto& entry : entries)
         if (entry.title == title) return entry;
     throw std::runtime_error("no lesson " + title);
@@ -48,25 +51,31 @@ TEST(EditorLessons, ACourseLessonHoldsItsSyllablesAsTheirCardsShowThemItsWordsAn
 // that no page of the editor records would speak in the built-in voice beside the
 // parent's. Every one is on some page.
 TEST(EditorLessons, EveryClipATestCanPlayIsOnSomePageOfTheEditor) {
-    using Clip = std::pair<std::string, std::string>;   // folder, name
+    using Clip = std::pair<std::string, std::string>; // folder, name
     std::set<Clip> recordable;
     for (const auto& entry : EditorLessons::from(course())) {
         const LessonsInfo& info = entry.info;
         const std::pair<const std::optional<Names>*, const char*> lists[] = {
-            {&info.silabas, "Syllables"},       {&info.silabasSueltas, "Syllables"}, {&info.palabras, "Words"},
-            {&info.oraciones, "Sentences"},     {&info.otherSounds, "OtherSounds"}};
+            {&info.silabas, "Syllables"},
+            {&info.silabasSueltas, "Syllables"},
+            {&info.palabras, "Words"},
+            {&info.oraciones, "Sentences"},
+            {&info.otherSounds, "OtherSounds"}};
         for (const auto& [list, folder] : lists)
             if (*list)
-                for (const auto& name : **list) recordable.insert({folder, name});
+                for (const auto& name : **list)
+                    recordable.insert({folder, name});
     }
     std::set<Clip> played;
     for (const auto& planet : course().planetas())
         for (const auto& lesson : planet.lecciones()) {
             for (const Names* cards : {&lesson.silabas(), &lesson.escuchar(), &lesson.tarjetasOrdenar()})
-                for (const auto& card : *cards) played.insert({"Syllables", card});
+                for (const auto& card : *cards)
+                    played.insert({"Syllables", card});
             for (const auto& word : lesson.palabras()) {
                 played.insert({"Words", word.texto()});
-                for (const auto& tile : word.silabas()) played.insert({"Syllables", VocesGrabadas::QuitarAcentos(tile.texto())});
+                for (const auto& tile : word.silabas())
+                    played.insert({"Syllables", VocesGrabadas::QuitarAcentos(tile.texto())});
             }
             for (const auto& sentence : lesson.oraciones()) {
                 played.insert({"Sentences", LessonsInfo::ConEspaciosSimples(sentence.texto())});
@@ -74,7 +83,8 @@ TEST(EditorLessons, EveryClipATestCanPlayIsOnSomePageOfTheEditor) {
                     played.insert({"Syllables", VocesGrabadas::QuitarAcentos(tile.texto())});
             }
         }
-    for (const auto& name : OtrosSonidos::todos(course())) played.insert({"OtherSounds", name});
+    for (const auto& name : OtrosSonidos::todos(course()))
+        played.insert({"OtherSounds", name});
     std::size_t missing = 0;
     for (const Clip& clip : played)
         if (!recordable.count(clip)) {
@@ -82,7 +92,8 @@ TEST(EditorLessons, EveryClipATestCanPlayIsOnSomePageOfTheEditor) {
             if (++missing > 10) break;
         }
     for (const char* strong : {"rra", "rre", "rri", "rro", "rru"})
-        EXPECT_TRUE(recordable.count({"Syllables", strong})) << "the strong r of \"La r y la rr\": " << strong;
+        EXPECT_TRUE(recordable.count({"Syllables", strong}))
+            << "the strong r of \"La r y la rr\": " << strong;
 }
 
 TEST(EditorLessons, SentencesKeepOneSpaceBetweenWords) {
@@ -101,9 +112,11 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
     Names titles, names;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const LessonsInfo& info = entries[k].info;
-        EXPECT_EQ(k >= lessons, info.otherSounds.has_value() || info.silabasSueltas.has_value()) << entries[k].title;
+        EXPECT_EQ(k >= lessons, info.otherSounds.has_value() || info.silabasSueltas.has_value())
+            << entries[k].title;
         std::size_t items = info.silabas.value_or(Names{}).size() + info.palabras.value_or(Names{}).size() +
-                            info.oraciones.value_or(Names{}).size() + info.otherSounds.value_or(Names{}).size() +
+                            info.oraciones.value_or(Names{}).size() +
+                            info.otherSounds.value_or(Names{}).size() +
                             info.silabasSueltas.value_or(Names{}).size();
         EXPECT_LE(items, static_cast<std::size_t>(EditLessonManager::slots)) << entries[k].title;
         if (!info.otherSounds) continue;
@@ -123,15 +136,33 @@ TEST(EditorLessons, OtherSoundsComeInLessonsThatFitTheSlotsWithTheNamesTheActivi
     for (const auto& tutorial : TextosDeAyuda::tutoriales())
         expectedTitles.push_back(tutorial.titulo);
     EXPECT_EQ(titles, expectedTitles);
-    Names expected{"Repite después de mi", "Dónde dice", "Escribe", "Por", "Bien", "No",
-                   "Escucha y repite", "Lleva cada sílaba a su casilla", "Toca la sílaba que dice Perico",
-                   "Forma las palabras", "Escribe lo que dice Perico", "¡Muy bien!", "¡A jugar!",
-                   "Junta diez monedas para jugar", "Para mamá o papá, mantén pulsado",
-                   "Sigue la flecha con el dedo", "¡Perfecto! La has trazado entera",
-                   "Primero traza la letra con el dedo", "¡Tócame para empezar!", "¡Por hoy ya está! ¡Hasta mañana!",
-                   "Toca para volar", "Toca para saltar",
-                   "Toca a un lado para girar", "Toca una casilla", "¡Nuevo récord!"};
-    for (int n = 1; n <= 10; ++n) expected.push_back(std::to_string(n));
+    Names expected{"Repite después de mi",
+                   "Dónde dice",
+                   "Escribe",
+                   "Por",
+                   "Bien",
+                   "No",
+                   "Escucha y repite",
+                   "Lleva cada sílaba a su casilla",
+                   "Toca la sílaba que dice Perico",
+                   "Forma las palabras",
+                   "Escribe lo que dice Perico",
+                   "¡Muy bien!",
+                   "¡A jugar!",
+                   "Junta diez monedas para jugar",
+                   "Para mamá o papá, mantén pulsado",
+                   "Sigue la flecha con el dedo",
+                   "¡Perfecto! La has trazado entera",
+                   "Primero traza la letra con el dedo",
+                   "¡Tócame para empezar!",
+                   "¡Por hoy ya está! ¡Hasta mañana!",
+                   "Toca para volar",
+                   "Toca para saltar",
+                   "Toca a un lado para girar",
+                   "Toca una casilla",
+                   "¡Nuevo récord!"};
+    for (int n = 1; n <= 10; ++n)
+        expected.push_back(std::to_string(n));
     for (const char* letter : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
                                "ñ", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"})
         expected.push_back(letter);
@@ -166,7 +197,8 @@ TEST(EditorLessons, ALessonButtonTakesAColourOfItsOwnAndStoresItsPlaceWhenChosen
             EXPECT_LE(channel, 149);
         }
         EXPECT_EQ(button->currentLessonColor, Color32(button->colorR, button->colorG, button->colorB, 255));
-        EXPECT_TRUE(button->sceneObject().getComponent<Image>()->color().approximately(button->currentLessonColor.toColor()));
+        EXPECT_TRUE(button->sceneObject().getComponent<Image>()->color().approximately(
+            button->currentLessonColor.toColor()));
     }
     buttons[17]->SelectLesson();
     EXPECT_EQ(buttons[17]->currentLessonPos, 17);

@@ -18,7 +18,8 @@ using EditorScreens = ShellTest;
 
 // The list is long: a wheel notch (a touchpad swipe's step) moves one lesson.
 TEST_F(EditorScreens, ANotchOfTheWheelMovesTheListByOneLesson) {
-    test.platform().microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));   // no dialog over the list
+    test.platform().microphone().setSource(
+        CaptureSourceFactory::fromFlag("tone:440")); // no dialog over the list
     SceneCatalog::addAll(test.engine().sceneLoader());
     test.engine().startWith(EditorScene::name);
     test.seconds(3);
@@ -34,7 +35,8 @@ TEST_F(EditorScreens, ANotchOfTheWheelMovesTheListByOneLesson) {
     }
     test.seconds(1);
     const float lesson = first.rect().size().y;
-    EXPECT_GE(content.rect().anchoredPosition().y - before, 9 * lesson) << "ten notches, ten lessons down the list";
+    EXPECT_GE(content.rect().anchoredPosition().y - before, 9 * lesson)
+        << "ten notches, ten lessons down the list";
 }
 
 // The editor's button on the welcome screen: no tickets corner (the parents' gate
@@ -46,7 +48,8 @@ TEST_F(EditorScreens, TheWelcomeScreensEditorButtonShowsNoTicketsAndItsHintStays
     test.seconds(1);
     EXPECT_TRUE(test.engine().findAll("Tickets", true).empty());
     const SceneObject* hint = test.engine().findAll("PistaPadres", true).at(0);
-    while (hint->parent()) hint = hint->parent();
+    while (hint->parent())
+        hint = hint->parent();
     ASSERT_NE(hint->getComponent<Canvas>(), nullptr);
     EXPECT_GT(hint->getComponent<Canvas>()->sortingOrder(), HelpTutorial::sortingOrder);
 }

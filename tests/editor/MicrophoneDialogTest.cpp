@@ -11,7 +11,8 @@ namespace {
 class WithoutMicrophone : public test::EditorFixture {
   protected:
     WithoutMicrophone() : EditorFixture(false) {
-        test.platform().setMicrophonePermission(std::make_unique<DesktopMicrophonePermission>(test.platform(), "Linux"));
+        test.platform().setMicrophonePermission(
+            std::make_unique<DesktopMicrophonePermission>(test.platform(), "Linux"));
     }
 
     bool dialogShown() const { return manager->permissionDeniedDialog->activeSelf(); }

@@ -1,10 +1,10 @@
 #include "Scripts/CrearEditarLecciones/PuertaParaPadres.h"
 #include "Scripts/Otros/InstruccionHablada.h"
-#include "platform/sound/AudioPlayer.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
+#include "platform/core/RectTransform.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -39,7 +39,8 @@ class ParentsGate : public ::testing::Test {
             SceneObject& voice = scene.createObject("PistaHablada", &canvas);
             voice.addComponent<AudioPlayer>();
             auto& spoken = voice.addComponent<InstruccionHablada>();
-            spoken.voz = std::make_shared<const AudioClip>("pista", 1, 22050, std::vector<float>(22050, 0.1f));
+            spoken.voz =
+                std::make_shared<const AudioClip>("pista", 1, 22050, std::vector<float>(22050, 0.1f));
             gate->pistaHablada = spoken;
             ring = &waitRing;
         });
@@ -84,8 +85,10 @@ TEST_F(ParentsGate, AShortPressOrAFingerThatSlidesOffOnlyShowsTheHint) {
         SCOPED_TRACE(c.how);
         ui().pointerDown(1, centre());
         test.seconds(0.5);
-        if (c.slideOff) ui().pointerMove(1, centre() + Vec2{500, 0});
-        else ui().pointerUp(1, centre());
+        if (c.slideOff)
+            ui().pointerMove(1, centre() + Vec2{500, 0});
+        else
+            ui().pointerUp(1, centre());
         test.frames(1);
         EXPECT_TRUE(hint->activeSelf());
         EXPECT_TRUE(gate->pistaHablada->sceneObject().getComponent<AudioPlayer>()->isPlaying())

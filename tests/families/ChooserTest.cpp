@@ -7,9 +7,9 @@
 #include "Scripts/Padres/DespedidaDelDia.h"
 #include "Scripts/Padres/TiempoDeJuego.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
-#include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "platform/ui/Button.h"
 #include "tests/support/TestEngine.h"
 

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string key(std::string_view name) { return std::string(name); }
+std::string key(std::string_view name) {
+    return std::string(name);
+}
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -144,7 +146,8 @@ TEST_F(FamilyStore, NamesAreCleanedFoundByNumberOrNameAndADamagedItemIsLeftOut) 
     EXPECT_EQ(Familia::Busca("2")->nombre, "Ana María");
     EXPECT_EQ(Familia::Busca("Gato")->numero, 1) << "a child with no name goes by their animal";
     EXPECT_FALSE(Familia::Busca("7"));
-    SO::SetStringArray(key(ClavesGuardado::NinosDeLaFamilia.nombre), {"1;0;", "basura", "9;0;Nueve", "2;3;Eva", "2;1;Otra"});
+    SO::SetStringArray(key(ClavesGuardado::NinosDeLaFamilia.nombre),
+                       {"1;0;", "basura", "9;0;Nueve", "2;3;Eva", "2;1;Otra"});
     EXPECT_EQ(Familia::Ninos(), (std::vector<Nino>{{1, 0, ""}, {2, 3, "Eva"}}));
     SO::SetInt(key(ClavesGuardado::NinoQueJuega.nombre), 5);
     EXPECT_EQ(Familia::QuienJuega(), 1) << "a child who is gone plays no more";

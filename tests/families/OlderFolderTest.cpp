@@ -86,10 +86,16 @@ TEST_F(OlderFolder, ASecondChildHasTheFamilysValuesAndNoneOfTheFirstsWhichStay) 
     // The second child's listing: exactly the family's lines of the first's, and the list of children.
     std::string expected;
     std::istringstream lines(first);
-    const std::vector<std::string> family = {"aspectration", "datoAjusteContenidoAppAlaPantalla",
-                                             "diferenciaParaEscalarContenido", "UseRecordedAudio", "VolumenVoces",
-                                             "VozDePerico", "NameNivelGuardado", "ObjetosPruebasAprenderLeer",
-                                             "TipoMensajeAlCargarEscena", "ShowDialogRateApp",
+    const std::vector<std::string> family = {"aspectration",
+                                             "datoAjusteContenidoAppAlaPantalla",
+                                             "diferenciaParaEscalarContenido",
+                                             "UseRecordedAudio",
+                                             "VolumenVoces",
+                                             "VozDePerico",
+                                             "NameNivelGuardado",
+                                             "ObjetosPruebasAprenderLeer",
+                                             "TipoMensajeAlCargarEscena",
+                                             "ShowDialogRateApp",
                                              "AceptaPoliticaPrivacidad"};
     for (std::string line; std::getline(lines, line);)
         if (std::find(family.begin(), family.end(), line.substr(0, line.find('\t'))) != family.end())
@@ -99,8 +105,9 @@ TEST_F(OlderFolder, ASecondChildHasTheFamilysValuesAndNoneOfTheFirstsWhichStay) 
     EXPECT_EQ(store({"--child", "2", "path", "--raw", "Syllables/ma.data"}).output,
               store({"--child", "1", "path", "--raw", "Syllables/ma.data"}).output)
         << "the recordings are the family's";
-    EXPECT_TRUE(reportBody(store({"--child", "2", "report"}).output).find("Monedas:                          0") !=
-                std::string::npos);
+    EXPECT_TRUE(
+        reportBody(store({"--child", "2", "report"}).output).find("Monedas:                          0") !=
+        std::string::npos);
     // Every child's page at once; a child the family does not have is a clear refusal.
     const fs::path page = folder.path() / "informe.html";
     ASSERT_EQ(store({"report", "--html", page.string()}).exitCode, 0);

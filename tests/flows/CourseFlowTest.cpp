@@ -1,10 +1,10 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "tests/support/StoredData.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/FlowRun.h"
+#include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <fstream>

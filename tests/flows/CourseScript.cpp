@@ -18,7 +18,6 @@ const Leccion& mLesson() {
     return *SceneCatalog::course().leccionDeEscena(lessonScene);
 }
 
-
 // The Neptune menu opens at its first lesson; one swipe brings the m lesson to the middle.
 std::string toTheMLesson(const char* test) {
     const std::string button = std::string("\"Button") + test + mLesson().clave() + "\"";

@@ -36,9 +36,10 @@ double sceneTime(const std::vector<nlohmann::json>& events, const std::string& n
 
 test::AppRun runApp(const test::TemporaryFolder& folder, const std::string& name, const std::string& script,
                     const std::filesystem::path& events) {
-    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "6000", "--data-dir", folder.path().string(),
-                                             "--device", device, "--seed", "7", "--input",
-                                             writeScript(folder, name, script).string(), "--events", events.string()});
+    return test::AppRun::run(PERICO_BINARY,
+                             {"--headless", "--frames", "6000", "--data-dir", folder.path().string(),
+                              "--device", device, "--seed", "7", "--input",
+                              writeScript(folder, name, script).string(), "--events", events.string()});
 }
 
 } // namespace
@@ -67,13 +68,15 @@ TEST(DailyTimeFlow, TheGoodbyeComesAfterTheTestInProgressAndTheGateLetsTheChildG
     // Counted from the welcome screen on: under the limit when the lesson began, over it when it ended.
     const double counted = sceneTime(events, lessonScene) - sceneTime(events, WelcomeScene::name);
     EXPECT_LT(playedBefore + counted, 15 * 60);
-    EXPECT_GT(playedBefore + sceneTime(events, PorHoyYaEstaScene::name) - sceneTime(events, WelcomeScene::name),
+    EXPECT_GT(playedBefore + sceneTime(events, PorHoyYaEstaScene::name) -
+                  sceneTime(events, WelcomeScene::name),
               15 * 60);
     auto voices = test::eventValues(events, "sound", "clip");
     EXPECT_NE(std::find(voices.begin(), voices.end(), "¡Por hoy ya está! ¡Hasta mañana!"), voices.end());
     {
         test::StoredData stored(folder.path(), device);
-        EXPECT_EQ(SaveOpenPlayerData::GetInt(ClavesGuardado::Progreso(mLesson().clave(), ClavesGuardado::pruebaEscuchar)),
+        EXPECT_EQ(SaveOpenPlayerData::GetInt(
+                      ClavesGuardado::Progreso(mLesson().clave(), ClavesGuardado::pruebaEscuchar)),
                   100)
             << "the test was not cut short";
         EXPECT_TRUE(TiempoDeJuego::agotadoHoy());
@@ -81,7 +84,8 @@ TEST(DailyTimeFlow, TheGoodbyeComesAfterTheTestInProgressAndTheGateLetsTheChildG
 
     // The next start is the goodbye; the gate, the time page's "Seguir jugando hoy", and back.
     std::string toTimePage;
-    for (int page = 0; page < PadresScene::timePage; ++page) toTimePage += "+1.2 drag 1000 300 300 300 0.4\n";
+    for (int page = 0; page < PadresScene::timePage; ++page)
+        toTimePage += "+1.2 drag 1000 300 300 300 0.4\n";
     const auto later = folder.path() / "later.jsonl";
     run = runApp(folder, "gate.txt",
                  "+0 wait \"TarjetaPorHoy\" active 15\n"
@@ -94,8 +98,9 @@ TEST(DailyTimeFlow, TheGoodbyeComesAfterTheTestInProgressAndTheGateLetsTheChildG
                  later);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     scenes = test::eventValues(test::readEvents(later), "scene", "name");
-    const std::vector<std::string> expected = {"Inicio", PorHoyYaEstaScene::name, PadresScene::name,
-                                               PorHoyYaEstaScene::name, WelcomeScene::name, "SistemaSolar"};
+    const std::vector<std::string> expected = {"Inicio",           PorHoyYaEstaScene::name,
+                                               PadresScene::name,  PorHoyYaEstaScene::name,
+                                               WelcomeScene::name, "SistemaSolar"};
     EXPECT_EQ(scenes, expected);
     test::StoredData stored(folder.path(), device);
     EXPECT_FALSE(TiempoDeJuego::agotadoHoy());

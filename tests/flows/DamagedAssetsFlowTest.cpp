@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 
 using namespace perico;
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ std::string contentsOf(const fs::path& file) {
 }
 
 void overwrite(const fs::path& file, const std::string& bytes) {
-    fs::remove(file);   // a link of the mirror, or a copied file
+    fs::remove(file); // a link of the mirror, or a copied file
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
@@ -38,8 +38,10 @@ void overwrite(const fs::path& file, const std::string& bytes) {
 void mirror(const fs::path& from, const fs::path& to) {
     for (const auto& entry : fs::recursive_directory_iterator(from)) {
         fs::path there = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) fs::create_directories(there);
-        else fs::create_symlink(entry.path(), there);
+        if (entry.is_directory())
+            fs::create_directories(there);
+        else
+            fs::create_symlink(entry.path(), there);
     }
 }
 
@@ -102,8 +104,8 @@ TEST(DamagedAssets, ADamagedVoiceOrSoundIsSkippedAndTheListenTestStillEnds) {
     }
     ASSERT_EQ(damaged.size(), damages.size());
     test::RunEnvironment from("PERICO_GENERATED_ASSETS", generated.string());
-    auto script = test::course::writeScript(folder, "listen.txt",
-                                            test::course::welcomeToNeptune(true) + test::course::listenAndBack());
+    auto script = test::course::writeScript(
+        folder, "listen.txt", test::course::welcomeToNeptune(true) + test::course::listenAndBack());
     auto run = test::runApp(folder, script, {}, 6000);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     for (const auto& [name, files] : damaged) {

@@ -26,7 +26,8 @@ std::filesystem::path onPath(const std::string& program) {
     std::stringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin");
     std::string folder;
     while (std::getline(folders, folder, ':'))
-        if (std::filesystem::exists(std::filesystem::path(folder) / program)) return std::filesystem::path(folder) / program;
+        if (std::filesystem::exists(std::filesystem::path(folder) / program))
+            return std::filesystem::path(folder) / program;
     return {};
 }
 
@@ -45,15 +46,17 @@ std::filesystem::path spokenSyllable(const test::TemporaryFolder& folder) {
 std::string recordTheMLesson(const std::filesystem::path& midRecording) {
     std::ostringstream script;
     script << test::acceptNotice +
-              "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
-              "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
-              "+0 wait \"ButtonAbrirEditor\" tappable 15\n+0.5 tap \"ButtonAbrirEditor\"\n"
-              "+0 wait \"ButtonLeccion (1)\" tappable 15\n"
-              "+1 tap \"ButtonLeccion (1)\"\n";
+                  "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
+                  "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
+                  "+0 wait \"ButtonAbrirEditor\" tappable 15\n+0.5 tap \"ButtonAbrirEditor\"\n"
+                  "+0 wait \"ButtonLeccion (1)\" tappable 15\n"
+                  "+1 tap \"ButtonLeccion (1)\"\n";
     for (int slot = 0; slot < 9; ++slot) {
         script << "+0.5 tap \"ButtonGrabar (" << slot << ")\"\n";
-        if (slot == 5) script << "+0.8 screenshot " << midRecording.string() << "\n+0.7";
-        else script << "+1.5";
+        if (slot == 5)
+            script << "+0.8 screenshot " << midRecording.string() << "\n+0.7";
+        else
+            script << "+1.5";
         script << " tap \"ButtonGrabar (" << slot << ")\"\n";
     }
     script << "+0 wait \"ButtonGuardar\" tappable 10\n+0.5 tap \"ButtonGuardar\"\n";
@@ -87,14 +90,15 @@ TEST(EditorFlow, AParentRecordsTheMLessonAndItsListenTestSpeaksWithThoseRecordin
     std::filesystem::path voice = spokenSyllable(folder);
     const auto shot = folder.path() / "recording.png";
     auto recordEvents = folder.path() / "editor.jsonl";
-    auto recorded = runApp(folder, {"--mic", voice.string()}, writeScript(folder, "editor.txt", recordTheMLesson(shot)),
-                           recordEvents, 3600);
+    auto recorded = runApp(folder, {"--mic", voice.string()},
+                           writeScript(folder, "editor.txt", recordTheMLesson(shot)), recordEvents, 3600);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
     EXPECT_EQ(test::eventValues(test::readEvents(recordEvents), "scene", "name"),
               (Names{"Inicio", "WELCOME", "Padres", "CrearEditarLecciones"}));
     EXPECT_TRUE(std::filesystem::exists(shot));
     for (const auto& error : test::eventValues(test::readEvents(recordEvents), "error", "message"))
-        EXPECT_EQ(error.rfind("interstitial ad", 0), 0u) << "only the desktop's missing ad network: " << error;
+        EXPECT_EQ(error.rfind("interstitial ad", 0), 0u)
+            << "only the desktop's missing ad network: " << error;
     {
         test::StoredData store(folder.path() / "data", device);
         for (const auto& syllable : mSyllables)
@@ -128,7 +132,8 @@ TEST(EditorFlow, WithoutAnyMicrophoneTheEditorShowsTheMicrophoneDialog) {
                               "+0 wait \"DialogoPermisoMicrofono\" active 5\n"
                               "+0.5 tap \"ButtonPermitirMicrofono\"\n"
                               "+1.5 wait \"ButtonAjustesSonido\" interactable 5\n"
-                              "+0 screenshot " + shot.string() + "\n");
+                              "+0 screenshot " +
+                                  shot.string() + "\n");
     auto run = runApp(folder, {"--scene", "CrearEditarLecciones"}, script, events, 400);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(std::filesystem::exists(shot));

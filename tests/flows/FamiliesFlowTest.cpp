@@ -22,7 +22,8 @@ const std::filesystem::path storeTool = std::filesystem::path(PERICO_BINARY).par
 
 std::string typed(const std::string& letters) {
     std::string script;
-    for (char letter : letters) script += "+0.4 tap \"Letra " + std::string(1, letter) + "\"\n";
+    for (char letter : letters)
+        script += "+0.4 tap \"Letra " + std::string(1, letter) + "\"\n";
     return script;
 }
 
@@ -38,9 +39,9 @@ std::string toTheChildrensPage() {
 
 test::AppRun app(const test::TemporaryFolder& folder, const std::filesystem::path& script,
                  const std::filesystem::path& events) {
-    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "7000", "--data-dir", folder.path().string(),
-                                             "--device", device, "--seed", "7", "--input", script.string(),
-                                             "--events", events.string()});
+    return test::AppRun::run(PERICO_BINARY, {"--headless", "--frames", "7000", "--data-dir",
+                                             folder.path().string(), "--device", device, "--seed", "7",
+                                             "--input", script.string(), "--events", events.string()});
 }
 
 test::AppRun store(const test::TemporaryFolder& folder, std::vector<std::string> command) {
@@ -50,7 +51,9 @@ test::AppRun store(const test::TemporaryFolder& folder, std::vector<std::string>
 }
 
 // The figure a report's line gives ("Monedas:   1", "  Las vocales   100 ...").
-bool reportHas(const std::string& report, const std::string& line) { return report.find(line) != std::string::npos; }
+bool reportHas(const std::string& report, const std::string& line) {
+    return report.find(line) != std::string::npos;
+}
 
 } // namespace
 
@@ -59,8 +62,8 @@ TEST(FamiliesFlow, TwoChildrenEachWithTheirOwnProgressTheSecondChosenAfterAResta
     const auto firstEvents = folder.path() / "first.jsonl";
     const auto first = test::course::writeScript(
         folder, "first.txt",
-        "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n" + toTheChildrensPage() + typed("ANA") +
-            "+0.5 tap \"ButtonAnadirNino\"\n" + typed("LUIS") +
+        "+0 wait \"ButtonAceptar\" tappable 15\n+0.5 tap \"ButtonAceptar\"\n" + toTheChildrensPage() +
+            typed("ANA") + "+0.5 tap \"ButtonAnadirNino\"\n" + typed("LUIS") +
             "+0.5 tap \"ButtonAtras\"\n"
             "+0 wait \"ButtonAprenderAleer\" tappable 15\n+0.3 tap \"ButtonAprenderAleer\"\n"
             "+0 wait \"ButtonNeptuno\" tappable 15\n+0.3 tap \"ButtonNeptuno\"\n"
@@ -73,18 +76,20 @@ TEST(FamiliesFlow, TwoChildrenEachWithTheirOwnProgressTheSecondChosenAfterAResta
     EXPECT_EQ(children.output, "1\tgato\tAna\t(juega)\n2\tperro\tLuis\n");
 
     const auto secondEvents = folder.path() / "second.jsonl";
-    const auto second = test::course::writeScript(folder, "second.txt",
-                                                  "+0 wait \"Nino (2)\" tappable 15\n+5 tap \"Nino (2)\"\n"
-                                                  // A child of their own: the welcome's first-use help is theirs.
-                                                  "+0 wait \"AyudaWelcome-1\" active 15\n");
+    const auto second =
+        test::course::writeScript(folder, "second.txt",
+                                  "+0 wait \"Nino (2)\" tappable 15\n+5 tap \"Nino (2)\"\n"
+                                  // A child of their own: the welcome's first-use help is theirs.
+                                  "+0 wait \"AyudaWelcome-1\" active 15\n");
     run = app(folder, second, secondEvents);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto scenes = test::eventValues(test::readEvents(secondEvents), "scene", "name");
     EXPECT_EQ(scenes, (std::vector<std::string>{"Inicio", "QuienJuega", "WELCOME"}));
     const auto sounds = test::eventValues(test::readEvents(secondEvents), "sound", "file");
     for (const char* said : {"¿Quién juega?", "El gato", "El perro"})
-        EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(),
-                                [&](const std::string& file) { return file.find(said) != std::string::npos; }))
+        EXPECT_TRUE(
+            std::any_of(sounds.begin(), sounds.end(),
+                        [&](const std::string& file) { return file.find(said) != std::string::npos; }))
             << "Perico says " << said;
     EXPECT_EQ(store(folder, {"children"}).output, "1\tgato\tAna\n2\tperro\tLuis\t(juega)\n");
 
@@ -93,7 +98,8 @@ TEST(FamiliesFlow, TwoChildrenEachWithTheirOwnProgressTheSecondChosenAfterAResta
     EXPECT_TRUE(reportHas(luis.output, "Progreso de Luis en Perico\n")) << luis.output;
     EXPECT_TRUE(reportHas(luis.output, "Monedas:                          0\n")) << luis.output;
     EXPECT_TRUE(reportHas(luis.output, "Neptuno                   0 %\n")) << luis.output;
-    EXPECT_EQ(store(folder, {"--child", "2", "get", "int", "ProgressAEIOUListen"}).exitCode, 1) << "no progress stored";
+    EXPECT_EQ(store(folder, {"--child", "2", "get", "int", "ProgressAEIOUListen"}).exitCode, 1)
+        << "no progress stored";
 
     auto ana = store(folder, {"--child", "1", "report"});
     EXPECT_TRUE(reportHas(ana.output, "Progreso de Ana en Perico\n")) << ana.output;
@@ -101,7 +107,8 @@ TEST(FamiliesFlow, TwoChildrenEachWithTheirOwnProgressTheSecondChosenAfterAResta
     EXPECT_TRUE(reportHas(ana.output, "  Las vocales                100")) << ana.output;
     // Without --child, every child's.
     auto both = store(folder, {"report"});
-    EXPECT_TRUE(reportHas(both.output, "Progreso de Ana en Perico\n") && reportHas(both.output, "Progreso de Luis en Perico\n"))
+    EXPECT_TRUE(reportHas(both.output, "Progreso de Ana en Perico\n") &&
+                reportHas(both.output, "Progreso de Luis en Perico\n"))
         << both.output;
 }
 
@@ -116,10 +123,12 @@ TEST(FamiliesFlow, RemovingAChildTakesTwoHoldsAndSaysWhatIsLost) {
             "+0.5 tap \"ButtonAnadirNino\"\n" + typed("EVA") +
             // A tap is not enough; a hold says what would be lost, and going back keeps her.
             "+0.5 tap \"ButtonQuitarNino\"\n"
-            "+0.5 drag \"ButtonQuitarNino\" \"ButtonQuitarNino\"" + asks +
+            "+0.5 drag \"ButtonQuitarNino\" \"ButtonQuitarNino\"" +
+            asks +
             "+0.5 tap \"ButtonNoQuitar\"\n"
             "+0.5 wait \"NombreDelNino/Texto\" text \"Eva_\" 5\n"
-            "+0.5 drag \"ButtonQuitarNino\" \"ButtonQuitarNino\"" + asks +
+            "+0.5 drag \"ButtonQuitarNino\" \"ButtonQuitarNino\"" +
+            asks +
             "+0.5 drag \"ButtonConfirmaNino\" \"ButtonConfirmaNino\" 2.5\n"
             "+3 wait \"NombreDelNino/Texto\" text \"_\" 5\n");
     const auto run = app(folder, script, events);

@@ -32,8 +32,12 @@ std::string findTheNLesson(const std::string& listenButton) {
            "+0.3 tap \"ButtonBuscadorLecciones\"\n"
            "+0.8 drag 860 580 860 280 1.0\n"
            "+1.5 tap \"EntradaBuscador (8)\"\n"
-           "+0 wait \"" + listenButton + "\" tappable 15\n"
-           "+0.3 tap \"" + listenButton + "\"\n"
+           "+0 wait \"" +
+           listenButton +
+           "\" tappable 15\n"
+           "+0.3 tap \"" +
+           listenButton +
+           "\"\n"
            "+0 wait \"SilabaEscuchar (9)\" active 40\n";
 }
 
@@ -55,8 +59,9 @@ TEST(FinderFlow, TheFindersEntryOfUranosThirdLessonOpensItsMenuOnItAndItsListenB
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const auto lines = test::readEvents(events);
-    EXPECT_EQ(test::eventValues(lines, "scene", "name"),
-              (std::vector<std::string>{"Inicio", "WELCOME", "SistemaSolar", "Nivel Urano", lesson.escena()}));
+    EXPECT_EQ(
+        test::eventValues(lines, "scene", "name"),
+        (std::vector<std::string>{"Inicio", "WELCOME", "SistemaSolar", "Nivel Urano", lesson.escena()}));
     // The lesson's syllables are heard: the Listen test of the n lesson plays.
     const auto clips = test::eventValues(lines, "sound", "clip");
     for (const std::string& syllable : lesson.silabas())

@@ -16,18 +16,21 @@ constexpr const char* device = "Tableta_Prueba";
 
 struct Game {
     const char* name;
-    const char* card;        // its card in the games menu
+    const char* card; // its card in the games menu
     const char* scene;
     const char* recordKey;
-    int pressCount;          // the child's presses of the up arrow in one game,
-    double every;            // this many seconds apart
+    int pressCount; // the child's presses of the up arrow in one game,
+    double every;   // this many seconds apart
 };
 
-std::ostream& operator<<(std::ostream& out, const Game& game) { return out << game.name; }
+std::ostream& operator<<(std::ostream& out, const Game& game) {
+    return out << game.name;
+}
 
 std::string presses(const Game& game) {
     std::string script;
-    for (int i = 0; i < game.pressCount; ++i) script += "+" + std::to_string(game.every) + " key up\n";
+    for (int i = 0; i < game.pressCount; ++i)
+        script += "+" + std::to_string(game.every) + " key up\n";
     return script;
 }
 
@@ -37,12 +40,18 @@ std::string playTwice(const Game& game, const std::filesystem::path& folder) {
     std::string script = test::acceptNotice +
                          "+0 wait \"ButtonJuegos\" tappable 15\n"
                          "+0.3 tap \"ButtonJuegos\"\n"
-                         "+0 wait \"" + std::string(game.card) + "\" tappable 15\n"
-                         "+0.3 tap \"" + game.card + "\"\n"
+                         "+0 wait \"" +
+                         std::string(game.card) +
+                         "\" tappable 15\n"
+                         "+0.3 tap \"" +
+                         game.card +
+                         "\"\n"
                          "+0 wait \"BotonAjustes\" interactable 15\n";
     script += presses(game);
     script += "+0 wait \"ButtonJugarOtraVez\" interactable 90\n"
-              "+0.3 screenshot " + (folder / "results.png").string() + "\n"
+              "+0.3 screenshot " +
+              (folder / "results.png").string() +
+              "\n"
               "+0.3 tap \"ButtonJugarOtraVez\"\n"
               "+2.5 wait \"BotonAjustes\" interactable 15\n";
     script += presses(game);
@@ -84,10 +93,11 @@ TEST_P(GamesFlow, TheGamesButtonChargesTenCoinsTheGameIsPlayedTwiceAndItsRecordI
     EXPECT_EQ(SaveOpenPlayerData::GetInt(game.recordKey), *std::max_element(scores.begin(), scores.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, GamesFlow,
-    ::testing::Values(Game{"Flying", "ButtonPajaroVolador", "PajaroVoladorGame", "RecordPajaroVoladorGame", 16, 0.8},
-                      Game{"Runner", "ButtonPericoCorre", "PericoGame", "PuntajeJuegoPerico", 12, 0.6}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Games, GamesFlow,
+                         ::testing::Values(Game{"Flying", "ButtonPajaroVolador", "PajaroVoladorGame",
+                                                "RecordPajaroVoladorGame", 16, 0.8},
+                                           Game{"Runner", "ButtonPericoCorre", "PericoGame",
+                                                "PuntajeJuegoPerico", 12, 0.6}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

@@ -29,12 +29,13 @@ std::vector<Stretch> voices(const std::vector<Heard>& all) {
         const Heard& h = all[i];
         if (h.type != "sound" || effects.count(h.clip)) continue;
         double end = h.time + 30;
-        for (const std::string& folder : {VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::carpetaSilabas}) {
+        for (const std::string& folder :
+             {VocesDelCurso::carpetaOtrosSonidos, VocesDelCurso::carpetaSilabas}) {
             const VozIncorporada voice(folder, h.clip);
             if (std::filesystem::exists(voice.archivo())) end = h.time + Sounds::voice(voice)->length();
         }
         for (std::size_t j = i + 1; j < all.size(); ++j)
-            if (all[j].clip == h.clip && all[j].time < end) end = all[j].time;   // cut off or restarted
+            if (all[j].clip == h.clip && all[j].time < end) end = all[j].time; // cut off or restarted
         stretches.push_back({h.clip, h.time, end});
     }
     return stretches;
@@ -47,8 +48,8 @@ void expectHeardAlone(const std::vector<Heard>& all, const std::set<std::string>
         for (const Stretch& other : stretches) {
             if (&other == &mine) continue;
             const bool overlap = other.from < mine.to - 1e-6 && mine.from < other.to - 1e-6;
-            EXPECT_FALSE(overlap) << "'" << mine.clip << "' at " << mine.from << " s and '" << other.clip << "' at "
-                                  << other.from << " s are heard together";
+            EXPECT_FALSE(overlap) << "'" << mine.clip << "' at " << mine.from << " s and '" << other.clip
+                                  << "' at " << other.from << " s are heard together";
         }
     }
 }

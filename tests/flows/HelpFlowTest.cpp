@@ -2,19 +2,19 @@
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "tests/support/StoredData.h"
 #include "tests/flows/CourseScript.h"
 #include "tests/flows/HeardVoices.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/FlowRun.h"
+#include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 using namespace perico;
 using test::runApp;
@@ -34,8 +34,12 @@ std::map<std::string, int> storedCounts(const std::filesystem::path& dataDir, co
     return counts;
 }
 
-const Names keys{"AyudaWelcome", SceneTutorials::claveSistemaSolar, "AyudaMenuPlanetaNeptuno",
-                 SceneTutorials::claveEscuchar, SceneTutorials::claveOrdenar, SceneTutorials::claveEscribir};
+const Names keys{"AyudaWelcome",
+                 SceneTutorials::claveSistemaSolar,
+                 "AyudaMenuPlanetaNeptuno",
+                 SceneTutorials::claveEscuchar,
+                 SceneTutorials::claveOrdenar,
+                 SceneTutorials::claveEscribir};
 
 // The help voices that were spoken, in order.
 Names helpVoices(const std::filesystem::path& events) {
@@ -58,9 +62,9 @@ std::string waitFor(const std::string& step, int seconds = 15) {
 std::string writeByDoingItsSteps() {
     std::string script = waitFor("AyudaMaMeMiMoMuEscribir-1", 20) + "+1";
     for (int k = 1; k <= 4; ++k)
-        script += " drag \"ImageSilabaArrastrarFormarPalabra (" + std::to_string(k) + ")\" \"CasillaFormarPalabra (" +
-                  std::to_string(k) + ")\" 0.6\n" + waitFor("AyudaMaMeMiMoMuEscribir-" + std::to_string(k + 1), 5) +
-                  "+0.6";
+        script += " drag \"ImageSilabaArrastrarFormarPalabra (" + std::to_string(k) +
+                  ")\" \"CasillaFormarPalabra (" + std::to_string(k) + ")\" 0.6\n" +
+                  waitFor("AyudaMaMeMiMoMuEscribir-" + std::to_string(k + 1), 5) + "+0.6";
     script += " tap \"PalabraFormada (1)\"\n" + waitFor("AyudaMaMeMiMoMuEscribir-6", 5) +
               "+0 wait \"BotonIrAEscribirOracion\" tappable 15\n+0.6 tap \"BotonIrAEscribirOracion\"\n" +
               waitFor("AyudaMaMeMiMoMuEscribir-7", 5) + "+1.2 tap \"PericoDictaUno\"\n" +
@@ -74,11 +78,10 @@ std::string writeByDoingItsSteps() {
 // Each tutorial done as its hands show, from the welcome screen to the m lesson's
 // Write test.
 std::string everyTutorialByDoingItsSteps() {
-    return test::acceptNotice + waitFor("AyudaWelcome-1") +
-           "+0.3 tap \"ButtonAprenderAleer\"\n" + waitFor("AyudaSistemaSolar-1") +
-           "+0.3 tap \"ButtonListaLeccionesNeptuno\"\n" + waitFor("AyudaSistemaSolar-2") +
-           "+0.5 tap \"ButtonListaLeccionesNeptuno\"\n" + waitFor("AyudaSistemaSolar-3") +
-           "+0.3 tap \"ButtonNeptuno\"\n" + waitFor("AyudaNivelNeptuno-1") +
+    return test::acceptNotice + waitFor("AyudaWelcome-1") + "+0.3 tap \"ButtonAprenderAleer\"\n" +
+           waitFor("AyudaSistemaSolar-1") + "+0.3 tap \"ButtonListaLeccionesNeptuno\"\n" +
+           waitFor("AyudaSistemaSolar-2") + "+0.5 tap \"ButtonListaLeccionesNeptuno\"\n" +
+           waitFor("AyudaSistemaSolar-3") + "+0.3 tap \"ButtonNeptuno\"\n" + waitFor("AyudaNivelNeptuno-1") +
            // A fast swipe: the strip's bar jumps over the step's narrow window.
            "+0.3 drag 1000 400 300 400 0.05\n" + waitFor("AyudaNivelNeptuno-2", 3) +
            "+1.5 tap \"ButtonEscucharMaMeMiMoMu\"\n" + waitFor("AyudaMaMeMiMoMuEscuchar-1", 20) +
@@ -93,19 +96,20 @@ std::string everyTutorialByDoingItsSteps() {
 // written, erased and written again, the second found with the pencil's hint.
 std::string tableOfTwoByDoingItsSteps() {
     auto step = [](int k) { return waitFor("AyudaTablaDelDos-" + std::to_string(k), 20); };
-    return test::acceptNotice +
-           "+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n" +
-           waitFor("AyudaMenuTablas-1") + "+0.3 drag 900 400 500 400 0.4\n" + waitFor("AyudaMenuTablas-2", 5) +
-           "+1.5 tap \"ButtonTabla2\"\n" + step(1) + "+0.3 tap \"ButtonPerico\"\n" + step(2) +
-           "+0.3 tap \"ButtonTeclaNumero (2)\"\n" + step(3) + "+0.3 tap \"ButtonBorrador\"\n" + step(4) +
-           "+0.3 tap \"ButtonTeclaNumero (2)\"\n" + step(5) + "+0.3 tap \"ButtonIgual\"\n" + step(6) +
-           "+0.3 tap \"ButtonLapiz\"\n" + step(7) + "+0.3 tap \"ButtonPerico\"\n" + step(8) +
-           "+0.3 tap \"ButtonTeclaNumero (4)\"\n" + step(9) + "+0.3 tap \"ButtonIgual\"\n+1 key escape\n";
+    return test::acceptNotice + "+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n" +
+           waitFor("AyudaMenuTablas-1") + "+0.3 drag 900 400 500 400 0.4\n" +
+           waitFor("AyudaMenuTablas-2", 5) + "+1.5 tap \"ButtonTabla2\"\n" + step(1) +
+           "+0.3 tap \"ButtonPerico\"\n" + step(2) + "+0.3 tap \"ButtonTeclaNumero (2)\"\n" + step(3) +
+           "+0.3 tap \"ButtonBorrador\"\n" + step(4) + "+0.3 tap \"ButtonTeclaNumero (2)\"\n" + step(5) +
+           "+0.3 tap \"ButtonIgual\"\n" + step(6) + "+0.3 tap \"ButtonLapiz\"\n" + step(7) +
+           "+0.3 tap \"ButtonPerico\"\n" + step(8) + "+0.3 tap \"ButtonTeclaNumero (4)\"\n" + step(9) +
+           "+0.3 tap \"ButtonIgual\"\n+1 key escape\n";
 }
 
-
 // A child's pace: a second's pause before each tap, a card every 4 s, a tile every 3 s.
-std::string tapAfterASecond(const std::string& object) { return "+1 tap \"" + object + "\"\n"; }
+std::string tapAfterASecond(const std::string& object) {
+    return "+1 tap \"" + object + "\"\n";
+}
 
 std::string indexed(const std::string& name, std::size_t index) {
     return "\"" + name + " (" + std::to_string(index) + ")\"";
@@ -115,8 +119,8 @@ std::string cardsAtAChildsPace() {
     const std::vector<std::size_t> slots = slotOfEachCard();
     std::ostringstream script;
     for (std::size_t k = 0; k < slots.size(); ++k)
-        script << "+0 wait " << indexed("SilabaOrdenar", k) << " active 20\n+4 drag " << indexed("SilabaOrdenar", k)
-               << " " << indexed("Casilla", slots[k]) << " 0.6\n";
+        script << "+0 wait " << indexed("SilabaOrdenar", k) << " active 20\n+4 drag "
+               << indexed("SilabaOrdenar", k) << " " << indexed("Casilla", slots[k]) << " 0.6\n";
     return script.str();
 }
 
@@ -126,8 +130,8 @@ std::string touchesAtAChildsPace() {
     std::ostringstream script;
     script << "+0 wait \"Carita\" active 30\n";
     for (std::size_t k = 0; k < mLesson().botonesTocar().size(); ++k)
-        script << "+0.5 wait " << indexed("SilabaTocar", k) << " interactable 30\n+1 tap " << indexed("SilabaTocar", k)
-               << "\n";
+        script << "+0.5 wait " << indexed("SilabaTocar", k) << " interactable 30\n+1 tap "
+               << indexed("SilabaTocar", k) << "\n";
     return script.str();
 }
 
@@ -138,7 +142,8 @@ std::string writeAtAChildsPace() {
                   indexed("ImageSilabaArrastrarFormarPalabra", k) + " " + indexed("CasillaFormarPalabra", k) +
                   " 0.6\n";
     script += waitFor("AyudaMaMeMiMoMuEscribir-5", 10) + tapAfterASecond("PalabraFormada (1)") +
-              waitFor("AyudaMaMeMiMoMuEscribir-6", 10) + "+0 wait \"BotonIrAEscribirOracion\" interactable 15\n" +
+              waitFor("AyudaMaMeMiMoMuEscribir-6", 10) +
+              "+0 wait \"BotonIrAEscribirOracion\" interactable 15\n" +
               tapAfterASecond("BotonIrAEscribirOracion") + waitFor("AyudaMaMeMiMoMuEscribir-7", 10) +
               tapAfterASecond("PericoDictaUno") + waitFor("AyudaMaMeMiMoMuEscribir-8", 30);
     for (int k = 1; k <= 2; ++k)
@@ -151,15 +156,17 @@ std::string writeAtAChildsPace() {
 // followed as a small child does it.
 std::string firstUseAtAChildsPace() {
     return "+0 wait \"ButtonAceptar\" interactable 15\n" + tapAfterASecond("ButtonAceptar") +
-           waitFor("AyudaWelcome-1") + tapAfterASecond("ButtonAprenderAleer") + waitFor("AyudaSistemaSolar-1") +
-           tapAfterASecond("ButtonListaLeccionesNeptuno") + waitFor("AyudaSistemaSolar-2") +
-           tapAfterASecond("ButtonListaLeccionesNeptuno") + waitFor("AyudaSistemaSolar-3") +
-           tapAfterASecond("ButtonNeptuno") + waitFor("AyudaNivelNeptuno-1") + "+1 drag 900 400 500 400 0.4\n" +
+           waitFor("AyudaWelcome-1") + tapAfterASecond("ButtonAprenderAleer") +
+           waitFor("AyudaSistemaSolar-1") + tapAfterASecond("ButtonListaLeccionesNeptuno") +
+           waitFor("AyudaSistemaSolar-2") + tapAfterASecond("ButtonListaLeccionesNeptuno") +
+           waitFor("AyudaSistemaSolar-3") + tapAfterASecond("ButtonNeptuno") +
+           waitFor("AyudaNivelNeptuno-1") + "+1 drag 900 400 500 400 0.4\n" +
            waitFor("AyudaNivelNeptuno-2", 5) + tapAfterASecond("ButtonEscucharMaMeMiMoMu") +
            waitFor("AyudaMaMeMiMoMuEscuchar-1", 20) + waitFor("AyudaMaMeMiMoMuEscuchar-2", 90) +
-           tapAfterASecond("ButtonContinuar") + toTheMLesson("Ordenar") + waitFor("AyudaMaMeMiMoMuOrdenar-1", 20) +
-           cardsAtAChildsPace() + touchesAtAChildsPace() + waitFor("AyudaMaMeMiMoMuOrdenar-6", 20) +
-           tapAfterASecond("ButtonContinuar") + toTheMLesson("Escribir") + writeAtAChildsPace();
+           tapAfterASecond("ButtonContinuar") + toTheMLesson("Ordenar") +
+           waitFor("AyudaMaMeMiMoMuOrdenar-1", 20) + cardsAtAChildsPace() + touchesAtAChildsPace() +
+           waitFor("AyudaMaMeMiMoMuOrdenar-6", 20) + tapAfterASecond("ButtonContinuar") +
+           toTheMLesson("Escribir") + writeAtAChildsPace();
 }
 
 // The scene each tutorial's steps belong to.
@@ -175,7 +182,8 @@ std::string sceneOfStep(const std::string& step) {
 TEST(HelpFlow, AFirstUseIsGuidedThroughEveryTutorialByDoingItsStepsAndARestartShowsNone) {
     test::TemporaryFolder folder;
     auto events = folder.path() / "first.jsonl";
-    auto run = runApp(folder, writeScript(folder, "first.txt", everyTutorialByDoingItsSteps()), events, 14000);
+    auto run =
+        runApp(folder, writeScript(folder, "first.txt", everyTutorialByDoingItsSteps()), events, 14000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     auto counts = storedCounts(folder.path(), keys);
     // The welcome tutorial's second step waits for the next visit.
@@ -206,7 +214,8 @@ TEST(HelpFlow, AFirstUseIsGuidedThroughEveryTutorialByDoingItsStepsAndARestartSh
     auto last = folder.path() / "last.jsonl";
     const std::string course = "+0 wait \"ButtonAprenderAleer\" tappable 15\n+2 tap \"ButtonAprenderAleer\"\n"
                                "+0 wait \"ButtonNeptuno\" tappable 15\n+2 tap \"ButtonNeptuno\"\n" +
-                               toTheMLesson("Escuchar") + "+0 wait \"SilabaEscuchar (0)\" active 20\n+2 key escape\n";
+                               toTheMLesson("Escuchar") +
+                               "+0 wait \"SilabaEscuchar (0)\" active 20\n+2 key escape\n";
     run = runApp(folder, writeScript(folder, "last.txt", course), last, 3000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(helpVoices(last), Names{});
@@ -218,10 +227,10 @@ TEST(HelpFlow, EveryTutorialSkippedAtItsFirstStepIsDoneForGood) {
         const std::string button = "\"" + canvas + "/EsquinaOmitir/ButtonOmitirAyuda\"";
         return "+0 wait " + button + " active 20\n+0.3 tap " + button + "\n";
     };
-    const std::string script = test::acceptNotice +
-                               skip("CanvasAyuda") + "+0.3 tap \"ButtonAprenderAleer\"\n" + skip("CanvasAyuda") +
-                               "+0.3 tap \"ButtonNeptuno\"\n" + skip("CanvasAyuda") + toTheMLesson("Escuchar") +
-                               skip("CanvasAyudaEscuchar") + "+0.5 key escape\n";
+    const std::string script = test::acceptNotice + skip("CanvasAyuda") +
+                               "+0.3 tap \"ButtonAprenderAleer\"\n" + skip("CanvasAyuda") +
+                               "+0.3 tap \"ButtonNeptuno\"\n" + skip("CanvasAyuda") +
+                               toTheMLesson("Escuchar") + skip("CanvasAyudaEscuchar") + "+0.5 key escape\n";
     auto events = folder.path() / "skip.jsonl";
     auto run = runApp(folder, writeScript(folder, "skip.txt", script), events, 3000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -241,7 +250,8 @@ TEST(HelpFlow, TheTableOfTwosTutorialIsDoneStepByStepAndTheQuizGoesOn) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const Names tables{SceneTutorials::claveMenuTablas, SceneTutorials::claveTablaDelDos};
     EXPECT_EQ(storedCounts(folder.path(), tables),
-              (std::map<std::string, int>{{SceneTutorials::claveMenuTablas, 2}, {SceneTutorials::claveTablaDelDos, 9}}));
+              (std::map<std::string, int>{{SceneTutorials::claveMenuTablas, 2},
+                                          {SceneTutorials::claveTablaDelDos, 9}}));
     // Both answers were taken: the parrot said "Bien" twice.
     const auto clips = test::eventValues(test::readEvents(events), "sound", "clip");
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "Bien"), 2);
@@ -300,7 +310,8 @@ TEST(HelpFlow, AtAChildsPaceEveryStepIsSaidOnceWhenItsScreenShowsAndOverNothingE
     }
     for (const auto& tutorial : TextosDeAyuda::tutoriales())
         for (const auto& step : tutorial.pasos) {
-            if (step.nombre.starts_with("AyudaMenuTablas") || step.nombre.starts_with("AyudaTablaDelDos")) continue;
+            if (step.nombre.starts_with("AyudaMenuTablas") || step.nombre.starts_with("AyudaTablaDelDos"))
+                continue;
             // The welcome screen's second step is for the next visit.
             const std::size_t times = step.nombre == "AyudaWelcome-2" ? 0 : 1;
             EXPECT_EQ(said[step.nombre].size(), times) << step.nombre;

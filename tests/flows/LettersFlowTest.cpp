@@ -10,8 +10,8 @@
 #include "platform/host/InputScriptPlayer.h"
 #include "platform/ui/Text.h"
 #include "platform/world/LineRenderer.h"
-#include "tests/support/HeadlessApp.h"
 #include "tests/support/FlowRun.h"
+#include "tests/support/HeadlessApp.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,8 @@ std::string traceLetter(const Letra& letra, std::size_t points, double& after, d
         points -= take;
         double duration = secondsPerPoint * static_cast<double>(take);
         script << "+" << wait << " trace " << duration;
-        for (std::size_t i = 0; i < take; ++i) script << " " << pixel(stroke[i]);
+        for (std::size_t i = 0; i < take; ++i)
+            script << " " << pixel(stroke[i]);
         script << "\n";
         wait = duration + traceGap;
     }
@@ -58,7 +59,8 @@ std::string traceLetter(const Letra& letra, std::size_t points, double& after, d
 
 std::size_t pointsOf(const Letra& letra) {
     std::size_t count = 0;
-    for (const auto& stroke : letra.trazos(false)) count += stroke.size();
+    for (const auto& stroke : letra.trazos(false))
+        count += stroke.size();
     return count;
 }
 
@@ -71,15 +73,21 @@ class LettersRun {
     }
     // Frames until the script is done (or fails, or runs out of time).
     void play(int limit) {
-        for (int i = 0; i < limit && !player_->finished() && !player_->failure(); ++i) app_.host().frame();
+        for (int i = 0; i < limit && !player_->finished() && !player_->failure(); ++i)
+            app_.host().frame();
         ASSERT_FALSE(player_->failure()) << *player_->failure();
         ASSERT_TRUE(player_->finished());
-        for (int i = 0; i < 20; ++i) app_.host().frame();
+        for (int i = 0; i < 20; ++i)
+            app_.host().frame();
     }
-    DrawPathChecker& checker() { return *app_.engine().find("VerificadorTrazo")->getComponent<DrawPathChecker>(); }
+    DrawPathChecker& checker() {
+        return *app_.engine().find("VerificadorTrazo")->getComponent<DrawPathChecker>();
+    }
     std::string shown() { return app_.engine().find("TextoPorcentaje/Texto")->getComponent<Text>()->text(); }
     bool completionShown() { return app_.engine().find("PantallaCompletado") != nullptr; }
-    DibujarLetrasABC& drawer() { return *app_.engine().find("ControladorPizarra")->getComponent<DibujarLetrasABC>(); }
+    DibujarLetrasABC& drawer() {
+        return *app_.engine().find("ControladorPizarra")->getComponent<DibujarLetrasABC>();
+    }
     Engine& engine() { return app_.engine(); }
 
   private:
@@ -89,14 +97,14 @@ class LettersRun {
 
 std::string percentOf(const DrawPathChecker& checker) {
     return std::to_string(std::lround(static_cast<float>(checker.points.size()) /
-                                      static_cast<float>(checker.totalCheckPoints) * 100)) + "%";
+                                      static_cast<float>(checker.totalCheckPoints) * 100)) +
+           "%";
 }
 
-const std::string toTheLetters = test::acceptNotice +
-                                 "+0 wait \"ButtonAbecedario\" tappable 15\n"
-                                 "+0.3 tap \"ButtonAbecedario\"\n"
-                                 "+0 wait \"ButtonResultado\" interactable 15\n"
-                                 "+1.5 wait \"ButtonResultado\" interactable 5\n";
+const std::string toTheLetters = test::acceptNotice + "+0 wait \"ButtonAbecedario\" tappable 15\n"
+                                                      "+0.3 tap \"ButtonAbecedario\"\n"
+                                                      "+0 wait \"ButtonResultado\" interactable 15\n"
+                                                      "+1.5 wait \"ButtonResultado\" interactable 5\n";
 
 } // namespace
 
@@ -120,9 +128,9 @@ TEST(LettersFlow, ASecondLetterTracedHalfwayShowsAboutHalfAndAStrokeOutsideIsWip
     const Vec2 outside = stick.back() + Vec2{-1.5f, 0};
     double after = 0;
     std::string traced = traceLetter(b, half, after);
-    std::string script = toTheLetters + "+0.5 tap \"ButtonDerecha\"\n" + traced + "+" + std::to_string(after) +
-                         " trace 0.6 " + pixel(stick.back()) + " " + pixel(outside) + "\n" +
-                         "+1.0 tap \"ButtonResultado\"\n";
+    std::string script = toTheLetters + "+0.5 tap \"ButtonDerecha\"\n" + traced + "+" +
+                         std::to_string(after) + " trace 0.6 " + pixel(stick.back()) + " " + pixel(outside) +
+                         "\n" + "+1.0 tap \"ButtonResultado\"\n";
     LettersRun run(script);
     run.play(3000);
     ASSERT_TRUE(run.completionShown());

@@ -36,12 +36,15 @@ TEST(ParentsContentFlow, WithOnlyTheTableOfFiveTheOthersAreLocked) {
                          "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
                          "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
                          "+0 wait \"ButtonAbrirEditor\" tappable 15\n";
-    for (int page = 0; page < PadresScene::contentPage; ++page) script += "+1.2 drag 1000 300 300 300 0.4\n";
+    for (int page = 0; page < PadresScene::contentPage; ++page)
+        script += "+1.2 drag 1000 300 300 300 0.4\n";
     script += "+1.2 wait \"ToggleTabla (5)\" tappable 10\n";
     for (const auto& table : tables)
-        if (table.numero() != 5) script += "+0.3 tap \"ToggleTabla (" + std::to_string(table.numero()) + ")\"\n";
+        if (table.numero() != 5)
+            script += "+0.3 tap \"ToggleTabla (" + std::to_string(table.numero()) + ")\"\n";
     script += "+0.5 tap \"ButtonAtras\"\n+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n"
-              "+0 wait \"CandadoTabla" + std::to_string(tables.front().numero()) + "\" active 15\n";
+              "+0 wait \"CandadoTabla" +
+              std::to_string(tables.front().numero()) + "\" active 15\n";
     test::TemporaryFolder folder;
     auto run = test::runApp(folder, test::course::writeScript(folder, "tables.txt", script), {}, 2400,
                             {"--device", device});
@@ -49,7 +52,8 @@ TEST(ParentsContentFlow, WithOnlyTheTableOfFiveTheOthersAreLocked) {
 
     test::TestEngine test;
     std::filesystem::copy(folder.path(), test.dataDir(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     SceneCatalog::addAll(test.engine().sceneLoader());
     test.engine().startWith(TablasMenuScene::name);
     test.frames(2);

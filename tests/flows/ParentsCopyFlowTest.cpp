@@ -39,7 +39,8 @@ class OwnHome {
     }
     ~OwnHome() {
         ::unsetenv("HOME");
-        for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+        for (const auto& [name, value] : saved_)
+            ::setenv(name.c_str(), value.c_str(), 1);
     }
     fs::path documents() const { return home_.path() / "Documentos"; }
 
@@ -82,22 +83,23 @@ TEST(ParentsCopyFlow, ACopySavedThereIsRefusedDamagedAndComesBackWhole) {
     auto bytes = *FileSystem::readBytes(copy);
     auto damaged = bytes;
     damaged[damaged.size() / 2] ^= 1;
-    std::ofstream(copy, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(damaged.data()),
-                                                                   static_cast<std::streamsize>(damaged.size()));
+    std::ofstream(copy, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
     const auto built = test.engine().scenesBuilt();
     holdRestore(test);
-    EXPECT_EQ(message(test), "La copia está dañada: algún dato no es el que se guardó. No se ha cambiado nada.");
+    EXPECT_EQ(message(test),
+              "La copia está dañada: algún dato no es el que se guardó. No se ha cambiado nada.");
     EXPECT_EQ(SaveOpenPlayerData::GetInt(hint), 7);
     EXPECT_FALSE(fs::exists(test.dataDir() / DataFolderCopy::asideFolder));
 
-    std::ofstream(copy, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                   static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(copy, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     holdRestore(test);
     EXPECT_EQ(SaveOpenPlayerData::GetInt(hint), 3) << message(test);
     EXPECT_EQ(test.engine().scenesBuilt(), built + 1) << "the area is built again with the restored settings";
-    EXPECT_EQ(message(test),
-              "Copia recuperada. Lo que había se guardó aparte en «antes-de-recuperar-2027-01-04-1730.perico», en los "
-              "datos de Perico.");
+    EXPECT_EQ(message(test), "Copia recuperada. Lo que había se guardó aparte en "
+                             "«antes-de-recuperar-2027-01-04-1730.perico», en los "
+                             "datos de Perico.");
     auto kept = FileSystem::readBytes(test.dataDir() / DataFolderCopy::asideFolder /
                                       "antes-de-recuperar-2027-01-04-1730.perico");
     ASSERT_TRUE(kept);
@@ -105,6 +107,7 @@ TEST(ParentsCopyFlow, ACopySavedThereIsRefusedDamagedAndComesBackWhole) {
     DataFolderCopy::restore(aside.path(), DataFolderCopy::check(*kept), aside.path() / "x" / "y.perico", {});
     test::TestEngine check;
     // What the restore replaced reads back: the 7 stored before it.
-    fs::copy(aside.path(), check.dataDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(aside.path(), check.dataDir(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     EXPECT_EQ(SaveOpenPlayerData::GetInt(hint), 7);
 }

@@ -22,19 +22,20 @@ TEST(ParentsGateFlow, TheGateOpensTheParentsAreaAndItsEditorAndLeavesTheWelcomeT
     constexpr const char* device = "Tableta_Prueba";
     test::TemporaryFolder folder;
     auto events = folder.path() / "events.jsonl";
-    auto script = test::course::writeScript(folder, "gate.txt",
-                                            test::acceptNotice +
-                                            "+0 wait \"AyudaWelcome-1\" active 15\n"
-                                            "+0.5 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.6\n"
-                                            "+0 wait \"ButtonAbrirEditor\" tappable 15\n"
-                                            "+0.5 tap \"ButtonAbrirEditor\"\n"
-                                            "+4 wait \"ListaLecciones\" active 10\n");
+    auto script = test::course::writeScript(
+        folder, "gate.txt",
+        test::acceptNotice + "+0 wait \"AyudaWelcome-1\" active 15\n"
+                             "+0.5 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.6\n"
+                             "+0 wait \"ButtonAbrirEditor\" tappable 15\n"
+                             "+0.5 tap \"ButtonAbrirEditor\"\n"
+                             "+4 wait \"ListaLecciones\" active 10\n");
     auto run = test::runApp(folder, script, events, 1500);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     auto scenes = test::eventValues(test::readEvents(events), "scene", "name");
     auto area = std::find(scenes.begin(), scenes.end(), PadresScene::name);
     ASSERT_NE(area, scenes.end()) << "the gate opened the parents' area";
-    ASSERT_NE(std::find(area, scenes.end(), EditorScene::name), scenes.end()) << "its Grabar page opened the editor";
+    ASSERT_NE(std::find(area, scenes.end(), EditorScene::name), scenes.end())
+        << "its Grabar page opened the editor";
     test::StoredData stored(folder.path(), device);
     EXPECT_EQ(SaveOpenPlayerData::GetInt(std::string(ClavesGuardado::AyudaWelcome.nombre)), 0)
         << "«Toca Aprender a leer» is still to do";

@@ -39,7 +39,9 @@ const Text* textOf(test::TestEngine& test, const std::string& name) {
     return found.empty() ? nullptr : found.front()->getComponentInChildren<Text>();
 }
 
-std::string stored(const Clave<std::string_view>& key) { return SO::GetString(std::string(key.nombre), "(nada)"); }
+std::string stored(const Clave<std::string_view>& key) {
+    return SO::GetString(std::string(key.nombre), "(nada)");
+}
 
 } // namespace
 
@@ -48,20 +50,23 @@ TEST(ParentsLetterFlow, TheLargestLettersAreStoredShownAtOnceAndOnTheLessonsCard
                          "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
                          "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
                          "+0 wait \"ButtonAbrirEditor\" tappable 15\n";
-    for (int page = 0; page < PadresScene::letterPage; ++page) script += "+1.2 drag 1000 300 300 300 0.4\n";
-    script += "+1.2 wait \"ButtonLetraMuyGrande\" tappable 10\n+0.3 tap \"ButtonLetraMuyGrande\"\n"
-              "+0.3 tap \"ButtonEspacioMuyAncho\"\n+0.3 tap \"ButtonLetraEscolar\"\n+0.5 tap \"ButtonAtras\"\n"
-              "+0 wait \"ButtonTablas\" tappable 15\n";
+    for (int page = 0; page < PadresScene::letterPage; ++page)
+        script += "+1.2 drag 1000 300 300 300 0.4\n";
+    script +=
+        "+1.2 wait \"ButtonLetraMuyGrande\" tappable 10\n+0.3 tap \"ButtonLetraMuyGrande\"\n"
+        "+0.3 tap \"ButtonEspacioMuyAncho\"\n+0.3 tap \"ButtonLetraEscolar\"\n+0.5 tap \"ButtonAtras\"\n"
+        "+0 wait \"ButtonTablas\" tappable 15\n";
     test::TemporaryFolder folder;
     auto run = test::AppRun::run(PERICO_BINARY,
-                                 {"--headless", "--frames", "1800", "--data-dir", folder.path().string(), "--device",
-                                  device, "--seed", "7", "--input",
+                                 {"--headless", "--frames", "1800", "--data-dir", folder.path().string(),
+                                  "--device", device, "--seed", "7", "--input",
                                   test::course::writeScript(folder, "letters.txt", script).string()});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     test::TestEngine test;
     std::filesystem::copy(folder.path(), test.dataDir(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     const std::string size = stored(CG::TamanoDeLetra), room = stored(CG::EspacioEntreLetras),
                       school = stored(CG::LetraEscolar);
     // The very choices the layout test stores for every screen.
@@ -73,7 +78,8 @@ TEST(ParentsLetterFlow, TheLargestLettersAreStoredShownAtOnceAndOnTheLessonsCard
     EXPECT_FLOAT_EQ(AjustesDeLetra::Espacio(), 0.16f);
 
     SceneCatalog::addAll(test.engine().sceneLoader());
-    SO::SetString(std::string(CG::ObjetosPruebasAprenderLeer.nombre), std::string(InterruptorDECamaras::objetosEscuchar));
+    SO::SetString(std::string(CG::ObjetosPruebasAprenderLeer.nombre),
+                  std::string(InterruptorDECamaras::objetosEscuchar));
     test.engine().startWith(test::course::lessonScene);
     for (int frame = 0; frame < 600 && test.engine().findAll("SilabaEscuchar (0)", false).empty(); ++frame)
         test.frames(1);

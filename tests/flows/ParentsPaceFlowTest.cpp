@@ -57,19 +57,22 @@ TEST(ParentsPaceFlow, TheShuffledPassIsTimedAndTheLessonsOpenInOrder) {
                          "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
                          "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
                          "+0 wait \"ButtonAbrirEditor\" tappable 15\n";
-    for (int page = 0; page < PadresScene::pacePage; ++page) script += "+1.2 drag 1000 300 300 300 0.4\n";
+    for (int page = 0; page < PadresScene::pacePage; ++page)
+        script += "+1.2 drag 1000 300 300 300 0.4\n";
     script += "+1.2 wait \"ToggleTablasConTiempo\" tappable 10\n+0.3 tap \"ToggleTablasConTiempo\"\n"
-              "+0.3 tap \"ToggleLeccionesEnOrden\"\n+0.5 tap \"ButtonAtras\"\n+0 wait \"ButtonTablas\" tappable 15\n";
+              "+0.3 tap \"ToggleLeccionesEnOrden\"\n+0.5 tap \"ButtonAtras\"\n+0 wait \"ButtonTablas\" "
+              "tappable 15\n";
     test::TemporaryFolder folder;
     auto run = test::AppRun::run(PERICO_BINARY,
-                                 {"--headless", "--frames", "1800", "--data-dir", folder.path().string(), "--device",
-                                  device, "--seed", "7", "--input",
+                                 {"--headless", "--frames", "1800", "--data-dir", folder.path().string(),
+                                  "--device", device, "--seed", "7", "--input",
                                   test::course::writeScript(folder, "pace.txt", script).string()});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     test::TestEngine test;
     std::filesystem::copy(folder.path(), test.dataDir(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     SceneCatalog::addAll(test.engine().sceneLoader());
     test.engine().startWith("Nivel Neptuno");
     test.frames(2);
@@ -88,7 +91,8 @@ TEST(ParentsPaceFlow, TheShuffledPassIsTimedAndTheLessonsOpenInOrder) {
     quiz.CambiaComprobadorDeRespuesta = 14;
     quiz.CambiaSonidoNumeroMultiplicadoDesordenadas = 3;
     bubble.getComponent<Button>()->click();
-    for (int frame = 0; frame < 600 && !quiz.EsperaRespuestaDesordenada(); ++frame) test.frames(1);
+    for (int frame = 0; frame < 600 && !quiz.EsperaRespuestaDesordenada(); ++frame)
+        test.frames(1);
     ASSERT_TRUE(quiz.EsperaRespuestaDesordenada());
     test.seconds(TiempoDeRonda::segundos / 2);
     EXPECT_TRUE(shown(test, "TiempoRestante")) << "the time left shows while the question waits";

@@ -40,7 +40,8 @@ std::string shown(test::TestEngine& test, const std::string& name) {
 std::vector<std::string> reportedFigures(const std::string& report) {
     std::vector<std::string> figures;
     const std::regex number("(?:^[^\\n]*?:| {2,})(-|[0-9]+)(?= |$| %)", std::regex::multiline);
-    for (auto it = std::sregex_iterator(report.begin(), report.end(), number); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), number); it != std::sregex_iterator();
+         ++it)
         figures.push_back((*it)[1]);
     return figures;
 }
@@ -65,22 +66,26 @@ std::vector<std::string> pageFigures(test::TestEngine& test) {
 
 TEST(ParentsProgressFlow, AfterAListenTestThePageShowsTheReportsFigures) {
     test::TemporaryFolder folder;
-    auto script = writeScript(folder, "listen.txt", welcomeToNeptune(true) + toTheMLesson("Escuchar") + listenAndBack());
+    auto script = writeScript(folder, "listen.txt",
+                              welcomeToNeptune(true) + toTheMLesson("Escuchar") + listenAndBack());
     auto run = test::runApp(folder, script, {}, 6000, {"--device", device});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    auto report = test::AppRun::run(storeTool, {"--data-dir", folder.path().string(), "--device", device, "report"});
+    auto report =
+        test::AppRun::run(storeTool, {"--data-dir", folder.path().string(), "--device", device, "report"});
     ASSERT_EQ(report.exitCode, 0) << report.errors;
 
     test::TestEngine test;
     std::filesystem::copy(folder.path(), test.dataDir(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     SceneCatalog::addAll(test.engine().sceneLoader());
     test.engine().startWith(PadresScene::name);
     test.frames(2);
     EXPECT_EQ(shown(test, mLesson().clave() + " EscucharValor"), "100");
     const std::string lastPlay = shown(test, "UltimoJuego");
     EXPECT_EQ(lastPlay.rfind("Último juego: ", 0), 0u) << lastPlay;
-    EXPECT_NE(report.output.find("· " + lastPlay + "\n"), std::string::npos) << "the report's day of the last test";
+    EXPECT_NE(report.output.find("· " + lastPlay + "\n"), std::string::npos)
+        << "the report's day of the last test";
     const std::vector<std::string> page = pageFigures(test);
     const std::vector<std::string> printed = reportedFigures(report.output);
     EXPECT_EQ(page, printed) << report.output;

@@ -36,9 +36,16 @@ struct Outcome {
 Outcome run(const test::TemporaryFolder& folder, const std::string& name, const std::string& script,
             std::vector<std::string> extra = {}) {
     const auto events = folder.path() / (name + ".jsonl");
-    std::vector<std::string> arguments{"--headless", "--frames", "1800", "--data-dir", folder.path().string(),
-                                       "--device", "Tableta_Prueba", "--input",
-                                       test::course::writeScript(folder, name + ".txt", script).string(), "--events",
+    std::vector<std::string> arguments{"--headless",
+                                       "--frames",
+                                       "1800",
+                                       "--data-dir",
+                                       folder.path().string(),
+                                       "--device",
+                                       "Tableta_Prueba",
+                                       "--input",
+                                       test::course::writeScript(folder, name + ".txt", script).string(),
+                                       "--events",
                                        events.string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     Outcome outcome{test::AppRun::run(PERICO_BINARY, arguments), {}};
@@ -53,7 +60,8 @@ bool has(const std::vector<std::string>& values, const std::string& value) {
 // Escape twice on the welcome screen, then a screenshot that a quit would not reach, then the gate.
 std::string escapeTwiceThenTheGate(const std::filesystem::path& late) {
     return "+0 wait \"ButtonAprenderAleer\" tappable 15\n+1.5 key escape\n+0.3 key escape\n"
-           "+3 screenshot " + late.string() + "\n" + throughTheGate;
+           "+3 screenshot " +
+           late.string() + "\n" + throughTheGate;
 }
 
 } // namespace
@@ -61,7 +69,8 @@ std::string escapeTwiceThenTheGate(const std::filesystem::path& late) {
 TEST(ParentsScreenFlow, TheKioskSetOnItsPageHoldsAcrossARestartAndOnlyTheGateLeadsOut) {
     test::TemporaryFolder folder;
     std::string toScreenPage;
-    for (int page = 0; page < PadresScene::screenPage; ++page) toScreenPage += "+1.2 drag 1000 300 300 300 0.4\n";
+    for (int page = 0; page < PadresScene::screenPage; ++page)
+        toScreenPage += "+1.2 drag 1000 300 300 300 0.4\n";
     Outcome set = run(folder, "set",
                       acceptNotice + throughTheGate + toScreenPage +
                           "+1.2 wait \"ToggleModoKiosco\" tappable 10\n+0.3 tap \"ToggleModoKiosco\"\n"
@@ -74,7 +83,8 @@ TEST(ParentsScreenFlow, TheKioskSetOnItsPageHoldsAcrossARestartAndOnlyTheGateLea
     ASSERT_EQ(again.app.exitCode, 0) << again.app.errors;
     EXPECT_TRUE(has(test::eventValues(again.events, "screen", "kiosk"), "yes"));
     EXPECT_TRUE(std::filesystem::exists(late)) << "Escape twice did not quit";
-    EXPECT_TRUE(has(test::eventValues(again.events, "scene", "name"), PadresScene::name)) << "the gate leads out";
+    EXPECT_TRUE(has(test::eventValues(again.events, "scene", "name"), PadresScene::name))
+        << "the gate leads out";
 }
 
 TEST(ParentsScreenFlow, TheKioskFlagNeedsNoSettingAndKeepsTheWindowFull) {

@@ -37,15 +37,17 @@ test::AppRun start(const test::TemporaryFolder& folder, const std::filesystem::p
 TEST(ParentsSoundFlow, WithTheMusicSwitchedOffTheNextStartPlaysNoMusic) {
     test::TemporaryFolder folder;
     auto first = folder.path() / "first.jsonl";
-    auto run = start(folder, first,
-                     test::course::writeScript(folder, "off.txt",
-                                               test::acceptNotice +
-                                               "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
-                                               "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
-                                               "+0 wait \"ButtonAbrirEditor\" tappable 15\n"
-                                               "+0.5 " + nextPage + "+1.2 " + nextPage +
-                                               "+1.2 wait \"ToggleSinMusica\" tappable 10\n"
-                                               "+0.3 tap \"ToggleSinMusica\"\n"));
+    auto run = start(
+        folder, first,
+        test::course::writeScript(folder, "off.txt",
+                                  test::acceptNotice +
+                                      "+0 wait \"ButtonEditarLecciones\" interactable 15\n"
+                                      "+0.3 drag \"ButtonEditarLecciones\" \"ButtonEditarLecciones\" 2.5\n"
+                                      "+0 wait \"ButtonAbrirEditor\" tappable 15\n"
+                                      "+0.5 " +
+                                      nextPage + "+1.2 " + nextPage +
+                                      "+1.2 wait \"ToggleSinMusica\" tappable 10\n"
+                                      "+0.3 tap \"ToggleSinMusica\"\n"));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(playedMusic(first)) << "the music plays until it is switched off";
     {

@@ -34,8 +34,10 @@ class Locale {
         ::setenv("LC_ALL", value, 1);
     }
     ~Locale() {
-        if (before_) ::setenv("LC_ALL", before_->c_str(), 1);
-        else ::unsetenv("LC_ALL");
+        if (before_)
+            ::setenv("LC_ALL", before_->c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
     }
 
   private:
@@ -67,10 +69,10 @@ std::vector<std::pair<std::string, std::string>> voicesHeard(const std::vector<H
     return voices;
 }
 
-test::AppRun run(const test::TemporaryFolder& folder, const std::string& name, const std::string& script, int frames,
-                 std::vector<std::string> extra = {}) {
-    return test::runApp(folder, test::writeScript(folder, name + ".txt", script), folder.path() / (name + ".jsonl"),
-                        frames, extra);
+test::AppRun run(const test::TemporaryFolder& folder, const std::string& name, const std::string& script,
+                 int frames, std::vector<std::string> extra = {}) {
+    return test::runApp(folder, test::writeScript(folder, name + ".txt", script),
+                        folder.path() / (name + ".jsonl"), frames, extra);
 }
 
 std::string stored(const test::TemporaryFolder& folder, const std::string& key) {
@@ -88,15 +90,18 @@ void plantListenTest(const test::TemporaryFolder& folder) {
 // From the settings' first page to the parrot's voice, a choice, and back.
 std::string chooseVoice(const std::string& button) {
     std::string script = "+0 wait \"ButtonAtras\" interactable 15\n";
-    for (int page = 0; page < 5; ++page) script += "+1.2 drag 1000 300 300 300 0.4\n";
+    for (int page = 0; page < 5; ++page)
+        script += "+1.2 drag 1000 300 300 300 0.4\n";
     return script + "+1.5 tap \"" + button + "\"\n+3 tap \"ButtonAtras\"\n";
 }
 
 // The z lesson's Listen test to its last card, and a little more.
-const std::string listenToTheEnd = "+0 wait \"SilabaEscuchar (9)\" active 60\n+3 wait \"SilabaEscuchar (9)\" active 1\n";
+const std::string listenToTheEnd =
+    "+0 wait \"SilabaEscuchar (9)\" active 60\n+3 wait \"SilabaEscuchar (9)\" active 1\n";
 
 // The Listen test's voices in `folder`'s run `name`: every one from `variant`, its syllables among them.
-void expectListenIn(const test::TemporaryFolder& folder, const std::string& name, const std::string& variant) {
+void expectListenIn(const test::TemporaryFolder& folder, const std::string& name,
+                    const std::string& variant) {
     const auto voices = voicesHeard(heard(folder.path() / (name + ".jsonl")));
     std::set<std::string> syllables;
     for (const auto& [clip, from] : voices) {
@@ -114,14 +119,15 @@ void expectListenIn(const test::TemporaryFolder& folder, const std::string& name
 TEST(ParrotVoiceFlow, TheSpanishChosenInTheSettingsSpeaksEveryBuiltInVoiceAndIsKept) {
     Locale none("C");
     test::TemporaryFolder folder;
-    auto chosen = run(folder, "espana",
-                      test::acceptNotice +
-                      "+0 wait \"ButtonAjustes\" interactable 15\n+0.3 tap \"ButtonAjustes\"\n" +
-                          chooseVoice("ButtonVozEspana"),
-                      2400);
+    auto chosen =
+        run(folder, "espana",
+            test::acceptNotice + "+0 wait \"ButtonAjustes\" interactable 15\n+0.3 tap \"ButtonAjustes\"\n" +
+                chooseVoice("ButtonVozEspana"),
+            2400);
     ASSERT_EQ(chosen.exitCode, 0) << chosen.errors;
     const auto sample = voicesHeard(heard(folder.path() / "espana.jsonl"));
-    const auto said = std::find_if(sample.begin(), sample.end(), [](const auto& v) { return v.first == "zeta, de zapato"; });
+    const auto said = std::find_if(sample.begin(), sample.end(),
+                                   [](const auto& v) { return v.first == "zeta, de zapato"; });
     ASSERT_NE(said, sample.end());
     EXPECT_EQ(said->second, "es-ES") << "the choice is said at once in its voice";
     EXPECT_EQ(sample.back().second, "es-ES") << "the welcome screen after it speaks España too";
@@ -133,7 +139,8 @@ TEST(ParrotVoiceFlow, TheSpanishChosenInTheSettingsSpeaksEveryBuiltInVoiceAndIsK
     ASSERT_EQ(listened.exitCode, 0) << listened.errors;
     expectListenIn(folder, "listen-espana", "es-ES");
 
-    auto back = run(folder, "latinoamerica", chooseVoice("ButtonVozLatinoamerica"), 1200, {"--scene", "Ajustes"});
+    auto back =
+        run(folder, "latinoamerica", chooseVoice("ButtonVozLatinoamerica"), 1200, {"--scene", "Ajustes"});
     ASSERT_EQ(back.exitCode, 0) << back.errors;
     EXPECT_EQ(stored(folder, "VozDePerico"), "Latinoamérica");
     plantListenTest(folder);
@@ -161,11 +168,13 @@ TEST(ParrotVoiceFlow, TheLettersSayTheirNamesAndShowTheirWordsPictures) {
     Locale none("C");
     test::TemporaryFolder folder;
     const auto& letters = SceneCatalog::course().letras();
-    std::string script = "+0 wait \"ButtonResultado\" interactable 15\n+4.5 tap \"ButtonResultado\"\n+3 wait \"ButtonDerecha\" interactable 2\n";
+    std::string script = "+0 wait \"ButtonResultado\" interactable 15\n+4.5 tap \"ButtonResultado\"\n+3 wait "
+                         "\"ButtonDerecha\" interactable 2\n";
     for (std::size_t i = 1; i < letters.size(); ++i) {
         script += "+2.6 tap \"ButtonDerecha\"\n";
         if (letters[i].letra() == "m")
-            script += "+0.3 wait \"Dibujo mamá\" active 2\n+0 screenshot " + (folder.path() / "eme.png").string() + "\n";
+            script += "+0.3 wait \"Dibujo mamá\" active 2\n+0 screenshot " +
+                      (folder.path() / "eme.png").string() + "\n";
     }
     script += "+3 wait \"ButtonDerecha\" interactable 2\n";
     auto letterRun = run(folder, "letras", script, 7200, {"--scene", "Abecedario"});
@@ -177,9 +186,10 @@ TEST(ParrotVoiceFlow, TheLettersSayTheirNamesAndShowTheirWordsPictures) {
         EXPECT_EQ(variant, "es-419");
         said.push_back(clip);
     }
-    std::vector<std::string> expected = {VocesDelCurso::deLetra(letters[0]).nombre(), OtrosSonidos::sigueLaFlecha,
-                                         OtrosSonidos::primeroTraza};
-    for (std::size_t i = 1; i < letters.size(); ++i) expected.push_back(VocesDelCurso::deLetra(letters[i]).nombre());
+    std::vector<std::string> expected = {VocesDelCurso::deLetra(letters[0]).nombre(),
+                                         OtrosSonidos::sigueLaFlecha, OtrosSonidos::primeroTraza};
+    for (std::size_t i = 1; i < letters.size(); ++i)
+        expected.push_back(VocesDelCurso::deLetra(letters[i]).nombre());
     EXPECT_EQ(said, expected);
     EXPECT_EQ(expected[3 + 11], "eme, de mamá");
     EXPECT_EQ(expected[3 + 13], "ñ") << "eñe has no word of the course";

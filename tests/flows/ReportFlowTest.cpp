@@ -32,14 +32,15 @@ const std::filesystem::path storeTool = std::filesystem::path(PERICO_BINARY).par
 std::map<std::string, int> solarSystemBars(const std::filesystem::path& dataDir) {
     test::TestEngine test;
     std::filesystem::copy(dataDir, test.dataDir(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     SceneCatalog::addAll(test.engine().sceneLoader());
     test.engine().startWith(std::string(NombresDeEscenas::SistemaSolar));
     test.frames(1);
     std::map<std::string, int> bars;
     test.engine().forEachRoot([&](SceneObject& root) {
         for (auto* bar : root.getComponentsInChildren<MuestraAprendizajeYhabilitaNuevosNiveles>(true))
-            if (!bar->clavesLeccionesDelPlaneta.empty())   // not a lesson's bar in a planet's list
+            if (!bar->clavesLeccionesDelPlaneta.empty()) // not a lesson's bar in a planet's list
                 bars[bar->clavesLeccionesDelPlaneta.front()] = bar->porcentajePlaneta;
     });
     return bars;
@@ -63,29 +64,34 @@ std::string fileText(const std::filesystem::path& file) {
 
 TEST(ReportFlow, ShowsTheLessonsTestsAndEachPlanetAsItsBar) {
     test::TemporaryFolder folder;
-    auto script = writeScript(folder, "course.txt",
-                              welcomeToNeptune(true) + listenAndBack() + toTheMLesson("Ordenar") + dragEveryCard() +
-                                  touchEveryAnswer({0, 3}) + (folder.path() / "done.png").string() + "\n");
+    auto script =
+        writeScript(folder, "course.txt",
+                    welcomeToNeptune(true) + listenAndBack() + toTheMLesson("Ordenar") + dragEveryCard() +
+                        touchEveryAnswer({0, 3}) + (folder.path() / "done.png").string() + "\n");
     auto run = test::runApp(folder, script, {}, 12000, {"--device", device});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const auto page = folder.path() / "report.html";
-    auto report = test::AppRun::run(storeTool, {"--data-dir", folder.path().string(), "--device", device, "report",
-                                                "--html", page.string()});
+    auto report = test::AppRun::run(storeTool, {"--data-dir", folder.path().string(), "--device", device,
+                                                "report", "--html", page.string()});
     ASSERT_EQ(report.exitCode, 0) << report.errors;
     std::smatch lesson;
-    ASSERT_TRUE(std::regex_search(report.output, lesson, std::regex("\n  " + mLesson().titulo() + " +([0-9]+) +([0-9]+) +([0-9]+) +([0-9]+)\n")))
+    ASSERT_TRUE(std::regex_search(
+        report.output, lesson,
+        std::regex("\n  " + mLesson().titulo() + " +([0-9]+) +([0-9]+) +([0-9]+) +([0-9]+)\n")))
         << report.output;
     EXPECT_EQ(lesson[1], "100");
     EXPECT_EQ(lesson[2], "96");
     EXPECT_EQ(lesson[3], "0");
-    EXPECT_EQ(lesson[4], "65");   // (100 + 96 + 0) / 3
+    EXPECT_EQ(lesson[4], "65"); // (100 + 96 + 0) / 3
     EXPECT_NE(report.output.find("Monedas:"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(report.output,
-                                  std::regex("Hecho el [0-9]{2}/[0-9]{2}/[0-9]{4} · Último juego: [0-9]{2}/[0-9]{2}/[0-9]{4}\n")))
+    EXPECT_TRUE(std::regex_search(
+        report.output,
+        std::regex("Hecho el [0-9]{2}/[0-9]{2}/[0-9]{4} · Último juego: [0-9]{2}/[0-9]{2}/[0-9]{4}\n")))
         << "the day it was made and the day of the last test";
     test::TemporaryFolder fresh;
-    auto none = test::AppRun::run(storeTool, {"--data-dir", fresh.path().string(), "--device", device, "report"});
+    auto none =
+        test::AppRun::run(storeTool, {"--data-dir", fresh.path().string(), "--device", device, "report"});
     EXPECT_NE(none.output.find("Último juego: todavía ninguno"), std::string::npos) << none.output;
 
     const auto bars = solarSystemBars(folder.path());
@@ -93,7 +99,8 @@ TEST(ReportFlow, ShowsTheLessonsTestsAndEachPlanetAsItsBar) {
     for (const Planeta& planet : SceneCatalog::course().planetas()) {
         SCOPED_TRACE(planet.nombre());
         ASSERT_TRUE(bars.count(planet.lecciones().front().clave()));
-        EXPECT_EQ(reportedPlanet(report.output, planet.nombre()), bars.at(planet.lecciones().front().clave()));
+        EXPECT_EQ(reportedPlanet(report.output, planet.nombre()),
+                  bars.at(planet.lecciones().front().clave()));
     }
     const std::string neptune = SceneCatalog::course().planetas().front().lecciones().front().clave();
     EXPECT_GT(bars.at(neptune), 0) << "Neptune's bar counts the m lesson";

@@ -5,11 +5,11 @@
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/render/Surface.h"
-#include "tests/support/StoredData.h"
 #include "platform/text/TextCase.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/FlowRun.h"
+#include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,8 @@ std::string chooseSettings() {
            "+0.3 tap \"ButtonAjustes\"\n"
            "+0 wait \"ButtonAtras\" interactable 15\n"
            "+0.3 tap \"ColorBosque\"\n"
-           "+0.3 " + nextPage + "+1.2 tap \"ButtonMayusculas\"\n+0.3 " + nextPage + "+1.2 " + nextPage +
+           "+0.3 " +
+           nextPage + "+1.2 tap \"ButtonMayusculas\"\n+0.3 " + nextPage + "+1.2 " + nextPage +
            "+1.2 tap \"ButtonFondoQuieto\"\n"
            "+0.5 tap \"ButtonAtras\"\n";
 }
@@ -45,15 +46,20 @@ std::string chooseSettings() {
 // The welcome screen, then two pictures of the solar system a second apart, once
 // its progress bars have filled.
 // On a first visit the solar system's tutorial is skipped: its hand moves.
-std::string welcomeAndSolarSystem(const test::TemporaryFolder& folder, const std::string& run, bool firstVisit) {
+std::string welcomeAndSolarSystem(const test::TemporaryFolder& folder, const std::string& run,
+                                  bool firstVisit) {
     const std::string skipHelp =
         firstVisit ? "+0 wait \"ButtonOmitirAyuda\" active 15\n+0 tap \"ButtonOmitirAyuda\"\n" : "";
     return "+0 wait \"ButtonAprenderAleer\" interactable 15\n"
-           "+1 screenshot " + shot(folder, run + "-welcome.png") + "\n"
+           "+1 screenshot " +
+           shot(folder, run + "-welcome.png") +
+           "\n"
            "+0 tap \"ButtonAprenderAleer\"\n"
-           "+0 wait \"ButtonAtras\" interactable 15\n" + skipHelp +
-           "+2.5 screenshot " + shot(folder, run + "-solar-1.png") + "\n"
-           "+1 screenshot " + shot(folder, run + "-solar-2.png") + "\n";
+           "+0 wait \"ButtonAtras\" interactable 15\n" +
+           skipHelp + "+2.5 screenshot " + shot(folder, run + "-solar-1.png") +
+           "\n"
+           "+1 screenshot " +
+           shot(folder, run + "-solar-2.png") + "\n";
 }
 
 // The m lesson's Listen test from the solar system, pictured once its cards are up.
@@ -63,7 +69,8 @@ std::string listenToTheMLesson(const test::TemporaryFolder& folder) {
            "+0.3 drag 900 400 500 400 0.4\n"
            "+1.5 tap \"ButtonEscucharMaMeMiMoMu\"\n"
            "+0 wait \"SilabaEscuchar (9)\" active 40\n"
-           "+1 screenshot " + shot(folder, "listen-capitals.png") + "\n";
+           "+1 screenshot " +
+           shot(folder, "listen-capitals.png") + "\n";
 }
 
 // The share of the picture's pixels that have exactly this colour.
@@ -129,15 +136,14 @@ std::vector<std::string> inCapitals(const std::vector<std::string>& syllables) {
 
 TEST(SettingsFlow, ColourCapitalsAndAStillBackgroundChosenInTheSettingsAreSeenEverywhereAndKept) {
     test::TemporaryFolder folder;
-    const std::string first = test::acceptNotice +
-                              chooseSettings() + welcomeAndSolarSystem(folder, "first", true) +
-                              listenToTheMLesson(folder);
+    const std::string first = test::acceptNotice + chooseSettings() +
+                              welcomeAndSolarSystem(folder, "first", true) + listenToTheMLesson(folder);
     auto events = folder.path() / "first.jsonl";
     auto run = runApp(folder, writeScript(folder, "first.txt", first), events, 6000);
     ASSERT_EQ(run.exitCode, 0) << run.errors << first;
     EXPECT_EQ(test::eventValues(test::readEvents(events), "scene", "name"),
-              (std::vector<std::string>{"Inicio", "WELCOME", "Ajustes", "WELCOME", "SistemaSolar", "Nivel Neptuno",
-                                        lessonScene}));
+              (std::vector<std::string>{"Inicio", "WELCOME", "Ajustes", "WELCOME", "SistemaSolar",
+                                        "Nivel Neptuno", lessonScene}));
     EXPECT_GT(shareOf(shot(folder, "first-welcome.png"), forest), 0.3) << "the welcome screen's background";
     EXPECT_EQ(difference(shot(folder, "first-solar-1.png"), shot(folder, "first-solar-2.png")), "")
         << "nothing moves in the solar system on a still background";
@@ -145,7 +151,8 @@ TEST(SettingsFlow, ColourCapitalsAndAStillBackgroundChosenInTheSettingsAreSeenEv
 
     // A restart with the same data keeps all three.
     auto again = folder.path() / "again.jsonl";
-    auto second = runApp(folder, writeScript(folder, "again.txt", welcomeAndSolarSystem(folder, "again", false)), again, 900);
+    auto second = runApp(
+        folder, writeScript(folder, "again.txt", welcomeAndSolarSystem(folder, "again", false)), again, 900);
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     EXPECT_GT(shareOf(shot(folder, "again-welcome.png"), forest), 0.3);
     EXPECT_EQ(difference(shot(folder, "again-solar-1.png"), shot(folder, "again-solar-2.png")), "");

@@ -19,16 +19,17 @@ bool contains(const std::vector<std::string>& values, const std::string& wanted)
 
 TEST(ShellFlow, FirstRunReachesTheWelcomeScreenAndTheAcceptedNoticeStaysAway) {
     test::TemporaryFolder folder;
-    auto accept = writeScript(folder.path(), "accept.txt",
-                              test::acceptNotice +
-                              "+1 screenshot " + (folder.path() / "welcome.png").string() + "\n");
+    auto accept =
+        writeScript(folder.path(), "accept.txt",
+                    test::acceptNotice + "+1 screenshot " + (folder.path() / "welcome.png").string() + "\n");
     auto events = folder.path() / "first.jsonl";
     auto first = runApp(folder, accept, events, 600);
     ASSERT_EQ(first.exitCode, 0) << first.errors;
 
     auto lines = test::readEvents(events);
     EXPECT_EQ(test::eventValues(lines, "scene", "name"), (std::vector<std::string>{"Inicio", "WELCOME"}));
-    EXPECT_TRUE(contains(test::eventValues(lines, "overlay", "text"), "Recomienda esta app a tus familiares o amigos"));
+    EXPECT_TRUE(contains(test::eventValues(lines, "overlay", "text"),
+                         "Recomienda esta app a tus familiares o amigos"));
     auto written = test::eventValues(lines, "store", "key");
     for (const char* key : {"aspectration", "ColorFondoElegidoR", "ColorFondoElegidoG", "ColorFondoElegidoB",
                             "ColorFondoElegido", "MayusculaOminuscula", "AceptaPoliticaPrivacidad"})
@@ -44,7 +45,8 @@ TEST(ShellFlow, FirstRunReachesTheWelcomeScreenAndTheAcceptedNoticeStaysAway) {
     auto secondEvents = folder.path() / "second.jsonl";
     auto second = runApp(folder, again, secondEvents, 900);
     EXPECT_EQ(second.exitCode, 3);
-    EXPECT_NE(second.errors.find("no active object is named \"ButtonAceptar\""), std::string::npos) << second.errors;
+    EXPECT_NE(second.errors.find("no active object is named \"ButtonAceptar\""), std::string::npos)
+        << second.errors;
     EXPECT_EQ(test::eventValues(test::readEvents(secondEvents), "scene", "name"),
               (std::vector<std::string>{"Inicio", "WELCOME", "SistemaSolar"}));
 }
@@ -62,9 +64,14 @@ TEST(ShellFlow, BadInputIsReportedWithAClearMessageAndAnExitCode) {
         {"unknown flag", {"--headless", "--bogus"}, 2, "unknown flag \"--bogus\""},
         {"missing script", {"--headless", "--input", "/nonexistent/script"}, 2, "does not exist"},
         {"bad frames", {"--headless", "--frames", "zero"}, 2, "--frames takes a whole number"},
-        {"unknown object", {"--headless", "--frames", "30", "--input", unknown.string()}, 3,
+        {"unknown object",
+         {"--headless", "--frames", "30", "--input", unknown.string()},
+         3,
          "no active object is named \"NoSuchButton\""},
-        {"unknown scene", {"--headless", "--scene", "Nowhere"}, 2, "no scene is named \"Nowhere\"; the scenes are"},
+        {"unknown scene",
+         {"--headless", "--scene", "Nowhere"},
+         2,
+         "no scene is named \"Nowhere\"; the scenes are"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = c.arguments;

@@ -38,7 +38,8 @@ std::string indexed(const char* name, std::size_t index) {
 // The first slot that shows another syllable than `card`, and the first that shows it.
 std::pair<std::size_t, std::size_t> wrongAndRightSlot(const std::string& card) {
     const auto& slots = mLesson().casillasOrdenar();
-    const auto wrong = std::find_if(slots.begin(), slots.end(), [&](const std::string& s) { return s != card; });
+    const auto wrong =
+        std::find_if(slots.begin(), slots.end(), [&](const std::string& s) { return s != card; });
     const auto right = std::find(slots.begin(), slots.end(), card);
     return {static_cast<std::size_t>(wrong - slots.begin()), static_cast<std::size_t>(right - slots.begin())};
 }
@@ -58,11 +59,10 @@ TEST(SpokenInstructionsFlow, TheDragStageSaysItsInstructionFirstAndAnswersEachDr
     const std::string card = mLesson().tarjetasOrdenar().front();
     const auto [wrong, right] = wrongAndRightSlot(card);
     ASSERT_LT(right, mLesson().casillasOrdenar().size());
-    const std::string drops = "+0 wait " + indexed("SilabaOrdenar", 0) + " active 15\n+3.5 drag " +
-                              indexed("SilabaOrdenar", 0) + " " + indexed("Casilla", wrong) +
-                              " 0.6\n+1.5 drag " + indexed("SilabaOrdenar", 0) + " " +
-                              indexed("Casilla", right) + " 0.6\n+1.5 wait " + indexed("SilabaOrdenar", 1) +
-                              " active 5\n";
+    const std::string drops =
+        "+0 wait " + indexed("SilabaOrdenar", 0) + " active 15\n+3.5 drag " + indexed("SilabaOrdenar", 0) +
+        " " + indexed("Casilla", wrong) + " 0.6\n+1.5 drag " + indexed("SilabaOrdenar", 0) + " " +
+        indexed("Casilla", right) + " 0.6\n+1.5 wait " + indexed("SilabaOrdenar", 1) + " active 5\n";
     auto script = writeScript(folder, "order.txt", welcomeToNeptune(true) + toTheMLesson("Ordenar") + drops);
     auto events = folder.path() / "order.jsonl";
     auto run = test::runApp(folder, script, events, 2400);
@@ -112,8 +112,9 @@ TEST(SpokenInstructionsFlow, AListenInstructionIsNeverSpokenIntoTheTestsNextClip
 // as the stage opens, instead of speaking over it.
 TEST(SpokenInstructionsFlow, AFirstUseHelpStepLeadsOverTheWordsStagesInstruction) {
     test::TemporaryFolder folder;
-    auto run = runCourse(folder, "write", toTheMLesson("Escribir") + "+0 wait \"FormarPalabras\" active 15\n+4 wait "
-                                                                    "\"FormarPalabras\" active 1\n",
+    auto run = runCourse(folder, "write",
+                         toTheMLesson("Escribir") + "+0 wait \"FormarPalabras\" active 15\n+4 wait "
+                                                    "\"FormarPalabras\" active 1\n",
                          1500);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto all = heard(folder.path() / "write.jsonl");
@@ -140,7 +141,8 @@ TEST(SpokenInstructionsFlow, PickingUpACardStopsTheInstructionSoTheSyllableIsHea
     const auto syllable = timesOf(all, "sound", card);
     ASSERT_EQ(said.size(), 1u);
     ASSERT_FALSE(syllable.empty());
-    ASSERT_LT(syllable[0], said[0] + lengthOf(instruction)) << "the card was picked up while the instruction spoke";
+    ASSERT_LT(syllable[0], said[0] + lengthOf(instruction))
+        << "the card was picked up while the instruction spoke";
     const auto stopped = timesOf(all, "silence", instruction);
     ASSERT_EQ(stopped.size(), 1u) << "the instruction went on under the syllable";
     EXPECT_LE(stopped[0], syllable[0]);

@@ -23,11 +23,12 @@ constexpr const char* device = "Tableta_Carrera";
 
 // The app in the background, its output dropped; waited for or killed by the test.
 pid_t startApp(const test::TemporaryFolder& folder, const std::filesystem::path& script) {
-    std::vector<std::string> all = {PERICO_BINARY, "--headless", "--frames", "3000", "--data-dir",
-                                    folder.path().string(), "--device", device, "--seed", "7", "--input",
-                                    script.string()};
+    std::vector<std::string> all = {
+        PERICO_BINARY, "--headless", "--frames", "3000", "--data-dir", folder.path().string(),
+        "--device",    device,       "--seed",   "7",    "--input",    script.string()};
     std::vector<char*> argv;
-    for (std::string& argument : all) argv.push_back(argument.data());
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -40,9 +41,9 @@ pid_t startApp(const test::TemporaryFolder& folder, const std::filesystem::path&
 }
 
 bool toolSets(const test::TemporaryFolder& folder, const std::string& name, const std::string& value) {
-    auto run = test::AppRun::run(std::filesystem::path(PERICO_BINARY).parent_path() / "perico-store",
-                                 {"--data-dir", folder.path().string(), "--device", device, "set", "encrypted", name,
-                                  value});
+    auto run = test::AppRun::run(
+        std::filesystem::path(PERICO_BINARY).parent_path() / "perico-store",
+        {"--data-dir", folder.path().string(), "--device", device, "set", "encrypted", name, value});
     return run.exitCode == 0;
 }
 
@@ -64,9 +65,8 @@ TEST(StoreRace, TheAppAndPericoStoreOnOneFolderLoseNoValue) {
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         bool killed = round >= 3;
-        auto script = test::course::writeScript(folder, "race.txt",
-                                                test::course::welcomeToNeptune(round == 0) +
-                                                    test::course::listenAndBack());
+        auto script = test::course::writeScript(
+            folder, "race.txt", test::course::welcomeToNeptune(round == 0) + test::course::listenAndBack());
         pid_t app = startApp(folder, script);
         ASSERT_GT(app, 0);
         int status = 0;
@@ -81,15 +81,19 @@ TEST(StoreRace, TheAppAndPericoStoreOnOneFolderLoseNoValue) {
             ended = ::waitpid(app, &status, WNOHANG) == app;
         }
         if (!ended) ::waitpid(app, &status, 0);
-        if (WIFSIGNALED(status)) ++kills;
-        else ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (WIFSIGNALED(status))
+            ++kills;
+        else
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
         test::StoredData data(folder.path(), device);
         for (const auto& [name, value] : written)
             EXPECT_EQ(SaveOpenPlayerData::GetDecryptedString(name, "lost"), value) << name;
         int now = std::stoi(SaveOpenPlayerData::GetDecryptedString("SavedCoins", "0"));
-        if (WIFSIGNALED(status)) EXPECT_TRUE(now == coins || now == coins + 1) << now;
-        else EXPECT_EQ(now, coins + 1);
+        if (WIFSIGNALED(status))
+            EXPECT_TRUE(now == coins || now == coins + 1) << now;
+        else
+            EXPECT_EQ(now, coins + 1);
         coins = now;
     }
     EXPECT_GE(coins, 3) << "the runs that ended each earned their coin";

@@ -3,11 +3,11 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
 #include "platform/host/StandardSystems.h"
-#include "tests/support/ClassWideState.h"
-#include "tests/support/StoredData.h"
 #include "platform/ui/Text.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/ClassWideState.h"
 #include "tests/support/FlowRun.h"
+#include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
@@ -23,7 +23,9 @@ namespace {
 constexpr const char* device = "Tableta_Prueba";
 constexpr int table = 2;
 
-std::string key(int digit) { return "\"ButtonTeclaNumero (" + std::to_string(digit) + ")\""; }
+std::string key(int digit) {
+    return "\"ButtonTeclaNumero (" + std::to_string(digit) + ")\"";
+}
 
 // Each answer typed on the keypad and handed in with equals; the first question is
 // answered wrong once first.
@@ -53,12 +55,12 @@ std::string welcomeToTheTableOfTwo() {
     auto skipHelp = [](const std::string& firstStep) {
         return "+0 wait \"" + firstStep + "\" active 15\n+0.3 tap \"ButtonOmitirAyuda\"\n";
     };
-    return test::acceptNotice +
-           "+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n" +
+    return test::acceptNotice + "+0 wait \"ButtonTablas\" tappable 15\n+0.3 tap \"ButtonTablas\"\n" +
            skipHelp("AyudaMenuTablas-1") +
            // The menu opens on the table of one; one swipe brings the table of two to the middle.
            "+0 wait \"ButtonTabla1\" interactable 15\n+0.3 drag 900 400 500 400 0.4\n"
-           "+1.5 tap \"ButtonTabla2\"\n" + skipHelp("AyudaTablaDelDos-1");
+           "+1.5 tap \"ButtonTabla2\"\n" +
+           skipHelp("AyudaTablaDelDos-1");
 }
 
 std::optional<int> storedStars(const std::filesystem::path& dataDir) {
@@ -93,14 +95,15 @@ TEST(TablesFlow, FromWelcomeTheTableOfTwoWithOneMistakeEarnsThreeStarsThatTheMen
     std::ofstream(folder.path() / "tables.txt")
         << welcomeToTheTableOfTwo() << answerTheTable() << "+0 wait \"ScreenFinishTabla\" active 20\n"
         << "+2 wait \"Estrella (2)\" active 5\n+0 screenshot " << finished.string() << "\n"
-        << "+0.5 tap \"ButtonContinuar\"\n+0 wait \"CuentaEstrellas\" active 15\n+1 screenshot " << menu.string()
-        << "\n";
+        << "+0.5 tap \"ButtonContinuar\"\n+0 wait \"CuentaEstrellas\" active 15\n+1 screenshot "
+        << menu.string() << "\n";
     const auto events = folder.path() / "tables.jsonl";
     auto run = test::runApp(folder, folder.path() / "tables.txt", events, 9000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const auto loaded = test::eventValues(test::readEvents(events), "scene", "name");
-    EXPECT_EQ(loaded, (std::vector<std::string>{"Inicio", "WELCOME", "Menu Tablas", "TablaDel 2", "Menu Tablas"}));
+    EXPECT_EQ(loaded,
+              (std::vector<std::string>{"Inicio", "WELCOME", "Menu Tablas", "TablaDel 2", "Menu Tablas"}));
     const auto sounds = test::eventValues(test::readEvents(events), "sound", "clip");
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "No"), 1);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Bien"), 20);

@@ -10,10 +10,10 @@
 #include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/Microphone.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/render/Surface.h"
-#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/FlowRun.h"
@@ -53,9 +53,11 @@ std::string welcomeToTheMLessonWrite() {
     return test::acceptNotice +
            "+0 wait \"ButtonAprenderAleer\" tappable 15\n+0.3 tap \"ButtonAprenderAleer\"\n"
            "+0 wait \"ButtonNeptuno\" tappable 15\n+0.3 tap \"ButtonNeptuno\"\n"
-           "+0 wait " + button + " interactable 15\n+0.3 drag 900 400 500 400 0.4\n+1.5 tap " + button + "\n" +
+           "+0 wait " +
+           button + " interactable 15\n+0.3 drag 900 400 500 400 0.4\n+1.5 tap " + button + "\n" +
            // The first-use tutorial of the Write test is skipped: it guides another way.
-           "+0 wait \"AyudaMaMeMiMoMuEscribir-1\" active 20\n+0.2 tap \"CanvasAyudaEscribir/EsquinaOmitir/ButtonOmitirAyuda\"\n";
+           "+0 wait \"AyudaMaMeMiMoMuEscribir-1\" active 20\n+0.2 tap "
+           "\"CanvasAyudaEscribir/EsquinaOmitir/ButtonOmitirAyuda\"\n";
 }
 
 // Each tile as it comes up onto its slot; before that, tile `wrongTile` onto the slot
@@ -90,11 +92,14 @@ std::string next(const char* button) {
 // when asked (1-based, 0 for none).
 std::string writeTheSentence(std::size_t sentence, std::size_t wrongFirst) {
     const char* parrot = sentence == 0 ? "PericoDictaUno" : "PericoDictaDos";
-    const char* box = sentence == 0 ? "\"ImageContenedorOracionAformarUno\"" : "\"ImageContenedorOracionAformarDos\"";
+    const char* box =
+        sentence == 0 ? "\"ImageContenedorOracionAformarUno\"" : "\"ImageContenedorOracionAformarDos\"";
     std::ostringstream script;
     script << " tap \"" << parrot << "\"\n+0 wait " << indexed("SilabaOracion", 1) << " interactable 15\n";
-    if (wrongFirst) script << "+0.3 drag " << indexed("SilabaOracion", wrongFirst) << " " << box << " 0.5\n+0.7";
-    else script << "+0.3";
+    if (wrongFirst)
+        script << "+0.3 drag " << indexed("SilabaOracion", wrongFirst) << " " << box << " 0.5\n+0.7";
+    else
+        script << "+0.3";
     const std::size_t count = mLesson().oraciones()[sentence].silabas().size();
     for (std::size_t k = 1; k <= count; ++k)
         script << (k == 1 ? "" : "+0.7") << " drag " << indexed("SilabaOracion", k) << " " << box << " 0.5\n";
@@ -141,12 +146,13 @@ using Names = std::vector<std::string>;
 TEST(WriteFlow, FromWelcomeTheMLessonsWriteTestWithTwoWrongTilesStoresNinetySixAndThreeCoins) {
     test::TemporaryFolder folder;
     const auto shot = folder.path() / "write-finished.png";
-    const std::string script = welcomeToTheMLessonWrite() + formTheWords(1, 3) + next("BotonIrAEscribirOracion") +
-                               writeTheSentence(0, 2) + next("BotonSiguienteOracion") + writeTheSentence(1, 0) +
-                               "+0 wait \"BotonTerminaEscribir\" tappable 15\n+0.6 tap \"BotonTerminaEscribir\"\n"
-                               "+0 wait \"ScreenFinishEscribir\" active 5\n+1 screenshot " +
-                               shot.string() + "\n+1.5 tap \"ButtonContinuar\"\n+0 wait \"ButtonEscribir" +
-                               mLesson().clave() + "\" interactable 15\n";
+    const std::string script =
+        welcomeToTheMLessonWrite() + formTheWords(1, 3) + next("BotonIrAEscribirOracion") +
+        writeTheSentence(0, 2) + next("BotonSiguienteOracion") + writeTheSentence(1, 0) +
+        "+0 wait \"BotonTerminaEscribir\" tappable 15\n+0.6 tap \"BotonTerminaEscribir\"\n"
+        "+0 wait \"ScreenFinishEscribir\" active 5\n+1 screenshot " +
+        shot.string() + "\n+1.5 tap \"ButtonContinuar\"\n+0 wait \"ButtonEscribir" + mLesson().clave() +
+        "\" interactable 15\n";
     auto events = folder.path() / "write.jsonl";
     auto run = runApp(folder, writeScript(folder, "write.txt", script), events, 9000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -156,7 +162,8 @@ TEST(WriteFlow, FromWelcomeTheMLessonsWriteTestWithTwoWrongTilesStoresNinetySixA
     EXPECT_TRUE(std::filesystem::exists(shot)) << "the Write test reached its finish screen";
     const Names sounds = test::eventValues(test::readEvents(events), "sound", "clip");
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "error"), 2)
-        << "the wrong tile of the words stage and the wrong syllable of the first sentence each sound the mistake";
+        << "the wrong tile of the words stage and the wrong syllable of the first sentence each sound the "
+           "mistake";
     const auto firstMistake = std::find(sounds.begin(), sounds.end(), "error");
     EXPECT_GE(std::count(firstMistake, sounds.end(), "toque"), 10) << "each right placement after it pops";
     {
@@ -188,7 +195,8 @@ void recordTheFirstSentence(const test::TemporaryFolder& folder, float seconds) 
         engine.frame(1.0 / 60);
     ASSERT_TRUE(AudioRecorder::StopRecording());
     SaveOpenPlayerData::SetString(std::string(ClavesGuardado::UseRecordedAudio.nombre), "Yes");
-    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre), "objetosEscribir");
+    SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre),
+                                  "objetosEscribir");
 }
 
 // Yellow pixels of the written sentence's line under the box, on a 1280 x 720 shot.
@@ -219,7 +227,8 @@ TEST(WriteFlow, WithTheParentsRecordingTheFinalReadingWritesTheSentenceLetterByL
         script += (i == 0 ? "+0.3" : "+0.1") + std::string(" screenshot ") + shots.back().string() + "\n";
     }
     auto events = folder.path() / "recorded.jsonl";
-    auto run = runApp(folder, writeScript(folder, "recorded.txt", script), events, 3000, {"--scene", lessonScene});
+    auto run =
+        runApp(folder, writeScript(folder, "recorded.txt", script), events, 3000, {"--scene", lessonScene});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const auto sounds = test::eventValues(test::readEvents(events), "sound", "clip");
@@ -242,27 +251,33 @@ TEST(WriteFlow, TheSentenceInstructionIsNotSpokenIntoTheReadingOfTheSentence) {
     test::TemporaryFolder folder;
     {
         Store store(folder.path());
-        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre), "objetosEscribir");
+        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre),
+                                      "objetosEscribir");
     }
     const std::string line = "\"FormarOracionUno/BordeSuperior/InstruccionEscribirOracion\"";
     const std::string script = formTheWords(0, 0) + next("BotonIrAEscribirOracion") + writeTheSentence(0, 0) +
                                "+0.6 tap " + line + "\n+6 tap " + line + "\n";
     auto events = folder.path() / "touched.jsonl";
-    auto run = runApp(folder, writeScript(folder, "touched.txt", script), events, 3000, {"--scene", lessonScene});
+    auto run =
+        runApp(folder, writeScript(folder, "touched.txt", script), events, 3000, {"--scene", lessonScene});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const std::string& instruction = OtrosSonidos::escribeLoQueDice;
-    const float length = Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, instruction))->length();
+    const float length =
+        Sounds::voice(VozIncorporada(VocesDelCurso::carpetaOtrosSonidos, instruction))->length();
     const std::set<std::string> effects = {"musica", "boton", "toque", "acierto", "error", "moneda"};
     std::vector<double> said;
     std::vector<double> others;
     for (const auto& event : test::readEvents(events)) {
         if (event.value("type", "") != "sound") continue;
         const std::string clip = event["clip"];
-        if (clip == instruction) said.push_back(event["time"]);
-        else if (!effects.count(clip)) others.push_back(event["time"]);
+        if (clip == instruction)
+            said.push_back(event["time"]);
+        else if (!effects.count(clip))
+            others.push_back(event["time"]);
     }
     ASSERT_EQ(said.size(), 1u) << "the second touch, once the sentence has been read, is heard";
     for (double other : others)
-        EXPECT_FALSE(other > said[0] && other < said[0] + length) << "a clip at " << other << " s under the instruction";
+        EXPECT_FALSE(other > said[0] && other < said[0] + length)
+            << "a clip at " << other << " s under the instruction";
 }

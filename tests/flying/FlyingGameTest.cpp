@@ -15,9 +15,7 @@ namespace {
 // The real flying scene over a fresh run of the app.
 class FlyingGame : public ShellTest {
   protected:
-    FlyingGame() {
-        SceneCatalog::addAll(test.engine().sceneLoader());
-    }
+    FlyingGame() { SceneCatalog::addAll(test.engine().sceneLoader()); }
 
     void open() {
         test.engine().startWith("PajaroVoladorGame");
@@ -48,7 +46,10 @@ class FlyingGame : public ShellTest {
         }
     }
     // The parrot floats where it is, so that a test can bring things to it.
-    void hover() { body().setGravityScale(0); body().setVelocity({0, 0}); }
+    void hover() {
+        body().setGravityScale(0);
+        body().setVelocity({0, 0});
+    }
 };
 
 struct SkyCase {
@@ -59,7 +60,9 @@ struct SkyCase {
     Color background;
 };
 
-std::ostream& operator<<(std::ostream& out, const SkyCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SkyCase& c) {
+    return out << c.name;
+}
 
 class Sky : public FlyingGame, public ::testing::WithParamInterface<SkyCase> {};
 
@@ -84,11 +87,12 @@ TEST_P(Sky, TheRealHourPlacesTheSunMoonGlowStarsAndColour) {
     EXPECT_NEAR(sky.b, c.background.b, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hours, Sky,
-                         ::testing::Values(SkyCase{"Dusk1830", 18, 0, 0, false, true, Color::black()},
-                                           SkyCase{"Dawn0610", 6, 0, 0, true, false, {0, 20 / 255.0f, 40 / 255.0f, 1}},
-                                           SkyCase{"Noon", 12, 12, -12, false, false, {0, 128 / 255.0f, 1, 1}}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Hours, Sky,
+    ::testing::Values(SkyCase{"Dusk1830", 18, 0, 0, false, true, Color::black()},
+                      SkyCase{"Dawn0610", 6, 0, 0, true, false, {0, 20 / 255.0f, 40 / 255.0f, 1}},
+                      SkyCase{"Noon", 12, 12, -12, false, false, {0, 128 / 255.0f, 1, 1}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(FlyingGame, ARandomHourIsDrawnAndKeptForTheRunWhileTheSkyFollowsIt) {
     Player::horaRealSimulada = "HoraRandom";
@@ -129,9 +133,9 @@ TEST_P(Flap, GivesOneAndAFifthOfTheForceAndHoldingKeepsTheForceOnlyAfterATenth) 
     EXPECT_NEAR(body().velocity().y, force * 1.2f, 0.4f);
     EXPECT_FLOAT_EQ(object("AlaDerecha").transform().localRotation(), -90);
     EXPECT_FLOAT_EQ(object("AlaIzquierda").transform().localRotation(), 90);
-    test.frames(5);   // held, but within the tenth of a second: gravity works
+    test.frames(5); // held, but within the tenth of a second: gravity works
     EXPECT_LT(body().velocity().y, force - 0.1f);
-    test.seconds(0.3);   // held past the tenth of a second
+    test.seconds(0.3); // held past the tenth of a second
     EXPECT_NEAR(body().velocity().y, force, 0.4f);
     up();
     test.frames(1);
@@ -202,7 +206,7 @@ TEST_F(FlyingGame, PassingAGapScoresOnceAndAnObstacleEndsTheGame) {
     EXPECT_EQ(object("MarcadorPuntos/Puntos/Texto").getComponent<Text>()->text(), "1");
     EXPECT_FALSE(Player::perdioUserPajaroVolador);
 
-    column.transform().setPosition({at.x + 1.5f, at.y + 3.5f, 0});   // the lower half in the way
+    column.transform().setPosition({at.x + 1.5f, at.y + 3.5f, 0}); // the lower half in the way
     test.seconds(1);
     EXPECT_TRUE(Player::perdioUserPajaroVolador);
     EXPECT_EQ(player().contadorPuntosPajaroVolador, 1);
@@ -211,12 +215,14 @@ TEST_F(FlyingGame, PassingAGapScoresOnceAndAnObstacleEndsTheGame) {
 
 struct RecordCase {
     const char* name;
-    int stored;   // -1: nothing stored
+    int stored; // -1: nothing stored
     int score;
     int shown;
 };
 
-std::ostream& operator<<(std::ostream& out, const RecordCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const RecordCase& c) {
+    return out << c.name;
+}
 
 class Record : public FlyingGame, public ::testing::WithParamInterface<RecordCase> {};
 

@@ -30,7 +30,9 @@ struct Card {
     const char* scene;
 };
 
-std::ostream& operator<<(std::ostream& out, const Card& card) { return out << card.button; }
+std::ostream& operator<<(std::ostream& out, const Card& card) {
+    return out << card.button;
+}
 
 class GameCards : public GamesMenu, public ::testing::WithParamInterface<Card> {};
 
@@ -50,7 +52,8 @@ TEST_P(GameCards, WithNoCoinsLeftEachCardStillOpensItsGameWithoutACharge) {
 
 INSTANTIATE_TEST_SUITE_P(Four, GameCards,
                          ::testing::Values(Card{"ButtonPajaroVolador", "PajaroVoladorGame"},
-                                           Card{"ButtonPericoCorre", "PericoGame"}, Card{"ButtonSnake", "SnakeGame"},
+                                           Card{"ButtonPericoCorre", "PericoGame"},
+                                           Card{"ButtonSnake", "SnakeGame"},
                                            Card{"ButtonXCero", "XCeroGame"}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.button); });
 
@@ -86,7 +89,9 @@ struct GameVoice {
     const std::string* voice;
 };
 
-std::ostream& operator<<(std::ostream& out, const GameVoice& game) { return out << game.scene; }
+std::ostream& operator<<(std::ostream& out, const GameVoice& game) {
+    return out << game.scene;
+}
 
 class GameInstructions : public GamesMenu, public ::testing::WithParamInterface<GameVoice> {};
 

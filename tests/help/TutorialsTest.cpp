@@ -71,7 +71,7 @@ TEST_F(Tutorials, TheNextStepShowsAfterTheDelay) {
 TEST_F(Tutorials, AStepFiresOnceAndTheNextIsNotShownWhileTheScreenIsGoing) {
     open(NombresDeEscenas::WELCOME);
     ASSERT_TRUE(shown("AyudaWelcome-1"));
-    tap(object("ButtonAprenderAleer"));   // the buttons stay switched off until the scene goes
+    tap(object("ButtonAprenderAleer")); // the buttons stay switched off until the scene goes
     ASSERT_GT(framesUntilCount(welcomeKey, 0, 10), 0);
     test.seconds(1);
     EXPECT_EQ(SO::GetInt(welcomeKey), 1);
@@ -179,7 +179,8 @@ TEST_F(Tutorials, SkippingTheTableOfTwosTutorialMidwayGivesBackTheParrotAndThePe
 }
 
 TEST_F(Tutorials, SkippingTheWriteTutorialMidwayGivesBackTheFormedWords) {
-    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre), std::string(InterruptorDECamaras::objetosEscribir));
+    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre),
+                  std::string(InterruptorDECamaras::objetosEscribir));
     test.engine().startWith(SceneTutorials::firstLessonScene);
     test.seconds(1.2);
     ASSERT_TRUE(shown("AyudaMaMeMiMoMuEscribir-1"));
@@ -196,7 +197,8 @@ TEST_F(Tutorials, SkippingTheWriteTutorialMidwayGivesBackTheFormedWords) {
 // syllable buttons are all inactive: neither ends a step of the touch stage. There
 // the hand goes to the syllable asked now, wherever the shuffle put it.
 TEST_F(Tutorials, TheOrderTutorialsTouchStepsWaitForTheTouchStageAndPointAtTheSyllableAsked) {
-    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre), std::string(InterruptorDECamaras::objetosOrdenar));
+    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre),
+                  std::string(InterruptorDECamaras::objetosOrdenar));
     open(SceneTutorials::firstLessonScene);
     ASSERT_TRUE(shown("AyudaMaMeMiMoMuOrdenar-1"));
     for (int k = 0; k < 2; ++k) {
@@ -211,7 +213,7 @@ TEST_F(Tutorials, TheOrderTutorialsTouchStepsWaitForTheTouchStageAndPointAtTheSy
     EXPECT_TRUE(shown("AyudaMaMeMiMoMuOrdenar-3")) << "the parrot is not up yet";
     EXPECT_EQ(SO::GetInt(SceneTutorials::claveOrdenar), 2);
 
-    parrot[0]->setActive(true);   // the ten cards are placed
+    parrot[0]->setActive(true); // the ten cards are placed
     test.frames(2);
     ASSERT_TRUE(shown("AyudaMaMeMiMoMuOrdenar-4"));
     auto& questions = *parrot[0]->getComponent<PreguntaElNombreDeLasSilabasQueDebeTocar>();
@@ -236,7 +238,9 @@ TEST_F(Tutorials, TheOrderTutorialsTouchStepsWaitForTheTouchStageAndPointAtTheSy
 TEST_F(Tutorials, TheSolarSystemsBookStaysUsableAndASwipeBeforeTheNeptuneStepStaysMade) {
     open(NombresDeEscenas::SistemaSolar);
     SceneObject& book = object("ButtonListaLeccionesNeptuno");
-    const auto listWidth = [this] { return test.engine().findAll("ListaLeccionesNeptuno", true)[0]->transform().localScale().x; };
+    const auto listWidth = [this] {
+        return test.engine().findAll("ListaLeccionesNeptuno", true)[0]->transform().localScale().x;
+    };
     tap(book);
     test.seconds(1.5);
     ASSERT_TRUE(shown("AyudaSistemaSolar-2"));
@@ -250,9 +254,12 @@ TEST_F(Tutorials, TheSolarSystemsBookStaysUsableAndASwipeBeforeTheNeptuneStepSta
 
     test.engine().startWith(std::string(NombresDeEscenas::NivelNeptuno));
     test.frames(2);
-    auto& menu = *test.engine().findAll("ScrollMenuLecciones", true)[0]->getComponentInChildren<MoveNivelesLeccionesDelPlaneta>(true);
-    auto& bar = *test.engine().findAll("ScrollMenuLecciones", true)[0]->getComponentInChildren<Scrollbar>(true);
-    menu.contadorPasos = 1;   // the child swiped before the step showed
+    auto& menu = *test.engine()
+                      .findAll("ScrollMenuLecciones", true)[0]
+                      ->getComponentInChildren<MoveNivelesLeccionesDelPlaneta>(true);
+    auto& bar =
+        *test.engine().findAll("ScrollMenuLecciones", true)[0]->getComponentInChildren<Scrollbar>(true);
+    menu.contadorPasos = 1; // the child swiped before the step showed
     bar.setValue(0.11f);
     test.seconds(1.1);
     EXPECT_EQ(menu.contadorPasos, 1);
@@ -301,7 +308,8 @@ TEST_F(Tutorials, ADoneTutorialsScreenShowsItsQuestionMark) {
     open(NombresDeEscenas::WELCOME);
     EXPECT_TRUE(shown("CanvasAyudaOtraVez/EsquinaAyudaOtraVez/ButtonAyudaOtraVez"));
     SO::SetInt(SceneTutorials::claveOrdenar, 6);
-    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre), std::string(InterruptorDECamaras::objetosOrdenar));
+    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre),
+                  std::string(InterruptorDECamaras::objetosOrdenar));
     open(SceneTutorials::firstLessonScene);
     test.frames(2);
     EXPECT_EQ(test.engine().findAll("ButtonAyudaOtraVez", false).size(), 1u);
@@ -325,7 +333,8 @@ TEST_F(Tutorials, NothingOfTheWelcomeTutorialShowsUnderThePrivacyNotice) {
 // The options menu's veil covers the screen: a step showing goes under it, and
 // comes back when the menu closes.
 TEST_F(Tutorials, AStepGoesUnderTheOptionsMenuWhileItIsOpen) {
-    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre), std::string(InterruptorDECamaras::objetosEscuchar));
+    SO::SetString(key(CG::ObjetosPruebasAprenderLeer.nombre),
+                  std::string(InterruptorDECamaras::objetosEscuchar));
     open(SceneTutorials::firstLessonScene);
     test.frames(2);
     ASSERT_TRUE(shown("AyudaMaMeMiMoMuEscuchar-1"));

@@ -29,8 +29,9 @@ std::string described(const AppRun& run) {
 AppRun headlessShot(const fs::path& bin, const fs::path& scratch) {
     ::unsetenv("PERICO_ASSETS");
     ::unsetenv("PERICO_GENERATED_ASSETS");
-    return AppRun::run(bin / "perico", {"--headless", "--frames", "60", "--data-dir", (scratch / "data").string(),
-                                        "--screenshot", (scratch / "shot.png").string()});
+    return AppRun::run(bin / "perico",
+                       {"--headless", "--frames", "60", "--data-dir", (scratch / "data").string(),
+                        "--screenshot", (scratch / "shot.png").string()});
 }
 
 class InstalledTree : public ::testing::Test {
@@ -87,12 +88,14 @@ TEST_F(InstalledTree, RunsFromItsPrefixWithTheInstalledAssets) {
 }
 
 TEST_F(InstalledTree, DesktopEntryAndMetadataPassTheValidators) {
-    AppRun entry = AppRun::run("desktop-file-validate", {(share() / ("applications/" + appId + ".desktop")).string()});
+    AppRun entry =
+        AppRun::run("desktop-file-validate", {(share() / ("applications/" + appId + ".desktop")).string()});
     EXPECT_EQ(entry.exitCode, 0) << described(entry);
     EXPECT_EQ((entry.output + entry.errors).find("error"), std::string::npos) << described(entry);
     EXPECT_EQ((entry.output + entry.errors).find("warning"), std::string::npos) << described(entry);
-    AppRun metainfo = AppRun::run(
-        "appstreamcli", {"validate", "--no-net", (share() / ("metainfo/" + appId + ".metainfo.xml")).string()});
+    AppRun metainfo =
+        AppRun::run("appstreamcli",
+                    {"validate", "--no-net", (share() / ("metainfo/" + appId + ".metainfo.xml")).string()});
     EXPECT_EQ(metainfo.exitCode, 0) << described(metainfo);
 }
 
@@ -109,8 +112,9 @@ TEST(AssetFolder, FindsTheInstalledLayoutOnlyBesideABinFolder) {
     fs::create_directories(root.path() / "usr/bin");
     fs::create_directories(root.path() / "opt/bin");
     fs::create_directories(root.path() / "usr/share/perico/content");
-    fs::create_directories(root.path() / "opt/share/perico/art");   // no content: not an installed copy
-    EXPECT_EQ(perico::AssetFolder::installedBeside(root.path() / "usr/bin"), root.path() / "usr/share/perico");
+    fs::create_directories(root.path() / "opt/share/perico/art"); // no content: not an installed copy
+    EXPECT_EQ(perico::AssetFolder::installedBeside(root.path() / "usr/bin"),
+              root.path() / "usr/share/perico");
     EXPECT_EQ(perico::AssetFolder::installedBeside(root.path() / "opt/bin"), fs::path());
     EXPECT_EQ(perico::AssetFolder::installedBeside(fs::path()), fs::path());
 }
@@ -122,8 +126,9 @@ TEST(DebianPackage, DependsOnItsLibrariesRunsWhenExtractedAndPassesLintian) {
     // CPack's archiver cannot read the voices' accented file names in the C locale,
     // as `make package` knows too.
     setenv("LC_ALL", "C.UTF-8", 1);
-    AppRun pack = AppRun::run("cpack", {"-G", "DEB", "--config", std::string(PERICO_BUILD_DIR) + "/CPackConfig.cmake",
-                                        "-B", out.path().string()});
+    AppRun pack =
+        AppRun::run("cpack", {"-G", "DEB", "--config", std::string(PERICO_BUILD_DIR) + "/CPackConfig.cmake",
+                              "-B", out.path().string()});
     ASSERT_EQ(pack.exitCode, 0) << described(pack);
     AppRun arch = AppRun::run("dpkg", {"--print-architecture"});
     fs::path package = out.path() / ("perico_" + std::string(PERICO_VERSION) + "_" +
@@ -132,8 +137,8 @@ TEST(DebianPackage, DependsOnItsLibrariesRunsWhenExtractedAndPassesLintian) {
 
     AppRun depends = AppRun::run("dpkg-deb", {"-f", package.string(), "Depends"});
     ASSERT_EQ(depends.exitCode, 0) << described(depends);
-    for (const char* needed : {"libsdl2-2.0-0", "libsdl2-ttf", "libsdl2-image", "libbox2d", "libssl3", "libutf8proc",
-                               "fonts-comic-neue", "fonts-dejavu-core", "fonts-sil-andika"})
+    for (const char* needed : {"libsdl2-2.0-0", "libsdl2-ttf", "libsdl2-image", "libbox2d", "libssl3",
+                               "libutf8proc", "fonts-comic-neue", "fonts-dejavu-core", "fonts-sil-andika"})
         EXPECT_NE(depends.output.find(needed), std::string::npos) << needed << " in: " << depends.output;
 
     TemporaryFolder root;

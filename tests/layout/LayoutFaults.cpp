@@ -3,6 +3,7 @@
 #include "Scripts/AyudaUsarAppUsuario/controlTextosDeAyudaUsarApp.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/FontCache.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -28,7 +28,7 @@ namespace perico::test {
 
 namespace {
 
-constexpr float slack = 1.5f;   // pixels of rounding a glyph or an edge may stray by
+constexpr float slack = 1.5f; // pixels of rounding a glyph or an edge may stray by
 // What a finger needs around a place it must reach, as a share of the screen's
 // shorter side: from the screen's edges, and from any picture or text beside it.
 constexpr float edgeShare = 0.01f;
@@ -40,7 +40,8 @@ constexpr float letterAtReference = 16;
 
 std::string pathOf(const SceneObject& object) {
     std::string path = object.name();
-    for (const SceneObject* up = object.parent(); up; up = up->parent()) path = up->name() + "/" + path;
+    for (const SceneObject* up = object.parent(); up; up = up->parent())
+        path = up->name() + "/" + path;
     return path;
 }
 
@@ -86,8 +87,8 @@ std::optional<Rect> intersection(const Rect& a, const Rect& b) {
 }
 
 bool inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.max().x <= outer.max().x + slack &&
-           inner.max().y <= outer.max().y + slack;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.max().x <= outer.max().x + slack && inner.max().y <= outer.max().y + slack;
 }
 
 // The part of the object a masked view leaves visible; the whole when no mask clips it.
@@ -127,9 +128,10 @@ std::optional<Rect> glyphBox(FontCache& fonts, const Text& text, const RectTrans
     SDL_FreeSurface(pixels);
     if (right < 0) return std::nullopt;
     const Vec2 origin{area.x + (area.width - size.x) * align.x, area.y + (area.height - size.y) * align.y};
-    const Vec2 ink[2] = {
-        toScreen.apply({origin.x + static_cast<float>(left) / scale.x, origin.y + (height - bottom - 1) / scale.y}),
-        toScreen.apply({origin.x + static_cast<float>(right + 1) / scale.x, origin.y + (height - top) / scale.y})};
+    const Vec2 ink[2] = {toScreen.apply({origin.x + static_cast<float>(left) / scale.x,
+                                         origin.y + (height - bottom - 1) / scale.y}),
+                         toScreen.apply({origin.x + static_cast<float>(right + 1) / scale.x,
+                                         origin.y + (height - top) / scale.y})};
     return bounds(ink, 2);
 }
 
@@ -137,12 +139,12 @@ std::optional<Rect> glyphBox(FontCache& fonts, const Text& text, const RectTrans
 struct Screen {
     Rect area;
     const UiSystem& ui;
-    std::vector<Graphic*> drawn;                           // in drawing order
-    std::map<const SceneObject*, std::size_t> drawOrder;   // each widget's place in the drawing
-    std::vector<std::pair<std::size_t, Rect>> blockers;    // widgets that take touches, by place
-    std::vector<const SceneObject*> hands;                 // a tutorial's pointing hands, over what they show
-    float finger = 0;                                      // the smallest place to touch, in pixels
-    float letter = 0;                                      // the smallest letters
+    std::vector<Graphic*> drawn;                         // in drawing order
+    std::map<const SceneObject*, std::size_t> drawOrder; // each widget's place in the drawing
+    std::vector<std::pair<std::size_t, Rect>> blockers;  // widgets that take touches, by place
+    std::vector<const SceneObject*> hands;               // a tutorial's pointing hands, over what they show
+    float finger = 0;                                    // the smallest place to touch, in pixels
+    float letter = 0;                                    // the smallest letters
 };
 
 bool onScreen(const Screen& screen, const SceneObject& object) {
@@ -185,7 +187,8 @@ bool parked(const Screen& screen, const SceneObject& object) {
 std::optional<std::size_t> firstDrawn(const Screen& screen, SceneObject& object) {
     std::optional<std::size_t> place;
     object.walk([&](SceneObject& part) {
-        if (auto found = screen.drawOrder.find(&part); found != screen.drawOrder.end() && !place) place = found->second;
+        if (auto found = screen.drawOrder.find(&part); found != screen.drawOrder.end() && !place)
+            place = found->second;
         return !place;
     });
     return place;
@@ -206,7 +209,8 @@ bool underModal(const Screen& screen, SceneObject& object) {
 const SceneObject* seenAt(const Screen& screen, Vec2 point) {
     for (auto it = screen.drawn.rbegin(); it != screen.drawn.rend(); ++it) {
         const SceneObject& object = (*it)->sceneObject();
-        if ((*it)->drawColor().a < 0.5f || !object.rectTransform() || dynamic_cast<const Text*>(*it)) continue;
+        if ((*it)->drawColor().a < 0.5f || !object.rectTransform() || dynamic_cast<const Text*>(*it))
+            continue;
         if (std::any_of(screen.hands.begin(), screen.hands.end(),
                         [&](const SceneObject* hand) { return &object == hand || object.isChildOf(*hand); }))
             continue;
@@ -222,8 +226,8 @@ bool behindPopup(const Screen& screen, SceneObject& object, const SceneObject& h
     for (const SceneObject* up = &hit; up && up->parent(); up = up->parent()) {
         const auto* panel = up->getComponent<Image>();
         const auto drawn = screen.drawOrder.find(up);
-        if (!panel || !panel->raycastTarget() || drawn == screen.drawOrder.end() || !place || drawn->second < *place ||
-            object.isChildOf(*up))
+        if (!panel || !panel->raycastTarget() || drawn == screen.drawOrder.end() || !place ||
+            drawn->second < *place || object.isChildOf(*up))
             continue;
         bool holds = false;
         const_cast<SceneObject*>(up)->walk([&](SceneObject& part) {
@@ -295,7 +299,8 @@ std::optional<Color> flatColourBehind(const Screen& screen, const SceneObject& o
     for (std::size_t i = place->second; i-- > 0;) {
         const Graphic* below = screen.drawn[i];
         const SceneObject& owner = below->sceneObject();
-        if (dynamic_cast<const Text*>(below) || below->drawColor().a < 0.02f || !owner.rectTransform()) continue;
+        if (dynamic_cast<const Text*>(below) || below->drawColor().a < 0.02f || !owner.rectTransform())
+            continue;
         if (!screenRect(owner).contains(point) || !RectMask::showsAt(owner, point)) continue;
         if (below->drawColor().a < 0.9f) return std::nullopt;
         const auto* image = dynamic_cast<const Image*>(below);
@@ -330,13 +335,16 @@ void checkText(const Screen& screen, FontCache& fonts, SceneObject& object, cons
         if (ratio < wanted) {
             std::ostringstream why;
             why.precision(2);
-            why << std::fixed << name << ": contrast " << ratio << ":1 on its background, under " << wanted << ":1";
+            why << std::fixed << name << ": contrast " << ratio << ":1 on its background, under " << wanted
+                << ":1";
             faults.push_back(why.str());
         }
     }
 }
 
-bool coversScreen(const Screen& screen, const Rect& r) { return inside(screen.area, r); }
+bool coversScreen(const Screen& screen, const Rect& r) {
+    return inside(screen.area, r);
+}
 
 // A trigger standing on a scrolling list's view, beside its content, senses the
 // entries that scroll past it: nothing is dropped on it.
@@ -362,7 +370,9 @@ bool partOfTarget(const Screen& screen, const SceneObject& object) {
     return false;
 }
 
-Rect grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
 
 // Square to the screen: a turned picture (a wing, a flapping part) is no board.
 bool upright(const SceneObject& object) {
@@ -374,7 +384,8 @@ bool upright(const SceneObject& object) {
 
 const SceneObject& rootOf(const SceneObject& object) {
     const SceneObject* up = &object;
-    while (up->parent()) up = up->parent();
+    while (up->parent())
+        up = up->parent();
     return *up;
 }
 
@@ -396,11 +407,11 @@ const SceneObject* cardOf(const Screen& screen, const SceneObject& object) {
 // of a place to touch) covers on the screen, and the card it lies on.
 struct Decoration {
     const SceneObject* object;
-    std::size_t place;   // in the drawing
+    std::size_t place; // in the drawing
     Rect seen;
     bool isText;
     const SceneObject* card;
-    bool holdsTargets = false;   // a board: places to touch lie wholly on it
+    bool holdsTargets = false; // a board: places to touch lie wholly on it
 };
 
 // Drawn under a veil that takes every touch over it: not in front of the child.
@@ -418,7 +429,8 @@ bool between(const Screen& screen, std::size_t lower, std::size_t upper, const R
     });
 }
 
-std::vector<Decoration> decorations(const Screen& screen, FontCache& fonts, const std::vector<SceneObject*>& targets) {
+std::vector<Decoration> decorations(const Screen& screen, FontCache& fonts,
+                                    const std::vector<SceneObject*>& targets) {
     std::vector<Decoration> found;
     for (std::size_t i = 0; i < screen.drawn.size(); ++i) {
         const Graphic& graphic = *screen.drawn[i];
@@ -437,11 +449,12 @@ std::vector<Decoration> decorations(const Screen& screen, FontCache& fonts, cons
             found.push_back({&object, i, *seen, text != nullptr, cardOf(screen, object)});
     }
     for (Decoration& d : found)
-        d.holdsTargets = !d.isText && upright(*d.object) && std::any_of(targets.begin(), targets.end(), [&](SceneObject* target) {
-            const std::optional<std::size_t> place = firstDrawn(screen, *target);
-            return place && *place > d.place && inside(screenRect(*target), d.seen) && !clearArea(*target) &&
-                   &rootOf(*target) == &rootOf(*d.object);
-        });
+        d.holdsTargets = !d.isText && upright(*d.object) &&
+                         std::any_of(targets.begin(), targets.end(), [&](SceneObject* target) {
+                             const std::optional<std::size_t> place = firstDrawn(screen, *target);
+                             return place && *place > d.place && inside(screenRect(*target), d.seen) &&
+                                    !clearArea(*target) && &rootOf(*target) == &rootOf(*d.object);
+                         });
     return found;
 }
 
@@ -458,8 +471,8 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
     const float edge = shorter * edgeShare;
     const Rect whole = touchRect(object);
     if (std::min(whole.width, whole.height) + 0.5f < screen.finger) {
-        faults.push_back("touch target " + where + " is smaller than " + std::to_string(std::lround(screen.finger)) +
-                         " px for a finger");
+        faults.push_back("touch target " + where + " is smaller than " +
+                         std::to_string(std::lround(screen.finger)) + " px for a finger");
         return;
     }
     // Scrolled content may stand cut at an edge, but a finger must still reach it.
@@ -475,8 +488,8 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
         if (d.object == &object || d.object->isChildOf(object)) continue;
         const std::optional<Rect> meet = intersection(d.seen, room);
         if (!meet || (place && between(screen, d.place, *place, *meet))) continue;
-        const bool holds = !d.isText && place && d.place < *place && inside(*seen, d.seen) && upright(*d.object) &&
-                           !clearArea(object) && &rootOf(object) == &rootOf(*d.object);
+        const bool holds = !d.isText && place && d.place < *place && inside(*seen, d.seen) &&
+                           upright(*d.object) && !clearArea(object) && &rootOf(object) == &rootOf(*d.object);
         if (holds && !coversScreen(screen, d.seen) && !inside(d.seen, screen.area)) {
             faults.push_back("card " + pathOf(*d.object) + " at " + describe(d.seen) + " under " + where +
                              " is cut by the screen's edge");
@@ -485,8 +498,8 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
         // A parent is laid out around its child.
         if (holds || object.isChildOf(*d.object)) continue;
         if (card && d.card == card) {
-            faults.push_back((d.isText ? "text " : "picture ") + pathOf(*d.object) + " at " + describe(d.seen) +
-                             " touches " + where + " on their card");
+            faults.push_back((d.isText ? "text " : "picture ") + pathOf(*d.object) + " at " +
+                             describe(d.seen) + " touches " + where + " on their card");
             return;
         }
         if (d.holdsTargets) {
@@ -498,10 +511,11 @@ void checkSpacing(const Screen& screen, const std::vector<Decoration>& around, S
 
 // A dialog or board, a card with pictures, texts or places to touch laid on it, lies
 // whole on the screen once any of it is on it.
-void checkCardsWhole(const Screen& screen, const std::vector<Decoration>& around, std::vector<std::string>& faults) {
+void checkCardsWhole(const Screen& screen, const std::vector<Decoration>& around,
+                     std::vector<std::string>& faults) {
     for (const Decoration& d : around) {
-        if (d.isText || !isCard(screen, *d.object) || inScrollContent(*d.object) || inside(d.seen, screen.area) ||
-            coversScreen(screen, d.seen))
+        if (d.isText || !isCard(screen, *d.object) || inScrollContent(*d.object) ||
+            inside(d.seen, screen.area) || coversScreen(screen, d.seen))
             continue;
         // A board of places to touch is looked at with each of them (checkSpacing).
         if (d.holdsTargets) continue;
@@ -509,7 +523,8 @@ void checkCardsWhole(const Screen& screen, const std::vector<Decoration>& around
             return part.isText && part.card == d.object;
         });
         if (holds)
-            faults.push_back("card " + pathOf(*d.object) + " at " + describe(d.seen) + " is cut by the screen's edge");
+            faults.push_back("card " + pathOf(*d.object) + " at " + describe(d.seen) +
+                             " is cut by the screen's edge");
     }
 }
 
@@ -528,13 +543,15 @@ bool isFigure(const SceneObject& object) {
 void checkTouchArea(const Screen& screen, const std::vector<SceneObject*>& targets, SceneObject& object,
                     std::vector<std::string>& faults) {
     const Rect area = touchRect(object);
-    if (area.width <= screenRect(object).width + slack && area.height <= screenRect(object).height + slack) return;
+    if (area.width <= screenRect(object).width + slack && area.height <= screenRect(object).height + slack)
+        return;
     const auto drawn = screen.drawOrder.find(&object);
     if (drawn == screen.drawOrder.end() || parked(screen, object) || underModal(screen, object)) return;
     for (SceneObject* other : targets) {
         const auto below = screen.drawOrder.find(other);
-        if (other == &object || other->isChildOf(object) || object.isChildOf(*other) || parked(screen, *other) ||
-            underModal(screen, *other) || below == screen.drawOrder.end() || below->second > drawn->second)
+        if (other == &object || other->isChildOf(object) || object.isChildOf(*other) ||
+            parked(screen, *other) || underModal(screen, *other) || below == screen.drawOrder.end() ||
+            below->second > drawn->second)
             continue;
         const std::optional<Rect> meet = intersection(area, touchRect(*other));
         if (meet && meet->width > slack && meet->height > slack) {
@@ -552,11 +569,13 @@ void checkFigure(const Screen& screen, SceneObject& figure, std::vector<std::str
     const Rect whole = screenRect(figure);
     const std::optional<std::size_t> place = firstDrawn(screen, figure);
     if (!inside(whole, screen.area) && !(place && veiled(screen, *place, whole)))
-        faults.push_back("figure " + pathOf(figure) + " at " + describe(whole) + " is cut by the screen's edge");
+        faults.push_back("figure " + pathOf(figure) + " at " + describe(whole) +
+                         " is cut by the screen's edge");
 }
 
 Screen look(Engine& engine, const UiSystem& ui, float windowShorterSide) {
-    Screen screen{{0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}, {}, 0, 0};
+    Screen screen{
+        {0, 0, engine.screenSize().x, engine.screenSize().y}, ui, ui.graphicsInDrawOrder(), {}, {}, {}, 0, 0};
     for (SceneObject* canvas : ui.canvases())
         for (auto* step : canvas->getComponentsInChildren<controlTextosDeAyudaUsarApp>())
             if (step->manoAanimar) screen.hands.push_back(step->manoAanimar.get());
@@ -593,10 +612,13 @@ std::vector<std::string> layoutFaults(Engine& engine, FontCache& fonts, float wi
             if (!object.rectTransform()) return true;
             const Button* button = object.getComponent<Button>();
             const std::size_t before = faults.size();
-            if (button && button->isActiveAndEnabled() && button->interactable()) checkButton(screen, object, faults);
+            if (button && button->isActiveAndEnabled() && button->interactable())
+                checkButton(screen, object, faults);
             // One fault an object: the spacing is looked at once it can be pressed at all.
-            if (faults.size() == before && touchTarget(screen, object)) checkSpacing(screen, around, object, faults);
-            if (faults.size() == before && touchTarget(screen, object)) checkTouchArea(screen, targets, object, faults);
+            if (faults.size() == before && touchTarget(screen, object))
+                checkSpacing(screen, around, object, faults);
+            if (faults.size() == before && touchTarget(screen, object))
+                checkTouchArea(screen, targets, object, faults);
             const Text* text = object.getComponent<Text>();
             if (text && text->isActiveAndEnabled()) checkText(screen, fonts, object, *text, faults);
             if (isFigure(object)) checkFigure(screen, object, faults);
@@ -620,7 +642,8 @@ std::vector<std::string> helpPanelFaults(Engine& engine, FontCache& fonts) {
             if (touchTarget(screen, object) && !underModal(screen, object)) targets.push_back(&object);
             const Text* text = object.getComponent<Text>();
             if (text && text->isActiveAndEnabled() && !partOfTarget(screen, object)) texts.push_back(&object);
-            if (auto* step = object.getComponent<controlTextosDeAyudaUsarApp>(); step && step->isActiveAndEnabled())
+            if (auto* step = object.getComponent<controlTextosDeAyudaUsarApp>();
+                step && step->isActiveAndEnabled())
                 steps.push_back(step);
             return true;
         });
@@ -637,14 +660,16 @@ std::vector<std::string> helpPanelFaults(Engine& engine, FontCache& fonts) {
             for (SceneObject* target : targets) {
                 const std::optional<Rect> part = visiblePart(*target);
                 if (part && intersection(*part, *seen))
-                    faults.push_back("help panel of " + name + " at " + describe(*seen) + " covers " + pathOf(*target));
+                    faults.push_back("help panel of " + name + " at " + describe(*seen) + " covers " +
+                                     pathOf(*target));
             }
             for (SceneObject* object : texts) {
                 if (object->isChildOf(*panel)) continue;
                 std::optional<Rect> glyphs = glyphBox(fonts, *object->getComponent<Text>(), object->rect());
-                if (glyphs && intersection(*glyphs, *seen) && !veiled(screen, screen.drawOrder.at(object), *glyphs))
-                    faults.push_back("help panel of " + name + " at " + describe(*seen) + " covers the text " +
-                                     pathOf(*object));
+                if (glyphs && intersection(*glyphs, *seen) &&
+                    !veiled(screen, screen.drawOrder.at(object), *glyphs))
+                    faults.push_back("help panel of " + name + " at " + describe(*seen) +
+                                     " covers the text " + pathOf(*object));
             }
         }
         SceneObject* hand = step->manoAanimar.get();
@@ -654,10 +679,9 @@ std::vector<std::string> helpPanelFaults(Engine& engine, FontCache& fonts) {
             !followed->activeInHierarchy())
             continue;
         const Vec2 fingertip = hand->rect().worldMatrix().apply({0, 0});
-        if (!screenRect(*followed).contains(fingertip) ||
-            !screen.area.contains(fingertip))
-            faults.push_back("the hand of " + name + " at (" + std::to_string(std::lround(fingertip.x)) + ", " +
-                             std::to_string(std::lround(fingertip.y)) + ") does not point at " +
+        if (!screenRect(*followed).contains(fingertip) || !screen.area.contains(fingertip))
+            faults.push_back("the hand of " + name + " at (" + std::to_string(std::lround(fingertip.x)) +
+                             ", " + std::to_string(std::lround(fingertip.y)) + ") does not point at " +
                              (followed ? pathOf(*followed) : std::string("anything")));
     }
     return faults;

@@ -1,48 +1,48 @@
 #include "Scenes/Ajustes/AjustesScene.h"
 #include "Scenes/Ayuda/SceneTutorials.h"
 #include "Scenes/Common/PericoFigure.h"
+#include "Scenes/Despedida/PorHoyYaEstaScene.h"
 #include "Scenes/Editor/EditorScene.h"
+#include "Scenes/Inicio/QuienJuegaScene.h"
 #include "Scenes/Juegos/PajaroVolador/PajaroVoladorScene.h"
 #include "Scenes/Juegos/Perico/PericoGameScene.h"
 #include "Scenes/Juegos/Snake/SnakeScene.h"
 #include "Scenes/Juegos/XCero/XCeroScene.h"
 #include "Scenes/Leccion/WriteGroup.h"
-#include "Scenes/Despedida/PorHoyYaEstaScene.h"
-#include "Scripts/Padres/TiempoDeJuego.h"
-#include "Scenes/Inicio/QuienJuegaScene.h"
 #include "Scenes/Padres/PadresScene.h"
-#include "Scripts/Familia/EligeQuienJuega.h"
-#include "Scripts/Padres/PaginaDeNinos.h"
-#include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "Scenes/Planetas/PlanetNames.h"
 #include "Scenes/SceneCatalog.h"
 #include "Scenes/SistemaSolar/SistemaSolarScene.h"
 #include "Scenes/Tablas/TablasMenuScene.h"
 #include "Scenes/Welcome/WelcomeScene.h"
-#include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
+#include "Scripts/AyudaUsarAppUsuario/ControlDeManosAyudaUsarApp.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Contenido/TextosDeAyuda.h"
+#include "Scripts/Familia/EligeQuienJuega.h"
 #include "Scripts/Juegos/AnunciaNuevoRecord.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/Padres/AjustesDeLetra.h"
+#include "Scripts/Padres/PaginaDeNinos.h"
+#include "Scripts/Padres/TiempoDeJuego.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Letterbox.h"
-#include "platform/render/Surface.h"
-#include "platform/services/MicrophonePermission.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/Surface.h"
+#include "platform/services/MicrophonePermission.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -75,7 +75,9 @@ struct Shape {
     int width, height;
 };
 
-std::string nameOf(Shape shape) { return std::to_string(shape.width) + "x" + std::to_string(shape.height); }
+std::string nameOf(Shape shape) {
+    return std::to_string(shape.width) + "x" + std::to_string(shape.height);
+}
 
 // The fit start-up stores for a screen: the three keys every later scene reads.
 struct StoredFit {
@@ -92,13 +94,13 @@ using Walk = std::function<void(test::TestEngine&, const Look&)>;
 struct Target {
     std::string name;
     std::string scene;
-    std::string group;                             // a lesson's test group, stored before it opens
+    std::string group; // a lesson's test group, stored before it opens
     bool privacyAccepted = true;
-    std::function<void(test::TestEngine&)> then;   // e.g. opens a menu; runs after the scene settles
-    Walk walk = {};                                // several states of one visit, each looked at
-    std::string tutorial = {};                     // the key of a tutorial left to run on this visit
-    bool microphone = false;                       // a microphone is at hand
-    std::function<void()> before = {};             // stores what the scene reads as it opens
+    std::function<void(test::TestEngine&)> then; // e.g. opens a menu; runs after the scene settles
+    Walk walk = {};                              // several states of one visit, each looked at
+    std::string tutorial = {};                   // the key of a tutorial left to run on this visit
+    bool microphone = false;                     // a microphone is at hand
+    std::function<void()> before = {};           // stores what the scene reads as it opens
 };
 
 // A machine with a microphone the app may use.
@@ -109,7 +111,7 @@ class GrantedMicrophone : public MicrophonePermission {
     bool openSettings() override { return true; }
 };
 
-constexpr double settleSeconds = 5;   // the overlay's message has come and gone, slides have ended
+constexpr double settleSeconds = 5; // the overlay's message has come and gone, slides have ended
 
 void reset() {
     test::resetClassWideState();
@@ -200,7 +202,8 @@ void listenStages(test::TestEngine& test, const Look& look) {
             if (cards.child(i).transform().localScale().x < 0.99f) return false;
         return true;
     };
-    for (int frame = 0; frame < 40 * 60 && !grown(); ++frame) test.frames(1);
+    for (int frame = 0; frame < 40 * 60 && !grown(); ++frame)
+        test.frames(1);
     look("every card");
 }
 
@@ -225,7 +228,8 @@ void stageFor(test::TestEngine& test, const std::string& step) {
         {"AyudaMaMeMiMoMuOrdenar-4", orderTouchStage},
         {"AyudaMaMeMiMoMuOrdenar-6", show("ScreenFinishOrdenar")},
         {"AyudaMaMeMiMoMuEscribir-6", [](test::TestEngine& t) { reveal(t, "BotonIrAEscribirOracion"); }},
-        {"AyudaMaMeMiMoMuEscribir-7", [](test::TestEngine& t) { pressWhenShown(t, "BotonIrAEscribirOracion"); }},
+        {"AyudaMaMeMiMoMuEscribir-7",
+         [](test::TestEngine& t) { pressWhenShown(t, "BotonIrAEscribirOracion"); }},
         {"AyudaNivelNeptuno-2", swipedOn},
         {"AyudaMenuTablas-2", swipedOn},
     };
@@ -235,7 +239,8 @@ void stageFor(test::TestEngine& test, const std::string& step) {
 
 ControlDeManosAyudaUsarApp* runningTutorial(test::TestEngine& test) {
     for (SceneObject* canvas : test.engine().system<UiSystem>()->canvases())
-        if (auto* found = canvas->getComponent<ControlDeManosAyudaUsarApp>(); found && found->isActiveAndEnabled())
+        if (auto* found = canvas->getComponent<ControlDeManosAyudaUsarApp>();
+            found && found->isActiveAndEnabled())
             return found;
     return nullptr;
 }
@@ -281,7 +286,8 @@ void parentsVoicesOff(test::TestEngine& test, const Look& look) {
     SceneObject* voices = activeNamed(test, "SliderVoces");
     ASSERT_NE(voices, nullptr);
     voices->getComponent<Slider>()->setValue(0);
-    for (int page = 0; page < PadresScene::soundPage; ++page) swipedOn(test);
+    for (int page = 0; page < PadresScene::soundPage; ++page)
+        swipedOn(test);
     look("");
 }
 
@@ -294,7 +300,8 @@ std::function<void(test::TestEngine&)> pausedInPlay(std::string playOn) {
             if (activeNamed(test, "BotonAjustes")) tap(test, "BotonAjustes");
             test.seconds(0.2);
         }
-        ASSERT_NE(activeNamed(test, "PantallaBotones"), nullptr) << "no pause menu in " << test.engine().activeSceneName();
+        ASSERT_NE(activeNamed(test, "PantallaBotones"), nullptr)
+            << "no pause menu in " << test.engine().activeSceneName();
     };
 }
 
@@ -331,26 +338,44 @@ std::vector<Target> everyTarget() {
         targets.push_back({"book list " + book, SistemaSolarScene::name, "", true, {}, opening(book)});
         for (const Leccion& lesson : planet.lecciones()) {
             const std::string scene = lesson.escena();
-            targets.push_back({scene + " listen", scene, std::string(InterruptorDECamaras::objetosEscuchar), true, {},
+            targets.push_back({scene + " listen",
+                               scene,
+                               std::string(InterruptorDECamaras::objetosEscuchar),
+                               true,
+                               {},
                                listenStages});
-            targets.push_back({scene + " order", scene, std::string(InterruptorDECamaras::objetosOrdenar), true, {},
+            targets.push_back({scene + " order",
+                               scene,
+                               std::string(InterruptorDECamaras::objetosOrdenar),
+                               true,
+                               {},
                                orderStages});
             if (WriteGroup::hasStages(lesson))
-                targets.push_back({scene + " write", scene, std::string(InterruptorDECamaras::objetosEscribir), true,
-                                   {}, writeStages});
+                targets.push_back({scene + " write",
+                                   scene,
+                                   std::string(InterruptorDECamaras::objetosEscribir),
+                                   true,
+                                   {},
+                                   writeStages});
             if (!first) continue;
             for (const auto& [group, finish] : groups)
                 targets.push_back({scene + " " + finish, scene, std::string(group), true, show(finish)});
-            targets.push_back({scene + " options menu", scene, std::string(InterruptorDECamaras::objetosEscuchar),
-                               true, [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
+            targets.push_back({scene + " options menu", scene,
+                               std::string(InterruptorDECamaras::objetosEscuchar), true,
+                               [](test::TestEngine& test) { tap(test, "BotonAjustes"); }});
             const std::pair<std::string_view, std::string> tutorials[] = {
                 {InterruptorDECamaras::objetosEscuchar, SceneTutorials::claveEscuchar},
                 {InterruptorDECamaras::objetosOrdenar, SceneTutorials::claveOrdenar},
                 {InterruptorDECamaras::objetosEscribir, SceneTutorials::claveEscribir},
             };
             for (const auto& [group, key] : tutorials)
-                targets.push_back({std::string(key) + " tutorial", "LeccionMaMeMiMoMu", std::string(group), true, {},
-                                   tutorialSteps, key});
+                targets.push_back({std::string(key) + " tutorial",
+                                   "LeccionMaMeMiMoMu",
+                                   std::string(group),
+                                   true,
+                                   {},
+                                   tutorialSteps,
+                                   key});
             first = false;
         }
     }
@@ -382,50 +407,93 @@ std::vector<Target> everyTarget() {
             targets.push_back({std::string(scene) + " new record", scene, "", true, newRecord(results)});
         targets.push_back({std::string(scene) + " pause menu", scene, "", true, pausedInPlay(playOn)});
     }
-    targets.push_back({"parents' area", PadresScene::name, "", true, {},
+    targets.push_back({"parents' area",
+                       PadresScene::name,
+                       "",
+                       true,
+                       {},
                        everyPage(PadresScene::pageCount(SceneCatalog::course()))});
     targets.push_back({"settings", AjustesScene::name, "", true, {}, everyPage(AjustesScene::pageCount)});
-    targets.push_back({"parents' area with the voices at 0", PadresScene::name, "", true, {}, parentsVoicesOff});
+    targets.push_back(
+        {"parents' area with the voices at 0", PadresScene::name, "", true, {}, parentsVoicesOff});
     // The goodbye stays while today's time is used up.
     targets.push_back({"the daily time's goodbye", PorHoyYaEstaScene::name, "", true, {}, {}, "", false, [] {
                            SaveOpenPlayerData::SetString(std::string(CG::MinutosDeJuegoAlDia.nombre), "15");
                            SaveOpenPlayerData::SetInt(std::string(CG::SegundosJugadosHoy.nombre), 900);
-                           SaveOpenPlayerData::SetString(std::string(CG::DiaDeJuego.nombre), TiempoDeJuego::Hoy());
+                           SaveOpenPlayerData::SetString(std::string(CG::DiaDeJuego.nombre),
+                                                         TiempoDeJuego::Hoy());
                        }});
     // A family: the chooser of two and of six children (one asleep, the longest names),
     // the parents' area with six, and its page asking whether to remove one.
     const auto family = [](int children) {
         return [children] {
-            for (int i = 1; i < children; ++i) Familia::Agrega(Familia::AnimalLibre(), "Maximilian");
+            for (int i = 1; i < children; ++i)
+                Familia::Agrega(Familia::AnimalLibre(), "Maximilian");
         };
     };
-    targets.push_back({"children's chooser, a family of two", QuienJuegaScene::name, "", true, {}, {}, "", false,
+    targets.push_back({"children's chooser, a family of two",
+                       QuienJuegaScene::name,
+                       "",
+                       true,
+                       {},
+                       {},
+                       "",
+                       false,
                        family(2)});
-    targets.push_back({"children's chooser, a family of six, one asleep", QuienJuegaScene::name, "", true, {}, {}, "",
-                       false, [family] {
+    targets.push_back({"children's chooser, a family of six, one asleep",
+                       QuienJuegaScene::name,
+                       "",
+                       true,
+                       {},
+                       {},
+                       "",
+                       false,
+                       [family] {
                            family(6)();
                            EligeQuienJuega::duerme = [](const Nino& nino) { return nino.numero == 2; };
                        }});
-    targets.push_back({"parents' area, a family of six", PadresScene::name, "", true, {}, everyPage(PadresScene::pageCount(SceneCatalog::course())), "", false,
+    targets.push_back({"parents' area, a family of six",
+                       PadresScene::name,
+                       "",
+                       true,
+                       {},
+                       everyPage(PadresScene::pageCount(SceneCatalog::course())),
+                       "",
+                       false,
                        family(6)});
-    targets.push_back({"parents' children page asking to remove a child", PadresScene::name, "", true,
+    targets.push_back({"parents' children page asking to remove a child",
+                       PadresScene::name,
+                       "",
+                       true,
                        [](test::TestEngine& test) {
                            SceneObject* page = test.engine().find("PaginaNinos");
                            ASSERT_NE(page, nullptr);
                            page->getComponent<PaginaDeNinos>()->Pide(PaginaDeNinos::Pendiente::Quitar);
                            test.frames(3);
                        },
-                       {}, "", false, [family] {
+                       {},
+                       "",
+                       false,
+                       [family] {
                            family(6)();
-                           SO::SetInt(PadresScene::stepKey, PadresScene::childrenPage(SceneCatalog::course()));
+                           SO::SetInt(PadresScene::stepKey,
+                                      PadresScene::childrenPage(SceneCatalog::course()));
                        }});
     targets.push_back({"editor with a lesson open", EditorScene::name, "", true, {}, editorLesson, "", true});
-    targets.push_back({"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
+    targets.push_back(
+        {"editor's microphone dialog", EditorScene::name, "", true, show("DialogoPermisoMicrofono")});
     targets.push_back({"editor's leave-without-saving dialog", EditorScene::name, "", true,
                        show("DialogoSalirSinGuardar")});
     for (const char* listening : {"Null", "Yes"})
-        targets.push_back({std::string("settings page Perico me escucha ") + listening, AjustesScene::name, "", true,
-                           {}, {}, "", true, [listening] {
+        targets.push_back({std::string("settings page Perico me escucha ") + listening,
+                           AjustesScene::name,
+                           "",
+                           true,
+                           {},
+                           {},
+                           "",
+                           true,
+                           [listening] {
                                SO::SetInt(AjustesScene::stepKey, 6);
                                SO::SetString(std::string(CG::PericoMeEscucha.nombre), listening);
                            }});
@@ -449,9 +517,10 @@ void expectMessageWhole(test::TestEngine& test, Shape shape) {
         Vec2 corners[4];
         graphic->sceneObject().rect().worldCorners(corners);
         for (Vec2 corner : corners)
-            if (corner.x < -slack || corner.y < -slack || corner.x > screen.x + slack || corner.y > screen.y + slack) {
-                ADD_FAILURE() << "the overlay's message at " << nameOf(shape) << ": " << graphic->sceneObject().name()
-                              << " leaves the screen";
+            if (corner.x < -slack || corner.y < -slack || corner.x > screen.x + slack ||
+                corner.y > screen.y + slack) {
+                ADD_FAILURE() << "the overlay's message at " << nameOf(shape) << ": "
+                              << graphic->sceneObject().name() << " leaves the screen";
                 break;
             }
     }
@@ -472,9 +541,11 @@ StoredFit startUpFit(Shape shape, FontCache& fonts) {
     SceneObject* percent = activeNamed(test, "Porcentaje");
     EXPECT_TRUE(percent && !percent->getComponentInChildren<Text>()->text().empty())
         << "start-up at " << nameOf(shape) << " shows no progress";
-    for (int frame = 0; frame < 3000 && test.engine().activeSceneName() == SceneCatalog::firstScene(); ++frame)
+    for (int frame = 0; frame < 3000 && test.engine().activeSceneName() == SceneCatalog::firstScene();
+         ++frame)
         test.frames(1);
-    EXPECT_NE(test.engine().activeSceneName(), SceneCatalog::firstScene()) << "start-up ends on " << nameOf(shape);
+    EXPECT_NE(test.engine().activeSceneName(), SceneCatalog::firstScene())
+        << "start-up ends on " << nameOf(shape);
     expectMessageWhole(test, shape);
     StoredFit fit{SO::GetInt(std::string(CG::aspectration.nombre)),
                   SO::GetFloat(std::string(CG::datoAjusteContenidoAppAlaPantalla.nombre)),
@@ -547,7 +618,8 @@ std::vector<std::string> faultsOn(const Target& target, Shape shape, const Store
         savePicture(test, shape, target.name + (label.empty() ? "" : " " + label));
         for (const std::string& fault : test::layoutFaults(test.engine(), fonts, windowShorter))
             faults.push_back(prefix + fault);
-        for (const std::string& fault : test::helpPanelFaults(test.engine(), fonts)) faults.push_back(prefix + fault);
+        for (const std::string& fault : test::helpPanelFaults(test.engine(), fonts))
+            faults.push_back(prefix + fault);
     };
     if (target.walk)
         target.walk(test, look);
@@ -579,8 +651,9 @@ TEST_P(EveryScreenShape, EveryButtonCanBePressedAndEveryTextIsWhole) {
 
 // 2400x1080 gives the same 1280x576 interface as a 1600x720 window, so it stands for both.
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenShape,
-                         ::testing::Values(Shape{1280, 720}, Shape{2400, 1080}, Shape{1024, 768}, Shape{800, 480},
-                                           Shape{2560, 1080}, Shape{720, 1280}, Shape{1600, 500}),
+                         ::testing::Values(Shape{1280, 720}, Shape{2400, 1080}, Shape{1024, 768},
+                                           Shape{800, 480}, Shape{2560, 1080}, Shape{720, 1280},
+                                           Shape{1600, 500}),
                          [](const auto& caseInfo) { return nameOf(caseInfo.param); });
 
 namespace {
@@ -588,7 +661,7 @@ namespace {
 struct Misplaced {
     const char* what;
     std::function<void(Scene&, SceneObject&)> build;
-    std::vector<std::string> expected;   // fragments of the one fault it must give; none for a sound layout
+    std::vector<std::string> expected; // fragments of the one fault it must give; none for a sound layout
 };
 
 Button& makeButton(Scene& scene, SceneObject& canvas, const std::string& name, Vec2 position) {
@@ -630,7 +703,9 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
          },
          {"RotuloClaro", "contrast"}},
         {"a button half off the right edge",
-         [](Scene& scene, SceneObject& canvas) { makeButton(scene, canvas, "BotonFuera", {620, 0}); },
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "BotonFuera", {620, 0});
+         },
          {"button", "BotonFuera", "leaves the screen"}},
         {"a button whose middle a card hangs over",
          [](Scene& scene, SceneObject& canvas) {
@@ -651,7 +726,9 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
          },
          {}},
         {"a button switched off is not looked at",
-         [](Scene& scene, SceneObject& canvas) { makeButton(scene, canvas, "Apagado", {900, 0}).setInteractable(false); },
+         [](Scene& scene, SceneObject& canvas) {
+             makeButton(scene, canvas, "Apagado", {900, 0}).setInteractable(false);
+         },
          {}},
         {"a coin touching the button of its card",
          [](Scene& scene, SceneObject& canvas) {
@@ -662,19 +739,22 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
          {"picture", "Moneda", "touches", "Continuar"}},
         {"a slot touching the screen's top edge",
          [](Scene& scene, SceneObject& canvas) {
-             SceneObject& slot = test::makeImage(scene, canvas, "Casilla", {0, 300}, {120, 120}).sceneObject();
+             SceneObject& slot =
+                 test::makeImage(scene, canvas, "Casilla", {0, 300}, {120, 120}).sceneObject();
              slot.addComponent<BoxCollider2D>().setTrigger(true);
          },
          {"touch target", "Casilla", "from the screen's edge"}},
         {"a board of buttons cut by the screen's edges",
          [](Scene& scene, SceneObject& canvas) {
-             SceneObject& board = test::makeImage(scene, canvas, "Pizarra", {0, 0}, {1000, 800}).sceneObject();
+             SceneObject& board =
+                 test::makeImage(scene, canvas, "Pizarra", {0, 0}, {1000, 800}).sceneObject();
              makeButton(scene, board, "Tecla", {0, 0});
          },
          {"card", "Pizarra", "Tecla", "cut by the screen's edge"}},
         {"a board of buttons reaching under the gear in the corner",
          [](Scene& scene, SceneObject& canvas) {
-             SceneObject& board = test::makeImage(scene, canvas, "Pizarra", {0, 0}, {1100, 600}).sceneObject();
+             SceneObject& board =
+                 test::makeImage(scene, canvas, "Pizarra", {0, 0}, {1100, 600}).sceneObject();
              makeButton(scene, board, "Tecla", {0, 0});
              makeButton(scene, canvas, "Ajustes", {560, 280}).sceneObject().rect().setSizeDelta({110, 110});
          },
@@ -710,13 +790,16 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
          {"touch area of", "Botoncito", "reaches over", "Vecino"}},
         {"a row too low for a finger in a list that scrolls",
          [](Scene& scene, SceneObject& canvas) {
-             makeButton(scene, scrolledContent(scene, canvas), "FilaBaja", {0, 0}).sceneObject().rect().setSizeDelta(
-                 {300, 36});
+             makeButton(scene, scrolledContent(scene, canvas), "FilaBaja", {0, 0})
+                 .sceneObject()
+                 .rect()
+                 .setSizeDelta({300, 36});
          },
          {"touch target", "FilaBaja", "smaller than 48 px"}},
         {"letters too small in a list that scrolls",
          [](Scene& scene, SceneObject& canvas) {
-             Text& text = scene.createInterfaceObject("Letritas", &scrolledContent(scene, canvas)).addComponent<Text>();
+             Text& text = scene.createInterfaceObject("Letritas", &scrolledContent(scene, canvas))
+                              .addComponent<Text>();
              text.setText("Hola");
              text.setFontSize(12);
              text.setColor({0, 0, 0, 1}); // readable on the list's white
@@ -748,7 +831,9 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
          },
          {"RotuloApretado", "overflow its rectangle"}},
         {"a parrot cut by the top edge",
-         [](Scene& scene, SceneObject& canvas) { PericoFigure::build(scene, canvas, "PericoAlto", {0, 320}, 140); },
+         [](Scene& scene, SceneObject& canvas) {
+             PericoFigure::build(scene, canvas, "PericoAlto", {0, 320}, 140);
+         },
          {"figure", "PericoAlto", "cut by the screen's edge"}},
         {"a text below the screen",
          [](Scene& scene, SceneObject& canvas) {
@@ -770,6 +855,7 @@ TEST(LayoutFaults, NameEachButtonOrTextAChildCouldNotUse) {
             continue;
         }
         ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults.front());
-        for (const std::string& fragment : c.expected) EXPECT_NE(faults.front().find(fragment), std::string::npos) << faults.front();
+        for (const std::string& fragment : c.expected)
+            EXPECT_NE(faults.front().find(fragment), std::string::npos) << faults.front();
     }
 }

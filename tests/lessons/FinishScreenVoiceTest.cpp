@@ -5,8 +5,8 @@
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/sound/AudioPlayer.h"
 #include "tests/lessons/LessonRun.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,8 @@ TEST(FinishScreenVoice, EachFinishScreenSaysMuyBienAfterItsCheer) {
         // After the cheer, and after the test screen's own instruction if it is still speaking.
         ASSERT_TRUE(run.runUntil([&] { return voice.isPlaying(); }, 5));
         EXPECT_EQ(voice.clip()->name(), OtrosSonidos::muyBien);
-        auto& parrot = *run.require(std::string(c.screen) + "/PericoFelicita").getComponent<AnimationController>();
+        auto& parrot =
+            *run.require(std::string(c.screen) + "/PericoFelicita").getComponent<AnimationController>();
         EXPECT_TRUE(parrot.getBool("AnimSpeak"));
         EXPECT_EQ(run.errors(), 0);
     }

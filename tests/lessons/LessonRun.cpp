@@ -5,8 +5,8 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/Button.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Button.h"
 #include "tests/platform/widgets/PointerDriver.h"
 #include "tests/support/ClassWideState.h"
 #include "tests/support/LoggedErrors.h"
@@ -25,7 +25,9 @@ LessonRun::~LessonRun() {
     resetSharedState();
 }
 
-void LessonRun::resetSharedState() { resetClassWideState(); }
+void LessonRun::resetSharedState() {
+    resetClassWideState();
+}
 
 const Leccion& LessonRun::lesson(const std::string& scene) {
     const Leccion* found = SceneCatalog::course().leccionDeEscena(scene);

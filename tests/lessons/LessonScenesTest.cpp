@@ -5,8 +5,8 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/lessons/LessonRun.h"
 
@@ -94,8 +94,8 @@ TEST(LessonScenes, EveryLessonKeepsTheChosenTestAndRunsItWithoutAnError) {
                 SCOPED_TRACE(lesson.escena() + " with " + std::string(c.stored));
                 LessonRun run;
                 // The first lesson's help speaks first and starts the test later: the help flow checks that.
-                for (const std::string& help :
-                     {SceneTutorials::claveEscuchar, SceneTutorials::claveOrdenar, SceneTutorials::claveEscribir})
+                for (const std::string& help : {SceneTutorials::claveEscuchar, SceneTutorials::claveOrdenar,
+                                                SceneTutorials::claveEscribir})
                     SaveOpenPlayerData::SetInt(help, 9);
                 run.open(lesson.escena(), c.stored);
                 run.test.seconds(firstSeconds);

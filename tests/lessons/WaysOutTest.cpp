@@ -1,9 +1,9 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/InterruptorDECamaras.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "platform/core/RectTransform.h"
 #include "tests/lessons/LessonRun.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Contenido/Leccion.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/lessons/LessonRun.h"
 
@@ -44,7 +44,8 @@ void formTheWords(LessonRun& run, const Leccion& lesson) {
             ASSERT_TRUE(run.runUntil([&] { return grown(run, tile); }, 3));
             SceneObject& slot = run.require(indexed("CasillaFormarPalabra", k));
             run.drag(run.require(tile), slot);
-            EXPECT_NE(slot.getComponent<Image>()->color(), Color::white()) << "the slot takes the tile's colour";
+            EXPECT_NE(slot.getComponent<Image>()->color(), Color::white())
+                << "the slot takes the tile's colour";
             EXPECT_EQ(ControlDeAprendizaje::mistakesCounter, 0) << "a straight path meets no other slot";
         }
     for (std::size_t w = 1; w <= lesson.palabras().size(); ++w)
@@ -72,7 +73,8 @@ void expectPairsToldApart(LessonRun& run, std::size_t count) {
 
 // The parrot dictates; then every syllable in order into the box, and the parrot
 // writes the sentence.
-void writeTheSentence(LessonRun& run, const OracionConSilabas& sentence, const char* parrot, const char* box) {
+void writeTheSentence(LessonRun& run, const OracionConSilabas& sentence, const char* parrot,
+                      const char* box) {
     SCOPED_TRACE(sentence.texto());
     const std::size_t count = sentence.silabas().size();
     expectPairsToldApart(run, count);
@@ -81,9 +83,9 @@ void writeTheSentence(LessonRun& run, const OracionConSilabas& sentence, const c
     for (std::size_t k = 1; k <= count; ++k)
         run.drag(run.require(indexed("SilabaOracion", k)), run.require(box), 20);
     EXPECT_EQ(textOf(run.require(box)), sentence.texto());
-    ASSERT_TRUE(run.runUntil([&] { return run.find("TextoOracionTerminada")->getComponent<Text>()->text() ==
-                                          sentence.texto(); },
-                             8))
+    ASSERT_TRUE(run.runUntil(
+        [&] { return run.find("TextoOracionTerminada")->getComponent<Text>()->text() == sentence.texto(); },
+        8))
         << "written as the parrot reads it";
     EXPECT_EQ(Ficha::interruptorCompruebaRespuesta, 22);
 }
@@ -99,9 +101,11 @@ TEST(WriteToFinish, EveryLessonWithWordsAndSentencesIsPlayedToItsFinishScreen) {
             run.open(lesson.escena(), InterruptorDECamaras::objetosEscribir);
             formTheWords(run, lesson);
             next(run, "BotonIrAEscribirOracion", "FormarPalabras");
-            writeTheSentence(run, lesson.oraciones()[0], "PericoDictaUno", "ImageContenedorOracionAformarUno");
+            writeTheSentence(run, lesson.oraciones()[0], "PericoDictaUno",
+                             "ImageContenedorOracionAformarUno");
             next(run, "BotonSiguienteOracion", "FormarOracionUno");
-            writeTheSentence(run, lesson.oraciones()[1], "PericoDictaDos", "ImageContenedorOracionAformarDos");
+            writeTheSentence(run, lesson.oraciones()[1], "PericoDictaDos",
+                             "ImageContenedorOracionAformarDos");
             ASSERT_TRUE(run.runUntil([&] { return grown(run, "BotonTerminaEscribir"); }, 5));
             run.tap(run.require("BotonTerminaEscribir"));
             ASSERT_TRUE(run.waitActive("ScreenFinishEscribir", 1));
@@ -109,7 +113,8 @@ TEST(WriteToFinish, EveryLessonWithWordsAndSentencesIsPlayedToItsFinishScreen) {
 
             EXPECT_EQ(SaveOpenPlayerData::GetInt("Progress" + lesson.clave() + "Write"), 100);
             EXPECT_EQ(SaveOpenPlayerData::GetDecryptedString("SavedCoins", "0"), "3");
-            EXPECT_NE(run.find("FormarOracionDos"), nullptr) << "the last stage stays under the finish screen";
+            EXPECT_NE(run.find("FormarOracionDos"), nullptr)
+                << "the last stage stays under the finish screen";
             EXPECT_EQ(run.find("BotonAjustes"), nullptr) << "the last sentence hid the settings";
             EXPECT_EQ(run.errors(), 0);
         }

@@ -39,7 +39,8 @@ float distanceToLine(const std::vector<Vec2>& line, Vec2 p) {
 
 std::vector<Vec2> drawnLine(const LineRenderer& line) {
     std::vector<Vec2> points;
-    for (Vec3 p : line.positions()) points.push_back(line.transform().transformPoint(p.xy()));
+    for (Vec3 p : line.positions())
+        points.push_back(line.transform().transformPoint(p.xy()));
     return points;
 }
 
@@ -77,7 +78,8 @@ class BoardFace {
 TEST(Alphabet, TheTwentySevenLettersInOrderEachWithStrokesInBothCasesAndNoGapsBetweenPoints) {
     const auto& letras = SceneCatalog::course().letras();
     std::string order;
-    for (const Letra& letra : letras) order += letra.letra();
+    for (const Letra& letra : letras)
+        order += letra.letra();
     EXPECT_EQ(order, "abcdefghijklmnñopqrstuvwxyz");
     for (const Letra& letra : letras)
         for (bool capitals : {true, false}) {
@@ -103,7 +105,8 @@ TEST(Alphabet, ResamplingSpreadsPointsEvenlyAndKeepsCorners) {
     }
     Letra::Trazo curve;
     for (int degrees = 0; degrees <= 180; degrees += 30)
-        curve.push_back({50 * std::cos(degrees * 3.14159265f / 180), 50 * std::sin(degrees * 3.14159265f / 180)});
+        curve.push_back(
+            {50 * std::cos(degrees * 3.14159265f / 180), 50 * std::sin(degrees * 3.14159265f / 180)});
     Letra::Trazo even = Letra::Remuestrear(curve, 8);
     for (std::size_t i = 1; i < even.size(); ++i)
         EXPECT_NEAR(Vec2::distance(even[i - 1], even[i]), 8, 0.6f) << i;
@@ -115,7 +118,8 @@ TEST(Alphabet, EveryLetterOnTheBoardHasItsCheckpointsOnItsBandAndItsBandOnTheBoa
         test::TestEngine test;
         SaveOpenPlayerData::SetString(std::string(ClavesGuardado::MayusculaOminuscula.nombre),
                                       capitals ? "Mayuscula" : "Minuscula");
-        test.start(AbecedarioScene::name, [](Scene& scene) { AbecedarioScene::build(scene, SceneCatalog::course()); });
+        test.start(AbecedarioScene::name,
+                   [](Scene& scene) { AbecedarioScene::build(scene, SceneCatalog::course()); });
         test.frames(2);
         CambiaLetrasABC& carousel = *test.engine().find("ControladorLetras")->getComponent<CambiaLetrasABC>();
         const auto& letters = capitals ? carousel.letrasABC : carousel.letras_abc;
@@ -149,11 +153,13 @@ TEST(Alphabet, EveryLetterOnTheBoardHasItsCheckpointsOnItsBandAndItsBandOnTheBoa
                 ++checkpoints;
                 Vec2 at = child.transform().position().xy();
                 float nearest = 1e9f;
-                for (const LineRenderer* line : lines) nearest = std::min(nearest, distanceToLine(drawnLine(*line), at));
+                for (const LineRenderer* line : lines)
+                    nearest = std::min(nearest, distanceToLine(drawnLine(*line), at));
                 EXPECT_LT(nearest + BoardGeometry::checkpointRadius, BoardGeometry::bandWidth / 2) << name;
             }
             EXPECT_EQ(checkpoints, pathPoints) << name;
-            EXPECT_EQ(letter->getComponent<PointsCheckGenerator>()->pointsCount, static_cast<int>(pathPoints)) << name;
+            EXPECT_EQ(letter->getComponent<PointsCheckGenerator>()->pointsCount, static_cast<int>(pathPoints))
+                << name;
         }
         EXPECT_EQ(test::loggedErrors(test.platform().log()), 0);
     }

@@ -7,8 +7,8 @@
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -41,7 +41,8 @@ class Carousel {
             SceneObject& lower = scene.createObject("abc");
             SceneObject& canvas = test::makeCanvas(scene);
             SceneObject& guide = scene.createInterfaceObject("Guia", &canvas);
-            SceneObject& sliderObject = test::makeImage(scene, canvas, "Slider", {0, -300}, {600, 30}).sceneObject();
+            SceneObject& sliderObject =
+                test::makeImage(scene, canvas, "Slider", {0, -300}, {600, 30}).sceneObject();
             auto& slider = sliderObject.addComponent<Slider>();
             slider.setMaxValue(2);
             slider.setWholeNumbers(true);
@@ -52,8 +53,10 @@ class Carousel {
             carousel.addComponent<AudioPlayer>();
             auto& cambia = carousel.addComponent<CambiaLetrasABC>();
             for (std::size_t i = 0; i < guideTexts.size(); ++i) {
-                cambia.letrasABC.emplace_back(scene.createObject(std::string("Letra ") + guideTexts[i] + "+", &upper));
-                cambia.letras_abc.emplace_back(scene.createObject(std::string("Letra ") + guideTexts[i], &lower));
+                cambia.letrasABC.emplace_back(
+                    scene.createObject(std::string("Letra ") + guideTexts[i] + "+", &upper));
+                cambia.letras_abc.emplace_back(
+                    scene.createObject(std::string("Letra ") + guideTexts[i], &lower));
                 cambia.letrasABC.back()->setActive(false);
                 cambia.letras_abc.back()->setActive(false);
                 Text& text = scene.createInterfaceObject(guideTexts[i], &guide).addComponent<Text>();
@@ -85,7 +88,8 @@ class Carousel {
                     cambia.dibujosLetras.emplace_back(object);
                 }
             }
-            slider.onValueChanged().add(Ref<CambiaLetrasABC>(cambia), &CambiaLetrasABC::MoveLettersWithSlider);
+            slider.onValueChanged().add(Ref<CambiaLetrasABC>(cambia),
+                                        &CambiaLetrasABC::MoveLettersWithSlider);
             carousel_ = cambia;
             slider_ = slider;
             guide_ = guide;
@@ -136,9 +140,10 @@ TEST(Carousel, OpensAtTheStoredLetterInTheStoredCase) {
     struct Case {
         const char* letterCase;
         int stored;
-        int upper, lower;   // the letter shown in each set
+        int upper, lower; // the letter shown in each set
     };
-    const Case cases[] = {{"Minuscula", 2, -1, 2}, {"Mayuscula", 1, 1, -1}, {"", 1, -1, -1}, {"Minuscula", 9, -1, 2}};
+    const Case cases[] = {
+        {"Minuscula", 2, -1, 2}, {"Mayuscula", 1, 1, -1}, {"", 1, -1, -1}, {"Minuscula", 9, -1, 2}};
     for (const Case& c : cases) {
         test::TestEngine test;
         setCase(c.letterCase);
@@ -211,7 +216,7 @@ TEST(Carousel, ALetterSaysItsBuiltInVoiceWithItsPictureUnlessAParentRecordedIt) 
     EXPECT_EQ(carousel.playing()->name(), "a, de abeja");
     EXPECT_TRUE(carousel.pictureShown(0));
     EXPECT_TRUE(carousel.talking());
-    test.frames(40);   // the half-second clip is over
+    test.frames(40); // the half-second clip is over
     EXPECT_EQ(carousel.playing(), nullptr);
     EXPECT_FALSE(carousel.pictureShown(0)) << "the picture goes with the voice";
     EXPECT_FALSE(carousel.talking());

@@ -34,7 +34,8 @@ TEST(Drawing, AStrokeThatLeavesTheLetterIsWipedAndTheEarlierOnesStay) {
     const int firstPoints = board.strokePoints(0);
 
     board.press({0, 0});
-    for (float y = 0.05f; y <= 1.5f; y += 0.05f) board.moveTo({0, y});
+    for (float y = 0.05f; y <= 1.5f; y += 0.05f)
+        board.moveTo({0, y});
     board.frames(2);
     EXPECT_TRUE(VerificaTrazoLetrasABC::trazoIncorrecto);
     EXPECT_EQ(board.strokePoints(1), 0) << "the stroke outside the letter is wiped";
@@ -64,7 +65,7 @@ TEST(Drawing, TheStrokeAfterTheLastAllowedOneErasesTheBoardAndTheScore) {
     ASSERT_GT(board.checker().percentage, 0.5f);
     ASSERT_GT(board.bar().value(), 0.5f);
 
-    board.press({1.5f, 2});   // away from the letter: the fresh stroke has counted nothing yet
+    board.press({1.5f, 2}); // away from the letter: the fresh stroke has counted nothing yet
     board.frames(1);
     EXPECT_EQ(board.strokes().size(), 1u);
     EXPECT_EQ(board.checker().percentage, 0);
@@ -79,7 +80,8 @@ TEST(Drawing, ATouchThatBeginsOnAButtonNeverDraws) {
     board.stroke({-2, 0}, {-1.5f, 0}, 6);
     const auto counted = board.checker().points;
     board.pressButton();
-    for (float x = -1.2f; x <= 1.5f; x += 0.1f) board.moveTo({x, 0});
+    for (float x = -1.2f; x <= 1.5f; x += 0.1f)
+        board.moveTo({x, 0});
     board.frames(2);
     EXPECT_EQ(board.strokes().size(), 1u) << "no new stroke";
     EXPECT_EQ(board.checker().points, counted) << "nor a longer old one";

@@ -24,7 +24,8 @@ class TracingScene {
   public:
     TracingScene() {
         SaveOpenPlayerData::SetString(std::string(ClavesGuardado::MayusculaOminuscula.nombre), "Minuscula");
-        test_.start(AbecedarioScene::name, [](Scene& scene) { AbecedarioScene::build(scene, SceneCatalog::course()); });
+        test_.start(AbecedarioScene::name,
+                    [](Scene& scene) { AbecedarioScene::build(scene, SceneCatalog::course()); });
         test_.frames(2);
         carousel_ = test_.engine().find("ControladorLetras")->getComponent<CambiaLetrasABC>();
         drawer_ = test_.engine().find("ControladorPizarra")->getComponent<DibujarLetrasABC>();
@@ -33,7 +34,8 @@ class TracingScene {
     // A short stroke across the middle of the board, from `x` to the right.
     void stroke(float x) {
         finger(0, {x, 0});
-        for (int i = 1; i <= 4; ++i) finger(1, {x + 0.1f * static_cast<float>(i), 0});
+        for (int i = 1; i <= 4; ++i)
+            finger(1, {x + 0.1f * static_cast<float>(i), 0});
         finger(2, {x + 0.4f, 0});
         test_.frames(2);
     }
@@ -87,6 +89,8 @@ TEST(LetterChange, EveryChangeOfLetterWipesTheBoardAndTheLimitCountsTheNewLetter
         scene.stroke(0.5f);
     }
     // Two strokes on this letter so far: three more fill the board without erasing it.
-    for (int i = 3; i <= AbecedarioScene::maxDraws; ++i) scene.stroke(-2.5f + 0.2f * static_cast<float>(i));
-    EXPECT_EQ(scene.strokesOnBoard(), AbecedarioScene::maxDraws) << "the limit erased nothing of this letter's own";
+    for (int i = 3; i <= AbecedarioScene::maxDraws; ++i)
+        scene.stroke(-2.5f + 0.2f * static_cast<float>(i));
+    EXPECT_EQ(scene.strokesOnBoard(), AbecedarioScene::maxDraws)
+        << "the limit erased nothing of this letter's own";
 }

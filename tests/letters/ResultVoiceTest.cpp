@@ -16,7 +16,8 @@ TEST(ResultVoice, CheersAWholeLetterAndAnswersAnEmptyBoardGently) {
         float share;
         const char* said;
     };
-    for (const Case& c : std::vector<Case>{{0, "sin trazo"}, {0.5f, ""}, {0.994f, ""}, {0.995f, "felicita"}, {1, "felicita"}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, "sin trazo"}, {0.5f, ""}, {0.994f, ""}, {0.995f, "felicita"}, {1, "felicita"}}) {
         SCOPED_TRACE(c.share);
         test::TestEngine test;
         Ref<VozDelResultado> voice;
@@ -27,8 +28,10 @@ TEST(ResultVoice, CheersAWholeLetterAndAnswersAnEmptyBoardGently) {
             speaker.addComponent<AudioPlayer>();
             voice = speaker.addComponent<VozDelResultado>();
             voice->drawVerifier = checker;
-            voice->vozFelicita = std::make_shared<AudioClip>("felicita", 1, 22050, std::vector<float>(2205, 0.1f));
-            voice->vozSinTrazo = std::make_shared<AudioClip>("sin trazo", 1, 22050, std::vector<float>(2205, 0.1f));
+            voice->vozFelicita =
+                std::make_shared<AudioClip>("felicita", 1, 22050, std::vector<float>(2205, 0.1f));
+            voice->vozSinTrazo =
+                std::make_shared<AudioClip>("sin trazo", 1, 22050, std::vector<float>(2205, 0.1f));
         });
         test.frames(1);
         checker->percentage = c.share;

@@ -36,9 +36,11 @@ TEST(Score, AWipedStrokeGivesItsCheckpointsBackAndTheyCountAgainLater) {
     board.moveTo({0.3f, 0});
     board.frames(15);
     ASSERT_GT(board.checker().percentage, half);
-    for (float y = 0.1f; y <= 1.2f; y += 0.1f) board.moveTo({0.3f, y});
+    for (float y = 0.1f; y <= 1.2f; y += 0.1f)
+        board.moveTo({0.3f, y});
     board.lift();
-    EXPECT_EQ(board.checker().points.size(), static_cast<std::size_t>(std::lround(half * TraceBoard::letterPoints)));
+    EXPECT_EQ(board.checker().points.size(),
+              static_cast<std::size_t>(std::lround(half * TraceBoard::letterPoints)));
     EXPECT_FLOAT_EQ(board.checker().percentage, half) << "the score drops with the wiped stroke at once";
     board.checker().CheckCompleteDraw();
     EXPECT_EQ(board.checker().textPercentageDraw->text(), std::to_string(std::lround(half * 100)) + "%")
@@ -63,8 +65,8 @@ TEST(Score, AQuickStrokeCountsTheCheckpointsBetweenItsSamples) {
     TraceBoard board;
     board.press({-2.05f, 0});
     board.moveTo({-1.05f, 0});
-    board.moveTo({-1.05f, 1.5f});   // out of the letter: the stroke is wiped
-    board.moveTo({1.95f, 1.5f});    // a jump outside counts nothing
+    board.moveTo({-1.05f, 1.5f}); // out of the letter: the stroke is wiped
+    board.moveTo({1.95f, 1.5f});  // a jump outside counts nothing
     board.frames(2);
     board.lift();
     EXPECT_TRUE(board.checker().points.empty());
@@ -73,7 +75,7 @@ TEST(Score, AQuickStrokeCountsTheCheckpointsBetweenItsSamples) {
 TEST(Score, TheCompletionScreenShowsTheRoundedPercentageOnlyWhenSomethingCounted) {
     struct Case {
         float share;
-        const char* shown;   // nullptr: no screen
+        const char* shown; // nullptr: no screen
     };
     const Case cases[] = {{0, nullptr}, {1.0f / 40, "3%"}, {0.5f, "50%"}, {39.0f / 40, "98%"}, {1, "100%"}};
     for (const Case& c : cases) {

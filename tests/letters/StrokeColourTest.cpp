@@ -24,7 +24,9 @@ class ColourPanel {
             SceneObject& canvas = test::makeCanvas(scene);
             SceneObject& panel = test::makeImage(scene, canvas, "Panel", {0, 0}, {400, 300}).sceneObject();
             auto slider = [&](const char* name, float y) -> Slider& {
-                auto& made = test::makeImage(scene, panel, name, {0, y}, {300, 30}).sceneObject().addComponent<Slider>();
+                auto& made = test::makeImage(scene, panel, name, {0, y}, {300, 30})
+                                 .sceneObject()
+                                 .addComponent<Slider>();
                 made.setMaxValue(255);
                 return made;
             };
@@ -43,7 +45,8 @@ class ColourPanel {
             colour_->claveGuardaColorTrazo = key;
             colour_->botonCambiaLetraNumeroDer = arrow("Der", 400);
             colour_->botonCambiaLetraNumeroIzq = arrow("Izq", -400);
-            for (const Ref<Slider>& s : {colour_->sliderColorRojo, colour_->sliderColorVerde, colour_->sliderColorAzul})
+            for (const Ref<Slider>& s :
+                 {colour_->sliderColorRojo, colour_->sliderColorVerde, colour_->sliderColorAzul})
                 s->onValueChanged().add(colour_, &SeleccionColorTrazoABC::CambiandoColor);
             panel.setActive(false);
         });
@@ -60,7 +63,9 @@ class ColourPanel {
     Ref<SeleccionColorTrazoABC> colour_;
 };
 
-Color32 stored() { return SaveOpenPlayerData::GetColor32(key, {0, 0, 0, 0}); }
+Color32 stored() {
+    return SaveOpenPlayerData::GetColor32(key, {0, 0, 0, 0});
+}
 
 } // namespace
 
@@ -77,7 +82,8 @@ TEST(StrokeColour, DarkGreyAtFirstRedAfterChoosingAndClosingAndRedAfterARestart)
         first.colour().sliderColorRojo->setValue(254.6f);
         first.colour().sliderColorVerde->setValue(0);
         first.colour().sliderColorAzul->setValue(0.4f);
-        EXPECT_EQ(SeleccionColorTrazoABC::colorTrazoLetra, Color32(255, 0, 0, 255)) << "rounded to whole bytes";
+        EXPECT_EQ(SeleccionColorTrazoABC::colorTrazoLetra, Color32(255, 0, 0, 255))
+            << "rounded to whole bytes";
         EXPECT_EQ(first.colour().imgaenColorElegido->color(), Color(1, 0, 0, 1));
         EXPECT_EQ(stored(), Color32(33, 33, 33, 255)) << "the sliders alone store nothing";
 

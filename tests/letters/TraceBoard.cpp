@@ -2,11 +2,11 @@
 
 #include "Scripts/Abecedario/PointsCheckGenerator.h"
 #include "Scripts/Abecedario/VerificaTrazoLetrasABC.h"
+#include "platform/core/RectTransform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -52,7 +52,8 @@ TraceBoard::TraceBoard() {
         SceneObject& letter = scene.createObject("Letra");
         auto& shape = letter.addComponent<EdgeCollider2D>();
         std::vector<Vec2> line;
-        for (int i = 0; i < letterPoints; ++i) line.push_back({-2 + 0.1f * static_cast<float>(i), 0});
+        for (int i = 0; i < letterPoints; ++i)
+            line.push_back({-2 + 0.1f * static_cast<float>(i), 0});
         shape.setPoints(line);
         shape.setTrigger(true);
         letter.addComponent<PointsCheckGenerator>().checkPointTemplate = checkpoint;
@@ -93,10 +94,14 @@ TraceBoard::TraceBoard() {
     test_.frames(2);
 }
 
-Vec2 TraceBoard::screen(Vec2 world) const { return camera_->worldToScreenPoint({world, 0}).xy(); }
+Vec2 TraceBoard::screen(Vec2 world) const {
+    return camera_->worldToScreenPoint({world, 0}).xy();
+}
 
 // The button's centre on screen: the canvas measures 1280 x 720 at this screen size.
-Vec2 TraceBoard::buttonCentre() const { return {640 - 540, 360 + 280}; }
+Vec2 TraceBoard::buttonCentre() const {
+    return {640 - 540, 360 + 280};
+}
 
 void TraceBoard::send(int kind, Vec2 at) {
     UiSystem& ui = *test_.engine().system<UiSystem>();
@@ -115,14 +120,23 @@ void TraceBoard::send(int kind, Vec2 at) {
     test_.frames(1);
 }
 
-void TraceBoard::press(Vec2 world) { send(Down, screen(world)); }
-void TraceBoard::moveTo(Vec2 world) { send(Move, screen(world)); }
-void TraceBoard::lift() { send(Up, finger_); }
-void TraceBoard::pressButton() { send(Down, buttonCentre()); }
+void TraceBoard::press(Vec2 world) {
+    send(Down, screen(world));
+}
+void TraceBoard::moveTo(Vec2 world) {
+    send(Move, screen(world));
+}
+void TraceBoard::lift() {
+    send(Up, finger_);
+}
+void TraceBoard::pressButton() {
+    send(Down, buttonCentre());
+}
 
 void TraceBoard::stroke(Vec2 from, Vec2 to, int steps) {
     press(from);
-    for (int i = 1; i <= steps; ++i) moveTo(Vec2::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        moveTo(Vec2::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     frames(2);
     lift();
     frames(2);
@@ -135,6 +149,8 @@ std::vector<LineRenderer*> TraceBoard::strokes() const {
     return lines;
 }
 
-int TraceBoard::strokePoints(std::size_t stroke) const { return strokes().at(stroke)->positionCount(); }
+int TraceBoard::strokePoints(std::size_t stroke) const {
+    return strokes().at(stroke)->positionCount();
+}
 
 } // namespace letters

@@ -10,7 +10,7 @@ namespace perico {
 class Camera;
 class LineRenderer;
 class Slider;
-}
+} // namespace perico
 
 namespace letters {
 

@@ -6,10 +6,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/VoiceDetector.h"
 #include "platform/audio/WavFile.h"
-#include "tests/support/VoiceClips.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/StoredData.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/VoiceClips.h"
 
 #include <gtest/gtest.h>
 
@@ -39,20 +39,23 @@ struct ListenRun {
 
 // The Listen test of the m lesson from its start, with listening on or off.
 ListenRun runListen(const test::TemporaryFolder& folder, const std::string& name, bool listening,
-              const std::filesystem::path& microphone) {
+                    const std::filesystem::path& microphone) {
     const auto data = folder.path() / name;
     {
         test::StoredData store(data, device);
         SaveOpenPlayerData::SetBool(std::string(ClavesGuardado::AceptaPoliticaPrivacidad.nombre), true);
         SaveOpenPlayerData::SetString(std::string(ClavesGuardado::ObjetosPruebasAprenderLeer.nombre),
                                       std::string(InterruptorDECamaras::objetosEscuchar));
-        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::PericoMeEscucha.nombre), listening ? "Yes" : "Null");
-        for (const char* help : {"AyudaMaMeMiMoMuEscuchar", "AyudaMaMeMiMoMuOrdenar", "AyudaMaMeMiMoMuEscribir"})
+        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::PericoMeEscucha.nombre),
+                                      listening ? "Yes" : "Null");
+        for (const char* help :
+             {"AyudaMaMeMiMoMuEscuchar", "AyudaMaMeMiMoMuOrdenar", "AyudaMaMeMiMoMuEscribir"})
             SaveOpenPlayerData::SetInt(help, 1);
     }
     const auto events = folder.path() / (name + ".jsonl");
-    std::vector<std::string> args = {"--headless", "--frames", "5400", "--data-dir", data.string(), "--device",
-                                     device, "--seed", "7", "--scene", lessonScene, "--events", events.string()};
+    std::vector<std::string> args = {"--headless", "--frames", "5400",         "--data-dir", data.string(),
+                                     "--device",   device,     "--seed",       "7",          "--scene",
+                                     lessonScene,  "--events", events.string()};
     if (!microphone.empty()) {
         args.push_back("--mic");
         args.push_back(microphone.string());
@@ -64,12 +67,14 @@ ListenRun runListen(const test::TemporaryFolder& folder, const std::string& name
     test::StoredData store(data, device);
     run.saidAloud = SaveOpenPlayerData::GetInt(ClavesGuardado::DichasEnVozAlta(lessonKey));
     run.listenedFor = SaveOpenPlayerData::GetInt(ClavesGuardado::EscuchadasEnVozAlta(lessonKey));
-    run.listenProgress = SaveOpenPlayerData::GetInt(ClavesGuardado::Progreso(lessonKey, ClavesGuardado::pruebaEscuchar));
+    run.listenProgress =
+        SaveOpenPlayerData::GetInt(ClavesGuardado::Progreso(lessonKey, ClavesGuardado::pruebaEscuchar));
     return run;
 }
 
 std::string report(const test::TemporaryFolder& folder, const std::string& name) {
-    auto run = test::AppRun::run(storeTool, {"--data-dir", (folder.path() / name).string(), "--device", device, "report"});
+    auto run = test::AppRun::run(
+        storeTool, {"--data-dir", (folder.path() / name).string(), "--device", device, "report"});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     return run.output;
 }
@@ -92,21 +97,25 @@ std::vector<Played> pericosClips(const std::vector<nlohmann::json>& events, cons
     for (const auto& event : events)
         if (event["type"] == "sound" && event.contains("file") && event["time"].get<double>() >= start &&
             event["file"].get<std::string>().find(folder) != std::string::npos)
-            clips.push_back({event["time"].get<double>() - start, VoiceClips::load(event["file"].get<std::string>())});
+            clips.push_back(
+                {event["time"].get<double>() - start, VoiceClips::load(event["file"].get<std::string>())});
     return clips;
 }
 
 void mixInto(std::vector<float>& wav, double at, const std::vector<float>& sound, float gain) {
     auto first = static_cast<std::size_t>(std::lround(at * rate));
     if (wav.size() < first + sound.size()) wav.resize(first + sound.size(), 0.0f);
-    for (std::size_t i = 0; i < sound.size(); ++i) wav[first + i] += gain * sound[i];
+    for (std::size_t i = 0; i < sound.size(); ++i)
+        wav[first + i] += gain * sound[i];
 }
 
-std::filesystem::path save(const test::TemporaryFolder& folder, const std::string& name, std::vector<float> samples) {
+std::filesystem::path save(const test::TemporaryFolder& folder, const std::string& name,
+                           std::vector<float> samples) {
     samples.resize(std::max<std::size_t>(samples.size() + 3 * rate, 80 * rate), 0.0f);
     // A quiet room rather than digital silence.
     std::vector<float> room = VoiceClips::scaled(VoiceClips::white(samples.size(), 1), 1e-8);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += room[i];
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] += room[i];
     auto path = folder.path() / (name + ".wav");
     WavFile::savePcm16(path, AudioClip(name, 1, rate, std::move(samples)));
     return path;
@@ -161,7 +170,8 @@ TEST(ListeningFlow, PericosOwnClipsFromTheSpeakersCountNone) {
     ListenRun quiet = runListen(folder, "quiet", true, save(folder, "quiet", {}));
     std::vector<float> echo;
     // Every voice Perico says in the test (the soundtrack's position in its loop is not in the events).
-    for (const Played& clip : pericosClips(quiet.events, "/voices/")) mixInto(echo, clip.at + speakerDelay, clip.sound, 0.6f);
+    for (const Played& clip : pericosClips(quiet.events, "/voices/"))
+        mixInto(echo, clip.at + speakerDelay, clip.sound, 0.6f);
     ListenRun own = runListen(folder, "echo", true, save(folder, "echo", echo));
     EXPECT_EQ(own.saidAloud, 0);
     EXPECT_EQ(own.listenProgress, 100);

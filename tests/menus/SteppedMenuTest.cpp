@@ -3,8 +3,8 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/RectTransform.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/UiSystem.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Vec2.h"
+#include "platform/sound/AudioPlayer.h"
 #include "tests/support/TestEngine.h"
 
 #include <array>

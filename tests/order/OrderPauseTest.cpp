@@ -111,7 +111,8 @@ TEST(OrderPause, AQuestionTheOptionsMenuInterruptsIsAskedAgainFromItsStartAndAnE
     EXPECT_FALSE(stage.buttonOf(0).interactable());
 
     // The question runs whole once: the voice, then the first syllable, then the buttons.
-    for (int frame = 0; frame < 60 && stage.caritaVoice().clip() == stage.dondeDice(); ++frame) stage.test.frames(1);
+    for (int frame = 0; frame < 60 && stage.caritaVoice().clip() == stage.dondeDice(); ++frame)
+        stage.test.frames(1);
     EXPECT_EQ(stage.caritaVoice().clip(), stage.syllableVoice(0));
     ASSERT_TRUE(stage.waitTouchable());
     EXPECT_EQ(stage.caritaVoice().clip(), stage.syllableVoice(0));

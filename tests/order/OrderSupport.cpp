@@ -3,9 +3,9 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/audio/WavFile.h"
+#include "platform/core/Platform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Log.h"
-#include "platform/core/Platform.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/TestEngine.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/animation/AnimationController.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "tests/support/TestEngine.h"
 

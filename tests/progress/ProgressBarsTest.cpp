@@ -4,8 +4,8 @@
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/ui/Image.h"
-#include "tests/support/LoggedErrors.h"
 #include "tests/support/InterfaceBuilder.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/TestEngine.h"
 
 #include <functional>
@@ -260,7 +260,7 @@ TEST(PlanetBar, EveryPlanetOfTheSolarSystemShowsAHundredWhenAllItsTestsAreDone) 
     int bars = 0;
     test.engine().forEachRoot([&](SceneObject& root) {
         for (auto* bar : root.getComponentsInChildren<MuestraAprendizajeYhabilitaNuevosNiveles>(true)) {
-            if (bar->clavesLeccionesDelPlaneta.empty()) continue;   // a lesson's bar in a planet's list
+            if (bar->clavesLeccionesDelPlaneta.empty()) continue; // a lesson's bar in a planet's list
             ++bars;
             EXPECT_EQ(bar->porcentajePlaneta, 100) << bar->clavesLeccionesDelPlaneta.front();
         }

@@ -169,9 +169,9 @@ TEST(Reward, AStoredBalanceThatIsNotAWholeNumberCountsAsNone) {
         std::string stored;
         std::string after;
     };
-    for (const Case& c : {Case{"", "1"}, Case{"abc", "1"}, Case{"12abc", "1"}, Case{"-10", "-9"},
-                          Case{"99999999999", "1"}, Case{"2147483647", "2147483647"}, Case{" 41", "42"},
-                          Case{"+7\n", "8"}, Case{"+-3", "1"}}) {
+    for (const Case& c :
+         {Case{"", "1"}, Case{"abc", "1"}, Case{"12abc", "1"}, Case{"-10", "-9"}, Case{"99999999999", "1"},
+          Case{"2147483647", "2147483647"}, Case{" 41", "42"}, Case{"+7\n", "8"}, Case{"+-3", "1"}}) {
         SCOPED_TRACE("stored \"" + c.stored + "\"");
         FinishScreens lesson;
         SO::SetEncryptedString("SavedCoins", c.stored);

@@ -41,14 +41,16 @@ std::vector<std::uint8_t> joinedBytes(std::initializer_list<std::vector<std::uin
 }
 
 std::vector<float> part(const std::vector<float>& samples, std::size_t from, std::size_t to) {
-    return {samples.begin() + static_cast<std::ptrdiff_t>(from), samples.begin() + static_cast<std::ptrdiff_t>(to)};
+    return {samples.begin() + static_cast<std::ptrdiff_t>(from),
+            samples.begin() + static_cast<std::ptrdiff_t>(to)};
 }
 
 // A parent saying "ma" again and again, with no break, for at least `count` samples.
 std::vector<float> sayingOnAndOn(std::size_t count) {
     const std::vector<float> ma = RecordingFixture::voice();
     std::vector<float> all;
-    while (all.size() < count) all.insert(all.end(), ma.begin(), ma.end());
+    while (all.size() < count)
+        all.insert(all.end(), ma.begin(), ma.end());
     return all;
 }
 
@@ -59,13 +61,15 @@ int framesFor(std::size_t samples) {
 
 int loudest(const std::vector<std::int16_t>& samples) {
     int peak = 0;
-    for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    for (std::int16_t s : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
     return peak;
 }
 
 double meanSquare(const std::vector<std::int16_t>& samples) {
     double sum = 0;
-    for (std::int16_t s : samples) sum += static_cast<double>(s) * s;
+    for (std::int16_t s : samples)
+        sum += static_cast<double>(s) * s;
     return samples.empty() ? 0 : sum / static_cast<double>(samples.size());
 }
 
@@ -91,7 +95,8 @@ TEST_F(Recorder, CleansTheCaptureWithoutItsTrailingSilenceAndItsFirst53Samples) 
         {"silence at both ends", joined({run(2000, 0), cut, run(3000, 0)}), 2000 + cut.size() - 53},
         {"a silence inside the voice stays", joined({ma, run(4410, 0), ma}), 2 * ma.size() + 4410 - 53},
         {"negative zero is silence", joined({cut, run(3000, -0.0f)}), cut.size() - 53},
-        {"the smallest non-zero sample is not silence", joined({cut, run(3000, 1e-30f)}), cut.size() + 3000 - 53},
+        {"the smallest non-zero sample is not silence", joined({cut, run(3000, 1e-30f)}),
+         cut.size() + 3000 - 53},
         {"53 samples are too few", part(ma, 0, 53), std::nullopt},
         {"all silence", run(3000, 0), std::nullopt},
         {"a stop in the frame of the start", ma, std::nullopt, 0},
@@ -122,7 +127,8 @@ TEST_F(Recorder, ANoisyVoiceIsSavedTrimmedToItAndLevelledToMinusOneDecibel) {
     const std::vector<float> ma = voice();
     std::vector<float> capture =
         VoiceClips::scaled(VoiceClips::pink(2 * 44100 + ma.size(), 8), VoiceClips::speechPower(ma) / 10);
-    for (std::size_t i = 0; i < ma.size(); ++i) capture[44100 + i] += ma[i];
+    for (std::size_t i = 0; i < ma.size(); ++i)
+        capture[44100 + i] += ma[i];
     microphoneFrom(capture);
     ASSERT_TRUE(record("Syllables/ma", framesFor(capture.size()), 3));
     EXPECT_FALSE(AudioRecorder::ultimaSinVoz);
@@ -138,7 +144,8 @@ TEST_F(Recorder, ANoisyVoiceIsSavedTrimmedToItAndLevelledToMinusOneDecibel) {
     // the same noise was in the capture.
     std::vector<std::int16_t> tail(samples.end() - 4410, samples.end());
     std::vector<std::int16_t> captured;
-    for (float s : capture) captured.push_back(static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32760.0f));
+    for (float s : capture)
+        captured.push_back(static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32760.0f));
     const std::vector<std::int16_t> noise(captured.begin(), captured.begin() + 4410);
     const double before = meanSquare(noise) / std::pow(loudest(captured), 2);
     const double after = meanSquare(tail) / std::pow(loudest(samples), 2);
@@ -154,7 +161,8 @@ TEST_F(Recorder, ATakeWithNoVoiceInItIsRefusedAndTheEarlierRecordingStays) {
     const std::vector<std::uint8_t> earlier = bytesOf("Syllables/ma");
     std::vector<float> tone(88200);
     for (std::size_t i = 0; i < tone.size(); ++i)
-        tone[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(i) / 44100));
+        tone[i] = 0.5f *
+                  static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(i) / 44100));
     struct Case {
         const char* name;
         std::vector<float> capture;
@@ -185,7 +193,8 @@ TEST_F(Recorder, WritesTheFixedHeaderWhateverTheMicrophoneDelivered) {
     const auto n = static_cast<std::uint32_t>(savedFrom(part(ma, 53, ma.size())).size());
     auto le = [](std::uint32_t v) {
         return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                                         static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+                                         static_cast<std::uint8_t>(v >> 16),
+                                         static_cast<std::uint8_t>(v >> 24)};
     };
     // clang-format off
     const std::vector<std::uint8_t> header = joinedBytes({
@@ -236,8 +245,8 @@ TEST_F(Recorder, ClampsSamplesBeyondFullScaleAndReadsNaNAsSilenceBeforeCleaning)
     constexpr float inf = std::numeric_limits<float>::infinity();
     std::vector<float> capture = voice();
     std::vector<float> clamped = capture;
-    const std::pair<float, float> broken[] = {{1.5f, 1.0f}, {-2.0f, -1.0f}, {inf, 1.0f}, {-inf, -1.0f},
-                                              {std::nanf(""), 0.0f}};
+    const std::pair<float, float> broken[] = {
+        {1.5f, 1.0f}, {-2.0f, -1.0f}, {inf, 1.0f}, {-inf, -1.0f}, {std::nanf(""), 0.0f}};
     for (std::size_t k = 0; k < 200; ++k) {
         const auto& [sample, read] = broken[k % std::size(broken)];
         const std::size_t at = 60 + 97 * k; // from the first window the cleaner looks at
@@ -257,7 +266,8 @@ TEST_F(Recorder, AStopHalfWayThroughKeepsTheTimeBetweenStartAndStop) {
     ASSERT_TRUE(record("Sentences/mi mama me ama", 150, 5)); // 2.5 s of a 5 s recording
     std::vector<std::int16_t> samples = samplesOf("Sentences/mi mama me ama");
     // The frame clock is kept in single precision, so the count may fall one short.
-    EXPECT_TRUE(samples == savedFrom(part(capture, 53, 110250)) || samples == savedFrom(part(capture, 53, 110249)));
+    EXPECT_TRUE(samples == savedFrom(part(capture, 53, 110250)) ||
+                samples == savedFrom(part(capture, 53, 110249)));
 }
 
 TEST_F(Recorder, ARecordingLeftRunningPastItsLengthKeepsTheWholeClip) {
@@ -382,7 +392,7 @@ TEST_F(Recorder, ARecordingOfOneSampleHoldsNoFrameAndLoadsAsAbsent) {
     ASSERT_TRUE(record("Syllables/ma", framesFor(voice().size())));
     std::vector<std::uint8_t> bytes = bytesOf("Syllables/ma");
     bytes.resize(46);
-    bytes[4] = 38, bytes[5] = bytes[6] = bytes[7] = 0;   // 36 + 2
+    bytes[4] = 38, bytes[5] = bytes[6] = bytes[7] = 0;    // 36 + 2
     bytes[40] = 2, bytes[41] = bytes[42] = bytes[43] = 0; // one sample
     perico::AtomicFile::write(fileOf("Syllables/ma"), std::as_bytes(std::span(bytes)));
     ASSERT_EQ(samplesOf("Syllables/ma").size(), 1u);

@@ -34,7 +34,8 @@ std::vector<std::int16_t> RecordingFixture::savedFrom(const std::vector<float>& 
     EXPECT_TRUE(cleaned) << "the voice is heard";
     std::vector<std::int16_t> samples;
     // Scaled by 32760 and truncated toward zero.
-    for (float s : cleaned.value_or(std::vector<float>{})) samples.push_back(static_cast<std::int16_t>(s * 32760.0f));
+    for (float s : cleaned.value_or(std::vector<float>{}))
+        samples.push_back(static_cast<std::int16_t>(s * 32760.0f));
     return samples;
 }
 

@@ -18,8 +18,8 @@ using namespace perico;
 namespace {
 
 struct Difference {
-    double mean = 0;        // per channel, 0..255
-    double farShare = 0;    // pixels with a channel off by more than `farOff`
+    double mean = 0;     // per channel, 0..255
+    double farShare = 0; // pixels with a channel off by more than `farOff`
 };
 
 // Resampling at a picture's edges moves a channel by a few steps; a missing shape
@@ -42,7 +42,9 @@ Difference compare(const Surface& a, const Surface& b) {
     return d;
 }
 
-bool looksAlike(const Difference& d) { return d.mean < 1.5 && d.farShare < 0.005; }
+bool looksAlike(const Difference& d) {
+    return d.mean < 1.5 && d.farShare < 0.005;
+}
 
 // The frame's calls as drawn, none culled.
 DrawList record(test::HeadlessApp& app) {

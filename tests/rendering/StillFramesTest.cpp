@@ -26,7 +26,7 @@ TEST(StillFrames, AFrameThatKeepsThePictureVersionDrawsTheSameCalls) {
     int stillFrames = 0;
     for (test::SceneShot shot : test::SceneShot::all()) {
         SCOPED_TRACE(shot.label);
-        shot.frames = 1;   // from the scene's first frame on, its opening animations too
+        shot.frames = 1; // from the scene's first frame on, its opening animations too
         test::HeadlessApp app;
         shot.setUp(app);
         DrawList before = drawnCalls(app);
@@ -36,7 +36,8 @@ TEST(StillFrames, AFrameThatKeepsThePictureVersionDrawsTheSameCalls) {
             DrawList now = drawnCalls(app);
             if (app.engine().pictureVersion() == version) {
                 ++stillFrames;
-                ASSERT_TRUE(now == before) << "frame " << frame << " drew something else with the version unmoved";
+                ASSERT_TRUE(now == before)
+                    << "frame " << frame << " drew something else with the version unmoved";
             }
             version = app.engine().pictureVersion();
             before = std::move(now);

@@ -14,13 +14,13 @@ namespace {
 // The real runner scene over a fresh run of the app.
 class RunnerGame : public ShellTest {
   protected:
-    static constexpr const char* starKey = "EstrellasJuegoPerico";   // the scene's claveEstrellaJuego
+    static constexpr const char* starKey = "EstrellasJuegoPerico"; // the scene's claveEstrellaJuego
 
     explicit RunnerGame(int storedStars = 0) {
         if (storedStars > 0) SO::SetInt(starKey, storedStars);
         SceneCatalog::addAll(test.engine().sceneLoader());
         test.engine().startWith("PericoGame");
-        test.seconds(0.5);   // the parrot has landed on the starting ground
+        test.seconds(0.5); // the parrot has landed on the starting ground
     }
 
     SceneObject& object(const std::string& path) {
@@ -40,7 +40,8 @@ class RunnerGame : public ShellTest {
     std::string shownScore() { return object("MarcadorPuntos/Puntos/Texto").getComponent<Text>()->text(); }
     int copies() {
         int found = 0;
-        test.engine().forEachRoot([&](SceneObject& root) { found += root.name().find("(Clone)") != std::string::npos; });
+        test.engine().forEachRoot(
+            [&](SceneObject& root) { found += root.name().find("(Clone)") != std::string::npos; });
         return found;
     }
 };
@@ -58,7 +59,7 @@ TEST_F(RunnerGame, TheFirstLandingShowsZeroStayingCountsNothingAndTheFirstPressO
 }
 
 TEST_F(RunnerGame, OneJumpFromTheGroundAndOneMoreInTheAirThenNone) {
-    press();   // starts the run
+    press(); // starts the run
     test.frames(2);
     press();
     EXPECT_NEAR(body().velocity().y, control().fuerzaSalto, 0.6f);
@@ -76,7 +77,8 @@ TEST_F(RunnerGame, OneJumpFromTheGroundAndOneMoreInTheAirThenNone) {
 
 TEST_F(RunnerGame, AnItemScoresFiveAndGoesAndTheNextLandingShowsIt) {
     SceneObject* original = nullptr;
-    for (SceneObject* item : test.engine().findAll("Item", true)) original = item;
+    for (SceneObject* item : test.engine().findAll("Item", true))
+        original = item;
     ASSERT_NE(original, nullptr);
     SceneObject& item = test.engine().instantiate(*original);
     item.setActive(true);
@@ -85,9 +87,9 @@ TEST_F(RunnerGame, AnItemScoresFiveAndGoesAndTheNextLandingShowsIt) {
     EXPECT_EQ(PericoControl::incrementadorPuntaje, 5);
     EXPECT_EQ(copies(), 0) << "the item is gone";
     EXPECT_EQ(shownScore(), "0");
-    press();   // start
+    press(); // start
     test.frames(2);
-    press();   // a jump over the seam to the next piece of ground
+    press(); // a jump over the seam to the next piece of ground
     test.seconds(0.9);
     EXPECT_EQ(shownScore(), "6");
 }
@@ -109,10 +111,12 @@ TEST_F(RunnerGame, TwoFingersNeverStartTheRunNorJump) {
 struct SpeedCase {
     const char* name;
     int score;
-    int steps;   // speed steps taken, one a frame
+    int steps; // speed steps taken, one a frame
 };
 
-std::ostream& operator<<(std::ostream& out, const SpeedCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SpeedCase& c) {
+    return out << c.name;
+}
 
 class SpeedSteps : public RunnerGame, public ::testing::WithParamInterface<SpeedCase> {};
 
@@ -163,7 +167,9 @@ struct RecordCase {
     int record;
 };
 
-std::ostream& operator<<(std::ostream& out, const RecordCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const RecordCase& c) {
+    return out << c.name;
+}
 
 class FallCase : public RunnerGame, public ::testing::WithParamInterface<RecordCase> {};
 
@@ -171,7 +177,7 @@ TEST_P(FallCase, FallingIntoTheDestroyerEndsTheGameStopsTheGeneratorsAndKeepsThe
     const RecordCase& c = GetParam();
     const std::string recordKey(CG::PuntajeJuegoPerico.nombre);
     SO::SetInt(recordKey, c.stored);
-    test.engine().startWith("PericoGame");   // the record stored before the game, as in a run
+    test.engine().startWith("PericoGame"); // the record stored before the game, as in a run
     test.seconds(0.5);
     press();
     test.seconds(1.5);
@@ -266,7 +272,7 @@ TEST_F(RunnerGame, WhileTheMenuIsOpenTheGeneratorsMakeNothingAndClosingItResumes
 TEST_F(RunnerGame, APauseMidRunFreezesTheParrotAndResumesItsSpeedAndFall) {
     press();
     test.frames(2);
-    press();   // a jump
+    press(); // a jump
     test.frames(5);
     auto& menu = *object("BotonAjustes").getComponent<ApareceDesapareceAjustesPlanetas>();
     menu.funcionMuestraBotonesAtrasAjustesInicioDesdeBotonCanvas();

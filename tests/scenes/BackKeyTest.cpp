@@ -30,7 +30,8 @@ std::size_t backKeysBesideTheOptionsMenu(const Engine& engine) {
     for (std::size_t i = 0; i < engine.activeScene().rootCount(); ++i)
         for (TeclaAtras* key : engine.activeScene().root(i).getComponentsInChildren<TeclaAtras>(true)) {
             const SceneObject* above = &key->sceneObject();
-            while (above && !above->getComponent<OcultaOpcionesEnResultados>()) above = above->parent();
+            while (above && !above->getComponent<OcultaOpcionesEnResultados>())
+                above = above->parent();
             if (!above) ++count;
         }
     return count;
@@ -62,12 +63,13 @@ TEST_F(BackKey, EveryScreenWithABackButtonAndNoOptionsMenuGoesBackOnTheKey) {
         SCOPED_TRACE(name);
         resetClassWideState();
         test.engine().startWith(name);
-        test.seconds(3);   // the scene-load cover lifts
-        if (test.engine().activeSceneName() != name) continue;   // a scene that leaves by itself
+        test.seconds(3);                                       // the scene-load cover lifts
+        if (test.engine().activeSceneName() != name) continue; // a scene that leaves by itself
         const bool optionsMenu = countOf<ApareceDesapareceAjustesPlanetas>(test.engine()) > 0;
         const std::size_t backKeys = countOf<TeclaAtras>(test.engine());
         if (optionsMenu) {
-            EXPECT_EQ(backKeysBesideTheOptionsMenu(test.engine()), 0u) << "the options menu's gear takes the back key";
+            EXPECT_EQ(backKeysBesideTheOptionsMenu(test.engine()), 0u)
+                << "the options menu's gear takes the back key";
             continue;
         }
         ASSERT_GT(backKeys, 0u) << "a back button without the back key";
@@ -76,7 +78,8 @@ TEST_F(BackKey, EveryScreenWithABackButtonAndNoOptionsMenuGoesBackOnTheKey) {
         EXPECT_NE(test.engine().activeSceneName(), name) << "the back key did not go back";
         ++checked;
     }
-    EXPECT_GE(checked, 8u) << "the solar system, the planet menus, the settings, the editor, the tables and the games menu";
+    EXPECT_GE(checked, 8u)
+        << "the solar system, the planet menus, the settings, the editor, the tables and the games menu";
 }
 
 // A game left running while the child is elsewhere pauses: the window losing the

@@ -25,9 +25,7 @@ const Planeta& planetOfMenu(const std::string& menu) {
 // The app's scenes over a fresh run, started in one of them.
 class MenuScenes : public ShellTest {
   protected:
-    MenuScenes() {
-        SceneCatalog::addAll(test.engine().sceneLoader());
-    }
+    MenuScenes() { SceneCatalog::addAll(test.engine().sceneLoader()); }
 
     // Menus open on their stored step once the guided help has begun.
     static void storeStep(const std::string& stepKey, int step) {

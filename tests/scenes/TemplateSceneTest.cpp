@@ -16,7 +16,8 @@ class TemplateScene : public ShellTest {
   protected:
     TemplateScene() {
         SceneCatalog::addAll(test.engine().sceneLoader());
-        test.addScene("Plantilla", [](Scene& scene) { PlantillaScene::build(scene, SceneCatalog::course()); });
+        test.addScene("Plantilla",
+                      [](Scene& scene) { PlantillaScene::build(scene, SceneCatalog::course()); });
     }
 };
 
@@ -25,7 +26,7 @@ class TemplateScene : public ShellTest {
 TEST_F(TemplateScene, ShowsTheStoredCoinsAndItsBackButtonGoesHome) {
     SaveOpenPlayerData::EncryptString(std::string(ClavesGuardado::SavedCoins.nombre), "7");
     test.engine().startWith("Plantilla");
-    test.seconds(3);   // the scene-load cover lifts
+    test.seconds(3); // the scene-load cover lifts
     EXPECT_EQ(test.engine().find("ContadorMonedas")->getComponentInChildren<Text>()->text(), "7");
     EXPECT_TRUE(unreachableButtons(test.engine()).empty());
     test.engine().find("ButtonAtras")->getComponent<Button>()->click();

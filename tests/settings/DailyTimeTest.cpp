@@ -21,7 +21,9 @@ void played(int seconds, const std::string& day) {
 }
 
 // A scene with the watcher on it, as the overlay carries it.
-void withWatcher(Scene& scene) { scene.createObject("Overlay").addComponent<VigiaDelTiempoDeJuego>(); }
+void withWatcher(Scene& scene) {
+    scene.createObject("Overlay").addComponent<VigiaDelTiempoDeJuego>();
+}
 
 } // namespace
 

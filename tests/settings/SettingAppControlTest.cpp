@@ -14,7 +14,8 @@ using Settings = SettingsFixture;
 TEST_F(Settings, ACheckBoxStoresItsValueWhenTickedAndNullWhenCleared) {
     Control box;
     build([&](Scene& scene, SceneObject& canvas) {
-        box = addControl(scene, canvas, "ToggleVoces", {}, "UseRecordedAudio", "Yes", &SettingAppControl::ToggleButton);
+        box = addControl(scene, canvas, "ToggleVoces", {}, "UseRecordedAudio", "Yes",
+                         &SettingAppControl::ToggleButton);
     });
     EXPECT_FALSE(box.mark->activeSelf());
     tap(*box.object);
@@ -89,8 +90,9 @@ TEST_F(Settings, APresetColourButtonStoresItsOwnColourCutToBytesAndMarksTheChoic
         TestEngine fresh;
         Control preset;
         fresh.start("Ajustes", [&](Scene& scene) {
-            preset = addControl(scene, makeCanvas(scene), "ColorPreset", {}, "usuarioCambioColorFondopantalla",
-                                "Si", &SettingAppControl::ToggleListButton, false, c.image);
+            preset =
+                addControl(scene, makeCanvas(scene), "ColorPreset", {}, "usuarioCambioColorFondopantalla",
+                           "Si", &SettingAppControl::ToggleListButton, false, c.image);
             preset.control->seccionCambiarColorFondo = true;
             preset.control->ordenColorSeleccionado = 3;
         });

@@ -23,9 +23,7 @@ namespace {
 // The app's settings scene over a fresh run, opened on one of its pages.
 class SettingsScene : public SettingsFixture {
   protected:
-    SettingsScene() {
-        SceneCatalog::addAll(test.engine().sceneLoader());
-    }
+    SettingsScene() { SceneCatalog::addAll(test.engine().sceneLoader()); }
 
     void open(int page = 0) {
         SO::SetInt(AjustesScene::stepKey, page);
@@ -128,7 +126,8 @@ TEST_F(SettingsScene, EveryTapSoundsOnceAndTheVoicesSwitchShowsBothStates) {
         tap(object(t.button));
         test.frames(2);
         const auto after = events("sound", "clip");
-        EXPECT_EQ(std::count(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end(), "boton"), 1);
+        EXPECT_EQ(
+            std::count(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end(), "boton"), 1);
     }
     EXPECT_EQ(stored("UseRecordedAudio"), "Yes");
     // Off is an unlit star with no lit one over it; on lights it.
@@ -148,8 +147,10 @@ TEST_F(SettingsScene, TextsOnTheBackgroundStayReadableWhateverColourIsChosen) {
         Color32 chosen;
         bool keepsItsYellow;
     };
-    for (const Case c : {Case{{217, 217, 89, 255}, false}, Case{CG::colorAusente, true}, Case{{20, 20, 60, 255}, true}}) {
-        SCOPED_TRACE(std::to_string(c.chosen.r) + "," + std::to_string(c.chosen.g) + "," + std::to_string(c.chosen.b));
+    for (const Case c :
+         {Case{{217, 217, 89, 255}, false}, Case{CG::colorAusente, true}, Case{{20, 20, 60, 255}, true}}) {
+        SCOPED_TRACE(std::to_string(c.chosen.r) + "," + std::to_string(c.chosen.g) + "," +
+                     std::to_string(c.chosen.b));
         SO::SetColor32(key(CG::ColorFondoElegido.nombre), c.chosen);
         test.engine().startWith("WELCOME");
         test.seconds(1);
@@ -170,7 +171,7 @@ TEST_F(SettingsScene, TextsOnTheBackgroundStayReadableWhateverColourIsChosen) {
 TEST_F(SettingsScene, ThePagesAreSpacedByTheScreenAndStayOnTheirStepThroughAResize) {
     struct Case {
         Vec2 screen;
-        float spacing;   // 1280 x 720 units show 140 of each neighbour; 1280 x 576 none
+        float spacing; // 1280 x 720 units show 140 of each neighbour; 1280 x 576 none
     };
     // On 1280 x 960 units the pages grow by 960 / 720, and a neighbour peeks into what
     // is left at the side, a margin away.
@@ -184,8 +185,9 @@ TEST_F(SettingsScene, ThePagesAreSpacedByTheScreenAndStayOnTheirStepThroughAResi
         SceneObject& content = *object("ScrollAjustes").getComponent<ScrollView>()->content();
         EXPECT_FLOAT_EQ(content.rect().anchoredPosition().x, -2 * c.spacing);
         EXPECT_FLOAT_EQ(content.rect().size().x, 7 * c.spacing);
-        EXPECT_FLOAT_EQ(object("ScrollAjustes").getComponent<MoveNivelesLeccionesDelPlaneta>()->pasosMoverMenu[1],
-                        -c.spacing);
+        EXPECT_FLOAT_EQ(
+            object("ScrollAjustes").getComponent<MoveNivelesLeccionesDelPlaneta>()->pasosMoverMenu[1],
+            -c.spacing);
     }
 }
 

@@ -30,8 +30,10 @@ struct SliderPanel {
                 colours[i]->ValorDelSlider = *texts[i];
             }
             for (int i = 0; i < 3; ++i) {
-                colours[i]->sliders = {Ref<Slider>(sliders[0]), Ref<Slider>(sliders[1]), Ref<Slider>(sliders[2])};
-                sliders[i]->onValueChanged().add(Ref<SliderColor>(colours[i]), &SliderColor::asignaColorSlider);
+                colours[i]->sliders = {Ref<Slider>(sliders[0]), Ref<Slider>(sliders[1]),
+                                       Ref<Slider>(sliders[2])};
+                sliders[i]->onValueChanged().add(Ref<SliderColor>(colours[i]),
+                                                 &SliderColor::asignaColorSlider);
             }
         });
         test.frames(1);

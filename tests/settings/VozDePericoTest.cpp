@@ -26,7 +26,9 @@ using Asked = std::vector<std::pair<std::string, std::string>>;
 class AskedPackages : public perico::AssetPackages {
   public:
     explicit AskedPackages(Asked& asked) : asked_(asked) {}
-    void want(const std::string& group, const std::string& part) override { asked_.emplace_back(group, part); }
+    void want(const std::string& group, const std::string& part) override {
+        asked_.emplace_back(group, part);
+    }
 
   private:
     Asked& asked_;
@@ -41,8 +43,9 @@ void write(const std::filesystem::path& file) {
 
 // The first start speaks the system's Spanish: Spain's for es_ES only.
 TEST(VozDePerico, TheFirstStartPicksTheVariantOfTheSystemsLocaleAndLaterStartsKeepIt) {
-    const std::vector<Case> cases = {{"es_ES", "España"},      {"es_MX", "Latinoamérica"}, {"es_AR", "Latinoamérica"},
-                                     {"es", "Latinoamérica"},  {"en_GB", "Latinoamérica"}, {"", "Latinoamérica"}};
+    const std::vector<Case> cases = {{"es_ES", "España"},        {"es_MX", "Latinoamérica"},
+                                     {"es_AR", "Latinoamérica"}, {"es", "Latinoamérica"},
+                                     {"en_GB", "Latinoamérica"}, {"", "Latinoamérica"}};
     for (const auto& [locale, stored] : cases) {
         SCOPED_TRACE(locale);
         perico::test::TemporaryFolder folder;
@@ -54,7 +57,8 @@ TEST(VozDePerico, TheFirstStartPicksTheVariantOfTheSystemsLocaleAndLaterStartsKe
         perico::PlatformScope scope(platform);
         VozDePerico::GuardaSegunElIdiomaSiFalta();
         EXPECT_EQ(SaveOpenPlayerData::GetString("VozDePerico", ""), stored);
-        SaveOpenPlayerData::SetString("VozDePerico", std::string(stored) == "España" ? "Latinoamérica" : "España");
+        SaveOpenPlayerData::SetString("VozDePerico",
+                                      std::string(stored) == "España" ? "Latinoamérica" : "España");
         VozDePerico::GuardaSegunElIdiomaSiFalta();
         EXPECT_NE(SaveOpenPlayerData::GetString("VozDePerico", ""), stored) << "a choice made later stays";
     }
@@ -68,8 +72,12 @@ TEST(VozDePerico, EveryBuiltInVoiceIsLookedUpInTheFolderOfTheStoredChoice) {
     perico::Platform platform(options);
     perico::PlatformScope scope(platform);
     const VozIncorporada ce("Syllables", "ce");
-    for (const auto& [stored, variant] : std::vector<std::pair<std::string, std::string>>{
-             {"", "es-419"}, {"España", "es-ES"}, {"Latinoamérica", "es-419"}, {"Null", "es-419"}, {"españa", "es-419"}}) {
+    for (const auto& [stored, variant] :
+         std::vector<std::pair<std::string, std::string>>{{"", "es-419"},
+                                                          {"España", "es-ES"},
+                                                          {"Latinoamérica", "es-419"},
+                                                          {"Null", "es-419"},
+                                                          {"españa", "es-419"}}) {
         SCOPED_TRACE(stored);
         SaveOpenPlayerData::SetString("VozDePerico", stored);
         EXPECT_EQ(VozDePerico::carpeta(), variant);
@@ -111,9 +119,14 @@ TEST(VozDePerico, AVoiceMissingFromTheChosenVariantIsSaidInTheOtherUntilItIsTher
 }
 
 TEST(SystemLocale, APlainLocaleIsLanguageAndRegion) {
-    for (const auto& [given, plain] : std::vector<std::pair<std::string, std::string>>{
-             {"es_ES.UTF-8", "es_ES"}, {"es_ES@euro", "es_ES"}, {"es_MX", "es_MX"}, {"C", ""}, {"POSIX", ""},
-             {"C.UTF-8", ""}, {"", ""}}) {
+    for (const auto& [given, plain] :
+         std::vector<std::pair<std::string, std::string>>{{"es_ES.UTF-8", "es_ES"},
+                                                          {"es_ES@euro", "es_ES"},
+                                                          {"es_MX", "es_MX"},
+                                                          {"C", ""},
+                                                          {"POSIX", ""},
+                                                          {"C.UTF-8", ""},
+                                                          {"", ""}}) {
         EXPECT_EQ(perico::SystemLocale::plain(given), plain) << given;
     }
 }

@@ -161,7 +161,7 @@ TEST_F(PressEffect, APressAgainBeforeTheReleaseEndsTheFirstAndLeavesTheButtonAli
     ui().pointerMove(1, outside);
     test.frames(1);
     ASSERT_FALSE(button->enabled()) << "sliding off switches the button off until the finger lifts";
-    ui().pointerDown(1, outside + Vec2{0, 50});   // its release was lost
+    ui().pointerDown(1, outside + Vec2{0, 50}); // its release was lost
     test.frames(1);
     EXPECT_TRUE(button->enabled()) << "the first press ended";
     EXPECT_EQ(clicks, 0);

@@ -113,7 +113,8 @@ TEST_F(StartUp, AShortWideScreenFitsQuicklyToTheFactorTheStepsReach) {
         TestEngine fresh;
         launchOn(fresh, screen);
         int frames = 0;
-        for (; frames < 60 * 60 && fresh.engine().activeSceneName() == "Inicio"; ++frames) fresh.frames(1);
+        for (; frames < 60 * 60 && fresh.engine().activeSceneName() == "Inicio"; ++frames)
+            fresh.frames(1);
         reached = SO::GetFloat(key(CG::datoAjusteContenidoAppAlaPantalla.nombre));
         return frames / 60.0;
     };
@@ -183,9 +184,10 @@ TEST_P(StartUpWithDamagedFit, IsTreatedAsAbsentAndTheFitRunsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StartUpWithDamagedFit,
-                         ::testing::Values(DamagedFit{NAN, 62}, DamagedFit{INFINITY, 62}, DamagedFit{-0.5f, 62},
-                                           DamagedFit{1.5f, 62}, DamagedFit{0.25f, NAN},
-                                           DamagedFit{0.25f, -INFINITY}, DamagedFit{0.25f, 1e30f}));
+                         ::testing::Values(DamagedFit{NAN, 62}, DamagedFit{INFINITY, 62},
+                                           DamagedFit{-0.5f, 62}, DamagedFit{1.5f, 62},
+                                           DamagedFit{0.25f, NAN}, DamagedFit{0.25f, -INFINITY},
+                                           DamagedFit{0.25f, 1e30f}));
 
 TEST_F(StartUp, AFirstLaunchWritesTheDefaults) {
     launch({1280, 720});

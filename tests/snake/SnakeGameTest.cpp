@@ -25,9 +25,7 @@ const std::string recordKey = "RecordSnakeGame";
 // The snake scene of the app over a fresh app
 class SnakeGame : public ShellTest {
   protected:
-    SnakeGame() {
-        SceneCatalog::addAll(test.engine().sceneLoader());
-    }
+    SnakeGame() { SceneCatalog::addAll(test.engine().sceneLoader()); }
 
     void open(Vec2 screen = {1280, 720}) {
         test.engine().setScreenSize(screen);

@@ -22,7 +22,8 @@ class FinderEntry : public ShellTest {
             entry->nombreEscenaLeccionACargar = "Nivel Urano";
             entry->ClaveParaPosicionarLeccioneEnElMenuDelPlaneta = "PosicionMenuUrano";
             entry->posicionDeLeccioneEnElMenuDelPlaneta = 2;
-            button->addListener(Ref<CargaScenaElegidaUser>(entry), &CargaScenaElegidaUser::cargarEscenaElegidaPorUser);
+            button->addListener(Ref<CargaScenaElegidaUser>(entry),
+                                &CargaScenaElegidaUser::cargarEscenaElegidaPorUser);
         });
         test.frames(1);
     }

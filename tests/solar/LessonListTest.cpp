@@ -28,7 +28,8 @@ class LessonList : public ShellTest {
             panel->transform().setLocalScale({0, 0, 0});
             panel->setActive(false);
 
-            SceneObject& object = makeImage(scene, canvas, "ButtonListaNeptuno", {-500, 0}, {100, 100}).sceneObject();
+            SceneObject& object =
+                makeImage(scene, canvas, "ButtonListaNeptuno", {-500, 0}, {100, 100}).sceneObject();
             button = &object.addComponent<Button>();
             object.addComponent<AudioPlayer>().setClip(silentClip("boton", 0.2f));
             list = &object.addComponent<MostrasListaDeLeccionesEnCadaPlaneta>();

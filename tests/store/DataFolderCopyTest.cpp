@@ -1,8 +1,8 @@
+#include "platform/services/DataFolderCopy.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/core/Platform.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/TarArchive.h"
-#include "platform/services/DataFolderCopy.h"
-#include "platform/core/Platform.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -36,7 +36,8 @@ std::map<std::string, std::string> filesIn(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file()) {
             auto bytes = *perico::FileSystem::readBytes(entry.path());
-            files[entry.path().lexically_relative(folder).generic_string()] = std::string(bytes.begin(), bytes.end());
+            files[entry.path().lexically_relative(folder).generic_string()] =
+                std::string(bytes.begin(), bytes.end());
         }
     return files;
 }
@@ -81,7 +82,8 @@ std::vector<std::uint8_t> forged(const std::string& path, char type) {
     std::copy(path.begin(), path.end(), archive.begin());
     archive[156] = static_cast<std::uint8_t>(type);
     unsigned sum = 0;
-    for (std::size_t i = 0; i < 512; ++i) sum += (i >= 148 && i < 156) ? ' ' : archive[i];
+    for (std::size_t i = 0; i < 512; ++i)
+        sum += (i >= 148 && i < 156) ? ' ' : archive[i];
     std::snprintf(reinterpret_cast<char*>(archive.data() + 148), 8, "%06o", sum);
     archive[155] = ' ';
     return archive;
@@ -91,9 +93,11 @@ std::vector<std::uint8_t> forged(const std::string& path, char type) {
 
 TEST(DataFolderCopy, ACopyCarriesTheRecordsPreferencesAndRecordingsAndNotTheLogLockOrTemporaries) {
     DataFolder data;
-    DataFolderCopy::Contents contents = DataFolderCopy::check(DataFolderCopy::make(data.path(), {"1.2.3", "hoy"}));
+    DataFolderCopy::Contents contents =
+        DataFolderCopy::check(DataFolderCopy::make(data.path(), {"1.2.3", "hoy"}));
     std::map<std::string, std::string> files;
-    for (const auto& file : contents.files) files[file.path] = std::string(file.bytes.begin(), file.bytes.end());
+    for (const auto& file : contents.files)
+        files[file.path] = std::string(file.bytes.begin(), file.bytes.end());
     EXPECT_EQ(files, carried);
     EXPECT_EQ(contents.stamp.version, "1.2.3");
     EXPECT_EQ(contents.stamp.createdAt, "hoy");
@@ -133,7 +137,8 @@ TEST(DataFolderCopy, ForeignFilesAndPathsLeadingOutsideAreRefused) {
         {"hard link", forged("data/link", '1'), ArchiveFault::Unsafe},
         {"folder", forged("data/folder", '5'), ArchiveFault::Unsafe},
     };
-    for (const Case& c : cases) EXPECT_EQ(faultOf(c.file), c.fault) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(faultOf(c.file), c.fault) << c.what;
     EXPECT_THROW(TarArchive::write({{"../x", {}}}), std::invalid_argument);
 }
 
@@ -149,7 +154,8 @@ TEST(DataFolderCopy, RestoringKeepsWhatWasThereAsideThenReplacesItWhole) {
     DataFolderCopy::restore(target.path(), DataFolderCopy::check(copy), aside, {"1.2.3", "ahora"});
 
     std::map<std::string, std::string> after = filesIn(target.path());
-    for (const auto& [path, bytes] : carried) EXPECT_EQ(after[path], bytes) << path;
+    for (const auto& [path, bytes] : carried)
+        EXPECT_EQ(after[path], bytes) << path;
     EXPECT_FALSE(after.count("646174617064/only-here"));
     EXPECT_EQ(after["perico.log"], "this device's log") << "the log stays the device's own";
     EXPECT_EQ(after["copias-anteriores/antes.perico"], "an older copy");
@@ -165,8 +171,10 @@ TEST(DataFolderCopy, ALinkInTheFolderIsNotFollowed) {
     put(outside.path() / "secret", "not the family's");
     fs::create_symlink(outside.path() / "secret", data.path() / "link");
     fs::create_directory_symlink(outside.path(), data.path() / "folder-link");
-    DataFolderCopy::Contents contents = DataFolderCopy::check(DataFolderCopy::make(data.path(), {"1", "hoy"}));
-    for (const auto& file : contents.files) EXPECT_EQ(file.path.find("link"), std::string::npos) << file.path;
+    DataFolderCopy::Contents contents =
+        DataFolderCopy::check(DataFolderCopy::make(data.path(), {"1", "hoy"}));
+    for (const auto& file : contents.files)
+        EXPECT_EQ(file.path.find("link"), std::string::npos) << file.path;
 }
 
 // The copy carries the folder's kept device identity, so the records it holds
@@ -184,8 +192,8 @@ TEST(DataFolderCopy, RestoredOnAnotherDeviceItsRecordsReadUnderTheIdentityTheyCa
     perico::Platform platform(quietIn(second.path()));
     perico::PlatformScope scope(platform);
     EXPECT_EQ(SaveOpenPlayerData::GetInt("AyudaWelcome"), 0);
-    DataFolderCopy::restore(second.path(), DataFolderCopy::check(copy), second.path() / "copias-anteriores/a.perico",
-                            {"1", "ahora"});
+    DataFolderCopy::restore(second.path(), DataFolderCopy::check(copy),
+                            second.path() / "copias-anteriores/a.perico", {"1", "ahora"});
     platform.dataFolderReplaced();
     EXPECT_EQ(SaveOpenPlayerData::GetInt("AyudaWelcome"), 4);
 }

@@ -55,7 +55,8 @@ std::string missingProgress(Platform& platform) {
 
 std::size_t storedFiles(const fs::path& folder) {
     std::size_t count = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(folder / "646174617064")) count += entry.is_regular_file();
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "646174617064"))
+        count += entry.is_regular_file();
     return count;
 }
 
@@ -73,11 +74,16 @@ TEST(DeviceIdentity, DamagedSevenWaysItIsRestoredFromItsCopyAndEveryValueReads) 
     };
     const Damage damages[] = {
         {"emptied", [](const fs::path& f, const std::string&) { overwrite(f, ""); }},
-        {"cut inside its name", [](const fs::path& f, const std::string& w) { overwrite(f, w.substr(0, 10)); }},
-        {"cut inside its checksum", [](const fs::path& f, const std::string& w) { overwrite(f, w.substr(0, w.size() - 5)); }},
-        {"garbage", [](const fs::path& f, const std::string&) { overwrite(f, "\x89PNG\r\n\x1a\n\x00\x01zz_qq"); }},
-        {"not UTF-8", [](const fs::path& f, const std::string& w) { overwrite(f, "\xff\xfe" + w.substr(2)); }},
-        {"one bit flipped", [](const fs::path& f, const std::string& w) { overwrite(f, flippedBit(w, 9, 0)); }},
+        {"cut inside its name",
+         [](const fs::path& f, const std::string& w) { overwrite(f, w.substr(0, 10)); }},
+        {"cut inside its checksum",
+         [](const fs::path& f, const std::string& w) { overwrite(f, w.substr(0, w.size() - 5)); }},
+        {"garbage",
+         [](const fs::path& f, const std::string&) { overwrite(f, "\x89PNG\r\n\x1a\n\x00\x01zz_qq"); }},
+        {"not UTF-8",
+         [](const fs::path& f, const std::string& w) { overwrite(f, "\xff\xfe" + w.substr(2)); }},
+        {"one bit flipped",
+         [](const fs::path& f, const std::string& w) { overwrite(f, flippedBit(w, 9, 0)); }},
         {"removed", [](const fs::path& f, const std::string&) { fs::remove(f); }},
     };
     for (const Damage& damage : damages) {
@@ -108,7 +114,7 @@ TEST(DeviceIdentity, WithNoWholeCopyNothingIsOverwrittenAndTheParentsAreTold) {
         Platform platform(keptIdentity(folder.path()));
         EXPECT_TRUE(platform.log().contains("has no whole copy"));
         PlatformScope scope(platform);
-        SO::SetInt("Otra", 1);   // this run goes on under another identity
+        SO::SetInt("Otra", 1); // this run goes on under another identity
     }
     EXPECT_EQ(contentsOf(file), "") << "the damaged identity is left for a person to restore";
     EXPECT_EQ(contentsOf(folder.path() / Device::copyName), "garbage");
@@ -117,9 +123,10 @@ TEST(DeviceIdentity, WithNoWholeCopyNothingIsOverwrittenAndTheParentsAreTold) {
 
     auto tool = test::AppRun::run(fs::path(PERICO_BINARY).parent_path() / "perico-store",
                                   {"--data-dir", folder.path().string(), "get", "int", "ProgressMaListen"});
-    EXPECT_NE(tool.errors.find("has no whole copy"), std::string::npos) << "perico-store says so too: " << tool.errors;
+    EXPECT_NE(tool.errors.find("has no whole copy"), std::string::npos)
+        << "perico-store says so too: " << tool.errors;
 
-    overwrite(file, whole);   // restored from a backup
+    overwrite(file, whole); // restored from a backup
     Platform restored(keptIdentity(folder.path()));
     EXPECT_EQ(missingProgress(restored), "");
 }

@@ -129,7 +129,7 @@ TEST_F(EncryptedValues, AFailedWriteRaisesAndKeepsTheOldValueAndTheOlderFile) {
     SO::SetEncryptedString("SavedCoins", "25");
     std::string older = writeOlderFile("SavedCoins", "40");
     {
-        perico::test::FileSizeLimit full(16);   // as a full disk does
+        perico::test::FileSizeLimit full(16); // as a full disk does
         EXPECT_ANY_THROW(SO::SetEncryptedString("SavedCoins", "41"));
     }
     EXPECT_TRUE(fs::exists(older));

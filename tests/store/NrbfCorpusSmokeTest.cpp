@@ -6,12 +6,12 @@
 using perico::fuzz::mutated;
 using perico::fuzz::seedCorpus;
 
-
 TEST(NrbfCorpusSmoke, TheSeedsAreValidMessagesOfTheStore) {
     auto seeds = seedCorpus("nrbf_reader");
     ASSERT_FALSE(seeds.empty());
     for (const auto& seed : seeds) // a "refused-" seed is a deliberately malformed start
-        EXPECT_EQ(perico::fuzz::readRecord(seed.bytes.data(), seed.bytes.size()), !seed.refused()) << seed.name;
+        EXPECT_EQ(perico::fuzz::readRecord(seed.bytes.data(), seed.bytes.size()), !seed.refused())
+            << seed.name;
 }
 
 TEST(NrbfCorpusSmoke, TheReaderSurvivesMutationsOfTheSeeds) {

@@ -65,7 +65,8 @@ TEST(RecordMessage, WritesTheGeneralBytesAndReadsThemBack) {
 // Another writer's library name makes the opening differ: the general reading takes over.
 TEST(RecordMessage, ReadsAnotherWritersMessageTheGeneralWay) {
     for (const Data& data : records()) {
-        std::vector<std::uint8_t> other = perico::NrbfWriter::write(data.toRecord(), "Assembly-CSharp, Version=0.0.0.0");
+        std::vector<std::uint8_t> other =
+            perico::NrbfWriter::write(data.toRecord(), "Assembly-CSharp, Version=0.0.0.0");
         ASSERT_NE(other, data.toMessage());
         EXPECT_EQ(ownRead(other), general(data));
     }

@@ -318,7 +318,7 @@ TEST_F(RecordStore, ADamagedRecordReadsAsAbsentIsLoggedOnceAndTheNextSetReplaces
 TEST_F(RecordStore, AFailedWriteRaisesAndLeavesThePreviousValue) {
     SO::SetStringArray("NameNivelGuardado", {"WELCOME"});
     {
-        perico::test::FileSizeLimit full(16);   // as a full disk does
+        perico::test::FileSizeLimit full(16); // as a full disk does
         EXPECT_ANY_THROW(SO::SetStringArray("NameNivelGuardado", {"WELCOME", "MenuPlanetas"}));
     }
     EXPECT_EQ(SO::GetStringArray("NameNivelGuardado", {}), StringArray{"WELCOME"});

@@ -1,7 +1,7 @@
-#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/files/StaleTemporaries.h"
-#include "tests/support/TemporaryFolder.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "tests/support/StoredData.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -51,9 +51,11 @@ TEST(StaleTemporaries, OnlyThoseOfEndedOrLongSilentWritersGo) {
         {".tmp-odd-old", std::chrono::seconds(120), true},
         {"record.dat", std::chrono::seconds(3600), false}, // not a temporary
     };
-    for (const Case& c : cases) plant(folder.path(), c.name, c.age);
+    for (const Case& c : cases)
+        plant(folder.path(), c.name, c.age);
     EXPECT_EQ(perico::StaleTemporaries::remove(folder.path()), 3);
-    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder.path() / c.name), !c.removed) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(folder.path() / c.name), !c.removed) << c.name;
 }
 
 TEST(StaleTemporaries, TheStoreAndThePreferencesCleanTheirFoldersWhenTheyOpenThem) {

@@ -50,9 +50,12 @@ TEST(StorageKeys, EachKeyJoinsTheListWhereItIsDeclaredOnceWithItsType) {
     std::map<std::string_view, std::string_view> listed;
     for (const TablaDeClaves::Entrada& entry : TablaDeClaves::Fijas())
         EXPECT_TRUE(listed.emplace(entry.nombre, entry.tipo).second) << "listed twice: " << entry.nombre;
-    for (auto [name, type] : {std::pair{declaredHere.nombre, "float"}, {CG::AvisoInclinacionConRaton.nombre, "bool"},
-                              {CG::AyudaTablaDelDos.nombre, "int"}, {CG::SavedCoins.nombre, "encrypted"},
-                              {CG::NameNivelGuardado.nombre, "string-array"}, {CG::ColorFondoElegido.nombre, "color32"},
+    for (auto [name, type] : {std::pair{declaredHere.nombre, "float"},
+                              {CG::AvisoInclinacionConRaton.nombre, "bool"},
+                              {CG::AyudaTablaDelDos.nombre, "int"},
+                              {CG::SavedCoins.nombre, "encrypted"},
+                              {CG::NameNivelGuardado.nombre, "string-array"},
+                              {CG::ColorFondoElegido.nombre, "color32"},
                               {CG::FontStyle.nombre, "string"}})
         EXPECT_EQ(listed[name], type) << name;
 }

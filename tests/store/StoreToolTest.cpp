@@ -6,10 +6,10 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,8 +128,8 @@ TEST_F(StoreTool, AKeyHoldingAnotherTypeSaysSoAndExitsFour) {
         int exitCode;
     };
     for (const Case& c : {Case{"string", "Numero", 4}, Case{"float", "Numero", 4}, Case{"int", "Texto", 4},
-                          Case{"int", "SavedCoins", 4}, Case{"encrypted", "Texto", 4}, Case{"string", "Cero", 4},
-                          Case{"float", "Cero", 0}, Case{"int", "Numero", 0}}) {
+                          Case{"int", "SavedCoins", 4}, Case{"encrypted", "Texto", 4},
+                          Case{"string", "Cero", 4}, Case{"float", "Cero", 0}, Case{"int", "Numero", 0}}) {
         SCOPED_TRACE(c.type + " " + c.key);
         Result got = run({"get", c.type, c.key});
         EXPECT_EQ(got.exitCode, c.exitCode);
@@ -156,13 +156,13 @@ TEST_F(StoreTool, ListShowsEveryKnownStoredKeyWithItsTypeAndValue) {
     EXPECT_NE(listed.out.find("FontStyle\tstring\tBold\\x0aAyudaWelcome\\x09int\\x099\n"), std::string::npos)
         << "a text cannot forge a line of the listing";
     EXPECT_EQ(listed.exitCode, 0);
-    for (const char* line : {"aspectration\tint\t720\n", "MayusculaOminuscula\tstring\tMinuscula\n",
-                             "NameNivelGuardado\tstring-array\t[\"WELCOME\"]\n", "ColorFondoElegido\tint\t1010\n",
-                             "SavedCoins\tencrypted\t41\n", "ProgressAEIOUListen\tint\t100\n",
-                             "AvisoInclinacionConRaton\tbool\ttrue\n", "AyudaSistemaSolar\tint\t2\n",
-                             "AyudaMaMeMiMoMuEscuchar\tint\t2\n", "AyudaMaMeMiMoMuOrdenar\tint\t2\n",
-                             "AyudaMaMeMiMoMuEscribir\tint\t2\n", "AyudaMenuTablas\tint\t2\n",
-                             "AyudaTablaDelDos\tint\t2\n"})
+    for (const char* line :
+         {"aspectration\tint\t720\n", "MayusculaOminuscula\tstring\tMinuscula\n",
+          "NameNivelGuardado\tstring-array\t[\"WELCOME\"]\n", "ColorFondoElegido\tint\t1010\n",
+          "SavedCoins\tencrypted\t41\n", "ProgressAEIOUListen\tint\t100\n",
+          "AvisoInclinacionConRaton\tbool\ttrue\n", "AyudaSistemaSolar\tint\t2\n",
+          "AyudaMaMeMiMoMuEscuchar\tint\t2\n", "AyudaMaMeMiMoMuOrdenar\tint\t2\n",
+          "AyudaMaMeMiMoMuEscribir\tint\t2\n", "AyudaMenuTablas\tint\t2\n", "AyudaTablaDelDos\tint\t2\n"})
         EXPECT_NE(listed.out.find(line), std::string::npos) << line << listed.out;
     EXPECT_EQ(listed.out.find("NoEsDeLaApp"), std::string::npos);
     EXPECT_EQ(listed.out.find("RecordSnakeGame"), std::string::npos) << "only what is stored";
@@ -180,8 +180,11 @@ TEST_F(StoreTool, ABadTypeOrValueExitsTwoAndWritesNothing) {
         EXPECT_EQ(run({"set", c.type, "Mala", c.value}).exitCode, 2);
         EXPECT_FALSE(fs::exists(SaveOpenPlayerData::GetFilePathInfo("Mala.dat")));
     }
-    for (std::vector<std::string> line : {std::vector<std::string>{"get", "int"}, {"frobnicate"}, {"path", "--raw"},
-                                          {"path"}, {"list", "extra"}}) {
+    for (std::vector<std::string> line : {std::vector<std::string>{"get", "int"},
+                                          {"frobnicate"},
+                                          {"path", "--raw"},
+                                          {"path"},
+                                          {"list", "extra"}}) {
         Result got = run(line);
         EXPECT_EQ(got.exitCode, 2) << line[0];
         EXPECT_EQ(got.out, "") << line[0];
@@ -205,7 +208,8 @@ std::map<std::string, std::vector<std::uint8_t>> folderBytes(const fs::path& fol
     std::map<std::string, std::vector<std::uint8_t>> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file() && entry.path().filename() != perico::Platform::logFileName)
-            files[entry.path().lexically_relative(folder).string()] = *perico::FileSystem::readBytes(entry.path());
+            files[entry.path().lexically_relative(folder).string()] =
+                *perico::FileSystem::readBytes(entry.path());
     return files;
 }
 
@@ -221,12 +225,13 @@ std::map<std::string, std::string> listedValues(const std::string& listing) {
 } // namespace
 
 TEST_F(StoreTool, ExportThenImportBringsEveryValueBackAndADamagedCopyChangesNothing) {
-    for (std::vector<std::string> set : {std::vector<std::string>{"int", "AyudaWelcome", "3"},
-                                         {"string", "FontStyle", "Bold"},
-                                         {"encrypted", "SavedCoins", "17"},
-                                         {"string-array", "NameNivelGuardado", R"(["WELCOME","MenuPlanetas"])"},
-                                         {"color32", "ColorFondoElegido", "0,230,118,255"},
-                                         {"int", "ProgressMaMeMiMoMuListen", "100"}}) {
+    for (std::vector<std::string> set :
+         {std::vector<std::string>{"int", "AyudaWelcome", "3"},
+          {"string", "FontStyle", "Bold"},
+          {"encrypted", "SavedCoins", "17"},
+          {"string-array", "NameNivelGuardado", R"(["WELCOME","MenuPlanetas"])"},
+          {"color32", "ColorFondoElegido", "0,230,118,255"},
+          {"int", "ProgressMaMeMiMoMuListen", "100"}}) {
         set.insert(set.begin(), "set");
         ASSERT_EQ(run(set).exitCode, 0) << set[2];
     }
@@ -244,7 +249,8 @@ TEST_F(StoreTool, ExportThenImportBringsEveryValueBackAndADamagedCopyChangesNoth
     auto damaged = *perico::FileSystem::readBytes(copy);
     damaged[damaged.size() / 2] ^= 0x20;
     const fs::path damagedCopy = documents.path() / "damaged.perico";
-    std::ofstream(damagedCopy, std::ios::binary).write(reinterpret_cast<const char*>(damaged.data()), damaged.size());
+    std::ofstream(damagedCopy, std::ios::binary)
+        .write(reinterpret_cast<const char*>(damaged.data()), damaged.size());
     EXPECT_EQ(run({"import", damagedCopy.string()}).exitCode, 5);
     EXPECT_EQ(folderBytes(fixture.dataDir()), bytesBefore);
     EXPECT_FALSE(fs::exists(fixture.dataDir() / perico::DataFolderCopy::asideFolder));
@@ -253,7 +259,8 @@ TEST_F(StoreTool, ExportThenImportBringsEveryValueBackAndADamagedCopyChangesNoth
     Result imported = run({"import", copy.string()});
     EXPECT_EQ(imported.exitCode, 0) << imported.out;
     EXPECT_EQ(listedValues(run({"list"}).out), listedValues(before.out));
-    EXPECT_EQ(perico::FileSystem::readBytes(recording), bytesBefore.at(recording.lexically_relative(fixture.dataDir()).string()));
+    EXPECT_EQ(perico::FileSystem::readBytes(recording),
+              bytesBefore.at(recording.lexically_relative(fixture.dataDir()).string()));
     // What the import replaced (an empty folder) was kept, as a copy that reads.
     auto kept = perico::FileSystem::list(fixture.dataDir() / perico::DataFolderCopy::asideFolder);
     ASSERT_EQ(kept.size(), 1u);

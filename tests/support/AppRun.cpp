@@ -28,7 +28,8 @@ AppRun AppRun::run(const std::filesystem::path& binary, const std::vector<std::s
     std::vector<std::string> all = {binary.string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (std::string& argument : all) argv.push_back(argument.data());
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     char errorsName[] = "/tmp/perico-run-XXXXXX";
@@ -69,7 +70,8 @@ std::vector<std::string> eventValues(const std::vector<nlohmann::json>& events, 
                                      const std::string& field) {
     std::vector<std::string> values;
     for (const auto& event : events)
-        if (event.value("type", "") == type && event.contains(field)) values.push_back(event[field].get<std::string>());
+        if (event.value("type", "") == type && event.contains(field))
+            values.push_back(event[field].get<std::string>());
     return values;
 }
 

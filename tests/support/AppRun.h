@@ -12,8 +12,8 @@ namespace perico::test {
 // between and waits for it.
 struct AppRun {
     int exitCode = -1;
-    std::string errors;   // what it wrote to standard error
-    std::string output;   // what it wrote to standard output
+    std::string errors; // what it wrote to standard error
+    std::string output; // what it wrote to standard output
 
     static AppRun run(const std::filesystem::path& binary, const std::vector<std::string>& arguments);
 };

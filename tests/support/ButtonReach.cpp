@@ -1,8 +1,8 @@
 #include "tests/support/ButtonReach.h"
 
 #include "platform/core/Engine.h"
-#include "platform/ui/Button.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiSystem.h"
 
 namespace perico::test {

@@ -4,6 +4,8 @@
 
 namespace perico::test {
 
-void resetClassWideState() { ClassWideField::resetAll(); }
+void resetClassWideState() {
+    ClassWideField::resetAll();
+}
 
 } // namespace perico::test

@@ -4,7 +4,11 @@
 
 namespace perico::test {
 
-inline double luminance(Color c) { return Contrast::luminance(c); }
-inline double contrast(Color a, Color b) { return Contrast::ratio(a, b); }
+inline double luminance(Color c) {
+    return Contrast::luminance(c);
+}
+inline double contrast(Color a, Color b) {
+    return Contrast::ratio(a, b);
+}
 
 } // namespace perico::test

@@ -19,7 +19,8 @@ inline const std::string acceptNotice = "+0 wait \"ButtonAceptar\" tappable 15\n
 // Writes `text` as the script `name` in `folder`.
 std::filesystem::path writeScript(const std::filesystem::path& folder, const std::string& name,
                                   const std::string& text);
-std::filesystem::path writeScript(const TemporaryFolder& folder, const std::string& name, const std::string& text);
+std::filesystem::path writeScript(const TemporaryFolder& folder, const std::string& name,
+                                  const std::string& text);
 
 // Runs `frames` frames over `dataDir`, writing the events to `events` unless it is
 // empty; `more` flags follow the usual ones (a flag given again there wins).

@@ -11,7 +11,7 @@ namespace perico::test {
 // An engine with the standard systems and a headless host that draws, over a test
 // platform: what the headless executable runs, for tests and benchmarks that draw.
 class HeadlessApp {
-public:
+  public:
     HeadlessApp(int width = 1280, int height = 720) : sdl_(false), engine_(fixture_.platform()) {
         addStandardSystems(engine_);
         host_ = std::make_unique<HeadlessHost>(engine_, width, height);
@@ -21,7 +21,7 @@ public:
     HeadlessHost& host() { return *host_; }
     Platform& platform() { return fixture_.platform(); }
 
-private:
+  private:
     SdlRuntime sdl_;
     TestPlatform fixture_;
     Engine engine_;

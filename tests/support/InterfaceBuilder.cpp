@@ -1,9 +1,9 @@
 #include "tests/support/InterfaceBuilder.h"
 
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
-#include "platform/core/RectTransform.h"
 
 namespace perico::test {
 
@@ -16,7 +16,8 @@ SceneObject& makeCanvas(Scene& scene, Vec2 reference, float match) {
     return root;
 }
 
-Image& makeImage(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, Color color) {
+Image& makeImage(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                 Color color) {
     SceneObject& object = scene.createInterfaceObject(name, &parent);
     object.rect().setSizeDelta(size);
     object.rect().setAnchoredPosition(position);

@@ -14,7 +14,7 @@ namespace perico::test {
 // size, each call the straightforward SDL one) into the fastest software surface:
 // the reference a frame's pixels are compared with, and the floor its time is.
 class PlainReplay {
-public:
+  public:
     PlainReplay(int width, int height);
     ~PlainReplay();
     PlainReplay(const PlainReplay&) = delete;
@@ -23,7 +23,7 @@ public:
     void draw(const DrawList& list);
     Surface capture() const { return renderer_->capture(); }
 
-private:
+  private:
     SDL_Surface* target_;
     std::unique_ptr<Renderer> renderer_;
 };

@@ -7,7 +7,7 @@ namespace perico::test {
 
 // Sets an environment variable (another asset folder) for as long as it lives.
 class RunEnvironment {
-public:
+  public:
     RunEnvironment(const char* variable, const std::string& value) : variable_(variable) {
         ::setenv(variable, value.c_str(), 1);
     }
@@ -15,7 +15,7 @@ public:
     RunEnvironment(const RunEnvironment&) = delete;
     RunEnvironment& operator=(const RunEnvironment&) = delete;
 
-private:
+  private:
     const char* variable_;
 };
 

@@ -14,9 +14,9 @@ namespace perico::test {
 struct SceneShot {
     std::string label;
     std::string scene;
-    std::string lessonTest;        // empty: the store's default
+    std::string lessonTest; // empty: the store's default
     bool noticeAccepted = false;
-    std::string shown;             // empty: nothing more
+    std::string shown; // empty: nothing more
     int frames = 60;
 
     // Every scene of the catalogue once, plus the variants that draw differently.

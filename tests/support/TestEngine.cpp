@@ -6,7 +6,9 @@
 
 namespace perico::test {
 
-TestEngine::TestEngine() : engine_(fixture_.platform()) { addStandardSystems(engine_); }
+TestEngine::TestEngine() : engine_(fixture_.platform()) {
+    addStandardSystems(engine_);
+}
 
 void TestEngine::addScene(const std::string& name, std::function<void(Scene&)> builder) {
     engine_.sceneLoader().add(name, std::move(builder));
@@ -19,9 +21,12 @@ Scene& TestEngine::start(const std::string& name, std::function<void(Scene&)> bu
 }
 
 void TestEngine::frames(int count) {
-    for (int i = 0; i < count; ++i) engine_.frame(frameTime);
+    for (int i = 0; i < count; ++i)
+        engine_.frame(frameTime);
 }
 
-void TestEngine::seconds(double seconds) { frames(static_cast<int>(std::ceil(seconds / frameTime - 1e-9))); }
+void TestEngine::seconds(double seconds) {
+    frames(static_cast<int>(std::ceil(seconds / frameTime - 1e-9)));
+}
 
 } // namespace perico::test

@@ -11,7 +11,7 @@ namespace perico::test {
 // An engine with the standard systems over a test platform, stepped by exact
 // 1/60 s frames like the headless host.
 class TestEngine {
-public:
+  public:
     static constexpr double frameTime = 1.0 / 60.0;
 
     TestEngine();
@@ -25,9 +25,9 @@ public:
     void addScene(const std::string& name, std::function<void(Scene&)> builder);
 
     void frames(int count);
-    void seconds(double seconds);   // whole frames covering at least this long
+    void seconds(double seconds); // whole frames covering at least this long
 
-private:
+  private:
     TestPlatform fixture_;
     Engine engine_;
 };

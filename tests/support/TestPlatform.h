@@ -9,13 +9,13 @@ namespace perico::test {
 
 // A platform context over a fresh data folder, installed as current for the test.
 class TestPlatform {
-public:
+  public:
     explicit TestPlatform(std::string deviceIdentity = "TestDevice_TestModel", std::uint64_t seed = 1234);
 
     Platform& platform() { return platform_; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }
 
-private:
+  private:
     TemporaryFolder folder_;
     Platform platform_;
     PlatformScope scope_;

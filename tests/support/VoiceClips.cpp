@@ -16,7 +16,8 @@ namespace perico::test {
 namespace {
 std::filesystem::path folder() {
     static const std::filesystem::path made = [] {
-        auto path = std::filesystem::temp_directory_path() / ("perico-voice-clips-" + std::to_string(::getpid()));
+        auto path =
+            std::filesystem::temp_directory_path() / ("perico-voice-clips-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();
@@ -29,14 +30,16 @@ void run(const std::string& command) {
 
 std::string quoted(const std::string& text) {
     std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 } // namespace
 
 std::vector<float> VoiceClips::load(const std::filesystem::path& wav, int frequency) {
-    auto out = folder() / (wav.stem().string() + "-" + std::to_string(std::hash<std::string>{}(wav.string())) + "-" +
-                           std::to_string(frequency) + ".wav");
+    auto out =
+        folder() / (wav.stem().string() + "-" + std::to_string(std::hash<std::string>{}(wav.string())) + "-" +
+                    std::to_string(frequency) + ".wav");
     if (!std::filesystem::exists(out))
         // -R: sox dithers down to 16 bits with a fresh seed each run unless told to
         // repeat it, which would make every clip (and so the tests) differ from run to run.
@@ -56,7 +59,8 @@ std::filesystem::path VoiceClips::spoken(const std::string& text, int pitch, int
     return raw;
 }
 
-std::vector<float> VoiceClips::syllable(const std::string& text, int pitch, int wordsPerMinute, int frequency) {
+std::vector<float> VoiceClips::syllable(const std::string& text, int pitch, int wordsPerMinute,
+                                        int frequency) {
     return load(spoken(text, pitch, wordsPerMinute), frequency);
 }
 
@@ -64,7 +68,8 @@ std::vector<float> VoiceClips::white(std::size_t count, std::uint32_t seed) {
     std::mt19937 random(seed);
     std::normal_distribution<float> normal(0.0f, 1.0f);
     std::vector<float> out(count);
-    for (float& s : out) s = normal(random);
+    for (float& s : out)
+        s = normal(random);
     return out;
 }
 
@@ -98,15 +103,18 @@ std::vector<float> VoiceClips::hum(std::size_t count) {
 }
 
 std::vector<float> VoiceClips::soundtrack(std::size_t count) {
-    static const std::vector<float> music = load(std::filesystem::path(PERICO_BUILD_DIR) / "sound-masters/musica.wav");
+    static const std::vector<float> music =
+        load(std::filesystem::path(PERICO_BUILD_DIR) / "sound-masters/musica.wav");
     std::vector<float> out(count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = music[i % music.size()];
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = music[i % music.size()];
     return out;
 }
 
 double VoiceClips::power(const std::vector<float>& samples) {
     double sum = 0;
-    for (float s : samples) sum += static_cast<double>(s) * s;
+    for (float s : samples)
+        sum += static_cast<double>(s) * s;
     return samples.empty() ? 0 : sum / static_cast<double>(samples.size());
 }
 
@@ -127,7 +135,8 @@ double VoiceClips::speechPower(const std::vector<float>& voice) {
 
 std::vector<float> VoiceClips::scaled(std::vector<float> noise, double targetPower) {
     double gain = std::sqrt(targetPower / std::max(power(noise), 1e-20));
-    for (float& s : noise) s = static_cast<float>(s * gain);
+    for (float& s : noise)
+        s = static_cast<float>(s * gain);
     return noise;
 }
 

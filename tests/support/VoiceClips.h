@@ -13,14 +13,15 @@ namespace perico::test {
 // detector's rate unless asked for another: syllables spoken by espeak-ng, made once
 // per run in a temporary folder, and the noises a child's room has.
 class VoiceClips {
-public:
+  public:
     // espeak-ng's Spanish voice at `pitch` (0-99) and `wordsPerMinute`.
     static std::vector<float> syllable(const std::string& text, int pitch, int wordsPerMinute,
                                        int frequency = VoiceDetector::frequency);
     // The WAV file espeak-ng wrote for it, as a microphone source (--mic) takes it.
     static std::filesystem::path spoken(const std::string& text, int pitch, int wordsPerMinute);
     // A WAV file (any rate) at `frequency`, through sox.
-    static std::vector<float> load(const std::filesystem::path& wav, int frequency = VoiceDetector::frequency);
+    static std::vector<float> load(const std::filesystem::path& wav,
+                                   int frequency = VoiceDetector::frequency);
     static std::vector<float> white(std::size_t count, std::uint32_t seed);
     static std::vector<float> pink(std::size_t count, std::uint32_t seed);
     static std::vector<float> hum(std::size_t count);

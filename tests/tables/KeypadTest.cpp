@@ -47,7 +47,8 @@ TEST(Keypad, KeysTypeTheirDigitAndTheEraserClears) {
 TEST(Keypad, TheAnswerTakesThreeDigitsAndFurtherKeysDoNothing) {
     TableQuiz run(10);
     ASSERT_TRUE(run.ask());
-    for (int digit : {1, 2, 3}) EXPECT_EQ(typeAndName(run, digit), "ButtonTeclaNumero (" + std::to_string(digit) + ")");
+    for (int digit : {1, 2, 3})
+        EXPECT_EQ(typeAndName(run, digit), "ButtonTeclaNumero (" + std::to_string(digit) + ")");
     EXPECT_EQ(typeAndName(run, 4), "") << "the fourth key does nothing";
     EXPECT_EQ(typeAndName(run, 5), "");
     EXPECT_EQ(run.answer().text(), "123");
@@ -108,7 +109,9 @@ struct VoiceCase {
     bool used;
 };
 
-void PrintTo(const VoiceCase& c, std::ostream* out) { *out << "UseRecordedAudio \"" << c.setting << "\""; }
+void PrintTo(const VoiceCase& c, std::ostream* out) {
+    *out << "UseRecordedAudio \"" << c.setting << "\"";
+}
 
 class TableRecordings : public ::testing::TestWithParam<VoiceCase> {};
 
@@ -135,4 +138,5 @@ TEST_P(TableRecordings, TheRecordingOfTheTablesNumberSpeaksBothNumbersAndOnlyRec
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, TableRecordings,
-                         ::testing::Values(VoiceCase{"Yes", true}, VoiceCase{"yes", false}, VoiceCase{"", false}));
+                         ::testing::Values(VoiceCase{"Yes", true}, VoiceCase{"yes", false},
+                                           VoiceCase{"", false}));

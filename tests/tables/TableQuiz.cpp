@@ -7,8 +7,8 @@
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
+#include "platform/sound/AudioPlayer.h"
 #include "tests/support/ClassWideState.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/LoggedErrors.h"
@@ -129,8 +129,10 @@ void TableQuiz::build(Scene& scene, int table) {
     for (int k = 1; k <= 10; ++k)
         quiz.Answer[static_cast<std::size_t>(k - 1)] = std::to_string(table * k);
     for (std::size_t k = 0; k < 10; ++k)
-        quiz.SonidoNumeroMultiplicado_Tables[k] = tone(words.numeros()[k], 0.25f + 0.01f * static_cast<float>(k));
-    quiz.SonidoNumeroMultiplicador_Tables = quiz.SonidoNumeroMultiplicado_Tables[static_cast<std::size_t>(table - 1)];
+        quiz.SonidoNumeroMultiplicado_Tables[k] =
+            tone(words.numeros()[k], 0.25f + 0.01f * static_cast<float>(k));
+    quiz.SonidoNumeroMultiplicador_Tables =
+        quiz.SonidoNumeroMultiplicado_Tables[static_cast<std::size_t>(table - 1)];
     quiz.SonidoPor_Tables = tone(words.por(), 0.2f);
     quiz.SonidoBien = tone(words.bien(), 0.35f);
     quiz.SonidoNo = tone(words.no(), 0.4f);
@@ -143,9 +145,13 @@ void TableQuiz::build(Scene& scene, int table) {
     quiz.pantallaTerminaPrueba = finish;
 }
 
-PreguntaTable& TableQuiz::quiz() const { return *quiz_->getComponent<PreguntaTable>(); }
+PreguntaTable& TableQuiz::quiz() const {
+    return *quiz_->getComponent<PreguntaTable>();
+}
 
-ActivaAyudaTocandoLapis& TableQuiz::pencil() const { return *pencil_->getComponent<ActivaAyudaTocandoLapis>(); }
+ActivaAyudaTocandoLapis& TableQuiz::pencil() const {
+    return *pencil_->getComponent<ActivaAyudaTocandoLapis>();
+}
 
 std::string TableQuiz::sounding() const {
     const auto& clip = quiz_->getComponent<AudioPlayer>()->clip();
@@ -167,7 +173,9 @@ bool TableQuiz::waitKeys() {
     return false;
 }
 
-bool TableQuiz::ask() { return press(parrotButton()) && waitKeys(); }
+bool TableQuiz::ask() {
+    return press(parrotButton()) && waitKeys();
+}
 
 bool TableQuiz::type(std::string_view digits) {
     for (char digit : digits)

@@ -42,8 +42,12 @@ class TableQuiz {
     Button& equals() const { return *equals_->getComponent<Button>(); }
     Button& eraser() const { return *eraser_->getComponent<Button>(); }
     Text& answer() const { return *answer_; }
-    Image& number(int n) const { return *numbers_.at(static_cast<std::size_t>(n - 1))->getComponent<Image>(); }
-    Image& marker(int pass) const { return *markers_.at(static_cast<std::size_t>(pass))->getComponent<Image>(); }
+    Image& number(int n) const {
+        return *numbers_.at(static_cast<std::size_t>(n - 1))->getComponent<Image>();
+    }
+    Image& marker(int pass) const {
+        return *markers_.at(static_cast<std::size_t>(pass))->getComponent<Image>();
+    }
     AnimationController& numberFlags() const { return *animator_->getComponent<AnimationController>(); }
     AnimationController& parrot() const { return *parrot_->getComponent<AnimationController>(); }
     SceneObject& finishScreen() const { return *finish_; }

@@ -1,3 +1,4 @@
+#include "tests/tables/TableQuiz.h"
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
 #include "Scripts/MateMatica/TiempoDeRonda.h"
@@ -6,7 +7,6 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/sound/AudioPlayer.h"
-#include "tests/tables/TableQuiz.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ const std::string stars(ClavesGuardado::EstrellasGanadas.nombre);
 
 bool parrotFlags(const TableQuiz& run, bool speak, bool yes, bool no) {
     const AnimationController& flags = run.parrot();
-    return flags.getBool("AnimSpeak") == speak && flags.getBool("AnimSi") == yes && flags.getBool("AnimNo") == no;
+    return flags.getBool("AnimSpeak") == speak && flags.getBool("AnimSi") == yes &&
+           flags.getBool("AnimNo") == no;
 }
 
 // The options menu as it works: its state for 0.2 s, then "Null".
@@ -64,7 +65,8 @@ TEST(TableQuiz, TheParrotAsksTableTimesOneAndTheKeysComeOnOnlyOnceTheNumberIsSai
         run.test.frames(1);
     }
     EXPECT_EQ(said, (std::vector<std::string>{"7", "Por", "1"}));
-    EXPECT_TRUE(run.number(1).color() == TableQuiz::highlight) << "the number asked takes the parrot's colour";
+    EXPECT_TRUE(run.number(1).color() == TableQuiz::highlight)
+        << "the number asked takes the parrot's colour";
     EXPECT_TRUE(run.numberFlags().getBool("Num1"));
     run.test.frames(1);
     EXPECT_TRUE(run.equals().interactable()) << "once asked, a written answer can be checked";
@@ -95,7 +97,8 @@ TEST(TableQuiz, AWrongAnswerIsAskedAgainAndARightOneMovesOn) {
     ASSERT_TRUE(run.waitNext());
     EXPECT_EQ(run.sounding(), "2") << "the next question follows by itself";
     EXPECT_TRUE(run.numberFlags().getBool("Num2"));
-    EXPECT_TRUE(run.number(1).color() == TableQuiz::highlight) << "an asked number keeps its colour in the pass";
+    EXPECT_TRUE(run.number(1).color() == TableQuiz::highlight)
+        << "an asked number keeps its colour in the pass";
 }
 
 // The options menu opened while the parrot asks, or while it praises a right answer:
@@ -166,8 +169,8 @@ TEST_P(TableFinished, TwentyRightAnswersAskBothPassesThenStoreThreeStarsAndShowT
         }
         ASSERT_TRUE(run.waitNext());
     }
-    EXPECT_EQ(asked, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "1", "10", "5",
-                                               "2", "9", "6", "3", "8", "4", "7"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"1", "2",  "3", "4", "5", "6", "7", "8", "9", "10",
+                                               "1", "10", "5", "2", "9", "6", "3", "8", "4", "7"}));
     EXPECT_EQ(SaveOpenPlayerData::GetInt(stars), c.after);
     EXPECT_TRUE(run.finishScreen().activeSelf());
     EXPECT_EQ(run.quiz().CambiaComprobadorDeRespuesta, 23);
@@ -198,10 +201,10 @@ TEST(TableQuiz, TheSecondPassComparesTheSixthAnswerWithTheProductOfSix) {
 
 struct HintCase {
     int table;
-    int counter; // the question: 1 to 10 in the first pass, 12 to 21 in the second
-    int step;    // of its pass
-    std::vector<int> keys; // dancing once asked
-    std::string typed;     // then typed one by one
+    int counter;                         // the question: 1 to 10 in the first pass, 12 to 21 in the second
+    int step;                            // of its pass
+    std::vector<int> keys;               // dancing once asked
+    std::string typed;                   // then typed one by one
     std::vector<std::vector<int>> after; // dancing after each digit typed
 };
 
@@ -294,7 +297,8 @@ class TimeLimit : public ::testing::TestWithParam<TimeCase> {};
 TEST_P(TimeLimit, AShuffledQuestionLeftUnansweredPastTheLimitIsAWrongAnswer) {
     const TimeCase& c = GetParam();
     TableQuiz run(3, [&] {
-        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::TablasConTiempo.nombre), c.limit ? "Yes" : "Null");
+        SaveOpenPlayerData::SetString(std::string(ClavesGuardado::TablasConTiempo.nombre),
+                                      c.limit ? "Yes" : "Null");
     });
     run.quiz().sceneObject().addComponent<TiempoDeRonda>();
     run.quiz().CambiaComprobadorDeRespuesta = c.counter;
@@ -307,8 +311,8 @@ TEST_P(TimeLimit, AShuffledQuestionLeftUnansweredPastTheLimitIsAWrongAnswer) {
     if (!c.timesOut) return;
     EXPECT_TRUE(parrotFlags(run, false, false, true));
     run.test.seconds(2);
-    ASSERT_TRUE(run.answerWith(run.quiz().Answer.at(static_cast<std::size_t>(
-        PreguntaTable::ordenDesordenado[c.counter - 12] - 1))));
+    ASSERT_TRUE(run.answerWith(
+        run.quiz().Answer.at(static_cast<std::size_t>(PreguntaTable::ordenDesordenado[c.counter - 12] - 1))));
     EXPECT_EQ(run.sounding(), "Bien") << c.what << ": answered in time after a \"No\"";
 }
 

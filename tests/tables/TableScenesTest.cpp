@@ -6,17 +6,16 @@
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/MateMatica/ActivaAyudaTocandoLapis.h"
 #include "Scripts/MateMatica/PreguntaTable.h"
-#include "Scripts/MateMatica/PreguntaTable.h"
 #include "Scripts/MateMatica/TouchAnswerNumber.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/sound/AudioPlayer.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Button.h"
 #include "platform/core/RectTransform.h"
+#include "platform/input/Input.h"
+#include "platform/sound/AudioPlayer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/TestEngine.h"
@@ -108,7 +107,9 @@ TEST_F(TableScenes, DigitsEnterAndBackspaceWorkTheKeysOnlyWhileATouchCould) {
 
 struct ScreenRect {
     Vec2 min, max;
-    bool inside(Vec2 screen) const { return min.x >= 0 && min.y >= 0 && max.x <= screen.x && max.y <= screen.y; }
+    bool inside(Vec2 screen) const {
+        return min.x >= 0 && min.y >= 0 && max.x <= screen.x && max.y <= screen.y;
+    }
     bool overlaps(const ScreenRect& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
@@ -124,8 +125,8 @@ TEST_F(TableScenes, OnATwentyByNineScreenEveryPartIsOnScreenAndTheCornerButtonsC
         return ScreenRect{corners[0], corners[2]};
     };
     const Vec2 screen = test.engine().screenSize();
-    std::vector<std::string> parts{"ButtonIgual", "ButtonBorrador", "ButtonLapiz", "ButtonPerico", "ButtonAtras",
-                                   "BotonAjustes",  "PizarraTabla",   "Perico"};
+    std::vector<std::string> parts{"ButtonIgual", "ButtonBorrador", "ButtonLapiz",  "ButtonPerico",
+                                   "ButtonAtras", "BotonAjustes",   "PizarraTabla", "Perico"};
     for (int digit = 0; digit < 10; ++digit)
         parts.push_back("ButtonTeclaNumero (" + std::to_string(digit) + ")");
     for (int n = 1; n <= 10; ++n)
@@ -142,8 +143,8 @@ TEST_F(TableScenes, OnATwentyByNineScreenEveryPartIsOnScreenAndTheCornerButtonsC
 // tables menu still reopens at the table just played.
 TEST_F(TableScenes, TheMenuReopensAtTheTableJustPlayed) {
     ASSERT_EQ(SaveOpenPlayerData::GetInt(std::string(ClavesGuardado::AyudaMenuPlanetaNeptuno.nombre)), 0);
-    SaveOpenPlayerData::SetInt(SceneTutorials::claveMenuTablas, 9);   // its own help done: it shows table 2
-    SaveOpenPlayerData::SetInt(TablasMenuScene::stepKey, 6);   // the child stepped to the table of 7
+    SaveOpenPlayerData::SetInt(SceneTutorials::claveMenuTablas, 9); // its own help done: it shows table 2
+    SaveOpenPlayerData::SetInt(TablasMenuScene::stepKey, 6);        // the child stepped to the table of 7
     open("Menu Tablas");
     button("ButtonTabla7").click();
     test.seconds(3);
@@ -165,7 +166,8 @@ TEST_F(TableScenes, TheFinishScreenSaysMuyBienAfterItsCheer) {
     screen.setActive(true);
     test.seconds(0.3);
     EXPECT_FALSE(voice.isPlaying()) << "the cheer sounds first";
-    for (int frame = 0; frame < 120 && !voice.isPlaying(); ++frame) test.frames(1);
+    for (int frame = 0; frame < 120 && !voice.isPlaying(); ++frame)
+        test.frames(1);
     ASSERT_TRUE(voice.isPlaying());
     EXPECT_EQ(voice.clip()->name(), OtrosSonidos::muyBien);
     EXPECT_EQ(loggedErrors(test.platform().log()), 0);

@@ -31,7 +31,9 @@ class ParrotPrompt : public ShellTest {
         if (!found) throw std::runtime_error("no active object " + path);
         return *found;
     }
-    AudioPlayer& promptVoice() { return *object("ButtonPerico/PideTocarAPerico").getComponent<AudioPlayer>(); }
+    AudioPlayer& promptVoice() {
+        return *object("ButtonPerico/PideTocarAPerico").getComponent<AudioPlayer>();
+    }
     float bubbleScale() { return object("ButtonPerico").transform().localScale().x; }
 };
 

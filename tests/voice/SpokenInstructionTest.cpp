@@ -5,8 +5,8 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -37,7 +37,8 @@ struct Stage {
 };
 
 // An instruction line and the parrot, the line shown once the scene has started.
-Stage build(test::TestEngine& test, const std::string& name, const std::function<void(InstruccionHablada&)>& setUp) {
+Stage build(test::TestEngine& test, const std::string& name,
+            const std::function<void(InstruccionHablada&)>& setUp) {
     Stage stage;
     test.start("Prueba", [&](Scene& scene) {
         SceneObject& canvas = test::makeCanvas(scene);
@@ -114,7 +115,8 @@ TEST(SpokenInstruction, AParentsRecordingOfTheSameNameReplacesTheVoiceOnlyWhenTh
         SCOPED_TRACE(c.setting);
         test::TestEngine test;
         const std::string name = "Lleva cada sílaba a su casilla";
-        WavFile::savePcm16(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion(ClavesGuardado::carpetaOtrosSonidos, name)),
+        WavFile::savePcm16(SaveOpenPlayerData::GetFilePath(
+                               ClavesGuardado::Grabacion(ClavesGuardado::carpetaOtrosSonidos, name)),
                            *clipOf(name, 0.4f, 44100));
         SaveOpenPlayerData::SetString(std::string(ClavesGuardado::UseRecordedAudio.nombre), c.setting);
         Stage stage = build(test, name, [](InstruccionHablada& i) { i.alAparecer = true; });
@@ -144,8 +146,9 @@ TEST(SpokenInstruction, OncePerRunItIsSaidOnlyTheFirstTimeAnyScreenShowsIt) {
 TEST(SpokenInstruction, ATouchWaitsForRoomBeforeTheScreensNextClipAndTheChildsActionStopsIt) {
     test::TestEngine test;
     float quiet = builtInLength - 0.1f;
-    Stage stage = build(test, "Toca la sílaba que dice Perico",
-                        [&quiet](InstruccionHablada& i) { i.silencioPorDelante = [&quiet] { return quiet; }; });
+    Stage stage = build(test, "Toca la sílaba que dice Perico", [&quiet](InstruccionHablada& i) {
+        i.silencioPorDelante = [&quiet] { return quiet; };
+    });
     test.frames(1);
     stage.instruction->Decir();
     test.frames(1);

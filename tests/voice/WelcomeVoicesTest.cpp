@@ -1,8 +1,8 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scenes/Welcome/WelcomeScene.h"
 #include "Scripts/Contenido/OtrosSonidos.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/sound/AudioPlayer.h"
 #include "tests/shell/ShellTest.h"
 
 #include <string>
@@ -18,7 +18,7 @@ class WelcomeVoices : public ShellTest {
   protected:
     void open(const std::string& coins) {
         SO::SetBool(key(CG::AceptaPoliticaPrivacidad.nombre), true);
-        SO::SetInt(key(CG::AyudaWelcome.nombre), 99);   // every step seen
+        SO::SetInt(key(CG::AyudaWelcome.nombre), 99); // every step seen
         SO::SetEncryptedString(key(CG::SavedCoins.nombre), coins);
         SceneCatalog::addAll(test.engine().sceneLoader());
         test.engine().startWith(WelcomeScene::name);
@@ -36,7 +36,7 @@ class WelcomeVoices : public ShellTest {
 
 TEST_F(WelcomeVoices, TheLockedGamesButtonSaysHowTheGamesOpenWhenTouched) {
     open("3");
-    test.seconds(2.5);   // the scene-load cover lifts
+    test.seconds(2.5); // the scene-load cover lifts
     AudioPlayer& voice = voiceOf("ButtonJuegosBloqueado");
     EXPECT_FALSE(voice.isPlaying());
     tap(*test.engine().find("ButtonJuegosBloqueado"));

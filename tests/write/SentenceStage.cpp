@@ -5,10 +5,10 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/TocaSilabasParaFormarOracion.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/core/RectTransform.h"
 #include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/InterfaceBuilder.h"
 
@@ -51,8 +51,9 @@ void SentenceStage::build(Scene& s, SceneObject& group) {
     next->setActive(false);
     other = WriteScene::target(s, group, "Otro", "", {-500, 0});
     help = makeImage(s, group, "ContenedorAyuda", {0, Borrador::ayudaOculta}, {600, 100}).sceneObject();
-    box = WriteScene::target(s, group, second_ ? "ImageContenedorOracionAformarDos" : "ImageContenedorOracionAformarUno",
-                             "", {0, 200}, {700, 100});
+    box = WriteScene::target(
+        s, group, second_ ? "ImageContenedorOracionAformarDos" : "ImageContenedorOracionAformarUno", "",
+        {0, 200}, {700, 100});
     written = s.createInterfaceObject("TextoOracionTerminada", &group);
     written->addComponent<Text>();
 
@@ -78,7 +79,8 @@ void SentenceStage::build(Scene& s, SceneObject& group) {
         parrot.timeCombinacionEntreSilabas.push_back(overlap);
     }
     parrot.volumenDeCadaSilaba.assign(syllables_.size(), 1);
-    parrotButton->getComponent<Button>()->addListener(Ref<Perico>(parrot), &Perico::TocaPericoPreguntaOracion);
+    parrotButton->getComponent<Button>()->addListener(Ref<Perico>(parrot),
+                                                      &Perico::TocaPericoPreguntaOracion);
 
     eraserButton = makeImage(s, group, "BotonBorrador", {560, 0}, {80, 80}).sceneObject();
     eraserButton->addComponent<Button>();
@@ -86,14 +88,16 @@ void SentenceStage::build(Scene& s, SceneObject& group) {
     eraser.contenedorAyuda = help;
     eraser.perico = parrotButton;
     eraser.oracionTerminada = written;
-    eraserButton->getComponent<Button>()->addListener(Ref<Borrador>(eraser), &Borrador::TocaBorradorMuestraAyudaOracion);
+    eraserButton->getComponent<Button>()->addListener(Ref<Borrador>(eraser),
+                                                      &Borrador::TocaBorradorMuestraAyudaOracion);
 
     const float first = -55.0f * static_cast<float>(syllables_.size() - 1);
     for (std::size_t k = 0; k < syllables_.size(); ++k) {
         SceneObject& tile = WriteScene::tile(s, group, "SilabaOracion (" + std::to_string(k + 1) + ")",
                                              syllables_[k], {first + 110.0f * static_cast<float>(k), -150},
                                              clip(syllables_[k], syllableSeconds));
-        if (caseTexts_) tile.getComponentInChildren<Text>(true)->sceneObject().addComponent<cambiaMayusculasMinusculas>();
+        if (caseTexts_)
+            tile.getComponentInChildren<Text>(true)->sceneObject().addComponent<cambiaMayusculasMinusculas>();
         auto& behaviour = tile.addComponent<Ficha>();
         behaviour.perico = parrotButton;
         behaviour.OrdenSilabasCorrectas = syllables_;
@@ -118,11 +122,23 @@ void SentenceStage::placeInOrder(std::size_t from, std::size_t to) {
     }
 }
 
-Perico& SentenceStage::parrot() const { return *parrotButton->getComponent<Perico>(); }
-Ficha& SentenceStage::tile(std::size_t k) const { return *tiles.at(k)->getComponent<Ficha>(); }
-Borrador& SentenceStage::eraser() const { return *eraserButton->getComponent<Borrador>(); }
-bool SentenceStage::flag(const char* name) const { return figure->getComponent<AnimationController>()->getBool(name); }
-std::string SentenceStage::boxText() const { return box->getComponentInChildren<Text>(true)->text(); }
-std::string SentenceStage::writtenText() const { return written->getComponent<Text>()->text(); }
+Perico& SentenceStage::parrot() const {
+    return *parrotButton->getComponent<Perico>();
+}
+Ficha& SentenceStage::tile(std::size_t k) const {
+    return *tiles.at(k)->getComponent<Ficha>();
+}
+Borrador& SentenceStage::eraser() const {
+    return *eraserButton->getComponent<Borrador>();
+}
+bool SentenceStage::flag(const char* name) const {
+    return figure->getComponent<AnimationController>()->getBool(name);
+}
+std::string SentenceStage::boxText() const {
+    return box->getComponentInChildren<Text>(true)->text();
+}
+std::string SentenceStage::writtenText() const {
+    return written->getComponent<Text>()->text();
+}
 
 } // namespace perico::test

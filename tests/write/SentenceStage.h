@@ -61,8 +61,8 @@ class SentenceStage {
     std::size_t syllableCount() const { return syllables_.size(); }
 
     std::vector<Ref<SceneObject>> tiles;
-    Ref<SceneObject> parrotButton, playerA, playerB, figure, settings, box, other, written, eraserButton, help,
-        next;
+    Ref<SceneObject> parrotButton, playerA, playerB, figure, settings, box, other, written, eraserButton,
+        help, next;
     WriteScene scene;
 
   private:

@@ -1,3 +1,4 @@
+#include "tests/write/SentenceStage.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/BorradorAyudaOracionCorrectaScript.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/CopiaTextoSilabaAOracionCreada.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
@@ -6,15 +7,14 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
+#include "platform/core/RectTransform.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/InterfaceBuilder.h"
-#include "tests/write/SentenceStage.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ TEST_P(WriteDictation, TheParrotSaysEscribeThenEverySyllableOnAlternatingPlayers
         const Ref<SceneObject>& player = k % 2 == 1 ? stage.playerB : stage.playerA;
         EXPECT_TRUE(player->getComponent<AudioPlayer>()->isPlaying());
         EXPECT_EQ(clipOf(player), stage.tiles[k - 1]->getComponentInChildren<Text>(true)->text());
-        if (k < n) stage.scene.test.frames(framesUntil(SentenceStage::syllableSeconds - SentenceStage::overlap));
+        if (k < n)
+            stage.scene.test.frames(framesUntil(SentenceStage::syllableSeconds - SentenceStage::overlap));
     }
     stage.scene.test.frames(framesUntil(SentenceStage::syllableSeconds) - 1);
     EXPECT_EQ(pauseState(), "Null") << "still speaking";
@@ -129,7 +130,7 @@ TEST(WriteSentence, WithOnlyTheLastSyllableMissingAnotherTileIsIgnoredWithoutAMi
     stage.activate();
     stage.dictate();
     Ficha::interruptorCompruebaRespuesta = 5; // "ma" is all that is missing
-    stage.dragToBox(4);                        // "a"
+    stage.dragToBox(4);                       // "a"
     EXPECT_EQ(mistakes(), 0);
     EXPECT_FALSE(stage.flag("AnimNo"));
     EXPECT_EQ(stage.boxText(), "");
@@ -176,8 +177,8 @@ TEST(WriteSentence, WithARecordingTheFinalReadingWritesTheSentenceLetterByLetter
     setStored(ClavesGuardado::UseRecordedAudio, "Yes");
     // 1.4 s over the 14 letters of "mi mamá me ama": one every 0.1 s.
     AudioClip recording("oracion", 2, 22050, std::vector<float>(2 * 30870, 0.1f));
-    WavFile::savePcm16(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion("Sentences", "mi mamá me ama")),
-                       recording);
+    WavFile::savePcm16(
+        SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion("Sentences", "mi mamá me ama")), recording);
     stage.activate();
     stage.scene.test.frames(1);
     ASSERT_TRUE(stage.parrot().isThereCustomAudio);
@@ -248,7 +249,8 @@ TEST(WriteEraser, IsLockedWhileTheCompletedSentenceIsRead) {
     int lockedFrames = 0;
     for (int frame = 0; frame < 150 && stage.writtenText() != "mi mamá me ama"; ++frame) {
         stage.scene.test.frames(1);
-        EXPECT_FALSE(interactable(stage.eraserButton)) << "frame " << frame << ", written: " << stage.writtenText();
+        EXPECT_FALSE(interactable(stage.eraserButton))
+            << "frame " << frame << ", written: " << stage.writtenText();
         ++lockedFrames;
     }
     EXPECT_GT(lockedFrames, 30) << "the reading takes more than half a second";

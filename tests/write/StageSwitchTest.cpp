@@ -1,9 +1,9 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/MoveCamFromFormarPalabraAFormarOracion.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "platform/animation/Curve.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/write/WriteScene.h"
 
@@ -24,16 +24,18 @@ struct Stages {
     explicit Stages(bool endsTheTest)
         : scene([this, endsTheTest](Scene& s, SceneObject& group) {
               finished = s.createInterfaceObject("FormarPalabras", &group);
-              following = s.createInterfaceObject(endsTheTest ? "ScreenFinishEscribir" : "FormarOracionUno", &group);
+              following =
+                  s.createInterfaceObject(endsTheTest ? "ScreenFinishEscribir" : "FormarOracionUno", &group);
               following->setActive(false);
-              button = makeImage(s, *finished, "BotonIrAEscribirOracion", {500, -250}, {100, 100}).sceneObject();
+              button =
+                  makeImage(s, *finished, "BotonIrAEscribirOracion", {500, -250}, {100, 100}).sceneObject();
               button->addComponent<Button>();
               auto& next = button->addComponent<Siguiente>();
               next.ObjetosPruebaAnteriorEscribir = finished;
               next.ObjetosPruebaSiguienteEscribir = following;
               next.esBotonActivaPantallaTerminaPrueba = endsTheTest;
-              button->getComponent<Button>()->addListener(Ref<Siguiente>(next),
-                                                          &Siguiente::MuestraObjetosSiguientesAlterminarPrueba);
+              button->getComponent<Button>()->addListener(
+                  Ref<Siguiente>(next), &Siguiente::MuestraObjetosSiguientesAlterminarPrueba);
               button->setActive(false);
           }) {
         scene.activate();
@@ -77,7 +79,8 @@ TEST(WriteStageSwitch, TheButtonPopsInAndItsPressSlidesOneStageOutAndTheNextInOn
     EXPECT_NEAR(stages.heightOf(stages.following), 500, 1e-1);
     EXPECT_TRUE(stages.finished->activeSelf());
     stages.scene.test.frames(20);
-    EXPECT_FLOAT_EQ(stages.heightOf(stages.following), 0) << "in place two thirds of a second after the press";
+    EXPECT_FLOAT_EQ(stages.heightOf(stages.following), 0)
+        << "in place two thirds of a second after the press";
     EXPECT_FALSE(stages.finished->activeSelf()) << "the finished stage goes, and its button with it";
     EXPECT_FALSE(stages.button->activeSelf());
     EXPECT_TRUE(stages.following->activeSelf());
@@ -100,7 +103,8 @@ TEST(WriteStageSwitch, TheButtonFollowsThePauseState) {
     Stages stages(false);
     stages.showButton();
     Button& button = *stages.button->getComponent<Button>();
-    for (auto [state, usable] : {std::pair{"Pausa", false}, std::pair{"Null", false}, std::pair{"NoPausa", true}}) {
+    for (auto [state, usable] :
+         {std::pair{"Pausa", false}, std::pair{"Null", false}, std::pair{"NoPausa", true}}) {
         ApareceDesapareceAjustesPlanetas::ActivoInactivoMenuAtrasAjustesInicio = state;
         stages.scene.test.frames(1);
         EXPECT_EQ(button.interactable(), usable) << state;

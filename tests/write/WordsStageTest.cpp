@@ -5,11 +5,11 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/audio/WavFile.h"
+#include "platform/core/RectTransform.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/platform/widgets/PointerDriver.h"
@@ -65,7 +65,8 @@ struct WordsStage {
         formedWord->setActive(false);
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string name = "ImageSilabaArrastrarFormarPalabra (" + std::to_string(i + 1) + ")";
-            tiles[i] = WriteScene::tile(s, group, name, texts[i], home, clip(texts[i], 0.3f + 0.05f * static_cast<float>(i)));
+            tiles[i] = WriteScene::tile(s, group, name, texts[i], home,
+                                        clip(texts[i], 0.3f + 0.05f * static_cast<float>(i)));
         }
         for (std::size_t i = 0; i < 3; ++i) {
             Ficha& tile = tiles[i]->addComponent<Ficha>();
@@ -253,7 +254,8 @@ TEST(WriteFormedWord, SaysItsSyllablesOnAlternatingPlayersEachStartingBeforeTheL
         const char* shown;
     };
     // 0.4 - 0.2 s after the first, 0.45 - 0.2 s after the second.
-    const Step steps[] = {{framesUntil(0.2) - 1, 1, "ri", 0.6f, "mari"}, {framesUntil(0.25), 0, "po", 0.7f, "maripo"}};
+    const Step steps[] = {{framesUntil(0.2) - 1, 1, "ri", 0.6f, "mari"},
+                          {framesUntil(0.25), 0, "po", 0.7f, "maripo"}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.clip);
         word.scene.test.frames(step.framesAfterPrevious - 1);
@@ -283,7 +285,8 @@ TEST(WriteFormedWord, WithARecordingWritesTheWordLetterByLetterOverTheRecordings
     SaveOpenPlayerData::SetString(std::string(ClavesGuardado::UseRecordedAudio.nombre), "Yes");
     // 1.2 s as the recorder leaves it: mono samples at 44100 under a two-channel 22050 header.
     AudioClip recording("maripo", 2, 22050, std::vector<float>(2 * 26460, 0.1f));
-    WavFile::savePcm16(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion("Words", "maripo")), recording);
+    WavFile::savePcm16(SaveOpenPlayerData::GetFilePath(ClavesGuardado::Grabacion("Words", "maripo")),
+                       recording);
     word.scene.activate();
     word.scene.test.frames(1);
     ASSERT_TRUE(word.says().isThereCustomAudio);

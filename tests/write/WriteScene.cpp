@@ -1,10 +1,10 @@
 #include "tests/write/WriteScene.h"
 
-#include "platform/sound/AudioPlayer.h"
+#include "platform/core/RectTransform.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/widgets/PointerDriver.h"
 #include "tests/support/InterfaceBuilder.h"
@@ -62,8 +62,9 @@ void WriteScene::activate() {
     group_->setActive(true);
 }
 
-SceneObject& WriteScene::tile(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
-                              Vec2 position, std::shared_ptr<const AudioClip> voice) {
+SceneObject& WriteScene::tile(Scene& scene, SceneObject& parent, const std::string& name,
+                              const std::string& text, Vec2 position,
+                              std::shared_ptr<const AudioClip> voice) {
     SceneObject& tile = makeImage(scene, parent, name, position, {80, 80}).sceneObject();
     addText(scene, tile, text);
     tile.addComponent<AudioPlayer>().setClip(std::move(voice));
@@ -72,8 +73,8 @@ SceneObject& WriteScene::tile(Scene& scene, SceneObject& parent, const std::stri
     return tile;
 }
 
-SceneObject& WriteScene::target(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
-                                Vec2 position, Vec2 size) {
+SceneObject& WriteScene::target(Scene& scene, SceneObject& parent, const std::string& name,
+                                const std::string& text, Vec2 position, Vec2 size) {
     SceneObject& slot = makeImage(scene, parent, name, position, size).sceneObject();
     addText(scene, slot, text);
     addTrigger(slot, size);

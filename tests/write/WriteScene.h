@@ -29,8 +29,8 @@ class WriteScene {
 
     // A tile: an 80 x 80 image with a child text, an audio player with `clip`, a
     // trigger of its size and a button.
-    static SceneObject& tile(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
-                             Vec2 position, std::shared_ptr<const AudioClip> clip);
+    static SceneObject& tile(Scene& scene, SceneObject& parent, const std::string& name,
+                             const std::string& text, Vec2 position, std::shared_ptr<const AudioClip> clip);
     // A white image with a child text and a trigger: a slot or a box.
     static SceneObject& target(Scene& scene, SceneObject& parent, const std::string& name,
                                const std::string& text, Vec2 position, Vec2 size = {80, 80});

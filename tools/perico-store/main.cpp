@@ -17,15 +17,15 @@
 #include "Scenes/SceneCatalog.h"
 #include "Scripts/Contenido/BibliotecaDeContenido.h"
 #include "Scripts/Contenido/ErrorDeContenido.h"
-#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "Scripts/SaveOpenPlayerData/Familia.h"
-#include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
-#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
-#include "platform/core/Platform.h"
-#include "platform/text/EscapedText.h"
 #include "Scripts/Padres/CopiaDeLaFamilia.h"
 #include "Scripts/Padres/ProgressReport.h"
+#include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
+#include "Scripts/SaveOpenPlayerData/Familia.h"
+#include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "Scripts/SaveOpenPlayerData/TablaDeClaves.h"
+#include "Scripts/SaveOpenPlayerData/ValoresDelNino.h"
+#include "platform/core/Platform.h"
+#include "platform/text/EscapedText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,12 +33,12 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <string_view>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -288,7 +288,8 @@ void expectArguments(const std::vector<std::string>& command, std::size_t count)
 
 // A key, never an option: "path --raw" without a key is a usage error, not a key "--raw".
 const std::string& keyArgument(const std::string& argument) {
-    if (argument.empty() || argument.starts_with("--")) throw UsageError("a key was expected, not \"" + argument + "\"");
+    if (argument.empty() || argument.starts_with("--"))
+        throw UsageError("a key was expected, not \"" + argument + "\"");
     return argument;
 }
 
@@ -298,7 +299,8 @@ int commandGet(const std::vector<std::string>& command) {
     const std::string& key = keyArgument(command[2]);
     if (!type.isStored(key))
         if (auto stored = storedTypeOf(key))
-            throw OtherType("\"" + key + "\" holds a value of another type (" + *stored + "), not " + type.name);
+            throw OtherType("\"" + key + "\" holds a value of another type (" + *stored + "), not " +
+                            type.name);
     bool stored = type.isStored(key);
     std::cout << type.read(key) << '\n';
     return stored ? 0 : exitAbsent;
@@ -333,7 +335,8 @@ std::vector<TablaDeClaves::Entrada> knownKeys(std::vector<std::string>& texts) {
     } catch (const ErrorDeContenido& error) {
         std::cerr << "perico-store: the lessons' progress keys are left out: " << error.what() << '\n';
     }
-    for (const std::string& text : texts) keys.push_back({text, "int", SO::AlcanceDe(text)});
+    for (const std::string& text : texts)
+        keys.push_back({text, "int", SO::AlcanceDe(text)});
     return keys;
 }
 
@@ -394,8 +397,8 @@ int commandExport(const std::vector<std::string>& command) {
 int commandImport(const std::vector<std::string>& command) {
     expectArguments(command, 2);
     std::filesystem::path aside = CopiaDeLaFamilia::Recupera(command[1]);
-    std::cout << "the copy " << command[1] << " is restored; what the data folder held is kept in " << aside.string()
-              << '\n';
+    std::cout << "the copy " << command[1] << " is restored; what the data folder held is kept in "
+              << aside.string() << '\n';
     return 0;
 }
 
@@ -403,8 +406,10 @@ int commandChildren(const std::vector<std::string>& command) {
     expectArguments(command, 1);
     const int playing = Familia::QuienJuega();
     for (const Nino& child : Familia::Ninos())
-        std::cout << child.numero << '\t' << Familia::Animales()[static_cast<std::size_t>(child.animal)].archivo << '\t'
-                  << perico::EscapedText::of(child.nombre) << (child.numero == playing ? "\t(juega)" : "") << '\n';
+        std::cout << child.numero << '\t'
+                  << Familia::Animales()[static_cast<std::size_t>(child.animal)].archivo << '\t'
+                  << perico::EscapedText::of(child.nombre) << (child.numero == playing ? "\t(juega)" : "")
+                  << '\n';
     return 0;
 }
 
@@ -424,9 +429,10 @@ int run(const std::vector<std::string>& command, const std::optional<std::string
     if (command.empty()) throw UsageError("no command");
     std::optional<Nino> child = chosenChild(asked);
     if (command[0] == "report") return commandReport(command, child);
-    static const std::vector<std::pair<std::string_view, int (*)(const std::vector<std::string>&)>> commands = {
-        {"get", commandGet}, {"set", commandSet}, {"path", commandPath}, {"list", commandList},
-        {"children", commandChildren}, {"export", commandExport}, {"import", commandImport}};
+    static const std::vector<std::pair<std::string_view, int (*)(const std::vector<std::string>&)>> commands =
+        {{"get", commandGet},      {"set", commandSet},           {"path", commandPath},
+         {"list", commandList},    {"children", commandChildren}, {"export", commandExport},
+         {"import", commandImport}};
     for (const auto& [name, function] : commands)
         if (command[0] == name) return function(command);
     throw UsageError("unknown command \"" + command[0] + "\"");

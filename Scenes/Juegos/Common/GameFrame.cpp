@@ -33,9 +33,10 @@ loadLevel& GameFrame::backButton(Scene& scene, SceneObject& canvas) {
                                  options);
 }
 
-void GameFrame::instruction(Scene& scene, SceneObject& canvas, const std::string& voice, SceneObject& parrot) {
+void GameFrame::instruction(Scene& scene, SceneObject& canvas, const std::string& voice,
+                            SceneObject& parrot) {
     InstruccionHablada& said = SpokenInstruction::add(scene, canvas, voice, parrot);
     said.alAparecer = true;
     said.unaVezPorSesion = true;
-    said.retraso = 0.3f;   // once the scene-load cover has begun to lift
+    said.retraso = 0.3f; // once the scene-load cover has begun to lift
 }

@@ -12,7 +12,8 @@ OptionsMenu::Parts GameOptionsMenu::build(perico::Scene& scene, perico::SceneObj
         true};
     OptionsMenu::Parts parts = OptionsMenu::build(scene, canvas, layout);
     // The results screens built before it hide its button while they are shown.
-    for (OcultaOpcionesEnResultados* results : canvas.getComponentsInChildren<OcultaOpcionesEnResultados>(true))
+    for (OcultaOpcionesEnResultados* results :
+         canvas.getComponentsInChildren<OcultaOpcionesEnResultados>(true))
         results->botonOpciones = parts.button;
     parts.button.getComponent<ApareceDesapareceAjustesPlanetas>()->abreAlPerderFoco = true;
     return parts;

@@ -40,15 +40,15 @@ Text& row(Scene& scene, SceneObject& card, const std::string& name, float y, con
 
 ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas, const Options& options) {
     SceneObject& panel = kit::area(scene, canvas, options.name, {0, 0, 1, 1});
-    kit::panel(panel, kit::colors::shade);   // takes the touches meant for the game beneath
+    kit::panel(panel, kit::colors::shade); // takes the touches meant for the game beneath
     panel.addComponent<OcultaOpcionesEnResultados>();
     SceneObject& card = kit::box(scene, panel, "Tarjeta", {0, 0}, {700, 440});
     kit::card(card);
     SceneObject& title = kit::box(scene, card, "Titulo", {0, 170}, {640, 80});
     Text& titleText = kit::label(scene, title, options.title, 54, kit::colors::ink);
 
-    kit::ButtonParts again = kit::button(scene, card, "ButtonJugarOtraVez", {-130, -80}, {110, 110},
-                                         "botones/jugar.svg");
+    kit::ButtonParts again =
+        kit::button(scene, card, "ButtonJugarOtraVez", {-130, -80}, {110, 110}, "botones/jugar.svg");
     NavigationButton::pressable(again);
     auto& controller = again.object.addComponent<ControladorInterfazPantallaResultadosJuegos>();
     controller.pantallaInterfazResultadosJuego = panel;
@@ -62,7 +62,7 @@ ResultsScreen::Panel ResultsScreen::buildPanel(Scene& scene, SceneObject& canvas
     SceneObject& toMenu = NavigationButton::add(scene, card, "ButtonMenuJuegos", {130, -80}, {110, 110},
                                                 "botones/juegos.svg", "", menu)
                               .sceneObject();
-    toMenu.addComponent<TeclaAtras>();   // the back key goes back, as on every other screen
+    toMenu.addComponent<TeclaAtras>(); // the back key goes back, as on every other screen
     caption(scene, toMenu, "Juegos");
     return {panel, card, controller, titleText};
 }

@@ -19,20 +19,20 @@ class ResultsScreen {
   public:
     struct Options {
         std::string name = "PantallaResultados";
-        std::string gameScene;   // what play again loads
+        std::string gameScene; // what play again loads
         std::string title = "¡Fin del juego!";
-        std::string recordKey;   // the stored record: a better one is cheered
+        std::string recordKey; // the stored record: a better one is cheered
     };
     struct Panel {
         perico::SceneObject& panel;
-        perico::SceneObject& card;   // 700 x 440 units, centred; free room between y -10 and 130
+        perico::SceneObject& card; // 700 x 440 units, centred; free room between y -10 and 130
         ControladorInterfazPantallaResultadosJuegos& playAgain;
         perico::Text& title;
     };
     struct Parts {
         perico::SceneObject& panel;
-        perico::Text& score;    // this game's points
-        perico::Text& record;   // the best points
+        perico::Text& score;  // this game's points
+        perico::Text& record; // the best points
         ControladorInterfazPantallaResultadosJuegos& playAgain;
     };
 

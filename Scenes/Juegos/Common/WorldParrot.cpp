@@ -14,7 +14,9 @@ constexpr Vec2 canvasSize{200, 240};
 constexpr float spread = 60;
 
 // From canvas units to the figure's world units around its centre.
-Vec2 toWorld(Vec2 canvas, float scale) { return Vec2{canvas.x - canvasSize.x / 2, canvasSize.y / 2 - canvas.y} * scale; }
+Vec2 toWorld(Vec2 canvas, float scale) {
+    return Vec2{canvas.x - canvasSize.x / 2, canvasSize.y / 2 - canvas.y} * scale;
+}
 
 SceneObject& wing(Scene& scene, SceneObject& figure, const std::string& name, const std::string& asset,
                   Vec2 shoulder, float opening, float scale, float height, int order) {
@@ -29,17 +31,19 @@ SceneObject& wing(Scene& scene, SceneObject& figure, const std::string& name, co
 
 } // namespace
 
-WorldParrot::Parts WorldParrot::build(Scene& scene, SceneObject* parent, const std::string& name, Vec2 position,
-                                      float height, int order) {
+WorldParrot::Parts WorldParrot::build(Scene& scene, SceneObject* parent, const std::string& name,
+                                      Vec2 position, float height, int order) {
     SceneObject& root = scene.createObject(name, parent);
     root.transform().setLocalPosition({position, 0});
     float scale = height / canvasSize.y;
     worldArt::sprite(scene, &root, "Cola", "perico/cola.svg", {}, height, order);
-    SceneObject& right = wing(scene, root, "AlaDerecha", "ala-derecha.svg", {137, 112}, spread, scale, height, order + 1);
+    SceneObject& right =
+        wing(scene, root, "AlaDerecha", "ala-derecha.svg", {137, 112}, spread, scale, height, order + 1);
     SceneObject& left =
         wing(scene, root, "AlaIzquierda", "ala-izquierda.svg", {63, 112}, -spread, scale, height, order + 1);
     worldArt::sprite(scene, &root, "Cuerpo", "perico/cuerpo.svg", {}, height, order + 2);
-    SceneObject& head = worldArt::sprite(scene, &root, "Cabeza", "perico/cabeza.svg", {}, height, order + 3).sceneObject();
+    SceneObject& head =
+        worldArt::sprite(scene, &root, "Cabeza", "perico/cabeza.svg", {}, height, order + 3).sceneObject();
     worldArt::sprite(scene, &head, "PicoAbajo", "perico/pico-abajo.svg", {}, height, order + 4);
     worldArt::sprite(scene, &head, "Pico", "perico/pico.svg", {}, height, order + 5);
     return {root, right, left};

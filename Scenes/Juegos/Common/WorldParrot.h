@@ -8,7 +8,7 @@ class WorldParrot {
   public:
     struct Parts {
         perico::SceneObject& root;
-        perico::SceneObject& alaDerecha;   // turned by the game; at rest the wings spread out
+        perico::SceneObject& alaDerecha; // turned by the game; at rest the wings spread out
         perico::SceneObject& alaIzquierda;
     };
 

@@ -1,13 +1,13 @@
 #include "Scenes/Juegos/Perico/PericoGameScene.h"
 
 #include "Scenes/Common/InterfaceKit.h"
+#include "Scenes/Common/Sounds.h"
 #include "Scenes/Juegos/Common/GameFrame.h"
 #include "Scenes/Juegos/Common/GameOptionsMenu.h"
 #include "Scenes/Juegos/Common/ResultsScreen.h"
 #include "Scenes/Juegos/Common/ScoreBadge.h"
 #include "Scenes/Juegos/Common/WorldArt.h"
 #include "Scenes/Juegos/Common/WorldParrot.h"
-#include "Scenes/Common/Sounds.h"
 #include "Scripts/Contenido/OtrosSonidos.h"
 #include "Scripts/Juegos/JuegoPerico/CamaraSiguePerico.h"
 #include "Scripts/Juegos/JuegoPerico/DestructorBloques.h"
@@ -15,9 +15,9 @@
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
 #include "Scripts/Otros/NombresDeEscenas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/RigidBody2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/world/SpriteRenderer.h"
 
 using namespace perico;
@@ -26,7 +26,7 @@ namespace {
 
 // World units: the camera shows 5 above and below the middle and follows the parrot.
 constexpr float blockHeight = 0.6f;
-constexpr float ahead = 13;   // generators stand past the right edge of the widest screen
+constexpr float ahead = 13; // generators stand past the right edge of the widest screen
 constexpr float groundY = -3;
 
 namespace layer {
@@ -34,8 +34,10 @@ constexpr int back = 1, clouds = 2, blocks = 5, items = 6, parrot = 10;
 }
 
 // A block `width` units long; its picture and box stretch with the object.
-SceneObject& block(Scene& scene, SceneObject* parent, const std::string& name, Vec2 at, float width, Color tint) {
-    SpriteRenderer& drawn = worldArt::sprite(scene, parent, name, "juegos/bloque.svg", at, blockHeight, layer::blocks, tint);
+SceneObject& block(Scene& scene, SceneObject* parent, const std::string& name, Vec2 at, float width,
+                   Color tint) {
+    SpriteRenderer& drawn =
+        worldArt::sprite(scene, parent, name, "juegos/bloque.svg", at, blockHeight, layer::blocks, tint);
     SceneObject& object = drawn.sceneObject();
     object.setTag("ObjetosJuegoPerico");
     float natural = drawn.size().x;
@@ -50,8 +52,10 @@ SceneObject& block(Scene& scene, SceneObject* parent, const std::string& name, V
 // object: it tints them in its colour.
 std::vector<Ref<SceneObject>> blockTemplates(Scene& scene, SceneObject& holder) {
     std::vector<Ref<SceneObject>> made;
-    const std::pair<const char*, float> sizes[] = {{"BloqueCorto", 2.2f}, {"BloqueMedio", 3.2f}, {"BloqueLargo", 4.6f}};
-    for (const auto& [name, width] : sizes) made.emplace_back(block(scene, &holder, name, {}, width, Color::white()));
+    const std::pair<const char*, float> sizes[] = {
+        {"BloqueCorto", 2.2f}, {"BloqueMedio", 3.2f}, {"BloqueLargo", 4.6f}};
+    for (const auto& [name, width] : sizes)
+        made.emplace_back(block(scene, &holder, name, {}, width, Color::white()));
     return made;
 }
 
@@ -135,7 +139,8 @@ void PericoGameScene::build(Scene& scene, const BibliotecaDeContenido& course) {
         block(scene, nullptr, "SueloInicial (" + std::to_string(i + 1) + ")",
               {-11.25f + 7.5f * static_cast<float>(i), groundY}, 7.5f, {0.55f, 0.75f, 0.3f, 1});
 
-    WorldParrot::Parts bird = WorldParrot::build(scene, nullptr, "Perico", {-1.5f, groundY + 1.2f}, 1.6f, layer::parrot);
+    WorldParrot::Parts bird =
+        WorldParrot::build(scene, nullptr, "Perico", {-1.5f, groundY + 1.2f}, 1.6f, layer::parrot);
     SceneObject& parrot = bird.root;
     WorldParrot::flapForever(parrot);
     parrot.setTag("Player");
@@ -157,7 +162,8 @@ void PericoGameScene::build(Scene& scene, const BibliotecaDeContenido& course) {
     auto& control = parrot.addComponent<PericoControl>();
     control.velox = 4.5f;
     control.fuerzaSalto = 11;
-    control.scriptGeneradorBloques = addGenerators(scene, frame.camera, templates, blockTemplates, blockLanes);
+    control.scriptGeneradorBloques =
+        addGenerators(scene, frame.camera, templates, blockTemplates, blockLanes);
     control.scriptGeneradorItem = addGenerators(scene, frame.camera, templates, itemTemplates, itemLanes);
     control.claveEstrellaJuego = "EstrellasJuegoPerico";
     control.jump = Sounds::effect("toque");

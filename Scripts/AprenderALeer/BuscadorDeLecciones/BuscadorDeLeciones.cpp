@@ -12,7 +12,8 @@ void BuscadorDeLeciones::awake() {
 void BuscadorDeLeciones::activaCanvasBuscadorlecciones() {
     if (sonido_) sonido_->play();
     activaDesactivaBuscadorLecciones = !activaDesactivaBuscadorLecciones;
-    auto* animaciones = canvasContenedorAnimsBuscadorLecciones.require().getComponent<perico::AnimationController>();
+    auto* animaciones =
+        canvasContenedorAnimsBuscadorLecciones.require().getComponent<perico::AnimationController>();
     if (animaciones) animaciones->setBool(flagApareceBuscador, activaDesactivaBuscadorLecciones);
 }
 

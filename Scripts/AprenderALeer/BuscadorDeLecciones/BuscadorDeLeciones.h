@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/ContactHandler.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Text.h"
 
 // The lesson finder. On the finder's button it shows and hides the finder's

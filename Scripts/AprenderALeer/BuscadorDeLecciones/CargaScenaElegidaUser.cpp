@@ -5,8 +5,8 @@
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Platform.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 
 using Mensajes = mensajesParaMostrarAlCargarEscena;
@@ -41,7 +41,8 @@ void CargaScenaElegidaUser::cargarEscenaElegidaPorUser() {
     Mensajes::nombreDeNivelACargar = nombreEscenaLeccionACargar;
     Mensajes::activaEfectoCubrirPantalla = true;
     invoke("CargarEscena", Mensajes::tiempoParaCargarNivel);
-    SaveOpenPlayerData::SetInt(ClaveParaPosicionarLeccioneEnElMenuDelPlaneta, posicionDeLeccioneEnElMenuDelPlaneta);
+    SaveOpenPlayerData::SetInt(ClaveParaPosicionarLeccioneEnElMenuDelPlaneta,
+                               posicionDeLeccioneEnElMenuDelPlaneta);
     MoveNivelesLeccionesDelPlaneta::claveDeLeccionElegida = ClaveParaPosicionarLeccioneEnElMenuDelPlaneta;
     // The planet's back button returns here, where the child chose the lesson.
     loadLevel::ApilaEscena(engine().activeSceneName());

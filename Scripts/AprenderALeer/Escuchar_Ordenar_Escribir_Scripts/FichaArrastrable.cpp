@@ -8,13 +8,13 @@
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
-#include "platform/sound/AudioPlayer.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Lerp.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 void FichaArrastrable::AnimateObject() {
@@ -35,7 +35,8 @@ void FichaArrastrable::BuscaGrabacion(bool sinAcentos) {
     if (!VocesGrabadas::UsarGrabaciones()) return;
     syllableFolder = ClavesGuardado::carpetaSilabas;
     const std::string& texto = texto_->text();
-    VocesGrabadas::Reemplazar(*voz_, syllableFolder, sinAcentos ? VocesGrabadas::QuitarAcentos(texto) : texto);
+    VocesGrabadas::Reemplazar(*voz_, syllableFolder,
+                              sinAcentos ? VocesGrabadas::QuitarAcentos(texto) : texto);
 }
 
 void FichaArrastrable::PintaFicha() {

@@ -26,9 +26,7 @@ class Text;
 //
 // A tile has a background image, a child text, an audio player with its voice, a
 // trigger area and, where it takes presses, a button.
-class FichaArrastrable : public perico::Behaviour,
-                         public perico::DragHandler,
-                         public perico::ContactHandler {
+class FichaArrastrable : public perico::Behaviour, public perico::DragHandler, public perico::ContactHandler {
   public:
     // The tile's colour, each channel 0 to 149.
     std::uint8_t r = 0;

@@ -43,7 +43,7 @@ perico::Image* MuestraAprendizajeYhabilitaNuevosNiveles::Barra(std::size_t indic
 }
 
 void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajesLeccion(const std::string& claveLeccion,
-                                                                        bool sinEscribir) {
+                                                                         bool sinEscribir) {
     ProgresoGuardado::Leccion leccion = ProgresoGuardado::DeLeccion(claveLeccion, sinEscribir);
     porcentajeEscuhar = leccion.escuchar;
     porcentajeOrdenar = leccion.ordenar;
@@ -54,9 +54,9 @@ void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajesLeccion(const s
 void MuestraAprendizajeYhabilitaNuevosNiveles::CalculaPorcentajePlaneta() {
     std::vector<ProgresoGuardado::LeccionDelPlaneta> lecciones;
     for (const std::string& clave : clavesLeccionesDelPlaneta) {
-        bool sinEscribir = sonVocales || std::find(clavesLeccionesSinEscribir.begin(),
-                                                   clavesLeccionesSinEscribir.end(),
-                                                   clave) != clavesLeccionesSinEscribir.end();
+        bool sinEscribir =
+            sonVocales || std::find(clavesLeccionesSinEscribir.begin(), clavesLeccionesSinEscribir.end(),
+                                    clave) != clavesLeccionesSinEscribir.end();
         lecciones.emplace_back(clave, sinEscribir);
     }
     porcentajePlaneta = ProgresoGuardado::DePlaneta(lecciones, numeroDePruebasEnElPlaneta);
@@ -70,7 +70,8 @@ void MuestraAprendizajeYhabilitaNuevosNiveles::ColoreaIndicadores() const {
 }
 
 void MuestraAprendizajeYhabilitaNuevosNiveles::Colorea(std::size_t indice, int porcentaje) const {
-    if (perico::Image* barra = Barra(indice)) barra->setColor(ProgresoGuardado::ColorDelPorcentaje(porcentaje));
+    if (perico::Image* barra = Barra(indice))
+        barra->setColor(ProgresoGuardado::ColorDelPorcentaje(porcentaje));
 }
 
 // The lesson bars start half a curve unit apart, so they fill one after another.

@@ -14,7 +14,7 @@ class ProgresoGuardado {
     struct Leccion {
         int escuchar = 0;
         int ordenar = 0;
-        int escribir = 0;   // 0 for a lesson without a Write test
+        int escribir = 0; // 0 for a lesson without a Write test
         int total = 0;
         // Syllables said aloud of those Perico listened for; 0 of 0 when it never listened.
         int dichas = 0;

@@ -6,7 +6,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 
-AvisoInclinacionConRaton::AvisoInclinacionConRaton() { registerCall("Oculta", &AvisoInclinacionConRaton::Oculta); }
+AvisoInclinacionConRaton::AvisoInclinacionConRaton() {
+    registerCall("Oculta", &AvisoInclinacionConRaton::Oculta);
+}
 
 void AvisoInclinacionConRaton::start() {
     const std::string clave(ClavesGuardado::AvisoInclinacionConRaton.nombre);
@@ -19,4 +21,6 @@ void AvisoInclinacionConRaton::start() {
     invoke("Oculta", segundosVisible);
 }
 
-void AvisoInclinacionConRaton::Oculta() { sceneObject().setActive(false); }
+void AvisoInclinacionConRaton::Oculta() {
+    sceneObject().setActive(false);
+}

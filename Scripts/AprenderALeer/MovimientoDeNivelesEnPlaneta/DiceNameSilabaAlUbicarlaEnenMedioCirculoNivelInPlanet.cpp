@@ -2,11 +2,11 @@
 
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/core/Platform.h"
+#include "platform/sound/AudioPlayer.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MissingObjectError.h"
 #include "platform/core/RectTransform.h"
+#include "platform/services/Clock.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 

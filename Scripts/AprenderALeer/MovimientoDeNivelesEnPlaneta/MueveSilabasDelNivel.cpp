@@ -1,10 +1,10 @@
 #include "Scripts/AprenderALeer/MovimientoDeNivelesEnPlaneta/MueveSilabasDelNivel.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/core/Platform.h"
 #include "platform/ui/Image.h"
 
 namespace {

@@ -1,19 +1,21 @@
 #include "Scripts/Juegos/JuegoPajaroVolador/MueveObjetosPericoVolador.h"
 
 #include "Scripts/Juegos/JuegoPajaroVolador/PlayerPajaroVolador.h"
-#include "platform/services/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/core/Platform.h"
+#include "platform/services/Clock.h"
 #include "platform/world/SpriteRenderer.h"
 
 using namespace perico;
 
 namespace {
 
-int sorteo(Random& azar, int desde, int hasta) { return azar.range(desde, hasta); }
+int sorteo(Random& azar, int desde, int hasta) {
+    return azar.range(desde, hasta);
+}
 
 // A draw divided by 10 with the fraction dropped towards zero: -19 gives -1, -9 gives 0.
 float decimas(Random& azar, int desde, int hasta) {
@@ -30,8 +32,8 @@ void MueveObjetosPericoVolador::start() {
     Vec3 p = transform().localPosition();
     Random& azar = engine().platform().random();
     if (sonNubes) {
-        transform().setLocalPosition(
-            {static_cast<float>(sorteo(azar, -15, 20)), decimas(azar, -30, 50), p.z + decimas(azar, -10, 21)});
+        transform().setLocalPosition({static_cast<float>(sorteo(azar, -15, 20)), decimas(azar, -30, 50),
+                                      p.z + decimas(azar, -10, 21)});
     } else if (sonObstaculos) {
         tintaObstaculos();
         colocaObstaculo();
@@ -86,5 +88,6 @@ void MueveObjetosPericoVolador::tintaObstaculos() {
 void MueveObjetosPericoVolador::MuestraComida(SceneObject& comida, bool visible) {
     if (auto* area = comida.getComponent<BoxCollider2D>()) area->setEnabled(visible);
     std::vector<SpriteRenderer*> dibujos = comida.getComponentsInChildren<SpriteRenderer>(true);
-    for (std::size_t i = 0; i < dibujos.size() && i < 2; ++i) dibujos[i]->setEnabled(visible);
+    for (std::size_t i = 0; i < dibujos.size() && i < 2; ++i)
+        dibujos[i]->setEnabled(visible);
 }

@@ -5,13 +5,13 @@
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/core/Platform.h"
-#include "platform/core/RectTransform.h"
+#include "platform/sound/AudioPlayer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,7 +22,9 @@ using Tipo = RigidBody2D::BodyType;
 
 namespace {
 
-int sorteo(Random& azar, int desde, int hasta) { return azar.range(desde, hasta); }
+int sorteo(Random& azar, int desde, int hasta) {
+    return azar.range(desde, hasta);
+}
 
 // The sky colour of the day's hours; the other hours leave it (the night's black follows).
 std::optional<Color> colorDelCielo(int hora) {
@@ -34,7 +36,8 @@ std::optional<Color> colorDelCielo(int hora) {
                                      {9, 10, 110, 220},  {11, 13, 128, 255}, {14, 15, 110, 220},
                                      {16, 16, 100, 200}, {17, 17, 40, 80},   {18, 18, 20, 40}};
     for (const Tono& tono : tonos)
-        if (hora >= tono.desde && hora <= tono.hasta) return Color{0, tono.verde / 255.0f, tono.azul / 255.0f, 1};
+        if (hora >= tono.desde && hora <= tono.hasta)
+            return Color{0, tono.verde / 255.0f, tono.azul / 255.0f, 1};
     return std::nullopt;
 }
 
@@ -114,7 +117,8 @@ void PlayerPajaroVolador::update() {
     }
     bool interfazVisible = canvasInterfazPajaroVolador && canvasInterfazPajaroVolador->activeInHierarchy();
     if (!perdioUserPajaroVolador && !pausaPajaroVolador && !interfazVisible) leeLaEntrada();
-    if (vidapajaroVolador && vidapajaroVolador->rect().anchoredPosition().x < hambreMaxima && !perdioUserPajaroVolador)
+    if (vidapajaroVolador && vidapajaroVolador->rect().anchoredPosition().x < hambreMaxima &&
+        !perdioUserPajaroVolador)
         GameOverPajaroVolador();
 }
 
@@ -183,7 +187,8 @@ void PlayerPajaroVolador::GameOverPajaroVolador() {
     std::int32_t record = RecordDeJuego::Actualiza(clave, contadorPuntosPajaroVolador);
     RecordDeJuego::Anuncia(clave, contadorPuntosPajaroVolador, record);
     if (textRecordPajaroVolador) textRecordPajaroVolador->setText(std::to_string(record));
-    if (textRecientePajaroVolador) textRecientePajaroVolador->setText(std::to_string(contadorPuntosPajaroVolador));
+    if (textRecientePajaroVolador)
+        textRecientePajaroVolador->setText(std::to_string(contadorPuntosPajaroVolador));
 }
 
 void PlayerPajaroVolador::suena(const Ref<SceneObject>& objeto) {

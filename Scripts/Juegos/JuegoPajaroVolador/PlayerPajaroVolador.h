@@ -17,8 +17,8 @@
 // obstacles score, obstacles and hunger end the game; the sky follows the hour.
 class PlayerPajaroVolador : public perico::Behaviour, public perico::ContactHandler {
   public:
-    static constexpr float hambrePorSegundo = 24;   // the hunger bar runs 24 units a second
-    static constexpr float hambreMaxima = -156;     // past this the parrot starves
+    static constexpr float hambrePorSegundo = 24; // the hunger bar runs 24 units a second
+    static constexpr float hambreMaxima = -156;   // past this the parrot starves
     static constexpr float alturaMinima = -4.45f;
     static constexpr float alturaMaxima = 4.4f;
 
@@ -28,7 +28,7 @@ class PlayerPajaroVolador : public perico::Behaviour, public perico::ContactHand
     static inline perico::ClassWide<bool> perdioUserPajaroVolador{true};
     static inline perico::ClassWide<bool> pausaPajaroVolador{false};
     perico::Ref<perico::SceneObject> canvasInterfazPajaroVolador;
-    perico::Ref<perico::SceneObject> vidapajaroVolador;   // its RectTransform is the bar
+    perico::Ref<perico::SceneObject> vidapajaroVolador; // its RectTransform is the bar
     perico::Ref<perico::SceneObject> alaDerecha;
     perico::Ref<perico::SceneObject> alaIzquierda;
     perico::Ref<perico::SceneObject> pantallaContadorRegresivo;

@@ -1,9 +1,9 @@
 #include "Scripts/Juegos/JuegoPerico/DestructorBloques.h"
 
 #include "Scripts/Juegos/JuegoPerico/PericoControl.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/sound/AudioPlayer.h"
 
 void DestructorBloques::onTriggerEnter2D(perico::Collider2D& other) {
     perico::SceneObject& objeto = other.sceneObject();

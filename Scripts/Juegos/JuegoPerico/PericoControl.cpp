@@ -6,14 +6,14 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/RigidBody2D.h"
-#include "platform/core/Platform.h"
+#include "platform/sound/AudioPlayer.h"
 
 using namespace perico;
 
@@ -29,7 +29,9 @@ void generaCon(const std::vector<Ref<SceneObject>>& generadores) {
             if (auto* generador = objeto->getComponent<Generador>()) generador->GeneraBloques();
 }
 
-bool esBloque(const SceneObject& objeto) { return objeto.compareTag("ObjetosJuegoPerico"); }
+bool esBloque(const SceneObject& objeto) {
+    return objeto.compareTag("ObjetosJuegoPerico");
+}
 
 } // namespace
 

@@ -18,7 +18,7 @@
 // block scores 1, each item 5; speed and music pitch rise every 5 points.
 class PericoControl : public perico::Behaviour, public perico::ContactHandler {
   public:
-    static constexpr float gravedad = 3;   // the body's gravity scale while running
+    static constexpr float gravedad = 3; // the body's gravity scale while running
 
     float velox = 1;
     std::vector<perico::Ref<perico::SceneObject>> scriptGeneradorBloques;

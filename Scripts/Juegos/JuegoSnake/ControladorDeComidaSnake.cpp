@@ -2,10 +2,10 @@
 
 #include "Scripts/Ajustes/ApplyColorManager.h"
 #include "Scripts/Juegos/JuegoSnake/PlayerSnake.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/BoxCollider2D.h"
 #include "platform/core/Platform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/world/SpriteRenderer.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 
 // On the button beside a planet: opens and closes the panel of the planet's

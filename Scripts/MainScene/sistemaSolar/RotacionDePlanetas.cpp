@@ -57,5 +57,6 @@ void RotacionDePlanetas::CalculaPosicion() {
 
 bool RotacionDePlanetas::fondoQuieto() {
     const auto& clave = ClavesGuardado::DynamicStaticBackground;
-    return SaveOpenPlayerData::GetString(std::string(clave.nombre), std::string(clave.ausente)) == fondoEstatico;
+    return SaveOpenPlayerData::GetString(std::string(clave.nombre), std::string(clave.ausente)) ==
+           fondoEstatico;
 }

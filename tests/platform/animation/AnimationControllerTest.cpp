@@ -1,7 +1,7 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Behaviour.h"
-#include "platform/ui/Graphic.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Graphic.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +17,13 @@ using Wrap = AnimationClip::Wrap;
 namespace {
 
 class Swatch : public Graphic {
-public:
+  public:
     void draw(Renderer&, const RectTransform&) override {}
 };
 
 // A parrot with a beak and a head, animated by the three parrot flags.
 class ParrotController : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test.start("Perico", [this](Scene& scene) {
             SceneObject& parrot = scene.createInterfaceObject("Perico");
@@ -65,7 +65,8 @@ struct FlagsCase {
 };
 
 void PrintTo(const FlagsCase& c, std::ostream* out) {
-    for (const auto& [flag, value] : c.flags) *out << flag << "=" << value << " ";
+    for (const auto& [flag, value] : c.flags)
+        *out << flag << "=" << value << " ";
     *out << "plays " << c.expected;
 }
 
@@ -73,14 +74,16 @@ class ParrotFlags : public ParrotController, public testing::WithParamInterface<
 
 TEST_P(ParrotFlags, ChooseTheFirstStateWhoseFlagsHold) {
     test.frames(1);
-    for (const auto& [flag, value] : GetParam().flags) controller->setBool(flag, value);
+    for (const auto& [flag, value] : GetParam().flags)
+        controller->setBool(flag, value);
     test.frames(1);
     EXPECT_EQ(playing(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnimationController, ParrotFlags,
                          testing::Values(FlagsCase{{}, "idle"}, FlagsCase{{{"AnimSpeak", true}}, "speak"},
-                                         FlagsCase{{{"AnimSi", true}}, "nod"}, FlagsCase{{{"AnimNo", true}}, "shake"},
+                                         FlagsCase{{{"AnimSi", true}}, "nod"},
+                                         FlagsCase{{{"AnimNo", true}}, "shake"},
                                          FlagsCase{{{"AnimSpeak", true}, {"AnimSi", true}}, "nod"},
                                          FlagsCase{{{"AnimSpeak", false}, {"AnimNo", false}}, "idle"}));
 
@@ -94,27 +97,27 @@ TEST_F(ParrotController, FlagsReadFalseUntilSet) {
 
 TEST_F(ParrotController, SpeakingLoopsTheBeakAndStopsWhenTheFlagClears) {
     controller->setBool("AnimSpeak", true);
-    test.frames(6);   // 0.1 s into the opening: 20 (3s² - 2s³) with s = 0.4
+    test.frames(6); // 0.1 s into the opening: 20 (3s² - 2s³) with s = 0.4
     EXPECT_NEAR(beakAngle(), 7.04f, 1e-3f);
-    test.frames(30);   // 0.6 s: one 0.5 s loop later, the same point
+    test.frames(30); // 0.6 s: one 0.5 s loop later, the same point
     EXPECT_NEAR(beakAngle(), 7.04f, 1e-3f);
 
     controller->setBool("AnimSpeak", false);
     test.frames(1);
     EXPECT_EQ(beakAngle(), 0);
 
-    controller->setBool("AnimSpeak", true);   // a new start, not a resumption
+    controller->setBool("AnimSpeak", true); // a new start, not a resumption
     test.frames(6);
     EXPECT_NEAR(beakAngle(), 7.04f, 1e-3f);
 }
 
 TEST_F(ParrotController, FlagSetDuringABehavioursUpdateActsInThatFrame) {
     class Speaker : public Behaviour {
-    public:
+      public:
         explicit Speaker(AnimationController* target) : target_(target) {}
         void update() override { target_->setBool("AnimSpeak", true); }
 
-    private:
+      private:
         AnimationController* target_;
     };
     // Added after the controller, and yet the controller sees the flag in the same frame.
@@ -133,7 +136,7 @@ TEST_F(ParrotController, CopiedParrotAnimatesItsOwnBeak) {
 
 // A planet spinning for ever: a full turn every 2 s.
 class Spinner : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test.start("Espacio", [this](Scene& scene) {
             planet = &scene.createObject("Planeta");
@@ -155,7 +158,9 @@ struct SpinCase {
     float angle;
 };
 
-void PrintTo(const SpinCase& c, std::ostream* out) { *out << c.frames << " frames, " << c.angle << " degrees"; }
+void PrintTo(const SpinCase& c, std::ostream* out) {
+    *out << c.frames << " frames, " << c.angle << " degrees";
+}
 
 class SpinAngles : public Spinner, public testing::WithParamInterface<SpinCase> {};
 
@@ -189,7 +194,7 @@ TEST_F(Spinner, InactiveObjectDoesNotAnimate) {
 
 // The message box slides in while "mostrarMensaje" is true and out when it is false.
 class MessageBox : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test.start("Mensajes", [this](Scene& scene) {
             box = &scene.createInterfaceObject("Mensaje");
@@ -258,7 +263,7 @@ TEST(AnimationTracks, AnimateEachKindOfProperty) {
     Vec3 s = card->transform().localScale();
     EXPECT_NEAR(s.x, 1, 1e-4f);
     EXPECT_NEAR(s.y, 2, 1e-4f);
-    EXPECT_EQ(s.z, 7);   // not given to the tween: kept
+    EXPECT_EQ(s.z, 7); // not given to the tween: kept
     EXPECT_NEAR(card->transform().localRotation(), 45, 1e-3f);
     Color c = card->getComponent<Swatch>()->color();
     EXPECT_NEAR(c.r, 0.5f, 1e-4f);
@@ -280,8 +285,8 @@ TEST(AnimationTracks, MissingTargetIsReportedAndTheAppGoesOn) {
         scene.createObject("Jaula").addComponent<AnimationController>().addLayer().addState("s", clip);
     });
     test.frames(3);
-    EXPECT_EQ(test.platform().log().count(
-                  "AnimationController on \"Jaula\" failed in update: no object \"Nadie\" under \"Jaula\" to animate"),
+    EXPECT_EQ(test.platform().log().count("AnimationController on \"Jaula\" failed in update: no object "
+                                          "\"Nadie\" under \"Jaula\" to animate"),
               1);
 }
 
@@ -306,7 +311,8 @@ TEST(AnimationLayers, EachFlagDrivesItsOwnLayer) {
     controller->setBool("Num2", true);
     test.frames(40);
     std::vector<float> scales;
-    for (std::string n : {"1", "2", "3"}) scales.push_back(numbers->find("Num" + n)->transform().localScale().x);
+    for (std::string n : {"1", "2", "3"})
+        scales.push_back(numbers->find("Num" + n)->transform().localScale().x);
     EXPECT_EQ(scales, (std::vector<float>{1, 2, 1}));
 }
 
@@ -324,11 +330,11 @@ TEST(AnimationLayers, BlendMovesFromThePoseFoundToTheClip) {
         layer.addState("left", left).when("Izquierda");
         layer.addState("right", right).blendIn(0.5f);
     });
-    test.frames(15);   // from x = 0, half way through the blend
+    test.frames(15); // from x = 0, half way through the blend
     EXPECT_NEAR(box->transform().localPosition().x, 50, 1e-3f);
     test.frames(16);
     EXPECT_EQ(box->transform().localPosition().x, 100);
-    controller->setBool("Izquierda", true);   // no blend: at once
+    controller->setBool("Izquierda", true); // no blend: at once
     test.frames(1);
     EXPECT_EQ(box->transform().localPosition().x, -100);
 }

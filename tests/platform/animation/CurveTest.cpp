@@ -16,7 +16,9 @@ struct CurvePoint {
     float expected;
 };
 
-void PrintTo(const CurvePoint& p, std::ostream* out) { *out << p.what; }
+void PrintTo(const CurvePoint& p, std::ostream* out) {
+    *out << p.what;
+}
 
 // Ease-in-out from (1, 2) to (3, 6): s = (t - 1) / 2, value 2 + 4(3s² - 2s³).
 class EaseInOutPoints : public testing::TestWithParam<CurvePoint> {};
@@ -51,7 +53,9 @@ struct DegenerateCase {
     float t0, t1;
 };
 
-void PrintTo(const DegenerateCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const DegenerateCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class EndNotAfterStart : public testing::TestWithParam<DegenerateCase> {};
 
@@ -75,7 +79,8 @@ TEST(Curve, HermiteKeysWithTheirTangentsReproduceACubic) {
     struct Sample {
         float time, expected;
     };
-    for (Sample s : {Sample{0.5f, 0.125f}, Sample{0.25f, 0.015625f}, Sample{1.5f, 3.375f}, Sample{1.75f, 5.359375f}})
+    for (Sample s :
+         {Sample{0.5f, 0.125f}, Sample{0.25f, 0.015625f}, Sample{1.5f, 3.375f}, Sample{1.75f, 5.359375f}})
         EXPECT_NEAR(cube.evaluate(s.time), s.expected, 1e-5f) << "at " << s.time;
 }
 
@@ -130,7 +135,9 @@ struct LerpCase {
     float f, expected;
 };
 
-void PrintTo(const LerpCase& c, std::ostream* out) { *out << "factor " << c.f; }
+void PrintTo(const LerpCase& c, std::ostream* out) {
+    *out << "factor " << c.f;
+}
 
 class ClampedLerp : public testing::TestWithParam<LerpCase> {};
 

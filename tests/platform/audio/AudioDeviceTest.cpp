@@ -14,7 +14,7 @@ namespace {
 
 // Sets SDL_AUDIODRIVER for one test and puts the old value back.
 class AudioDriverVariable {
-public:
+  public:
     explicit AudioDriverVariable(const char* value) {
         if (const char* old = std::getenv(name)) old_ = old;
         setenv(name, value, 1);
@@ -26,7 +26,7 @@ public:
             setenv(name, old_.c_str(), 1);
     }
 
-private:
+  private:
     static constexpr const char* name = "SDL_AUDIODRIVER";
     std::string old_;
 };

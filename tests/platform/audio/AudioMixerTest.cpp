@@ -13,13 +13,14 @@ constexpr double frame = 1.0 / 60.0;
 
 AudioClip ramp(std::size_t frames, int frequency, int channels = 1) {
     std::vector<float> samples(frames * static_cast<std::size_t>(channels));
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i % 1000) / 1000.0f;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(i % 1000) / 1000.0f;
     return AudioClip("ramp", channels, frequency, std::move(samples));
 }
 
 // A mixer with one voice on a clip.
 class OneVoice {
-public:
+  public:
     explicit OneVoice(AudioClip clip) : clip_(std::move(clip)), voice_(mixer_.createVoice()) {
         mixer_.setClip(voice_, &clip_);
     }
@@ -29,7 +30,8 @@ public:
     float time() const { return mixer_.time(voice_); }
     bool playing() const { return mixer_.isPlaying(voice_); }
     void frames(int count) {
-        for (int i = 0; i < count; ++i) mixer_.advance(frame);
+        for (int i = 0; i < count; ++i)
+            mixer_.advance(frame);
     }
     std::vector<float> render(std::size_t frames) {
         std::vector<float> out(frames * AudioMixer::channels);
@@ -37,7 +39,7 @@ public:
         return out;
     }
 
-private:
+  private:
     AudioClip clip_;
     AudioMixer mixer_;
     AudioMixer::VoiceId voice_;
@@ -69,26 +71,26 @@ TEST_P(MixerHeadless, PositionAndPlayingAreExactAfterFrames) {
     EXPECT_EQ(one.playing(), c.playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MixerHeadless,
-    testing::Values(HeadlessCase{"HalfWay", 44100, 1, false, 30, 0.5f, true},
-                    HeadlessCase{"LastFrame", 44100, 1, false, 59, 59.0f / 60, true},
-                    HeadlessCase{"EndsAtSixty", 44100, 1, false, 60, 1.0f, false},
-                    HeadlessCase{"StaysEnded", 44100, 1, false, 90, 1.0f, false},
-                    HeadlessCase{"ResampledClip", 22050, 1, false, 30, 0.5f, true},
-                    HeadlessCase{"ResampledEnd", 22050, 1, false, 60, 1.0f, false},
-                    HeadlessCase{"HalfPitch", 44100, 0.5f, false, 60, 0.5f, true},
-                    HeadlessCase{"DoublePitch", 44100, 2, false, 30, 1.0f, false},
-                    HeadlessCase{"OddPitch", 44100, 1.24f, false, 30, 0.62f, true},
-                    HeadlessCase{"BackwardsRunsDown", 44100, -1, false, 15, 0.75f, true},
-                    HeadlessCase{"BackwardsHalf", 44100, -1, false, 30, 0.5f, true},
-                    HeadlessCase{"BackwardsEndsAtZero", 44100, -1, false, 60, 0.0f, false},
-                    HeadlessCase{"SlowBackwards", 44100, -0.5f, false, 60, 0.5f, true},
-                    HeadlessCase{"LoopWraps", 44100, 1, true, 90, 0.5f, true},
-                    HeadlessCase{"LoopWrapsTwice", 44100, 1, true, 150, 0.5f, true},
-                    HeadlessCase{"BackwardsLoopWraps", 44100, -1, true, 90, 0.5f, true},
-                    HeadlessCase{"StandingStill", 44100, 0, false, 60, 0.0f, true}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MixerHeadless,
+                         testing::Values(HeadlessCase{"HalfWay", 44100, 1, false, 30, 0.5f, true},
+                                         HeadlessCase{"LastFrame", 44100, 1, false, 59, 59.0f / 60, true},
+                                         HeadlessCase{"EndsAtSixty", 44100, 1, false, 60, 1.0f, false},
+                                         HeadlessCase{"StaysEnded", 44100, 1, false, 90, 1.0f, false},
+                                         HeadlessCase{"ResampledClip", 22050, 1, false, 30, 0.5f, true},
+                                         HeadlessCase{"ResampledEnd", 22050, 1, false, 60, 1.0f, false},
+                                         HeadlessCase{"HalfPitch", 44100, 0.5f, false, 60, 0.5f, true},
+                                         HeadlessCase{"DoublePitch", 44100, 2, false, 30, 1.0f, false},
+                                         HeadlessCase{"OddPitch", 44100, 1.24f, false, 30, 0.62f, true},
+                                         HeadlessCase{"BackwardsRunsDown", 44100, -1, false, 15, 0.75f, true},
+                                         HeadlessCase{"BackwardsHalf", 44100, -1, false, 30, 0.5f, true},
+                                         HeadlessCase{"BackwardsEndsAtZero", 44100, -1, false, 60, 0.0f,
+                                                      false},
+                                         HeadlessCase{"SlowBackwards", 44100, -0.5f, false, 60, 0.5f, true},
+                                         HeadlessCase{"LoopWraps", 44100, 1, true, 90, 0.5f, true},
+                                         HeadlessCase{"LoopWrapsTwice", 44100, 1, true, 150, 0.5f, true},
+                                         HeadlessCase{"BackwardsLoopWraps", 44100, -1, true, 90, 0.5f, true},
+                                         HeadlessCase{"StandingStill", 44100, 0, false, 60, 0.0f, true}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(AudioMixer, PauseKeepsThePositionAndResumeGoesOn) {
     OneVoice one(ramp(44100, 44100));
@@ -163,7 +165,7 @@ struct RenderCase {
     float volume;
     float pitch;
     bool loop;
-    std::vector<float> expected;   // interleaved stereo output
+    std::vector<float> expected; // interleaved stereo output
 };
 
 class MixerRender : public testing::TestWithParam<RenderCase> {};
@@ -177,7 +179,8 @@ TEST_P(MixerRender, WritesTheExpectedSamples) {
     one.mixer().play(one.voice());
     std::vector<float> out = one.render(c.expected.size() / 2);
     ASSERT_EQ(out.size(), c.expected.size());
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], c.expected[i]) << "sample " << i;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        EXPECT_FLOAT_EQ(out[i], c.expected[i]) << "sample " << i;
 }
 
 namespace {
@@ -187,24 +190,76 @@ const std::vector<float> quarterSteps = {0.0f, 0.25f, 0.5f, 0.75f};
 INSTANTIATE_TEST_SUITE_P(
     Cases, MixerRender,
     testing::Values(
-        RenderCase{"MonoToBothSides", quarterSteps, 1, 44100, 1, 1, false, {0, 0, .25f, .25f, .5f, .5f, .75f, .75f}},
-        RenderCase{"HalfVolume", quarterSteps, 1, 44100, 0.5f, 1, false, {0, 0, .125f, .125f, .25f, .25f, .375f, .375f}},
-        RenderCase{"VolumeAboveOneIsOne", quarterSteps, 1, 44100, 3, 1, false, {0, 0, .25f, .25f}},
-        RenderCase{"SilentAfterTheEnd", quarterSteps, 1, 44100, 1, 1, false,
-                   {0, 0, .25f, .25f, .5f, .5f, .75f, .75f, 0, 0, 0, 0}},
-        RenderCase{"HalfPitchInterpolates", quarterSteps, 1, 44100, 1, 0.5f, false,
+        RenderCase{
+            "MonoToBothSides", quarterSteps, 1, 44100, 1, 1, false, {0, 0, .25f, .25f, .5f, .5f, .75f, .75f}},
+        RenderCase{"HalfVolume",
+                   quarterSteps,
+                   1,
+                   44100,
+                   0.5f,
+                   1,
+                   false,
                    {0, 0, .125f, .125f, .25f, .25f, .375f, .375f}},
-        RenderCase{"LowerRateIsResampled", quarterSteps, 1, 22050, 1, 1, false,
+        RenderCase{"VolumeAboveOneIsOne", quarterSteps, 1, 44100, 3, 1, false, {0, 0, .25f, .25f}},
+        RenderCase{"SilentAfterTheEnd",
+                   quarterSteps,
+                   1,
+                   44100,
+                   1,
+                   1,
+                   false,
+                   {0, 0, .25f, .25f, .5f, .5f, .75f, .75f, 0, 0, 0, 0}},
+        RenderCase{"HalfPitchInterpolates",
+                   quarterSteps,
+                   1,
+                   44100,
+                   1,
+                   0.5f,
+                   false,
+                   {0, 0, .125f, .125f, .25f, .25f, .375f, .375f}},
+        RenderCase{"LowerRateIsResampled",
+                   quarterSteps,
+                   1,
+                   22050,
+                   1,
+                   1,
+                   false,
                    {0, 0, .125f, .125f, .25f, .25f, .375f, .375f}},
         RenderCase{"DoublePitchSkips", quarterSteps, 1, 44100, 1, 2, false, {0, 0, .5f, .5f, 0, 0}},
-        RenderCase{"BackwardsFromTheLastSample", quarterSteps, 1, 44100, 1, -1, false,
+        RenderCase{"BackwardsFromTheLastSample",
+                   quarterSteps,
+                   1,
+                   44100,
+                   1,
+                   -1,
+                   false,
                    {.75f, .75f, .5f, .5f, .25f, .25f, 0, 0, 0, 0}},
-        RenderCase{"LoopStartsAgain", quarterSteps, 1, 44100, 1, 1, true,
+        RenderCase{"LoopStartsAgain",
+                   quarterSteps,
+                   1,
+                   44100,
+                   1,
+                   1,
+                   true,
                    {0, 0, .25f, .25f, .5f, .5f, .75f, .75f, 0, 0, .25f, .25f}},
-        RenderCase{"LoopInterpolatesAcrossTheSeam", quarterSteps, 1, 44100, 1, 0.5f, true,
-                   {0, 0, .125f, .125f, .25f, .25f, .375f, .375f, .5f, .5f, .625f, .625f, .75f, .75f, .375f, .375f}},
-        RenderCase{"StereoKeepsSides", {0.1f, -0.1f, 0.2f, -0.2f}, 2, 44100, 1, 1, false, {.1f, -.1f, .2f, -.2f}},
-        RenderCase{"MoreChannelsUseTheFirstTwo", {0.1f, 0.2f, 0.9f, 0.3f, 0.4f, 0.9f}, 3, 44100, 1, 1, false,
+        RenderCase{
+            "LoopInterpolatesAcrossTheSeam",
+            quarterSteps,
+            1,
+            44100,
+            1,
+            0.5f,
+            true,
+            {0, 0, .125f, .125f, .25f, .25f, .375f, .375f, .5f, .5f, .625f, .625f, .75f, .75f, .375f, .375f}},
+        RenderCase{
+            "StereoKeepsSides", {0.1f, -0.1f, 0.2f, -0.2f}, 2, 44100, 1, 1, false, {.1f, -.1f, .2f, -.2f}},
+        RenderCase{"MoreChannelsUseTheFirstTwo",
+                   {0.1f, 0.2f, 0.9f, 0.3f, 0.4f, 0.9f},
+                   3,
+                   44100,
+                   1,
+                   1,
+                   false,
                    {.1f, .2f, .3f, .4f}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
@@ -229,7 +284,8 @@ TEST(AudioMixer, RenderingAndAdvancingMoveAlike) {
         one->mixer().setPitch(one->voice(), 1.3f);
         one->mixer().play(one->voice());
     }
-    for (int i = 0; i < 20; ++i) rendered.render(735);
+    for (int i = 0; i < 20; ++i)
+        rendered.render(735);
     advanced.frames(20);
     EXPECT_EQ(rendered.time(), advanced.time());
     EXPECT_TRUE(advanced.playing());

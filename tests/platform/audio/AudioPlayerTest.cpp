@@ -18,7 +18,7 @@ std::shared_ptr<const AudioClip> oneSecond(const std::string& name) {
 // A headless engine (its standard systems include the audio), as the headless host runs it, and a
 // scene with one object carrying a player.
 class PlayerScene : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test_.platform().events().open(folder_.path() / "events.jsonl");
         test_.start("Sounds", [this](Scene& scene) {
@@ -47,7 +47,7 @@ protected:
 };
 
 class PlayOnStartScene : public PlayerScene {
-protected:
+  protected:
     PlayOnStartScene() { playOnStart_ = true; }
 };
 

@@ -18,9 +18,11 @@ constexpr std::size_t second = VoiceDetector::frequency;
 // A room with a child saying "pa" after two seconds, or nothing.
 AudioClip room(bool child) {
     std::vector<float> voice = VoiceClips::syllable("pa", 85, 140);
-    std::vector<float> samples = VoiceClips::scaled(VoiceClips::white(4 * second, 2), VoiceClips::speechPower(voice) / 10);
+    std::vector<float> samples =
+        VoiceClips::scaled(VoiceClips::white(4 * second, 2), VoiceClips::speechPower(voice) / 10);
     if (child)
-        for (std::size_t i = 0; i < voice.size(); ++i) samples[2 * second + i] += voice[i];
+        for (std::size_t i = 0; i < voice.size(); ++i)
+            samples[2 * second + i] += voice[i];
     return AudioClip("room", 1, VoiceDetector::frequency, std::move(samples));
 }
 

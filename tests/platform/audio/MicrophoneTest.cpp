@@ -1,10 +1,10 @@
-#include "platform/sound/AudioSystem.h"
-#include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/CaptureSourceFactory.h"
 #include "platform/audio/ToneCaptureSource.h"
 #include "platform/audio/WavCaptureSource.h"
 #include "platform/audio/WavError.h"
 #include "platform/audio/WavFile.h"
+#include "platform/sound/AudioSystem.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -19,11 +19,13 @@ namespace {
 constexpr double frame = 1.0 / 60.0;
 
 void frames(Microphone& microphone, int count) {
-    for (int i = 0; i < count; ++i) microphone.advance(frame);
+    for (int i = 0; i < count; ++i)
+        microphone.advance(frame);
 }
 
 float tone440(std::size_t sample) {
-    return 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(sample) / 44100));
+    return 0.5f *
+           static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(sample) / 44100));
 }
 
 } // namespace
@@ -47,7 +49,8 @@ TEST(Microphone, ToneFillsTheClipInStepWithTheClockAndStopsWhenFull) {
     EXPECT_EQ(microphone.position(), 44100u);
 
     // One unbroken tone across the frames, not restarted at each one.
-    for (std::size_t i = 0; i < clip->sampleCount(); ++i) ASSERT_NEAR(clip->samples()[i], tone440(i), 1e-6) << i;
+    for (std::size_t i = 0; i < clip->sampleCount(); ++i)
+        ASSERT_NEAR(clip->samples()[i], tone440(i), 1e-6) << i;
 }
 
 TEST(Microphone, CapturesWithTheEngineClockInTheHeadlessHost) {
@@ -110,10 +113,11 @@ TEST(Microphone, FileSourcePlaysTheSoundMixedAndResampledThenSilence) {
     frames(microphone, 60);
     ASSERT_EQ(microphone.position(), 44100u);
     EXPECT_NEAR(clip->samples()[0], 0.3f, 1e-6);
-    EXPECT_NEAR(clip->samples()[1], 0.30005f, 1e-6);    // between two source frames
+    EXPECT_NEAR(clip->samples()[1], 0.30005f, 1e-6); // between two source frames
     EXPECT_NEAR(clip->samples()[2], 0.3001f, 1e-6);
     EXPECT_NEAR(clip->samples()[4409], 0.3f + 0.0001f * 2204, 1e-5);
-    for (std::size_t i = 4410; i < 44100; ++i) ASSERT_EQ(clip->samples()[i], 0.0f) << i;
+    for (std::size_t i = 4410; i < 44100; ++i)
+        ASSERT_EQ(clip->samples()[i], 0.0f) << i;
 }
 
 TEST(CaptureSourceFactory, ReadsTheMicFlag) {

@@ -1,6 +1,6 @@
+#include "platform/audio/OggVorbisFile.h"
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioFileError.h"
-#include "platform/audio/OggVorbisFile.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -20,8 +20,9 @@ constexpr double seconds = 1.5;
 // A stereo tone, left 440 Hz and right 660 Hz, encoded by sox as the build encodes the voices.
 std::filesystem::path tone(const test::TemporaryFolder& folder) {
     auto path = folder.path() / "tono.ogg";
-    auto made = test::AppRun::run("sox", {"-R", "-n", "-r", std::to_string(rate), "-c", "2", "-C", "-1", path.string(),
-                                          "synth", std::to_string(seconds), "sine", "440", "sine", "660", "gain", "-6"});
+    auto made = test::AppRun::run("sox", {"-R", "-n", "-r", std::to_string(rate), "-c", "2", "-C", "-1",
+                                          path.string(), "synth", std::to_string(seconds), "sine", "440",
+                                          "sine", "660", "gain", "-6"});
     if (made.exitCode != 0) throw std::runtime_error("sox: " + made.errors);
     return path;
 }
@@ -37,7 +38,8 @@ std::vector<std::byte> bytesOf(const std::filesystem::path& path) {
 double rms(std::span<const float> samples, std::size_t channel, int channels) {
     double sum = 0;
     std::size_t n = 0;
-    for (std::size_t i = channel; i < samples.size(); i += static_cast<std::size_t>(channels), ++n) sum += samples[i] * samples[i];
+    for (std::size_t i = channel; i < samples.size(); i += static_cast<std::size_t>(channels), ++n)
+        sum += samples[i] * samples[i];
     return std::sqrt(sum / static_cast<double>(n));
 }
 
@@ -68,7 +70,8 @@ TEST(OggVorbisFile, ADamagedFileRaisesAnErrorThatNamesIt) {
     auto flipped = good;
     flipped[flipped.size() / 2] ^= std::byte{0x10};
     std::vector<std::byte> noise(4000);
-    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::byte>(i * 7919 % 251);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<std::byte>(i * 7919 % 251);
     const std::vector<std::pair<const char*, std::vector<std::byte>>> cases = {
         {"empty", {}},
         {"noise", noise},

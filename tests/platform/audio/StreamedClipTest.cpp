@@ -28,20 +28,27 @@ std::vector<std::byte> longFile(std::uint16_t channels, std::uint16_t bits, std:
         noise = noise * 1103515245u + 12345u;
         byte = static_cast<std::uint8_t>(noise >> 16);
     }
-    return WavBytes().format(pcm, channels, rate, bits).chunk("data", data).chunk("LIST", {1, 2, 3, 4}).bytes();
+    return WavBytes()
+        .format(pcm, channels, rate, bits)
+        .chunk("data", data)
+        .chunk("LIST", {1, 2, 3, 4})
+        .bytes();
 }
 
 std::filesystem::path saved(const test::TemporaryFolder& folder, const std::vector<std::byte>& bytes) {
     std::filesystem::path path = folder.path() / "long.wav";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
-std::vector<float> all(const AudioClip& clip) { return {clip.samples().begin(), clip.samples().end()}; }
+std::vector<float> all(const AudioClip& clip) {
+    return {clip.samples().begin(), clip.samples().end()};
+}
 
 // What a mixer plays of a clip in buffers of `buffer` frames.
-std::vector<float> played(const AudioClip& clip, float pitch, bool loop, std::size_t frames, std::size_t buffer = 512) {
+std::vector<float> played(const AudioClip& clip, float pitch, bool loop, std::size_t frames,
+                          std::size_t buffer = 512) {
     AudioMixer mixer;
     AudioMixer::VoiceId voice = mixer.createVoice();
     mixer.setClip(voice, &clip);
@@ -120,7 +127,8 @@ TEST_P(StreamedPlay, SoundsExactlyAsTheWholeClip) {
 
 INSTANTIATE_TEST_SUITE_P(Pitches, StreamedPlay,
                          testing::Values(PlayCase{"Once", 1.0f, false}, PlayCase{"Looped", 1.3f, true},
-                                         PlayCase{"Backwards", -1.0f, false}, PlayCase{"BackwardsLooped", -0.7f, true}),
+                                         PlayCase{"Backwards", -1.0f, false},
+                                         PlayCase{"BackwardsLooped", -0.7f, true}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(StreamedClip, ThreadsReadingAtOnceSeeTheSameSamples) {
@@ -133,7 +141,8 @@ TEST(StreamedClip, ThreadsReadingAtOnceSeeTheSameSamples) {
     std::thread player([&] {
         for (std::size_t at = 0; at < seen.size(); at += 1000) {
             samples->ensure(at + 1000);
-            std::copy(samples->data() + at, samples->data() + std::min(at + 1000, seen.size()), seen.begin() + at);
+            std::copy(samples->data() + at, samples->data() + std::min(at + 1000, seen.size()),
+                      seen.begin() + at);
         }
     });
     EXPECT_EQ(all(streamed), expected);
@@ -159,10 +168,12 @@ TEST(StreamedClip, WritingGivesTheClipItsOwnDecodedCopy) {
 TEST(StreamedClip, ALongFloatFileIsDecodedWholeAndStillRefusedWhenDamaged) {
     test::TemporaryFolder folder;
     WavBytes::Bytes data(WavFile::streamedFrom + 4, 0);
-    AudioClip good = WavFile::load(saved(folder, WavBytes().format(ieeeFloat, 1, 44100, 32).chunk("data", data).bytes()));
+    AudioClip good =
+        WavFile::load(saved(folder, WavBytes().format(ieeeFloat, 1, 44100, 32).chunk("data", data).bytes()));
     EXPECT_EQ(good.shareSamples()->decoded(), good.samples().size());
     data[data.size() - 2] = 0xC0;
     data[data.size() - 1] = 0x7F; // the last sample a NaN
-    EXPECT_THROW(WavFile::load(saved(folder, WavBytes().format(ieeeFloat, 1, 44100, 32).chunk("data", data).bytes())),
-                 WavError);
+    EXPECT_THROW(
+        WavFile::load(saved(folder, WavBytes().format(ieeeFloat, 1, 44100, 32).chunk("data", data).bytes())),
+        WavError);
 }

@@ -17,7 +17,8 @@ constexpr int rate = VoiceDetector::frequency;
 
 float peakOf(const std::vector<float>& samples) {
     float loudest = 0;
-    for (float s : samples) loudest = std::max(loudest, std::abs(s));
+    for (float s : samples)
+        loudest = std::max(loudest, std::abs(s));
     return loudest;
 }
 
@@ -26,9 +27,12 @@ float peakOf(const std::vector<float>& samples) {
 TEST(VoiceCleaner, ANoisyTakeIsTrimmedToItsVoiceAndLevelledToMinusOneDecibel) {
     // A parent in a noisy kitchen: a second of noise, "mo" said quietly, a second of noise.
     std::vector<float> voice = VoiceClips::syllable("mo", 60, 140);
-    for (float& s : voice) s *= 0.2f;
-    std::vector<float> take = VoiceClips::scaled(VoiceClips::pink(2 * rate + voice.size(), 8), VoiceClips::speechPower(voice) / 10);
-    for (std::size_t i = 0; i < voice.size(); ++i) take[rate + i] += voice[i];
+    for (float& s : voice)
+        s *= 0.2f;
+    std::vector<float> take =
+        VoiceClips::scaled(VoiceClips::pink(2 * rate + voice.size(), 8), VoiceClips::speechPower(voice) / 10);
+    for (std::size_t i = 0; i < voice.size(); ++i)
+        take[rate + i] += voice[i];
 
     std::optional<std::vector<float>> cleaned = VoiceCleaner::clean(take, rate);
     ASSERT_TRUE(cleaned);

@@ -25,15 +25,17 @@ std::vector<bool> detect(VoiceDetector& detector, const std::vector<float>& capt
     std::vector<float> quiet(window, 0.0f);
     std::vector<bool> heard;
     for (std::size_t at = 0; at + window <= capture.size(); at += window) {
-        std::span<const float> speakers =
-            at + window <= played.size() ? std::span<const float>(played).subspan(at, window) : std::span<const float>(quiet);
+        std::span<const float> speakers = at + window <= played.size()
+                                              ? std::span<const float>(played).subspan(at, window)
+                                              : std::span<const float>(quiet);
         heard.push_back(detector.window(std::span<const float>(capture).subspan(at, window), speakers));
     }
     return heard;
 }
 
 double heardShare(const std::vector<bool>& heard) {
-    return static_cast<double>(std::count(heard.begin(), heard.end(), true)) / static_cast<double>(heard.size());
+    return static_cast<double>(std::count(heard.begin(), heard.end(), true)) /
+           static_cast<double>(heard.size());
 }
 
 struct Noise {
@@ -54,7 +56,8 @@ constexpr float speakerToMicrophone = 0.6f;
 // What the speakers played for `heard` coming back from them.
 std::vector<float> playedFor(const std::vector<float>& heard) {
     std::vector<float> played(heard.size(), 0.0f);
-    for (std::size_t i = 0; i + speakerDelay < heard.size(); ++i) played[i] = heard[i + speakerDelay] / speakerToMicrophone;
+    for (std::size_t i = 0; i + speakerDelay < heard.size(); ++i)
+        played[i] = heard[i + speakerDelay] / speakerToMicrophone;
     return played;
 }
 
@@ -72,9 +75,9 @@ const std::vector<Noise>& noises() {
 // stops, fricatives, liquids, and syllables ending in a consonant.
 const std::vector<std::string> syllables = {"ma", "me", "mi", "mo", "mu", "pa", "sa", "la",
                                             "te", "no", "fi", "ca", "ro", "ja", "al", "es"};
-const int pitches[] = {70, 85, 99};   // a child's voice sits above espeak-ng's default of 50
-const int speeds[] = {110, 170};      // words a minute: a slow careful child, a quick one
-constexpr double snr = 10.0;          // speech power over noise power, 10 dB
+const int pitches[] = {70, 85, 99}; // a child's voice sits above espeak-ng's default of 50
+const int speeds[] = {110, 170};    // words a minute: a slow careful child, a quick one
+constexpr double snr = 10.0;        // speech power over noise power, 10 dB
 
 // The level the noises are played at: 10 dB under a typical syllable.
 double noisePower() {
@@ -96,23 +99,30 @@ TEST(VoiceDetector, HearsSyllablesAtChildPitchesInNoiseAtTenDecibels) {
                 double noiseLevel = VoiceClips::speechPower(voice) / snr;
                 for (const Noise& noise : noises()) {
                     std::size_t lead = settling;
-                    std::vector<float> mix = VoiceClips::scaled(noise.make(lead + voice.size() + second / 2), noiseLevel);
+                    std::vector<float> mix =
+                        VoiceClips::scaled(noise.make(lead + voice.size() + second / 2), noiseLevel);
                     std::vector<float> played = noise.fromSpeakers ? playedFor(mix) : std::vector<float>{};
-                    for (std::size_t i = 0; i < voice.size(); ++i) mix[lead + i] += voice[i];
+                    for (std::size_t i = 0; i < voice.size(); ++i)
+                        mix[lead + i] += voice[i];
                     detector.reset();
                     std::vector<bool> answers = detect(detector, mix, played);
                     std::size_t from = lead / window;
                     std::size_t to = std::min(answers.size(), (lead + voice.size() + second / 4) / window);
                     bool found = std::any_of(answers.begin() + static_cast<std::ptrdiff_t>(from),
-                                             answers.begin() + static_cast<std::ptrdiff_t>(to), [](bool b) { return b; });
+                                             answers.begin() + static_cast<std::ptrdiff_t>(to),
+                                             [](bool b) { return b; });
                     ++clips;
-                    if (found) ++heard;
-                    else missed.push_back(text + "/" + std::to_string(pitch) + "/" + std::to_string(speed) + "/" + noise.name);
+                    if (found)
+                        ++heard;
+                    else
+                        missed.push_back(text + "/" + std::to_string(pitch) + "/" + std::to_string(speed) +
+                                         "/" + noise.name);
                 }
             }
     double share = static_cast<double>(heard) / clips;
     std::string list;
-    for (const auto& m : missed) list += m + " ";
+    for (const auto& m : missed)
+        list += m + " ";
     RecordProperty("heard", std::to_string(heard) + " of " + std::to_string(clips));
     EXPECT_GE(share, 0.95) << heard << " of " << clips << " heard; missed: " << list;
 }
@@ -121,7 +131,8 @@ TEST(VoiceDetector, NoisesAloneAreNotAVoice) {
     for (const Noise& noise : noises()) {
         SpeexVoiceDetector detector;
         std::vector<float> room = VoiceClips::scaled(noise.make(settling + 10 * second), noisePower());
-        std::vector<bool> answers = detect(detector, room, noise.fromSpeakers ? playedFor(room) : std::vector<float>{});
+        std::vector<bool> answers =
+            detect(detector, room, noise.fromSpeakers ? playedFor(room) : std::vector<float>{});
         answers.erase(answers.begin(), answers.begin() + settling / window);
         double share = heardShare(answers);
         RecordProperty(noise.name + "_windows_heard_percent", std::to_string(share * 100));
@@ -146,7 +157,8 @@ TEST(VoiceDetector, PericosOwnVoiceFromTheSpeakersIsNotTheChild) {
         played.insert(played.end(), second, 0.0f);
     }
     std::vector<float> capture = VoiceClips::scaled(VoiceClips::pink(played.size(), 3), noisePower() / 100);
-    for (std::size_t i = speakerDelay; i < capture.size(); ++i) capture[i] += speakerToMicrophone * played[i - speakerDelay];
+    for (std::size_t i = speakerDelay; i < capture.size(); ++i)
+        capture[i] += speakerToMicrophone * played[i - speakerDelay];
     double share = heardShare(detect(detector, capture, played));
     RecordProperty("windows_heard_percent", std::to_string(share * 100));
     EXPECT_LE(share, 0.02) << share * 100 << " % of windows heard";

@@ -45,11 +45,13 @@ std::vector<int> listen(VoiceListener& listener, const std::vector<float>& captu
 
 TEST(VoiceListener, HearsAVoiceInTheCaptureStreamAndNotTheSpeakers) {
     std::vector<float> voice = VoiceClips::syllable("mo", 85, 140);
-    std::vector<float> room = VoiceClips::scaled(VoiceClips::pink(4 * second, 9), VoiceClips::speechPower(voice) / 10);
+    std::vector<float> room =
+        VoiceClips::scaled(VoiceClips::pink(4 * second, 9), VoiceClips::speechPower(voice) / 10);
 
     // The child after three seconds of the room: heard from about then.
     std::vector<float> child = room;
-    for (std::size_t i = 0; i < voice.size(); ++i) child[3 * second + i] += voice[i];
+    for (std::size_t i = 0; i < voice.size(); ++i)
+        child[3 * second + i] += voice[i];
     VoiceListener listener(std::make_unique<SpeexVoiceDetector>());
     std::vector<int> heard = listen(listener, child, {});
     ASSERT_FALSE(heard.empty());
@@ -58,9 +60,11 @@ TEST(VoiceListener, HearsAVoiceInTheCaptureStreamAndNotTheSpeakers) {
 
     // The same syllable from the speakers, coming back into the microphone.
     std::vector<float> played(room.size(), 0.0f);
-    for (std::size_t i = 0; i < voice.size(); ++i) played[3 * second + i] = voice[i];
+    for (std::size_t i = 0; i < voice.size(); ++i)
+        played[3 * second + i] = voice[i];
     std::vector<float> echo = room;
-    for (std::size_t i = 80; i < echo.size(); ++i) echo[i] += 0.6f * played[i - 80];
+    for (std::size_t i = 80; i < echo.size(); ++i)
+        echo[i] += 0.6f * played[i - 80];
     listener.reset();
     EXPECT_TRUE(listen(listener, echo, played).empty());
 }

@@ -10,14 +10,16 @@ namespace perico::test {
 
 // Builds RIFF/WAVE bytes chunk by chunk, with room to lie about any size.
 class WavBytes {
-public:
+  public:
     using Bytes = std::vector<std::uint8_t>;
 
     static void put(Bytes& out, std::uint32_t value, int width) {
-        for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        for (int i = 0; i < width; ++i)
+            out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
 
-    static Bytes formatBody(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
+    static Bytes formatBody(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate,
+                            std::uint16_t bits) {
         Bytes body;
         std::uint16_t block = static_cast<std::uint16_t>(channels * (bits / 8));
         put(body, tag, 2);
@@ -50,11 +52,12 @@ public:
         out.insert(out.end(), {'W', 'A', 'V', 'E'});
         out.insert(out.end(), chunks_.begin(), chunks_.end());
         std::vector<std::byte> result(out.size());
-        for (std::size_t i = 0; i < out.size(); ++i) result[i] = static_cast<std::byte>(out[i]);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            result[i] = static_cast<std::byte>(out[i]);
         return result;
     }
 
-private:
+  private:
     Bytes chunks_;
 };
 

@@ -1,5 +1,5 @@
-#include "platform/audio/WavError.h"
 #include "platform/audio/WavFile.h"
+#include "platform/audio/WavError.h"
 #include "tests/platform/audio/WavBytes.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -20,7 +20,8 @@ constexpr std::uint16_t ieeeFloat = 3;
 
 Bytes floatBytes(std::initializer_list<float> values) {
     Bytes out;
-    for (float value : values) WavBytes::put(out, std::bit_cast<std::uint32_t>(value), 4);
+    for (float value : values)
+        WavBytes::put(out, std::bit_cast<std::uint32_t>(value), 4);
     return out;
 }
 
@@ -45,7 +46,8 @@ class WavRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 TEST_P(WavRoundTrip, KeepsFormatAndSamples) {
     auto [channels, frequency] = GetParam();
     std::vector<float> samples;
-    for (int i = 0; i < 30 * channels; ++i) samples.push_back(std::sin(0.37f * static_cast<float>(i)) * 0.9f);
+    for (int i = 0; i < 30 * channels; ++i)
+        samples.push_back(std::sin(0.37f * static_cast<float>(i)) * 0.9f);
     samples[0] = 1.0f;
     samples[1] = -1.0f;
     AudioClip original("tone", channels, frequency, samples);
@@ -55,7 +57,8 @@ TEST_P(WavRoundTrip, KeepsFormatAndSamples) {
     EXPECT_EQ(back.channels(), channels);
     EXPECT_EQ(back.frequency(), frequency);
     ASSERT_EQ(back.sampleCount(), original.sampleCount());
-    for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_NEAR(back.samples()[i], samples[i], 1.0 / 32768) << i;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        EXPECT_NEAR(back.samples()[i], samples[i], 1.0 / 32768) << i;
 
     // What came out of a 16-bit file goes back in unchanged.
     AudioClip again = WavFile::decode(WavFile::encodePcm16(back), "again");
@@ -63,7 +66,8 @@ TEST_P(WavRoundTrip, KeepsFormatAndSamples) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WavRoundTrip,
-                         testing::Values(RoundTripCase{1, 44100}, RoundTripCase{2, 22050}, RoundTripCase{6, 8000}));
+                         testing::Values(RoundTripCase{1, 44100}, RoundTripCase{2, 22050},
+                                         RoundTripCase{6, 8000}));
 
 TEST(WavFile, SavedFileLoadsByPathAndLocalAddressNamedAfterTheFile) {
     test::TemporaryFolder folder;
@@ -97,29 +101,32 @@ TEST_P(WavEncoding, DecodesToFloats) {
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, WavEncoding,
-    testing::Values(EncodingCase{"pcm8", pcm, 8, {0x00, 0x80, 0xFF}, {-1.0f, 0.0f, 127.0f / 128}},
-                    EncodingCase{"pcm16", pcm, 16, {0x00, 0x80, 0xFF, 0x7F, 0x00, 0x40}, {-1.0f, 32767.0f / 32768, 0.5f}},
-                    EncodingCase{"pcm24",
-                                 pcm,
-                                 24,
-                                 {0x00, 0x00, 0x80, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0xC0},
-                                 {-1.0f, 8388607.0f / 8388608, -0.5f}},
-                    EncodingCase{"pcm32", pcm, 32, {0, 0, 0, 0x80, 0, 0, 0, 0x40}, {-1.0f, 0.5f}},
-                    EncodingCase{"float32", ieeeFloat, 32, floatBytes({0.25f, -1.5f}), {0.25f, -1.5f}}),
+    testing::Values(
+        EncodingCase{"pcm8", pcm, 8, {0x00, 0x80, 0xFF}, {-1.0f, 0.0f, 127.0f / 128}},
+        EncodingCase{"pcm16", pcm, 16, {0x00, 0x80, 0xFF, 0x7F, 0x00, 0x40}, {-1.0f, 32767.0f / 32768, 0.5f}},
+        EncodingCase{"pcm24",
+                     pcm,
+                     24,
+                     {0x00, 0x00, 0x80, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0xC0},
+                     {-1.0f, 8388607.0f / 8388608, -0.5f}},
+        EncodingCase{"pcm32", pcm, 32, {0, 0, 0, 0x80, 0, 0, 0, 0x40}, {-1.0f, 0.5f}},
+        EncodingCase{"float32", ieeeFloat, 32, floatBytes({0.25f, -1.5f}), {0.25f, -1.5f}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(WavFile, DecodesExtensibleFormat) {
     Bytes format = WavBytes::formatBody(0xFFFE, 2, 48000, 16);
-    WavBytes::put(format, 22, 2);              // extension size
-    WavBytes::put(format, 16, 2);              // valid bits
-    WavBytes::put(format, 3, 4);               // speaker mask
-    WavBytes::put(format, pcm, 2);             // sub-format: PCM
-    format.insert(format.end(), {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71});
-    AudioClip clip = WavFile::decode(WavBytes().chunk("fmt ", format).chunk("data", {0x00, 0x40, 0x00, 0xC0}).bytes(),
-                                     "ext");
+    WavBytes::put(format, 22, 2);  // extension size
+    WavBytes::put(format, 16, 2);  // valid bits
+    WavBytes::put(format, 3, 4);   // speaker mask
+    WavBytes::put(format, pcm, 2); // sub-format: PCM
+    format.insert(format.end(),
+                  {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71});
+    AudioClip clip = WavFile::decode(
+        WavBytes().chunk("fmt ", format).chunk("data", {0x00, 0x40, 0x00, 0xC0}).bytes(), "ext");
     EXPECT_EQ(clip.channels(), 2);
     EXPECT_EQ(clip.frequency(), 48000);
-    EXPECT_EQ(std::vector<float>(clip.samples().begin(), clip.samples().end()), (std::vector<float>{0.5f, -0.5f}));
+    EXPECT_EQ(std::vector<float>(clip.samples().begin(), clip.samples().end()),
+              (std::vector<float>{0.5f, -0.5f}));
 }
 
 struct DamagedCase {
@@ -151,7 +158,8 @@ std::vector<std::byte> withFormat(const Bytes& format, const Bytes& data = fourS
 
 Bytes lyingFormat(int field, std::uint32_t value, int width) {
     Bytes format = WavBytes::formatBody(pcm, 1, 44100, 16);
-    for (int i = 0; i < width; ++i) format[static_cast<std::size_t>(field + i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < width; ++i)
+        format[static_cast<std::size_t>(field + i)] = static_cast<std::uint8_t>(value >> (8 * i));
     return format;
 }
 
@@ -161,7 +169,8 @@ std::vector<std::byte> truncated(std::vector<std::byte> bytes, std::size_t keep)
 }
 
 std::vector<std::byte> renamed(std::vector<std::byte> bytes, std::size_t at, const char* tag) {
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::byte>(tag[i]);
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::byte>(tag[i]);
     return bytes;
 }
 
@@ -173,12 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedWav,
     testing::Values(
         DamagedCase{"DataLongerThanFile",
-                    WavBytes().format(pcm, 1, 44100, 16).chunk("data", fourSamples, 4000).bytes(), "declares 4000"},
+                    WavBytes().format(pcm, 1, 44100, 16).chunk("data", fourSamples, 4000).bytes(),
+                    "declares 4000"},
         DamagedCase{"DataSizeAllOnes",
-                    WavBytes().format(pcm, 1, 44100, 16).chunk("data", fourSamples, 0xFFFFFFFF).bytes(), "declares"},
+                    WavBytes().format(pcm, 1, 44100, 16).chunk("data", fourSamples, 0xFFFFFFFF).bytes(),
+                    "declares"},
         DamagedCase{"FormatLongerThanFile",
                     WavBytes().chunk("fmt ", WavBytes::formatBody(pcm, 1, 44100, 16), 400).bytes(), "'fmt '"},
-        DamagedCase{"RiffLongerThanFile", WavBytes().format(pcm, 1, 44100, 16).chunk("data", fourSamples).bytes(90),
+        DamagedCase{"RiffLongerThanFile",
+                    WavBytes().format(pcm, 1, 44100, 16).chunk("data", fourSamples).bytes(90),
                     "RIFF header declares"},
         DamagedCase{"RiffTooSmall", WavBytes().format(pcm, 1, 44100, 16).bytes(2), "RIFF size"},
         DamagedCase{"CutInsideData", truncated(good, good.size() - 1), "RIFF header declares"},
@@ -198,14 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"DoubleFloat", withFormat(WavBytes::formatBody(ieeeFloat, 1, 44100, 64)), "unsupported"},
         DamagedCase{"Adpcm", withFormat(WavBytes::formatBody(2, 1, 44100, 16)), "unsupported"},
         DamagedCase{"ShortExtensible", withFormat(WavBytes::formatBody(0xFFFE, 1, 44100, 16)), "extensible"},
-        DamagedCase{"TwoFormats",
-                    WavBytes().format(pcm, 1, 44100, 16).format(pcm, 1, 44100, 16).chunk("data", fourSamples).bytes(),
-                    "second fmt"},
+        DamagedCase{
+            "TwoFormats",
+            WavBytes().format(pcm, 1, 44100, 16).format(pcm, 1, 44100, 16).chunk("data", fourSamples).bytes(),
+            "second fmt"},
         DamagedCase{"TwoData",
-                    WavBytes().format(pcm, 1, 44100, 16).chunk("data", fourSamples).chunk("data", fourSamples).bytes(),
+                    WavBytes()
+                        .format(pcm, 1, 44100, 16)
+                        .chunk("data", fourSamples)
+                        .chunk("data", fourSamples)
+                        .bytes(),
                     "second data"},
         DamagedCase{"NotANumber",
-                    WavBytes().format(ieeeFloat, 1, 44100, 32)
+                    WavBytes()
+                        .format(ieeeFloat, 1, 44100, 32)
                         .chunk("data", floatBytes({0.5f, std::numeric_limits<float>::quiet_NaN()}))
                         .bytes(),
                     "sample 1"}),
@@ -240,15 +258,23 @@ TEST(WavFile, PartialLastFrameIsDroppedAlone) {
         std::size_t dataBytes;
         std::size_t frames;
     };
-    for (Case c : {Case{2, 16, 10, 2}, Case{2, 16, 2, 0}, Case{1, 16, 7, 3}, Case{2, 24, 7, 1}, Case{3, 8, 8, 2}}) {
+    for (Case c :
+         {Case{2, 16, 10, 2}, Case{2, 16, 2, 0}, Case{1, 16, 7, 3}, Case{2, 24, 7, 1}, Case{3, 8, 8, 2}}) {
         Bytes data;
-        for (std::size_t i = 0; i < c.dataBytes; ++i) data.push_back(static_cast<std::uint8_t>(0x10 + i));
-        AudioClip clip = WavFile::decode(WavBytes().format(pcm, c.channels, 22050, c.bits).chunk("data", data).bytes(), "r");
+        for (std::size_t i = 0; i < c.dataBytes; ++i)
+            data.push_back(static_cast<std::uint8_t>(0x10 + i));
+        AudioClip clip = WavFile::decode(
+            WavBytes().format(pcm, c.channels, 22050, c.bits).chunk("data", data).bytes(), "r");
         EXPECT_EQ(clip.sampleCount(), c.frames) << c.channels << "x" << c.bits << " over " << c.dataBytes;
         AudioClip whole = WavFile::decode(
-            WavBytes().format(pcm, c.channels, 22050, c.bits).chunk("data", Bytes(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(c.frames * c.channels * c.bits / 8))).bytes(),
+            WavBytes()
+                .format(pcm, c.channels, 22050, c.bits)
+                .chunk("data", Bytes(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(
+                                                                      c.frames * c.channels * c.bits / 8)))
+                .bytes(),
             "w");
-        EXPECT_TRUE(std::equal(clip.samples().begin(), clip.samples().end(), whole.samples().begin(), whole.samples().end()));
+        EXPECT_TRUE(std::equal(clip.samples().begin(), clip.samples().end(), whole.samples().begin(),
+                               whole.samples().end()));
     }
 }
 
@@ -262,7 +288,8 @@ TEST(WavFile, ReadsTheRecordingHeaderAsWritten) {
         WavBytes::put(file, value, width);
     file.insert(file.end(), {'d', 'a', 't', 'a'});
     WavBytes::put(file, 10, 4);
-    for (std::int16_t sample : {32760, -32760, 16380, 0, 100}) WavBytes::put(file, static_cast<std::uint16_t>(sample), 2);
+    for (std::int16_t sample : {32760, -32760, 16380, 0, 100})
+        WavBytes::put(file, static_cast<std::uint16_t>(sample), 2);
     ASSERT_EQ(file.size(), 54u);
 
     std::vector<std::byte> bytes(file.size());
@@ -287,11 +314,8 @@ TEST(WavFile, SkipsOddChunksWithTheirPadByte) {
     EXPECT_EQ(decoded(file), (std::vector<float>{0.0f, 0.5f, -0.5f}));
 
     // Without the pad, the next chunk's header would be read one byte early.
-    std::vector<std::byte> unpadded = WavBytes()
-                                          .format(pcm, 1, 8000, 8)
-                                          .chunk("LIST", {1, 2, 3}, {}, false)
-                                          .chunk("data", {0x80})
-                                          .bytes();
+    std::vector<std::byte> unpadded =
+        WavBytes().format(pcm, 1, 8000, 8).chunk("LIST", {1, 2, 3}, {}, false).chunk("data", {0x80}).bytes();
     EXPECT_THROW(WavFile::decode(unpadded, "unpadded"), WavError);
 
     // A missing pad byte at the very end is harmless.

@@ -36,10 +36,11 @@ TEST(ClassWide, ReadsAndWritesAsItsValueAndResetAllPutsEachBackToItsFirstValue) 
 }
 
 TEST(ClassWide, AFieldThatIsGoneLeavesTheList) {
-    auto shortLived = std::make_unique<ClassWide<std::string>>("un primer valor más largo que el búfer corto");
+    auto shortLived =
+        std::make_unique<ClassWide<std::string>>("un primer valor más largo que el búfer corto");
     shortLived->append(" y algo más");
     shortLived.reset();
-    ClassWideField::resetAll();   // would write into freed memory if it were still listed
+    ClassWideField::resetAll(); // would write into freed memory if it were still listed
     EXPECT_EQ(Shared::estado, "Null");
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Records every callback it gets into a shared journal, as "name:callback".
 class Recorder : public Behaviour {
-public:
+  public:
     explicit Recorder(std::vector<std::string>* journal = nullptr) : journal_(journal) {
         registerCall("Ping", &Recorder::Ping);
         registerCall("Boom", &Recorder::Boom);
@@ -25,7 +25,7 @@ public:
 
     int updates = 0;
 
-private:
+  private:
     void note(const std::string& what) {
         if (journal_) journal_->push_back(objectName() + ":" + what);
     }
@@ -33,21 +33,21 @@ private:
 };
 
 class Destroyer : public Behaviour {
-public:
+  public:
     void awake() override { engine().destroy(sceneObject()); }
 };
 
 class SceneNameReader : public Behaviour {
-public:
+  public:
     explicit SceneNameReader(std::string* seen) : seen_(seen) {}
     void awake() override { *seen_ = engine().activeSceneName(); }
 
-private:
+  private:
     std::string* seen_;
 };
 
 class Thrower : public Behaviour {
-public:
+  public:
     void update() override {
         ++calls;
         throw std::runtime_error("broken update");
@@ -60,7 +60,7 @@ using Journal = std::vector<std::string>;
 } // namespace
 
 TEST(Lifecycle, CallbacksRunInOrderAndInactiveObjectsWaitForActivation) {
-    Journal journal;   // outlives the engine, which reports teardown into it
+    Journal journal; // outlives the engine, which reports teardown into it
     test::TestEngine test;
     Ref<SceneObject> sleeper;
     test.start("A", [&](Scene& scene) {
@@ -95,7 +95,7 @@ TEST(Lifecycle, SwitchedOffBehaviourGetsNoFrameCalls) {
 }
 
 TEST(Lifecycle, ObjectDestroyedOnCreationIsNeverStarted) {
-    Journal journal;   // outlives the engine, which reports teardown into it
+    Journal journal; // outlives the engine, which reports teardown into it
     test::TestEngine test;
     Ref<SceneObject> doomed;
     test.start("A", [&](Scene& scene) {
@@ -104,7 +104,7 @@ TEST(Lifecycle, ObjectDestroyedOnCreationIsNeverStarted) {
         object.addComponent<Destroyer>();
         doomed = object;
     });
-    EXPECT_TRUE(doomed);   // destruction waits for the end of the frame
+    EXPECT_TRUE(doomed); // destruction waits for the end of the frame
     test.frames(1);
     EXPECT_FALSE(doomed);
     EXPECT_EQ(journal, (Journal{"doomed:awake", "doomed:enable", "doomed:disable", "doomed:destroy"}));
@@ -128,13 +128,14 @@ TEST(Lifecycle, HandlesReadEmptyOnceDestroyed) {
 }
 
 TEST(DelayedCalls, FireInScheduleOrderWhileInactiveAndEndWithTheObject) {
-    Journal journal;   // outlives the engine, which reports teardown into it
+    Journal journal; // outlives the engine, which reports teardown into it
     test::TestEngine test;
     Recorder* recorder = nullptr;
-    test.start("A", [&](Scene& scene) { recorder = &scene.createObject("o").addComponent<Recorder>(&journal); });
+    test.start("A",
+               [&](Scene& scene) { recorder = &scene.createObject("o").addComponent<Recorder>(&journal); });
     journal.clear();
     recorder->invoke("Ping", 0.5f);
-    recorder->invoke("Ping", 0.5f);   // the same name twice: both fire
+    recorder->invoke("Ping", 0.5f); // the same name twice: both fire
     EXPECT_TRUE(recorder->isInvoking("Ping"));
     recorder->sceneObject().setActive(false);
     journal.clear();
@@ -150,12 +151,12 @@ TEST(DelayedCalls, FireInScheduleOrderWhileInactiveAndEndWithTheObject) {
     test.engine().destroy(recorder->sceneObject());
     journal.clear();
     test.seconds(2);
-    EXPECT_EQ(journal, (Journal{"o:destroy"}));   // inactive already: no disable
+    EXPECT_EQ(journal, (Journal{"o:destroy"})); // inactive already: no disable
     EXPECT_EQ(test.engine().delayedCalls().size(), 0u);
 }
 
 TEST(DelayedCalls, CallsDueInOneFrameRunInScheduleOrder) {
-    Journal journal;   // outlives the engine, which reports teardown into it
+    Journal journal; // outlives the engine, which reports teardown into it
     test::TestEngine test;
     Recorder *a = nullptr, *b = nullptr;
     test.start("A", [&](Scene& scene) {
@@ -171,7 +172,7 @@ TEST(DelayedCalls, CallsDueInOneFrameRunInScheduleOrder) {
 }
 
 TEST(Scenes, LoadHappensAtEndOfFrameAndSurvivorsMoveAlong) {
-    Journal journal;   // outlives the engine, which reports teardown into it
+    Journal journal; // outlives the engine, which reports teardown into it
     test::TestEngine test;
     std::string nameDuringCreation;
     Ref<SceneObject> keeper, local;
@@ -238,11 +239,13 @@ TEST(Components, LookUpInChildrenIsDepthFirstAndSkipsInactive) {
     });
     auto names = [](const std::vector<Recorder*>& found) {
         std::vector<std::string> out;
-        for (Recorder* r : found) out.push_back(r->objectName());
+        for (Recorder* r : found)
+            out.push_back(r->objectName());
         return out;
     };
     EXPECT_EQ(names(root->getComponentsInChildren<Recorder>()), (std::vector<std::string>{"a1", "b"}));
-    EXPECT_EQ(names(root->getComponentsInChildren<Recorder>(true)), (std::vector<std::string>{"a1", "hidden", "b"}));
+    EXPECT_EQ(names(root->getComponentsInChildren<Recorder>(true)),
+              (std::vector<std::string>{"a1", "hidden", "b"}));
     EXPECT_EQ(root->getComponentInChildren<Recorder>()->objectName(), "a1");
     EXPECT_EQ(root->find("a/a1")->name(), "a1");
     EXPECT_EQ(test.engine().findAll("hidden", true).size(), 1u);
@@ -251,9 +254,9 @@ TEST(Components, LookUpInChildrenIsDepthFirstAndSkipsInactive) {
 
 namespace {
 class Card : public Behaviour {
-public:
-    Ref<SceneObject> label;     // inside the template: must follow the copy
-    Ref<SceneObject> outside;   // outside the template: must stay
+  public:
+    Ref<SceneObject> label;   // inside the template: must follow the copy
+    Ref<SceneObject> outside; // outside the template: must stay
 };
 } // namespace
 
@@ -280,7 +283,7 @@ TEST(Objects, CopyOfTemplateKeepsComponentsAndReaimsInnerReferences) {
 
 namespace {
 class StepCounter : public Behaviour {
-public:
+  public:
     void fixedUpdate() override { ++steps; }
     int steps = 0;
 };
@@ -316,7 +319,7 @@ TEST(Objects, SiblingOrderAndReparentingKeepWhatTheyPromise) {
     b->transform().setLocalPosition({120, 70, 0});
     b->setParent(other, true);
     EXPECT_NEAR(b->transform().position().x, 120, 1e-4);
-    EXPECT_NEAR(b->transform().localPosition().x, 10, 1e-4);   // (120 - 100) / 2
+    EXPECT_NEAR(b->transform().localPosition().x, 10, 1e-4); // (120 - 100) / 2
     EXPECT_NEAR(b->transform().lossyScale().x, 1, 1e-4);
     EXPECT_EQ(parent->childCount(), 2u);
     EXPECT_THROW(other->setParent(b), std::logic_error);
@@ -328,7 +331,7 @@ TEST(Objects, SiblingOrderAndReparentingKeepWhatTheyPromise) {
 
 namespace {
 class KeepMe : public Behaviour {
-public:
+  public:
     void awake() override { engine().keepAcrossLoads(sceneObject()); }
 };
 } // namespace

@@ -1,9 +1,9 @@
 // The engine's picture version moves with every change a frame would draw, and only
 // then: setting what is already there must leave it, or a still screen never rests.
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/LineRenderer.h"
@@ -20,8 +20,8 @@ using namespace perico;
 namespace {
 
 struct Parts {
-    SceneObject* thing;   // a world object with a sprite and a line
-    SceneObject* panel;   // an image with a text child
+    SceneObject* thing; // a world object with a sprite and a line
+    SceneObject* panel; // an image with a text child
     Image* image;
     Text* text;
     SpriteRenderer* sprite;
@@ -48,27 +48,49 @@ using Change = std::function<void(Engine&, Parts&)>;
 
 struct Case {
     const char* what;
-    Change change;     // moves the version
-    Change same;       // sets what is already there: leaves it
+    Change change; // moves the version
+    Change same;   // sets what is already there: leaves it
 };
 
 } // namespace
 
 TEST(PictureVersion, MovesWithEveryDrawnChangeAndNotWithTheSameValue) {
     const Case cases[] = {
-        {"position", [](Engine&, Parts& p) { p.thing->transform().setLocalPosition({1, 2, 0}); },
-         [](Engine&, Parts& p) { p.thing->transform().setLocalPosition(p.thing->transform().localPosition()); }},
+        {"position",
+         [](Engine&, Parts& p) {
+             p.thing->transform().setLocalPosition({1, 2, 0});
+         },
+         [](Engine&, Parts& p) {
+             p.thing->transform().setLocalPosition(p.thing->transform().localPosition());
+         }},
         {"rotation", [](Engine&, Parts& p) { p.thing->transform().setLocalRotation(30); },
          [](Engine&, Parts& p) { p.thing->transform().setLocalRotation(0); }},
-        {"scale", [](Engine&, Parts& p) { p.thing->transform().setLocalScale({2, 2, 1}); },
-         [](Engine&, Parts& p) { p.thing->transform().setLocalScale({1, 1, 1}); }},
-        {"anchored position", [](Engine&, Parts& p) { p.panel->rect().setAnchoredPosition({5, 0}); },
+        {"scale",
+         [](Engine&, Parts& p) {
+             p.thing->transform().setLocalScale({2, 2, 1});
+         },
+         [](Engine&, Parts& p) {
+             p.thing->transform().setLocalScale({1, 1, 1});
+         }},
+        {"anchored position",
+         [](Engine&, Parts& p) {
+             p.panel->rect().setAnchoredPosition({5, 0});
+         },
          [](Engine&, Parts& p) { p.panel->rect().setAnchoredPosition(p.panel->rect().anchoredPosition()); }},
-        {"size", [](Engine&, Parts& p) { p.panel->rect().setSizeDelta({300, 20}); },
+        {"size",
+         [](Engine&, Parts& p) {
+             p.panel->rect().setSizeDelta({300, 20});
+         },
          [](Engine&, Parts& p) { p.panel->rect().setSizeDelta(p.panel->rect().sizeDelta()); }},
-        {"colour", [](Engine&, Parts& p) { p.image->setColor({1, 0, 0, 1}); },
+        {"colour",
+         [](Engine&, Parts& p) {
+             p.image->setColor({1, 0, 0, 1});
+         },
          [](Engine&, Parts& p) { p.image->setColor(Color::white()); }},
-        {"tint", [](Engine&, Parts& p) { p.image->setTint({0.5f, 0.5f, 0.5f, 1}); },
+        {"tint",
+         [](Engine&, Parts& p) {
+             p.image->setTint({0.5f, 0.5f, 0.5f, 1});
+         },
          [](Engine&, Parts& p) { p.image->setTint(Color::white()); }},
         {"picture", [](Engine&, Parts& p) { p.image->setPicture(Picture::asset("icono.svg")); },
          [](Engine&, Parts& p) { p.image->setPicture(nullptr); }},
@@ -78,14 +100,24 @@ TEST(PictureVersion, MovesWithEveryDrawnChangeAndNotWithTheSameValue) {
          [](Engine&, Parts& p) { p.text->setText("hola"); }},
         {"font size", [](Engine&, Parts& p) { p.text->setFontSize(50); },
          [](Engine&, Parts& p) { p.text->setFontSize(p.text->fontSize()); }},
-        {"sprite colour", [](Engine&, Parts& p) { p.sprite->setColor({0, 0, 1, 1}); },
+        {"sprite colour",
+         [](Engine&, Parts& p) {
+             p.sprite->setColor({0, 0, 1, 1});
+         },
          [](Engine&, Parts& p) { p.sprite->setColor(Color::white()); }},
         {"sprite flip", [](Engine&, Parts& p) { p.sprite->setFlipX(true); },
          [](Engine&, Parts& p) { p.sprite->setFlipX(false); }},
-        {"line point", [](Engine&, Parts& p) { p.line->setPosition(1, {2, 2, 0}); },
-         [](Engine&, Parts& p) { p.line->setPosition(1, {1, 1, 0}); }},
+        {"line point",
+         [](Engine&, Parts& p) {
+             p.line->setPosition(1, {2, 2, 0});
+         },
+         [](Engine&, Parts& p) {
+             p.line->setPosition(1, {1, 1, 0});
+         }},
         {"line points", [](Engine&, Parts& p) { p.line->setPositionCount(3); },
-         [](Engine&, Parts& p) { p.line->setPositions({{0, 0, 0}, {1, 1, 0}}); }},
+         [](Engine&, Parts& p) {
+             p.line->setPositions({{0, 0, 0}, {1, 1, 0}});
+         }},
         {"line width", [](Engine&, Parts& p) { p.line->setWidth(0.5f); },
          [](Engine&, Parts& p) { p.line->setWidth(p.line->startWidth()); }},
         {"camera size", [](Engine&, Parts& p) { p.camera->setOrthographicSize(3); },
@@ -96,9 +128,11 @@ TEST(PictureVersion, MovesWithEveryDrawnChangeAndNotWithTheSameValue) {
          [](Engine&, Parts& p) { p.panel->setActive(true); }},
         {"switched off", [](Engine&, Parts& p) { p.sprite->setEnabled(false); },
          [](Engine&, Parts& p) { p.sprite->setEnabled(true); }},
-        {"reordered", [](Engine&, Parts& p) { p.panel->setAsFirstSibling(); },
-         [](Engine&, Parts&) {}},
-        {"screen size", [](Engine& e, Parts&) { e.setScreenSize({800, 600}); },
+        {"reordered", [](Engine&, Parts& p) { p.panel->setAsFirstSibling(); }, [](Engine&, Parts&) {}},
+        {"screen size",
+         [](Engine& e, Parts&) {
+             e.setScreenSize({800, 600});
+         },
          [](Engine& e, Parts&) { e.setScreenSize(e.screenSize()); }},
     };
     for (const Case& c : cases) {

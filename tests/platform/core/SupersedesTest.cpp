@@ -19,7 +19,7 @@ TEST(Supersedes, TheNextStageSwitchesTheEarlierOneOff) {
         third->setActive(false);
     });
     test.frames(1);
-    EXPECT_TRUE(first->activeSelf());   // built switched off: nothing happens until it comes on
+    EXPECT_TRUE(first->activeSelf()); // built switched off: nothing happens until it comes on
 
     second->setActive(true);
     EXPECT_FALSE(first->activeSelf());

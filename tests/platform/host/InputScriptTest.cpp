@@ -30,7 +30,8 @@ TEST(InputScript, RefusesTimesLengthsAndPlacesThatAreNoFiniteSecondsNamingTheLin
         {"0 screenshot /no/such/dir/x.png", "/no/such/dir/x.png: the folder /no/such/dir does not exist"},
         {"0 screenshot " + folder.path().string(), "it is a folder"},
         {"0 b\xffrk", "unknown action \"b\\xffrk\""},
-        {"0 key f13", "unknown key \"f13\" (escape, back, left, right, up, down, space, enter, f11, backspace, 0 to 9)"},
+        {"0 key f13",
+         "unknown key \"f13\" (escape, back, left, right, up, down, space, enter, f11, backspace, 0 to 9)"},
         {"0 key \u00f1", "unknown key \"\u00f1\""},
         {"0 key 10", "unknown key \"10\""},
         {"1 tap \"ButtonAceptar", "an unclosed quote"},
@@ -47,8 +48,8 @@ TEST(InputScript, RefusesTimesLengthsAndPlacesThatAreNoFiniteSecondsNamingTheLin
             EXPECT_NE(message.find(c.named), std::string::npos) << message;
         }
     }
-    EXPECT_NO_THROW(InputScript::parse("0 drag 1 1 2 2 0\n+0 screenshot " + (folder.path() / "a.png").string() +
-                                       "\n0 wait \"B\" active 0\n"));
+    EXPECT_NO_THROW(InputScript::parse("0 drag 1 1 2 2 0\n+0 screenshot " +
+                                       (folder.path() / "a.png").string() + "\n0 wait \"B\" active 0\n"));
 }
 
 TEST(InputScript, TheLastActionIsDueWhenEveryWaitEndsAtOnce) {
@@ -103,7 +104,7 @@ TEST_F(Played, AVeryLongDragKeepsOneStepAFrameAndATapStillComesInOrder) {
 
 TEST_F(Played, ATapDuringADragLiftsTheDragFirstAndTheDragDoesNotComeBack) {
     play("0 drag 0 100 60 40 1\n0.5 tap 90 10\n");
-    test.frames(33);   // the tap is due at frame 30 and shows two frames later
+    test.frames(33); // the tap is due at frame 30 and shows two frames later
     ASSERT_TRUE(finger());
     EXPECT_NEAR(finger()->x, 90, 1e-3) << "the finger is the tap's, not the drag's";
     EXPECT_EQ(test.engine().system<Input>()->touchCount(), 1);

@@ -1,6 +1,6 @@
+#include "platform/host/Letterbox.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/InputScriptPlayer.h"
-#include "platform/host/Letterbox.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Button.h"
@@ -19,9 +19,12 @@ TEST(Letterbox, ShapesNarrowerThanFourByThreeGetACentredFourByThreeArea) {
         Rect area;
     };
     const Case cases[] = {
-        {{1280, 720}, {0, 0, 1280, 720}},   {{1024, 768}, {0, 0, 1024, 768}},
-        {{2560, 1080}, {0, 0, 2560, 1080}}, {{720, 1280}, {0, 370, 720, 540}},
-        {{720, 1000}, {0, 230, 720, 540}},  {{1000, 751}, {0, 0, 1000, 750}},
+        {{1280, 720}, {0, 0, 1280, 720}},
+        {{1024, 768}, {0, 0, 1024, 768}},
+        {{2560, 1080}, {0, 0, 2560, 1080}},
+        {{720, 1280}, {0, 370, 720, 540}},
+        {{720, 1000}, {0, 230, 720, 540}},
+        {{1000, 751}, {0, 0, 1000, 750}},
         {{0, 0}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -50,7 +53,7 @@ TEST(Letterbox, APortraitPictureShowsTheInterfaceBetweenBarsOfTheBackgroundColou
     Surface shot = host.render();
     ASSERT_EQ(shot.width(), 360);
     ASSERT_EQ(shot.height(), 640);
-    const Color32 bar{0, 0, 255, 255}, interface{255, 0, 0, 255};
+    const Color32 bar{0, 0, 255, 255}, interface { 255, 0, 0, 255 };
     EXPECT_EQ(shot.pixel(180, 10), bar);
     EXPECT_EQ(shot.pixel(180, 180), bar);
     EXPECT_EQ(shot.pixel(180, 190), interface);
@@ -70,14 +73,17 @@ TEST(Letterbox, AScriptTapOnAPortraitPictureLandsWhereItIsDrawn) {
         SdlRuntime sdl(false);
         test::TestEngine test;
         HeadlessHost host(test.engine(), 360, 640);
-        auto& player = test.engine().addSystem<InputScriptPlayer>(InputScript::parse(
-            "0.1 tap " + std::to_string(static_cast<int>(c.pixel.x)) + " " + std::to_string(static_cast<int>(c.pixel.y))));
+        auto& player = test.engine().addSystem<InputScriptPlayer>(
+            InputScript::parse("0.1 tap " + std::to_string(static_cast<int>(c.pixel.x)) + " " +
+                               std::to_string(static_cast<int>(c.pixel.y))));
         player.setScreenArea(host.screenArea(), {360, 640});
         int clicks = 0;
         test.start("A", [&](Scene& scene) {
             SceneObject& canvas = test::makeCanvas(scene);
-            test::makeImage(scene, canvas, "Boton", {0, 0}, {400, 300}).sceneObject().addComponent<Button>().addListener(
-                [&] { ++clicks; });
+            test::makeImage(scene, canvas, "Boton", {0, 0}, {400, 300})
+                .sceneObject()
+                .addComponent<Button>()
+                .addListener([&] { ++clicks; });
         });
         test.seconds(0.5);
         EXPECT_EQ(clicks, c.clicks) << c.pixel.y;

@@ -87,7 +87,7 @@ class Uncover : public Behaviour {
 TEST(ScriptWait, ATappableButtonIsOneThatATapAtItsCentreWouldReach) {
     struct Case {
         const char* condition;
-        double keyAfter;   // when the key that follows the wait went down
+        double keyAfter; // when the key that follows the wait went down
     };
     const Case cases[] = {{"interactable", 0.0}, {"tappable", 2.0}};
     for (const Case& c : cases) {

@@ -29,7 +29,7 @@ TEST(WindowWheel, AFractionOfANotchReachesTheAppAsItCame) {
         engine.startWith("Empty");
         struct Case {
             float precise;
-            int whole;   // what SDL rounds it to
+            int whole; // what SDL rounds it to
         };
         for (Case c : {Case{0.25f, 0}, Case{-0.5f, 0}, Case{1.0f, 1}, Case{2.75f, 2}}) {
             SDL_Event event{};

@@ -1,7 +1,7 @@
+#include "platform/ui/ButtonKey.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ButtonKey.h"
 #include "platform/ui/Image.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -21,7 +21,9 @@ struct KeyCase {
     int clicks;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class ButtonKeys : public testing::TestWithParam<KeyCase> {};
 
@@ -52,14 +54,12 @@ const auto nothing = [](SceneObject&, Button&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     Input, ButtonKeys,
-    testing::Values(KeyCase{"its key", Key::Digit7, nothing, 1},
-                    KeyCase{"another digit", Key::Digit1, nothing, 0},
-                    KeyCase{"not interactable", Key::Digit7,
-                            [](SceneObject&, Button& b) { b.setInteractable(false); }, 0},
-                    KeyCase{"button switched off", Key::Digit7,
-                            [](SceneObject&, Button& b) { b.setEnabled(false); }, 0},
-                    KeyCase{"object inactive", Key::Digit7, [](SceneObject& o, Button&) { o.setActive(false); },
-                            0}));
+    testing::Values(
+        KeyCase{"its key", Key::Digit7, nothing, 1}, KeyCase{"another digit", Key::Digit1, nothing, 0},
+        KeyCase{"not interactable", Key::Digit7, [](SceneObject&, Button& b) { b.setInteractable(false); },
+                0},
+        KeyCase{"button switched off", Key::Digit7, [](SceneObject&, Button& b) { b.setEnabled(false); }, 0},
+        KeyCase{"object inactive", Key::Digit7, [](SceneObject& o, Button&) { o.setActive(false); }, 0}));
 
 TEST(Input, ScriptsNameTheDigitsAndBackspace) {
     EXPECT_EQ(keyNamed("0"), Key::Digit0);

@@ -1,5 +1,5 @@
-#include "platform/core/Behaviour.h"
 #include "platform/input/Input.h"
+#include "platform/core/Behaviour.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,9 @@ struct KeyScript {
     std::vector<KeyFrame> expected;
 };
 
-void PrintTo(const KeyScript& script, std::ostream* out) { *out << script.what; }
+void PrintTo(const KeyScript& script, std::ostream* out) {
+    *out << script.what;
+}
 
 class KeyEdges : public testing::TestWithParam<KeyScript> {};
 
@@ -93,7 +95,7 @@ TEST(Input, WheelTurnsAddUpForOneFrame) {
 
 // A finger event fed before a frame: kind, id, position.
 struct FingerEvent {
-    char kind;   // b began, m moved, e ended, c canceled, x all released
+    char kind; // b began, m moved, e ended, c canceled, x all released
     int id;
     Vec2 at;
 };
@@ -116,15 +118,27 @@ struct TouchScript {
     std::vector<std::vector<SeenTouch>> expected;
 };
 
-void PrintTo(const TouchScript& script, std::ostream* out) { *out << script.what; }
+void PrintTo(const TouchScript& script, std::ostream* out) {
+    *out << script.what;
+}
 
 void feed(Input& input, const FingerEvent& e) {
     switch (e.kind) {
-    case 'b': input.touchBegan(e.id, e.at); break;
-    case 'm': input.touchMoved(e.id, e.at); break;
-    case 'e': input.touchEnded(e.id, e.at); break;
-    case 'c': input.touchCanceled(e.id); break;
-    case 'x': input.releaseAll(); break;
+    case 'b':
+        input.touchBegan(e.id, e.at);
+        break;
+    case 'm':
+        input.touchMoved(e.id, e.at);
+        break;
+    case 'e':
+        input.touchEnded(e.id, e.at);
+        break;
+    case 'c':
+        input.touchCanceled(e.id);
+        break;
+    case 'x':
+        input.releaseAll();
+        break;
     }
 }
 
@@ -134,10 +148,12 @@ TEST_P(TouchPhases, FollowTheFingers) {
     Input input;
     const TouchScript& script = GetParam();
     for (std::size_t frame = 0; frame < script.feeds.size(); ++frame) {
-        for (const FingerEvent& e : script.feeds[frame]) feed(input, e);
+        for (const FingerEvent& e : script.feeds[frame])
+            feed(input, e);
         input.beginFrame();
         std::vector<SeenTouch> seen;
-        for (const Touch& t : input.touches()) seen.push_back({static_cast<int>(t.id), t.phase, t.position, t.delta});
+        for (const Touch& t : input.touches())
+            seen.push_back({static_cast<int>(t.id), t.phase, t.position, t.delta});
         EXPECT_EQ(seen, script.expected[frame]) << script.what << ", frame " << frame;
         EXPECT_EQ(input.touchCount(), static_cast<int>(seen.size()));
     }
@@ -146,13 +162,14 @@ TEST_P(TouchPhases, FollowTheFingers) {
 INSTANTIATE_TEST_SUITE_P(
     Input, TouchPhases,
     testing::Values(
-        TouchScript{"touch, rest, move, lift",
-                    {{{'b', 1, {10, 10}}}, {}, {{'m', 1, {12, 15}}, {'m', 1, {14, 20}}}, {{'e', 1, {14, 20}}}, {}},
-                    {{{1, Phase::Began, {10, 10}, {}}},
-                     {{1, Phase::Stationary, {10, 10}, {}}},
-                     {{1, Phase::Moved, {14, 20}, {4, 10}}},
-                     {{1, Phase::Ended, {14, 20}, {}}},
-                     {}}},
+        TouchScript{
+            "touch, rest, move, lift",
+            {{{'b', 1, {10, 10}}}, {}, {{'m', 1, {12, 15}}, {'m', 1, {14, 20}}}, {{'e', 1, {14, 20}}}, {}},
+            {{{1, Phase::Began, {10, 10}, {}}},
+             {{1, Phase::Stationary, {10, 10}, {}}},
+             {{1, Phase::Moved, {14, 20}, {4, 10}}},
+             {{1, Phase::Ended, {14, 20}, {}}},
+             {}}},
         TouchScript{"lifted where it moved to",
                     {{{'b', 1, {0, 0}}}, {{'e', 1, {5, 0}}}},
                     {{{1, Phase::Began, {0, 0}, {}}}, {{1, Phase::Ended, {5, 0}, {5, 0}}}}},
@@ -181,9 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, Phase::Canceled, {1, 1}, {}}, {2, Phase::Began, {2, 2}, {}}},
                      {{2, Phase::Canceled, {2, 2}, {}}},
                      {}}},
-        TouchScript{"events of unknown fingers are ignored",
-                    {{{'m', 9, {1, 1}}, {'e', 9, {1, 1}}}},
-                    {{}}}));
+        TouchScript{"events of unknown fingers are ignored", {{{'m', 9, {1, 1}}, {'e', 9, {1, 1}}}}, {{}}}));
 
 TEST(Input, FocusLostReleasesKeysAndButtons) {
     Input input;
@@ -210,7 +225,8 @@ class TiltFromArrows : public testing::TestWithParam<TiltCase> {};
 
 TEST_P(TiltFromArrows, WhenThereIsNoSensor) {
     Input input;
-    for (Key key : GetParam().held) input.pressKey(key);
+    for (Key key : GetParam().held)
+        input.pressKey(key);
     input.beginFrame();
     EXPECT_FALSE(input.hasTiltSensor());
     EXPECT_EQ(input.tilt(), GetParam().expected);
@@ -218,7 +234,8 @@ TEST_P(TiltFromArrows, WhenThereIsNoSensor) {
 
 INSTANTIATE_TEST_SUITE_P(Input, TiltFromArrows,
                          testing::Values(TiltCase{{}, {0, 0, 0}}, TiltCase{{Key::LeftArrow}, {-1, 0, 0}},
-                                         TiltCase{{Key::RightArrow}, {1, 0, 0}}, TiltCase{{Key::UpArrow}, {0, 1, 0}},
+                                         TiltCase{{Key::RightArrow}, {1, 0, 0}},
+                                         TiltCase{{Key::UpArrow}, {0, 1, 0}},
                                          TiltCase{{Key::DownArrow}, {0, -1, 0}},
                                          TiltCase{{Key::LeftArrow, Key::UpArrow}, {-1, 1, 0}},
                                          TiltCase{{Key::LeftArrow, Key::RightArrow}, {0, 0, 0}},
@@ -260,7 +277,7 @@ TEST(Input, SensorReadingWinsOverTheArrows) {
 // Behaviours find the service on the engine and see a key press in exactly one frame.
 TEST(Input, BehaviourSeesEscapeDownInOneFrameOfTheEngine) {
     class BackKeyCounter : public Behaviour {
-    public:
+      public:
         void update() override {
             Input& input = *engine().system<Input>();
             downs += input.keyDown(Key::Escape);
@@ -271,7 +288,8 @@ TEST(Input, BehaviourSeesEscapeDownInOneFrameOfTheEngine) {
     test::TestEngine test;
     Input& input = *test.engine().system<Input>();
     BackKeyCounter* counter = nullptr;
-    test.start("Menu", [&](Scene& scene) { counter = &scene.createObject("Boton").addComponent<BackKeyCounter>(); });
+    test.start("Menu",
+               [&](Scene& scene) { counter = &scene.createObject("Boton").addComponent<BackKeyCounter>(); });
     test.frames(2);
     input.pressKey(Key::Escape);
     test.frames(3);

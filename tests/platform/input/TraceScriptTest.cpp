@@ -15,7 +15,7 @@ namespace {
 
 // Keeps where the one finger is in every frame (screen pixels, y up).
 class FingerLog : public Behaviour {
-public:
+  public:
     std::vector<Vec2> seen;
     std::vector<Touch::Phase> phases;
     void update() override {

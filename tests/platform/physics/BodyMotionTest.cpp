@@ -11,14 +11,16 @@ struct ScaleCase {
     float canvasScale;
 };
 
-std::ostream& operator<<(std::ostream& out, const ScaleCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ScaleCase& c) {
+    return out << c.name;
+}
 
 } // namespace
 
 // A weightless card under a canvas: what a behaviour gives in interface units must
 // come out in interface units, whatever the canvas's scale.
 class InterfaceUnits : public PhysicsTest, public ::testing::WithParamInterface<ScaleCase> {
-protected:
+  protected:
     void SetUp() override {
         build([&](Scene& scene) {
             SceneObject& root = canvas(scene, GetParam().canvasScale);
@@ -37,7 +39,7 @@ protected:
 TEST_P(InterfaceUnits, VelocityMovesTheCardInInterfaceUnitsPerSecond) {
     Vec2 startPixels = card->transform().position().xy();
     rigid->setVelocity({120, -60});
-    test.seconds(1);   // exactly 50 steps
+    test.seconds(1); // exactly 50 steps
     EXPECT_NEAR(anchored().x, 120, 0.01f);
     EXPECT_NEAR(anchored().y, -60, 0.01f);
     Vec2 movedPixels = card->transform().position().xy() - startPixels;
@@ -52,7 +54,7 @@ TEST_P(InterfaceUnits, ImpulsesAndForcesAreInInterfaceUnits) {
     EXPECT_NEAR(rigid->velocity().x, 30, 1e-3f) << "impulse / mass";
     rigid->setVelocity({0, 0});
     rigid->addForce({0, 100});
-    test.frames(2);   // one step of 0.02 s
+    test.frames(2); // one step of 0.02 s
     EXPECT_NEAR(rigid->velocity().y, 100.0f / 2 * 0.02f, 1e-3f);
     test.seconds(1);
     EXPECT_NEAR(rigid->velocity().y, 1, 1e-3f) << "a force lasts one step";
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, InterfaceUnits,
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class BodyMotion : public PhysicsTest {
-protected:
+  protected:
     RigidBody2D& fallingBox(float gravityScale = 1) {
         build([&](Scene& scene) {
             box = &worldBox(scene, "Box", {0, 0}, {1, 1}, false);
@@ -148,7 +150,7 @@ TEST_F(BodyMotion, CopiesOfATemplateGetBodiesOfTheirOwn) {
     build([&](Scene& scene) {
         SceneObject& block = worldBox(scene, "Block", {0, 0}, {1, 1}, false);
         body(block, RigidBody2D::BodyType::Dynamic).setVelocity({0, 5});
-        block.setActive(false);   // a template that stays out of the world
+        block.setActive(false); // a template that stays out of the world
         original = block;
     });
     SceneObject& copy = test.engine().instantiate(*original);
@@ -160,8 +162,9 @@ TEST_F(BodyMotion, CopiesOfATemplateGetBodiesOfTheirOwn) {
 
 TEST(PhysicsSetUp, AColliderWithoutAPhysicsWorldIsReported) {
     perico::test::TestPlatform fixture;
-    Engine bare(fixture.platform());   // no standard systems
-    bare.sceneLoader().add("Bare", [](Scene& scene) { scene.createObject("Lonely").addComponent<BoxCollider2D>(); });
+    Engine bare(fixture.platform()); // no standard systems
+    bare.sceneLoader().add("Bare",
+                           [](Scene& scene) { scene.createObject("Lonely").addComponent<BoxCollider2D>(); });
     bare.startWith("Bare");
     EXPECT_TRUE(fixture.platform().log().contains("no PhysicsWorld"));
 }

@@ -10,13 +10,15 @@ using Story = std::vector<std::string>;
 
 struct LandingCase {
     const char* name;
-    float canvasScale;   // 0: a world scene
+    float canvasScale; // 0: a world scene
     float gravityScale;
     Vec2 groundAt, groundSize, boxAt, boxSize;
-    float tolerance;   // in own units: the shapes' skins and the solver's slop
+    float tolerance; // in own units: the shapes' skins and the solver's slop
 };
 
-std::ostream& operator<<(std::ostream& out, const LandingCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const LandingCase& c) {
+    return out << c.name;
+}
 
 } // namespace
 
@@ -101,7 +103,9 @@ struct EdgeSideCase {
     float gravityScale;
 };
 
-std::ostream& operator<<(std::ostream& out, const EdgeSideCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const EdgeSideCase& c) {
+    return out << c.name;
+}
 
 } // namespace
 
@@ -138,7 +142,7 @@ TEST_F(PhysicsTest, APenOnAScaledLetterStaysInEveryStepAndLeavesWhenItIsOff) {
         SceneObject& shape = scene.createObject("Letter");
         shape.transform().setLocalScale({2, 2, 1});
         auto& lines = shape.addComponent<EdgeCollider2D>();
-        lines.setPoints({{0, 2}, {0, 0}, {1, 0}});   // an L
+        lines.setPoints({{0, 2}, {0, 0}, {1, 0}}); // an L
         lines.setTrigger(true);
         letter = &journal(shape);
         pen = &scene.createObject("Pen");
@@ -147,13 +151,13 @@ TEST_F(PhysicsTest, APenOnAScaledLetterStaysInEveryStepAndLeavesWhenItIsOff) {
     });
     test.seconds(0.2);
     EXPECT_TRUE(letter->entries.empty());
-    pen->transform().setLocalPosition({1.5f, 0.05f, 0});   // on the foot of the L, scaled by 2
+    pen->transform().setLocalPosition({1.5f, 0.05f, 0}); // on the foot of the L, scaled by 2
     test.seconds(1);
     EXPECT_EQ(letter->story(), (Story{"trigger enter Pen", "trigger stay Pen"}));
     EXPECT_GE(letter->count("trigger stay Pen"), 48);
-    pen->transform().setLocalPosition({1.5f, 1.0f, 0});   // inside the corner, off both strokes
+    pen->transform().setLocalPosition({1.5f, 1.0f, 0}); // inside the corner, off both strokes
     test.seconds(0.1);
-    pen->transform().setLocalPosition({0.05f, 3.5f, 0});   // back on the upright
+    pen->transform().setLocalPosition({0.05f, 3.5f, 0}); // back on the upright
     test.seconds(0.1);
     EXPECT_EQ(letter->story(), (Story{"trigger enter Pen", "trigger stay Pen", "trigger exit Pen",
                                       "trigger enter Pen", "trigger stay Pen"}));

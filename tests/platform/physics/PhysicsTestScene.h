@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/RectTransform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -9,7 +10,6 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InterfaceScaler.h"
-#include "platform/core/RectTransform.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +22,13 @@ namespace perico::test {
 
 // Writes down every contact its object hears, and may act inside the handler.
 class ContactJournal : public Behaviour, public ContactHandler {
-public:
+  public:
     struct Entry {
-        std::string what;   // "trigger enter Slot", "collision stay Ground", ...
+        std::string what; // "trigger enter Slot", "collision stay Ground", ...
         std::string other;
         std::int64_t frame;
-        Vec3 position;   // the object's own world position at the time
-        Vec3 scale;      // and its local scale
+        Vec3 position; // the object's own world position at the time
+        Vec3 scale;    // and its local scale
         std::vector<Vec2> points;
         Vec2 normal;
     };
@@ -66,7 +66,7 @@ public:
     std::vector<Entry> entries;
     Reaction reaction;
 
-private:
+  private:
     Entry& write(const std::string& phase, Collider2D& other) {
         Entry entry{phase + " " + other.objectName(),
                     other.objectName(),
@@ -94,7 +94,7 @@ private:
 
 // A test engine with a physics world, and small builders for the objects the tests use.
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     PhysicsTest() : world(*test.engine().system<PhysicsWorld>()) {}
 
     void build(std::function<void(Scene&)> builder) { test.start("Physics", std::move(builder)); }

@@ -13,24 +13,36 @@ enum class Actor { Card, Slot };
 
 struct HandlerCase {
     const char* name;
-    Actor actor;   // whose enter handler acts
+    Actor actor; // whose enter handler acts
     std::function<void(ContactJournal& self, Collider2D& other)> act;
     Story card;
     Story slot;
-    bool cardStays = true;   // false: destroyed by the action
+    bool cardStays = true; // false: destroyed by the action
     bool slotStays = true;
 };
 
-std::ostream& operator<<(std::ostream& out, const HandlerCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const HandlerCase& c) {
+    return out << c.name;
+}
 
 void switchOffOwnCollider(ContactJournal& self, Collider2D&) {
     self.sceneObject().getComponent<Collider2D>()->setEnabled(false);
 }
-void deactivateOwnObject(ContactJournal& self, Collider2D&) { self.sceneObject().setActive(false); }
-void destroyOwnObject(ContactJournal& self, Collider2D&) { self.engine().destroy(self.sceneObject()); }
-void switchOffOther(ContactJournal&, Collider2D& other) { other.setEnabled(false); }
-void deactivateOther(ContactJournal&, Collider2D& other) { other.sceneObject().setActive(false); }
-void destroyOther(ContactJournal& self, Collider2D& other) { self.engine().destroy(other.sceneObject()); }
+void deactivateOwnObject(ContactJournal& self, Collider2D&) {
+    self.sceneObject().setActive(false);
+}
+void destroyOwnObject(ContactJournal& self, Collider2D&) {
+    self.engine().destroy(self.sceneObject());
+}
+void switchOffOther(ContactJournal&, Collider2D& other) {
+    other.setEnabled(false);
+}
+void deactivateOther(ContactJournal&, Collider2D& other) {
+    other.sceneObject().setActive(false);
+}
+void destroyOther(ContactJournal& self, Collider2D& other) {
+    self.engine().destroy(other.sceneObject());
+}
 void stopSimulatingOther(ContactJournal&, Collider2D& other) {
     other.attachedRigidBody()->setSimulated(false);
 }
@@ -96,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class SwitchingOff : public PhysicsTest {
-protected:
+  protected:
     // A follower card resting on a static slot, touching from the first step.
     void buildTouching() {
         build([&](Scene& scene) {

@@ -14,7 +14,7 @@ using Story = std::vector<std::string>;
 
 // Follows the finger while dragged, as the lesson cards do.
 class DragFollower : public Behaviour, public PointerHandler {
-public:
+  public:
     bool handlesPointer(PointerEventType type) const override {
         return type == PointerEventType::DragStart || type == PointerEventType::Drag ||
                type == PointerEventType::DragEnd;
@@ -27,11 +27,11 @@ public:
 
 // Moves an object's transform by code each frame.
 class Pusher : public Behaviour {
-public:
+  public:
     explicit Pusher(Vec2 speed) : speed_(speed) {}
     void update() override { transform().translate({speed_ * deltaTime(), 0}); }
 
-private:
+  private:
     Vec2 speed_;
 };
 
@@ -58,7 +58,7 @@ TEST_F(TriggerContact, DraggedCardEntersStaysOverAndLeavesAStaticSlotOnce) {
         ui.pointerMove(0, centre + Vec2{x, 0});
         test.frames(1);
     }
-    test.frames(30);   // held over the slot
+    test.frames(30); // held over the slot
     EXPECT_EQ(slot->story(), (Story{"trigger enter Card", "trigger stay Card"}));
     for (float x = 320; x <= 600; x += 20) {
         ui.pointerMove(0, centre + Vec2{x, 0});
@@ -99,7 +99,9 @@ struct CrossingCase {
     bool slotTrigger;
 };
 
-std::ostream& operator<<(std::ostream& out, const CrossingCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const CrossingCase& c) {
+    return out << c.name;
+}
 
 } // namespace
 
@@ -121,7 +123,9 @@ TEST_P(TriggerCrossing, ReportsOneEnterStaysAndOneExitOnBothSides) {
         if (c.slot == SlotBody::Static) body(slotObject, RigidBody2D::BodyType::Static);
         if (c.slot == SlotBody::Kinematic) body(slotObject, RigidBody2D::BodyType::Kinematic);
         switch (c.mover) {
-        case Mover::CodeFollower: cardObject->addComponent<Pusher>(Vec2{speed, 0}); break;
+        case Mover::CodeFollower:
+            cardObject->addComponent<Pusher>(Vec2{speed, 0});
+            break;
         case Mover::CodeKinematic:
             body(*cardObject, RigidBody2D::BodyType::Kinematic);
             cardObject->addComponent<Pusher>(Vec2{speed, 0});
@@ -136,7 +140,9 @@ TEST_P(TriggerCrossing, ReportsOneEnterStaysAndOneExitOnBothSides) {
         case Mover::VelocityDynamic:
             body(*cardObject, RigidBody2D::BodyType::Dynamic, 0).setVelocity({speed, 0});
             break;
-        case Mover::ScrolledParent: parent->addComponent<Pusher>(Vec2{speed, 0}); break;
+        case Mover::ScrolledParent:
+            parent->addComponent<Pusher>(Vec2{speed, 0});
+            break;
         }
     });
     test.seconds(3.2);
@@ -184,11 +190,13 @@ namespace {
 
 struct GrowthCase {
     const char* name;
-    float slotX;       // the slot's centre; both are 100 x 100 interface units
-    float touchFrom;   // the card's scale from which the two overlap (shapes have a 1 unit skin)
+    float slotX;     // the slot's centre; both are 100 x 100 interface units
+    float touchFrom; // the card's scale from which the two overlap (shapes have a 1 unit skin)
 };
 
-std::ostream& operator<<(std::ostream& out, const GrowthCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const GrowthCase& c) {
+    return out << c.name;
+}
 
 } // namespace
 
@@ -251,7 +259,7 @@ TEST_F(TriggerContact, ABodyAtRestStillNoticesATriggerMovedOntoIt) {
         crate = &journal(crateObject);
         marker = &worldBox(scene, "Marker", {4, 4}, {0.5f, 0.5f}, true);
     });
-    test.seconds(3);   // long enough for a solver to put the crate to sleep
+    test.seconds(3); // long enough for a solver to put the crate to sleep
     marker->transform().setPosition({0, 1, 0});
     test.seconds(0.1);
     EXPECT_EQ(crate->count("trigger enter Marker"), 1);
@@ -260,7 +268,7 @@ TEST_F(TriggerContact, ABodyAtRestStillNoticesATriggerMovedOntoIt) {
 namespace {
 
 class Thrower : public Behaviour, public ContactHandler {
-public:
+  public:
     void onTriggerEnter2D(Collider2D&) override { throw std::runtime_error("broken handler"); }
 };
 
@@ -312,7 +320,9 @@ struct ShapeCase {
     std::function<Collider2D&(SceneObject&)> add;
 };
 
-std::ostream& operator<<(std::ostream& out, const ShapeCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ShapeCase& c) {
+    return out << c.name;
+}
 
 } // namespace
 
@@ -324,7 +334,7 @@ TEST_P(ShapeOffset, MovesTheShapeAwayFromTheObject) {
         SceneObject& object = scene.createObject("Shape");
         object.transform().setLocalScale({2, 2, 1});
         Collider2D& shape = GetParam().add(object);
-        shape.setOffset({1, 0});   // two units away at this scale
+        shape.setOffset({1, 0}); // two units away at this scale
         shape.setTrigger(true);
         heard = &journal(object);
         worldBox(scene, "AtTheObject", {0, 0}, {0.4f, 0.4f}, false);

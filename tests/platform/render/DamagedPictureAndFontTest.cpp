@@ -13,7 +13,7 @@ TEST(DamagedPicture, APictureThatCannotBeReadIsLoggedWithItsPathAndRasterisesCle
     test::TestPlatform fixture;
     struct Case {
         const char* name;
-        std::string bytes;   // none: no file at all
+        std::string bytes; // none: no file at all
     };
     const Case cases[] = {
         {"empty.svg", ""},
@@ -32,12 +32,14 @@ TEST(DamagedPicture, APictureThatCannotBeReadIsLoggedWithItsPathAndRasterisesCle
         ASSERT_EQ(drawn.width(), 8);
         EXPECT_EQ(drawn.pixel(4, 3).a, 0) << "drawn as nothing";
     }
-    EXPECT_THROW(Surface::loadFromMemory("", 0, true, 4, 4), std::runtime_error) << "no bytes, no stream to read";
+    EXPECT_THROW(Surface::loadFromMemory("", 0, true, 4, 4), std::runtime_error)
+        << "no bytes, no stream to read";
 }
 
 TEST(DamagedFont, AFontThatCannotBeOpenedFallsBackToTheOtherFamily) {
     test::TestPlatform fixture;
-    const auto empty = fixture.dataDir() / "Empty-Regular.otf", garbage = fixture.dataDir() / "Garbage-Bold.otf";
+    const auto empty = fixture.dataDir() / "Empty-Regular.otf",
+               garbage = fixture.dataDir() / "Garbage-Bold.otf";
     std::ofstream(empty).flush();
     std::ofstream(garbage) << "not a font at all, not even close";
     const std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -49,7 +51,8 @@ TEST(DamagedFont, AFontThatCannotBeOpenedFallsBackToTheOtherFamily) {
         ASSERT_NE(font, nullptr);
         EXPECT_TRUE(TTF_GlyphIsProvided(font, 'a'));
     }
-    EXPECT_EQ(fonts.fileFor(FontCache::Style::Bold), dejavuBold) << "bold falls back to the other family's bold";
+    EXPECT_EQ(fonts.fileFor(FontCache::Style::Bold), dejavuBold)
+        << "bold falls back to the other family's bold";
     EXPECT_TRUE(fixture.platform().log().contains("the font " + empty.string() + " cannot be read"));
     EXPECT_TRUE(fixture.platform().log().contains("the font " + garbage.string() + " cannot be read"));
 }
@@ -58,21 +61,26 @@ TEST(DamagedFont, AFontThatCannotBeOpenedFallsBackToTheOtherFamily) {
 // texts are drawn in the app's letters, then in the reader's as soon as it is there.
 TEST(LateFont, AReaderTypefaceThatComesAfterTheStartIsUsedFromThenOn) {
     test::TestPlatform fixture;
-    const std::filesystem::path installed = "/usr/share/fonts/truetype/andika", late = fixture.dataDir() / "andika";
+    const std::filesystem::path installed = "/usr/share/fonts/truetype/andika",
+                                late = fixture.dataDir() / "andika";
     const std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     ASSERT_TRUE(std::filesystem::exists(installed / "Andika-Regular.ttf") && std::filesystem::exists(dejavu));
     auto lateFile = [&](const char* style) { return late / (std::string("Andika-") + style + ".ttf"); };
     FontCache fonts({{dejavu, dejavu, dejavu, dejavu}},
                     {{lateFile("Regular"), lateFile("Bold"), lateFile("Italic"), lateFile("BoldItalic")}});
-    auto family = [&] { return std::string(TTF_FontFaceFamilyName(fonts.font(FontCache::Style::Normal, 30,
-                                                                             FontCache::Typeface::Reader))); };
+    auto family = [&] {
+        return std::string(
+            TTF_FontFaceFamilyName(fonts.font(FontCache::Style::Normal, 30, FontCache::Typeface::Reader)));
+    };
     EXPECT_EQ(family(), "DejaVu Sans");
-    for (int frame = 0; frame < 100; ++frame) ASSERT_FALSE(fonts.readerArrived()) << "nothing came at frame " << frame;
+    for (int frame = 0; frame < 100; ++frame)
+        ASSERT_FALSE(fonts.readerArrived()) << "nothing came at frame " << frame;
     std::filesystem::create_directories(late);
     for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"})
         std::filesystem::copy_file(installed / (std::string("Andika-") + style + ".ttf"), lateFile(style));
     int arrivals = 0;
-    for (int frame = 0; frame < 100; ++frame) arrivals += fonts.readerArrived() ? 1 : 0;
+    for (int frame = 0; frame < 100; ++frame)
+        arrivals += fonts.readerArrived() ? 1 : 0;
     EXPECT_EQ(arrivals, 1) << "said once, within the frames after the files came";
     EXPECT_EQ(family(), "Andika");
     EXPECT_EQ(fonts.fileFor(FontCache::Style::Bold, FontCache::Typeface::Reader), lateFile("Bold"));
@@ -85,6 +93,7 @@ TEST(LateFont, AnInstalledReaderTypefaceIsNeverLookedForAgain) {
     const std::filesystem::path andika = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
     const std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     FontCache fonts({{dejavu, dejavu, dejavu, dejavu}}, {{andika, andika, andika, andika}});
-    for (int frame = 0; frame < 100; ++frame) ASSERT_FALSE(fonts.readerArrived());
+    for (int frame = 0; frame < 100; ++frame)
+        ASSERT_FALSE(fonts.readerArrived());
     EXPECT_EQ(fonts.fileFor(FontCache::Style::Normal, FontCache::Typeface::Reader), andika);
 }

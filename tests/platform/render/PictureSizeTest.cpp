@@ -1,5 +1,5 @@
-#include "platform/files/AssetFolder.h"
 #include "platform/render/PictureSize.h"
+#include "platform/files/AssetFolder.h"
 #include "platform/render/Surface.h"
 #include "tests/support/HeadlessApp.h"
 
@@ -27,19 +27,21 @@ TEST(PictureSize, ReadsTheSizeTheHeaderSays) {
         {R"(<svg viewBox="0 0 36 36">)", Vec2{36, 36}},
         {R"(<svg viewBox="0,0,200.5,240" width="100">)", Vec2{100, 240}},
         {R"(<svg width="72pt" height="1in" viewBox="0 0 5 5">)", Vec2{96, 96}},
-        {R"(<?xml version="1.0"?><!-- a --><svg stroke-width="3" width = '64px' height="32px">)", Vec2{64, 32}},
+        {R"(<?xml version="1.0"?><!-- a --><svg stroke-width="3" width = '64px' height="32px">)",
+         Vec2{64, 32}},
         // What the header cannot say plainly is left to decoding.
         {R"(<svg width="50%" height="100" viewBox="0 0 10 10">)", std::nullopt},
         {R"(<svg>)", std::nullopt},
         {R"(<svg viewBox="0 0 0 10">)", std::nullopt},
         {"not a picture", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(PictureSize::of(c.header), c.size) << c.header;
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureSize::of(c.header), c.size) << c.header;
 }
 
 // The header's size is the size decoding gives, for every picture the app ships.
 TEST(PictureSize, AgreesWithDecodingForEveryAsset) {
-    test::HeadlessApp app;   // SDL, for decoding
+    test::HeadlessApp app; // SDL, for decoding
     int checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetFolder::source() / "art")) {
         std::string extension = entry.path().extension().string();

@@ -11,13 +11,14 @@ namespace {
 
 // Every pixel comes back as written, through the PNG reader, edges and see-through ones too.
 TEST(PngWriter, WritesAPictureThatReadsBackPixelForPixel) {
-    test::HeadlessApp app;   // SDL, for reading
+    test::HeadlessApp app; // SDL, for reading
     test::TemporaryFolder folder;
     Surface picture(37, 5);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(255 - y * 40),
-                                    static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x % 3 ? 255 : x)});
+            picture.setPixel(x, y,
+                             {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(255 - y * 40),
+                              static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x % 3 ? 255 : x)});
     std::filesystem::path file = folder.path() / "shot.png";
     PngWriter::write(picture, file);
     Surface back = Surface::load(file);

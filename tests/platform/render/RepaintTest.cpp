@@ -1,11 +1,11 @@
 // Which frames a host draws: a change draws (and the frames after it, while sizes
 // settle), a frame that keeps the picture does not, and a slow drift draws only
 // once it has moved the picture visibly from what is shown.
+#include "platform/host/Repaint.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
-#include "platform/host/Repaint.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/InterfaceBuilder.h"
 
@@ -16,7 +16,7 @@ using namespace perico;
 namespace {
 
 class RepaintTest : public testing::Test {
-protected:
+  protected:
     RepaintTest() {
         app_.engine().sceneLoader().add("S", [this](Scene& scene) {
             SceneObject& canvas = test::makeCanvas(scene);
@@ -34,7 +34,8 @@ protected:
     // How many of `count` frames would be drawn.
     int drawn(int count) {
         int n = 0;
-        for (int i = 0; i < count; ++i) n += frame();
+        for (int i = 0; i < count; ++i)
+            n += frame();
         return n;
     }
 
@@ -47,11 +48,11 @@ protected:
 constexpr int settle = static_cast<int>(Renderer::settleFrames) + 1;
 
 TEST_F(RepaintTest, AChangeDrawsItsFrameAndTheSettlingOnesThenTheScreenRests) {
-    EXPECT_EQ(drawn(settle), settle);   // the first picture
+    EXPECT_EQ(drawn(settle), settle); // the first picture
     EXPECT_EQ(drawn(30), 0);
     image_->setColor({1, 0, 0, 1});
     EXPECT_EQ(drawn(settle + 30), settle);
-    repaint_.invalidate();   // the window was exposed
+    repaint_.invalidate(); // the window was exposed
     EXPECT_TRUE(frame());
 }
 
@@ -61,7 +62,7 @@ TEST_F(RepaintTest, AScenesFirstDrawnFrameComesAfterItsObjectsStarted) {
     drawn(settle + 1);
     app_.engine().sceneLoader().add("T", [](Scene& scene) { test::makeCanvas(scene); });
     app_.engine().loadScene("T");
-    EXPECT_FALSE(frame());   // built at this frame's end, not started
+    EXPECT_FALSE(frame()); // built at this frame's end, not started
     EXPECT_TRUE(frame());
 }
 

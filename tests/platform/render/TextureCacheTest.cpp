@@ -17,7 +17,7 @@ using namespace perico;
 namespace {
 
 class TextureCache : public testing::Test {
-protected:
+  protected:
     TextureCache()
         : target_(SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer_(std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target_))) {}
@@ -49,11 +49,13 @@ TEST_F(TextureCache, ASizeOnTheMoveIsDrawnFromAFewStepsThenHeldSizeGetsItsOwn) {
     frame(*star_, 200);
     ASSERT_EQ(renderer_->rasterised(), 1u);
     // A slow drift, a pixel every third frame, as a breathing figure's.
-    for (int i = 0; i < 60; ++i) frame(*star_, 200 + static_cast<float>(i / 3));
+    for (int i = 0; i < 60; ++i)
+        frame(*star_, 200 + static_cast<float>(i / 3));
     EXPECT_LE(renderer_->rasterised(), 4u) << "twenty sizes, each rasterised";
     // Held, the size gets an exact texture once, and keeps it.
     std::uint64_t moving = renderer_->rasterised();
-    for (int i = 0; i < 40; ++i) frame(*star_, 219);
+    for (int i = 0; i < 40; ++i)
+        frame(*star_, 219);
     EXPECT_EQ(renderer_->rasterised(), moving + 1);
 }
 
@@ -74,7 +76,8 @@ TEST_F(TextureCache, APreparedPictureIsReadyAndPreparingDrawsNothing) {
     EXPECT_EQ(renderer_->rasterised(), 1u);
     EXPECT_EQ(renderer_->capture().pixel(60, 400).r, 0) << "preparing cleared the target";
     // Shown long after, as a finish screen is, the texture still waits for it.
-    for (int i = 0; i < 600; ++i) frame(*star_, 40);
+    for (int i = 0; i < 600; ++i)
+        frame(*star_, 40);
     frame(*coin_, 110);
     EXPECT_EQ(renderer_->rasterised(), 2u);
     EXPECT_GT(renderer_->capture().pixel(65, 480 - 65).r, 0) << "the coin is drawn";

@@ -10,23 +10,23 @@ namespace {
 
 // A capture device that is there or not, as a desktop without a microphone has none.
 class CaptureDevice : public CaptureSource {
-public:
+  public:
     explicit CaptureDevice(bool present) : present_(present) {}
     bool open(int) override { return present_; }
     void close() override {}
     void read(double, std::vector<float>&) override {}
     bool available() override { return present_; }
 
-private:
+  private:
     bool present_;
 };
 
 class Opened : public Browser {
-public:
+  public:
     explicit Opened(std::vector<std::string>& addresses) : addresses_(addresses) {}
     void open(const std::string& address) override { addresses_.push_back(address); }
 
-private:
+  private:
     std::vector<std::string>& addresses_;
 };
 
@@ -43,13 +43,14 @@ TEST(MicrophonePermission, GrantedExactlyWhenACaptureCanOpen) {
     EXPECT_TRUE(permission.granted());
     platform.microphone().setSource(CaptureSourceFactory::fromFlag("tone:440"));
     EXPECT_TRUE(permission.granted()) << "the headless microphone of --mic";
-    EXPECT_TRUE(platform.microphonePermission().granted()) << "the platform's own service reads the same microphone";
+    EXPECT_TRUE(platform.microphonePermission().granted())
+        << "the platform's own service reads the same microphone";
 }
 
 TEST(MicrophonePermission, SettingsOpenTheSystemsOwnPageOrSayThereIsNone) {
     struct Case {
         const char* system;
-        const char* address;   // none: no known page
+        const char* address; // none: no known page
     };
     const Case cases[] = {
         {"Windows", "ms-settings:privacy-microphone"},

@@ -4,12 +4,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
+#include <vector>
 
 using namespace perico;
 
@@ -27,7 +27,8 @@ TEST(PreferenceStore, KeepsValuesAcrossReopen) {
 std::vector<std::filesystem::path> damagedCopies(const std::filesystem::path& file) {
     std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-        if (entry.path().filename().string().starts_with(file.filename().string() + PreferenceStore::damagedSuffix))
+        if (entry.path().filename().string().starts_with(file.filename().string() +
+                                                         PreferenceStore::damagedSuffix))
             copies.push_back(entry.path());
     return copies;
 }
@@ -44,10 +45,15 @@ TEST(PreferenceStore, ADamagedFileIsCopiedAsideAndReadAsFarAsItGoes) {
         std::map<std::string, std::string> kept;
     };
     const Case cases[] = {
-        {"stray bytes after the document", "{\"version\": 1, \"values\": {\"SavedCoins\": \"50\", \"b\": \"2\"}}\n\x01junk",
+        {"stray bytes after the document",
+         "{\"version\": 1, \"values\": {\"SavedCoins\": \"50\", \"b\": \"2\"}}\n\x01junk",
          {{"SavedCoins", "50"}, {"b", "2"}}},
-        {"cut in the middle", "{\"values\": {\"a\": \"1\", \"b\": \"2\", \"c\": \"3", {{"a", "1"}, {"b", "2"}}},
-        {"a value that is not a text", "{\"values\": {\"a\": \"1\", \"n\": 5, \"b\": \"2\"}}", {{"a", "1"}, {"b", "2"}}},
+        {"cut in the middle",
+         "{\"values\": {\"a\": \"1\", \"b\": \"2\", \"c\": \"3",
+         {{"a", "1"}, {"b", "2"}}},
+        {"a value that is not a text",
+         "{\"values\": {\"a\": \"1\", \"n\": 5, \"b\": \"2\"}}",
+         {{"a", "1"}, {"b", "2"}}},
         {"not UTF-8", "{\"values\": {\"a\": \"1\", \"b\": \"\xff\"}}", {{"a", "1"}}},
         {"no document at all", "\x89PNG garbage", {}},
         {"empty", "", {}},
@@ -58,16 +64,19 @@ TEST(PreferenceStore, ADamagedFileIsCopiedAsideAndReadAsFarAsItGoes) {
         std::filesystem::path file = fixture.dataDir() / PreferenceStore::fileName;
         std::ofstream(file, std::ios::binary) << c.bytes;
         PreferenceStore store(file, fixture.platform().log());
-        for (const auto& [key, value] : c.kept) EXPECT_EQ(store.getString(key, "absent"), value) << key;
+        for (const auto& [key, value] : c.kept)
+            EXPECT_EQ(store.getString(key, "absent"), value) << key;
         EXPECT_EQ(fixture.platform().log().count("damaged"), 1);
         store.setString("nuevo", "x");
         auto copies = damagedCopies(file);
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(contentsOf(copies[0]), c.bytes) << "the copy holds the damaged bytes as they were";
-        EXPECT_NE(fixture.platform().log().history().back().text.find(copies[0].filename().string()), std::string::npos)
+        EXPECT_NE(fixture.platform().log().history().back().text.find(copies[0].filename().string()),
+                  std::string::npos)
             << "the message names the copy";
         PreferenceStore reopened(file, fixture.platform().log());
-        for (const auto& [key, value] : c.kept) EXPECT_EQ(reopened.getString(key, "absent"), value) << key;
+        for (const auto& [key, value] : c.kept)
+            EXPECT_EQ(reopened.getString(key, "absent"), value) << key;
         EXPECT_EQ(reopened.getString("nuevo"), "x");
         EXPECT_EQ(fixture.platform().log().count("damaged"), 1) << "the written file reads whole";
     }
@@ -79,7 +88,7 @@ TEST(PreferenceStore, TwoStoresOnOneFileKeepEachOthersValues) {
     PreferenceStore app(file, fixture.platform().log());
     PreferenceStore tool(file, fixture.platform().log());
     app.setString("SavedCoins", "1");
-    tool.setString("SavedCoins", "50");   // the parent sets the balance while the app runs
+    tool.setString("SavedCoins", "50"); // the parent sets the balance while the app runs
     EXPECT_EQ(app.getString("SavedCoins"), "50") << "a read sees the other writer's value";
     tool.setString("deTool", "t");
     app.setString("deApp", "a");
@@ -110,12 +119,13 @@ TEST(PreferenceStore, WritersInSeveralProcessesAtOnceLoseNoValue) {
         if (child == 0) {
             char go = 0;
             ::close(start[1]);
-            if (::read(start[0], &go, 1) != 0) ::_exit(2);   // every writer starts when the pipe closes
+            if (::read(start[0], &go, 1) != 0) ::_exit(2); // every writer starts when the pipe closes
             try {
                 Log quiet;
                 quiet.setEcho(false);
                 PreferenceStore store(file, quiet);
-                for (int k = 0; k < keys; ++k) store.setString(writerKey(w, k), "v");
+                for (int k = 0; k < keys; ++k)
+                    store.setString(writerKey(w, k), "v");
             } catch (...) {
                 ::_exit(1);
             }
@@ -133,7 +143,8 @@ TEST(PreferenceStore, WritersInSeveralProcessesAtOnceLoseNoValue) {
     PreferenceStore after(file, fixture.platform().log());
     int missing = 0;
     for (int w = 0; w < writers; ++w)
-        for (int k = 0; k < keys; ++k) missing += !after.hasKey(writerKey(w, k));
+        for (int k = 0; k < keys; ++k)
+            missing += !after.hasKey(writerKey(w, k));
     EXPECT_EQ(missing, 0);
 }
 
@@ -145,7 +156,8 @@ TEST(PreferenceStore, TheDamageMessageQuotesTheFilesBytesEscaped) {
     ASSERT_FALSE(fixture.platform().log().history().empty());
     const std::string& message = fixture.platform().log().history().back().text;
     EXPECT_NE(message.find("\\xff"), std::string::npos) << message;
-    for (unsigned char byte : message) EXPECT_TRUE(byte >= 0x20 && byte < 0x7F) << message;
+    for (unsigned char byte : message)
+        EXPECT_TRUE(byte >= 0x20 && byte < 0x7F) << message;
 }
 
 TEST(Random, WholeNumbersExcludeTheTopFractionsReachBothEnds) {
@@ -177,14 +189,14 @@ TEST(Device, IdentityOverrideSplitsAtTheLastUnderscore) {
 TEST(Device, TheIdentityIsKeptInTheDataFolderWhateverTheComputerIsCalledLater) {
     struct Case {
         bool existingData;
-        const char* stored; // a file already there, or none
+        const char* stored;   // a file already there, or none
         std::string expected; // empty: a new name of its own, with the machine's model
     };
     const Case cases[] = {
-        {true, nullptr, "Casa_PC-Model"},   // records of before were written under the machine's name
+        {true, nullptr, "Casa_PC-Model"}, // records of before were written under the machine's name
         {false, nullptr, ""},
-        {true, "Otra_Tablet\n", "Otra_Tablet"},   // the older layout: one line, no checksum
-        {false, "sin-modelo\n", ""},               // damaged, but nothing is stored under it
+        {true, "Otra_Tablet\n", "Otra_Tablet"}, // the older layout: one line, no checksum
+        {false, "sin-modelo\n", ""},            // damaged, but nothing is stored under it
     };
     Log log;
     log.setEcho(false);
@@ -200,7 +212,8 @@ TEST(Device, TheIdentityIsKeptInTheDataFolderWhateverTheComputerIsCalledLater) {
         } else {
             EXPECT_EQ(first, c.expected);
         }
-        EXPECT_EQ(Device::kept(folder.path(), Device("Renombrado_Otro"), log).identity(), first) << "a renamed computer";
+        EXPECT_EQ(Device::kept(folder.path(), Device("Renombrado_Otro"), log).identity(), first)
+            << "a renamed computer";
     }
 }
 
@@ -239,7 +252,7 @@ TEST(PreferenceStore, AWriterKilledBetweenWritesLeavesAnOldOrNewValue) {
                     if (i == first + signalledAfter && ::write(landed[1], "1", 1) != 1) ::_exit(1);
                 }
             } catch (...) {
-                ::_exit(1);   // never return into the test runner
+                ::_exit(1); // never return into the test runner
             }
         }
         ::close(landed[1]);
@@ -257,7 +270,7 @@ TEST(PreferenceStore, AWriterKilledBetweenWritesLeavesAnOldOrNewValue) {
         int n = std::stoi(value);
         EXPECT_GE(n, highest + signalledAfter) << "the writes before the signal landed";
         highest = n;
-        after.setString("n", value);   // the killed writer's lock went with it
+        after.setString("n", value); // the killed writer's lock went with it
     }
     EXPECT_FALSE(fixture.platform().log().contains("damaged"));
 }

@@ -1,6 +1,6 @@
 #include "platform/ui/FitToParent.h"
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
 
@@ -14,10 +14,10 @@ namespace {
 Rect onScreen(const SceneObject& board, Rect content) {
     const RectTransform& rect = board.rect();
     const float scale = rect.localScale().x;
-    const Vec2 centre = rect.localPosition().xy() - board.parent()->rect().rect().center() +
-                        content.center() * scale;
-    return {centre.x - content.width * scale / 2, centre.y - content.height * scale / 2, content.width * scale,
-            content.height * scale};
+    const Vec2 centre =
+        rect.localPosition().xy() - board.parent()->rect().rect().center() + content.center() * scale;
+    return {centre.x - content.width * scale / 2, centre.y - content.height * scale / 2,
+            content.width * scale, content.height * scale};
 }
 
 } // namespace
@@ -26,12 +26,12 @@ Rect onScreen(const SceneObject& board, Rect content) {
 // margins, never grown, moved no more than needed, and following a resize.
 TEST(FitToParent, KeepsTheBoxWholeWithinTheMarginsOnEveryHeight) {
     struct Case {
-        Vec2 screen;      // pixels; the canvas follows the width, so 1280 units wide
-        Vec2 home;        // the board's built position
-        float scale;      // expected
-        Rect box;         // expected, on the screen
+        Vec2 screen; // pixels; the canvas follows the width, so 1280 units wide
+        Vec2 home;   // the board's built position
+        float scale; // expected
+        Rect box;    // expected, on the screen
     };
-    const Rect content{-300, -300, 700, 600};   // off its pivot, like a board beside a parrot
+    const Rect content{-300, -300, 700, 600}; // off its pivot, like a board beside a parrot
     const Case cases[] = {
         {{1280, 720}, {0, 0}, 1, {-300, -300, 700, 600}},          // fits: left as built
         {{1280, 960}, {0, 0}, 1, {-300, -300, 700, 600}},          // taller: never grown
@@ -73,9 +73,9 @@ TEST(FitToParent, KeepsTheBoxWholeWithinTheMarginsOnEveryHeight) {
 // more than the room allows, and still shrinks on a short one.
 TEST(FitToParent, GrowsWithATallerParentWithinTheRoom) {
     struct Case {
-        Vec2 screen;   // pixels; the canvas is 1280 units wide
+        Vec2 screen; // pixels; the canvas is 1280 units wide
         Rect content;
-        float scale;   // expected
+        float scale; // expected
     };
     const Case cases[] = {
         {{1280, 720}, {-400, -220, 800, 440}, 1},

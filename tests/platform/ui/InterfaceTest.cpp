@@ -1,4 +1,5 @@
 #include "platform/core/Behaviour.h"
+#include "platform/core/RectTransform.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/render/Picture.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceScaler.h"
 #include "platform/ui/RectMask.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -26,12 +26,18 @@ TEST(InterfaceScaler, ScaleBlendsWidthAndHeightInLogSpace) {
     };
     const Vec2 reference{1280, 720};
     const Case cases[] = {
-        {{1280, 720}, 0.0f, 1.0f},   {{2560, 1440}, 0.5f, 2.0f}, {{1920, 720}, 0.0f, 1.5f},
-        {{1920, 720}, 1.0f, 1.0f},   {{1920, 720}, 0.5f, std::sqrt(1.5f)},
-        {{2400, 1080}, 0.0f, 1.875f}, {{1024, 768}, 1.0f, 768.0f / 720.0f},
+        {{1280, 720}, 0.0f, 1.0f},
+        {{2560, 1440}, 0.5f, 2.0f},
+        {{1920, 720}, 0.0f, 1.5f},
+        {{1920, 720}, 1.0f, 1.0f},
+        {{1920, 720}, 0.5f, std::sqrt(1.5f)},
+        {{2400, 1080}, 0.0f, 1.875f},
+        {{1024, 768}, 1.0f, 768.0f / 720.0f},
         // Out of range is held to 0..1; no number follows the width.
-        {{1920, 720}, 7.0f, 1.0f},    {{1920, 720}, -3.0f, 1.5f},
-        {{1920, 720}, NAN, 1.5f},     {{1920, 720}, INFINITY, 1.5f},
+        {{1920, 720}, 7.0f, 1.0f},
+        {{1920, 720}, -3.0f, 1.5f},
+        {{1920, 720}, NAN, 1.5f},
+        {{1920, 720}, INFINITY, 1.5f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(InterfaceScaler::scaleFor(c.screen, reference, c.match), c.scale, 1e-5f)
@@ -40,7 +46,7 @@ TEST(InterfaceScaler, ScaleBlendsWidthAndHeightInLogSpace) {
 
 TEST(InterfaceScaler, CanvasMeasuresScreenOverScaleAndAWideScreenStaysTallEnough) {
     test::TestEngine test;
-    test.engine().setScreenSize({2400, 1080});   // a 20:9 phone
+    test.engine().setScreenSize({2400, 1080}); // a 20:9 phone
     SceneObject* canvas = nullptr;
     test.start("A", [&](Scene& scene) { canvas = &test::makeCanvas(scene); });
     test.frames(1);
@@ -81,14 +87,14 @@ TEST(RectTransform, AnchorsPivotAndSizePlaceTheRectangle) {
 namespace {
 
 class ClickCounter : public Behaviour {
-public:
+  public:
     void Count() { ++clicks; }
     int clicks = 0;
 };
 
 // Takes only drags: a pointer down on a child climbs past it to here.
 class DragCatcher : public Behaviour, public PointerHandler {
-public:
+  public:
     bool handlesPointer(PointerEventType type) const override {
         return type == PointerEventType::Down || type == PointerEventType::Up;
     }
@@ -117,7 +123,8 @@ struct Board {
                 (*button)->addListener(Ref<ClickCounter>(*counter), &ClickCounter::Count);
             }
             // A label on top of B that takes no touches must not hide it.
-            test::makeImage(scene, panel.sceneObject(), "Label", {200, 0}, {200, 100}).setRaycastTarget(false);
+            test::makeImage(scene, panel.sceneObject(), "Label", {200, 0}, {200, 100})
+                .setRaycastTarget(false);
         });
     }
     void press(Vec2 down, Vec2 up) {
@@ -156,7 +163,7 @@ TEST(PointerRouting, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
 
 TEST(PointerRouting, EventsClimbToTheNearestHandlerAndUpComesBeforeClick) {
     Board board;
-    board.b->setEnabled(false);   // a switched-off button takes no events: they go to the panel
+    board.b->setEnabled(false); // a switched-off button takes no events: they go to the panel
     board.press(centreB, centreB);
     EXPECT_EQ(board.counter->clicks, 0);
     EXPECT_EQ(board.catcher->seen, (std::vector{PointerEventType::Down, PointerEventType::Up}));
@@ -167,7 +174,7 @@ TEST(PointerRouting, EventsClimbToTheNearestHandlerAndUpComesBeforeClick) {
     board.ui->pointerDown(1, centreA);
     board.ui->pointerUp(1, centreA);
     board.test.frames(1);
-    EXPECT_TRUE(board.catcher->seen.empty());   // the button took down and up itself
+    EXPECT_TRUE(board.catcher->seen.empty()); // the button took down and up itself
     EXPECT_EQ(board.counter->clicks, 1);
     EXPECT_EQ(order, (std::vector<std::string>{"click"}));
     EXPECT_FALSE(board.a->isPressed());
@@ -220,8 +227,8 @@ TEST(HeadlessDrawing, CanvasOrderAndMasksChangedAfterAFrameShowInTheNext) {
     const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255};
     host.frame();
     Surface shot = host.render();
-    EXPECT_EQ(shot.pixel(160, 180), green);   // inside the view
-    EXPECT_EQ(shot.pixel(400, 180), red);     // the content is clipped
+    EXPECT_EQ(shot.pixel(160, 180), green); // inside the view
+    EXPECT_EQ(shot.pixel(400, 180), red);   // the content is clipped
     view->rect().setAnchoredPosition({320, 0});
     host.frame();
     shot = host.render();
@@ -241,14 +248,16 @@ TEST(HeadlessDrawing, PicturesKeepingTheirAspectStayInsideTheirRectangle) {
         SceneObject& canvas = test::makeCanvas(scene);
         test::makeImage(scene, canvas, "Fondo", {0, 0}, {1280, 720}, {0, 0, 0, 1});
         for (Vec2 size : {Vec2{660, 180}, Vec2{180, 600}}) {
-            Image& image = test::makeImage(scene, canvas, "Boton", {size.x > size.y ? -200.0f : 400.0f, 0}, size);
+            Image& image =
+                test::makeImage(scene, canvas, "Boton", {size.x > size.y ? -200.0f : 400.0f, 0}, size);
             image.setPicture(Picture::asset("botones/boton.svg"));
             image.setPreserveAspect(true);
         }
     });
     host.frame();
     Surface shot = host.render();
-    // Nothing drawn outside the two rectangles (pixel space: x 55..385, y 135..225 and x 475..565, y 30..330).
+    // Nothing drawn outside the two rectangles (pixel space: x 55..385, y 135..225 and x 475..565,
+    // y 30..330).
     auto inside = [](int x, int y) {
         return (x >= 55 && x <= 385 && y >= 135 && y <= 225) || (x >= 475 && x <= 565 && y >= 30 && y <= 330);
     };

@@ -1,5 +1,5 @@
-#include "platform/ui/Image.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -37,7 +37,7 @@ TEST(PointerRouting, AWidgetScaledToNothingTakesNoTouch) {
 // keeps its size.
 TEST(PointerRouting, ALeastTouchSizeGrowsTheTouchedAreaInItsOwnUnits) {
     test::TestEngine test;
-    test.engine().setScreenSize({640, 360});   // half a unit of screen a canvas unit
+    test.engine().setScreenSize({640, 360}); // half a unit of screen a canvas unit
     Image* line = nullptr;
     SceneObject* board = nullptr;
     test.start("A", [&](Scene& scene) {
@@ -51,7 +51,7 @@ TEST(PointerRouting, ALeastTouchSizeGrowsTheTouchedAreaInItsOwnUnits) {
     struct Case {
         float least;
         Vec3 boardScale;
-        float above;   // screen units above the centre
+        float above; // screen units above the centre
         const char* hit;
     };
     for (const Case& c : {Case{0, {1, 1, 1}, 8, "Tablero"}, Case{80, {1, 1, 1}, 8, "Linea"},

@@ -1,3 +1,4 @@
+#include "platform/core/RectTransform.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
@@ -5,7 +6,6 @@
 #include "platform/render/Picture.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/PlainReplay.h"
 #include "tests/support/TestEngine.h"
@@ -190,4 +190,3 @@ TEST(SlicedImage, TheFastPathAndThePlainReplayAgree) {
     EXPECT_LT(redOf(fast, twice.left + 5, twice.top + 5), 100);
     EXPECT_GT(redOf(fast, twice.left + 20, twice.top + 20), 240);
 }
-

@@ -7,7 +7,7 @@ namespace perico::test {
 
 // Moves one finger over the interface, a frame per step, as a child's touch would.
 class PointerDriver {
-public:
+  public:
     PointerDriver(TestEngine& test, UiSystem& ui) : test_(test), ui_(ui) {}
 
     void press(Vec2 at) {
@@ -40,7 +40,7 @@ public:
 
     static constexpr int finger = 1;
 
-private:
+  private:
     TestEngine& test_;
     UiSystem& ui_;
     Vec2 at_;

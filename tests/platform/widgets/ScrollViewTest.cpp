@@ -1,9 +1,9 @@
+#include "platform/ui/ScrollView.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/core/RectTransform.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/platform/widgets/PointerDriver.h"
@@ -20,7 +20,7 @@ namespace {
 
 // A behaviour beside the scroll view on its object, as the stepped menus are.
 class MenuRecorder : public Behaviour, public PointerHandler {
-public:
+  public:
     bool handlesPointer(PointerEventType type) const override {
         return type == PointerEventType::DragStart || type == PointerEventType::Drag ||
                type == PointerEventType::DragEnd || type == PointerEventType::Scroll;
@@ -88,13 +88,13 @@ TEST(ScrollView, ADragThatStartsOnAButtonMovesTheContentAndTheButtonGetsNoClick)
     Strip strip;
     test::PointerDriver finger(strip.test, *strip.ui);
     finger.tap(Strip::item(1));
-    EXPECT_EQ(strip.clicks, (std::vector<int>{1}));   // a plain tap still clicks
+    EXPECT_EQ(strip.clicks, (std::vector<int>{1})); // a plain tap still clicks
 
     finger.press(Strip::item(1));
     finger.moveTo(Strip::item(1) - Vec2{150, 0}, 10);
-    EXPECT_FLOAT_EQ(strip.x(), -150);   // the whole way, threshold included
+    EXPECT_FLOAT_EQ(strip.x(), -150); // the whole way, threshold included
     finger.moveTo(Strip::item(1) - Vec2{100, -30}, 5);
-    EXPECT_FLOAT_EQ(strip.x(), -100);   // horizontal only: the vertical part is ignored
+    EXPECT_FLOAT_EQ(strip.x(), -100); // horizontal only: the vertical part is ignored
     EXPECT_FLOAT_EQ(strip.content->anchoredPosition().y, 0);
     finger.release();
     EXPECT_EQ(strip.clicks, (std::vector<int>{1}));
@@ -167,7 +167,7 @@ TEST(ScrollView, InertiaGlidesOnAfterAFlickUntilCodeMovesTheContent) {
     strip.test.frames(1);
     EXPECT_LT(strip.x(), gliding);
 
-    strip.content->setAnchoredPosition({-100, 0});   // a menu easing to its step
+    strip.content->setAnchoredPosition({-100, 0}); // a menu easing to its step
     strip.test.frames(1);
     EXPECT_FLOAT_EQ(strip.view->velocity().x, 0);
     strip.test.frames(10);
@@ -180,7 +180,7 @@ TEST(ScrollView, WheelMovesTheViewForwardOnADownTurn) {
     strip.ui->scroll(Strip::item(1), {0, -1});
     strip.test.frames(1);
     EXPECT_FLOAT_EQ(strip.x(), -30);
-    strip.ui->scroll(Strip::item(1), {0, 2});   // back past the left end: clamped
+    strip.ui->scroll(Strip::item(1), {0, 2}); // back past the left end: clamped
     strip.test.frames(1);
     EXPECT_FLOAT_EQ(strip.x(), 0);
 }
@@ -234,7 +234,7 @@ TEST(ScrollView, VerticalPositionIsOneAtTheTop) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 400);
     view->setVerticalNormalizedPosition(0.75f);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100);
-    EXPECT_FLOAT_EQ(view->horizontalNormalizedPosition(), 0);   // it fits across
+    EXPECT_FLOAT_EQ(view->horizontalNormalizedPosition(), 0); // it fits across
 }
 
 TEST(Scrollbar, HandleCoversItsSizeAtTheValueInEachDirection) {
@@ -286,14 +286,14 @@ TEST(Scrollbar, DraggingTheHandleSetsTheValueAndNotifies) {
         bar->onValueChanged().add([&](float v) { changes.push_back(v); });
     });
     test::PointerDriver finger(test, ui);
-    finger.press({490, 360});   // the handle's centre at value 0 (x 440..540)
+    finger.press({490, 360}); // the handle's centre at value 0 (x 440..540)
     EXPECT_TRUE(changes.empty());
     finger.moveTo({640, 360});
     EXPECT_NEAR(bar->value(), 0.5f, 1e-5);
     finger.moveTo({1000, 360});
     EXPECT_FLOAT_EQ(bar->value(), 1);
     finger.release();
-    finger.tap({490, 360});   // beside the handle: its centre comes to the finger
+    finger.tap({490, 360}); // beside the handle: its centre comes to the finger
     EXPECT_NEAR(bar->value(), 0, 1e-5);
     EXPECT_FALSE(changes.empty());
     EXPECT_FLOAT_EQ(changes.back(), bar->value());

@@ -1,7 +1,7 @@
-#include "platform/core/Behaviour.h"
-#include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/platform/widgets/PointerDriver.h"
 #include "tests/support/InterfaceBuilder.h"
@@ -17,14 +17,14 @@ using namespace perico;
 namespace {
 
 class Listener : public Behaviour {
-public:
+  public:
     void Changed() { ++calls; }
     int calls = 0;
 };
 
 // Takes presses that reach it, to see where they go when the slider lets them pass.
 class PressCatcher : public Behaviour, public PointerHandler {
-public:
+  public:
     bool handlesPointer(PointerEventType type) const override { return type == PointerEventType::Down; }
     void onPointer(PointerEventType, const PointerEvent&) override { ++presses; }
     int presses = 0;
@@ -72,9 +72,9 @@ TEST(Slider, ValueIsClampedToTheRangeAndRoundedHalfToEvenWhenWhole) {
         float set, expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.3f, 0.3f},   {0, 1, false, 1.5f, 1},      {0, 1, false, -2, 0},
-        {0, 255, true, 33.4f, 33},   {0, 255, true, 2.5f, 2},     {0, 255, true, 3.5f, 4},
-        {0, 255, true, 300, 255},    {0, 25, true, -0.4f, 0},     {-5, 5, false, -7, -5},
+        {0, 1, false, 0.3f, 0.3f}, {0, 1, false, 1.5f, 1},  {0, 1, false, -2, 0},
+        {0, 255, true, 33.4f, 33}, {0, 255, true, 2.5f, 2}, {0, 255, true, 3.5f, 4},
+        {0, 255, true, 300, 255},  {0, 25, true, -0.4f, 0}, {-5, 5, false, -7, -5},
     };
     for (const Case& c : cases) {
         SliderBoard board;
@@ -94,7 +94,7 @@ TEST(Slider, ValueChangedActionsRunInOrderAndOnlyWhenTheValueChanges) {
     slider.onValueChanged().add([&](float v) { log.push_back("second " + std::to_string(v)); });
     Listener* off = &slider.sceneObject().addComponent<Listener>();
     slider.onValueChanged().add(Ref<Listener>(off), &Listener::Changed);
-    off->setEnabled(false);   // a switched-off behaviour takes no bindings
+    off->setEnabled(false); // a switched-off behaviour takes no bindings
 
     slider.setValue(0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"first 0.500000", "second 0.500000"}));
@@ -102,7 +102,7 @@ TEST(Slider, ValueChangedActionsRunInOrderAndOnlyWhenTheValueChanges) {
     slider.setValueWithoutNotify(0.75f);
     EXPECT_EQ(log.size(), 2u);
     EXPECT_FLOAT_EQ(slider.value(), 0.75f);
-    slider.setMaxValue(0.6f);   // the value is pulled into the new range, and that is a change
+    slider.setMaxValue(0.6f); // the value is pulled into the new range, and that is a change
     EXPECT_FLOAT_EQ(slider.value(), 0.6f);
     EXPECT_EQ(log.back(), "second 0.600000");
     EXPECT_EQ(off->calls, 0);
@@ -115,7 +115,7 @@ TEST(Slider, FillGrowsFromTheChosenSideAndTheHandleStandsAtTheValue) {
     struct Case {
         Slider::Direction direction;
         float value;
-        Vec2 fill;   // screen x of the fill's left and right edges
+        Vec2 fill; // screen x of the fill's left and right edges
         float handle;
     };
     const Case cases[] = {
@@ -153,7 +153,7 @@ TEST(Slider, PressAndDragSetTheValueUnderTheFinger) {
         EXPECT_FLOAT_EQ(board.slider->value(), c.afterPress);
         finger.moveTo({690, 370});
         EXPECT_FLOAT_EQ(board.slider->value(), c.afterDrag);
-        finger.moveTo({900, 360});   // beyond the end: held at the end
+        finger.moveTo({900, 360}); // beyond the end: held at the end
         EXPECT_FLOAT_EQ(board.slider->value(), c.direction == Slider::Direction::LeftToRight ? 100 : 0);
         finger.release();
         EXPECT_EQ(board.catcher->presses, 0);
@@ -168,6 +168,6 @@ TEST(Slider, DisplayOnlySliderLetsTouchesPassToItsParents) {
     finger.drag({700, 360}, {560, 360});
     EXPECT_FLOAT_EQ(board.slider->value(), 0.4f);
     EXPECT_EQ(board.catcher->presses, 1);
-    board.slider->setValue(0.9f);   // code still moves it
+    board.slider->setValue(0.9f); // code still moves it
     EXPECT_NEAR(board.fillSpan().y, 720, 1e-3);
 }

@@ -1,5 +1,5 @@
-#include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/platform/widgets/PointerDriver.h"
 #include "tests/support/InterfaceBuilder.h"
@@ -59,7 +59,7 @@ TEST(Toggle, NotInteractableIgnoresClicksAndCodeChangesNotifyOnlyWhenAsked) {
     EXPECT_FALSE(box.toggle->isOn());
     box.toggle->setIsOnWithoutNotify(true);
     EXPECT_TRUE(box.mark->enabled());
-    box.toggle->setIsOn(true);   // no change, no notice
+    box.toggle->setIsOn(true); // no change, no notice
     EXPECT_TRUE(box.changes.empty());
     box.toggle->setIsOn(false);
     EXPECT_EQ(box.changes, (std::vector<bool>{false}));

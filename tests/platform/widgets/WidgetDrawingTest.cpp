@@ -1,10 +1,10 @@
+#include "platform/core/RectTransform.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlRuntime.h"
 #include "platform/host/StandardSystems.h"
 #include "platform/render/Surface.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -23,7 +23,7 @@ const Color32 red{255, 0, 0, 255};
 // scene's builder places things relative to the screen's centre, y up; `pixel`
 // reads back with y up too.
 class Drawn {
-public:
+  public:
     explicit Drawn(const std::function<void(Scene&, SceneObject&)>& build) {
         addStandardSystems(test_.engine());
         host_ = std::make_unique<HeadlessHost>(test_.engine(), 640, 360);
@@ -36,7 +36,7 @@ public:
     }
     Color32 background() const { return shot_.pixel(1, 1); }
 
-private:
+  private:
     SdlRuntime sdl_{false};
     test::TestEngine test_;
     std::unique_ptr<HeadlessHost> host_;
@@ -53,7 +53,7 @@ TEST(WidgetDrawing, SliderFillFromTheRightCoversOnlyTheRightPart) {
         slider.setFill(fill.sceneObject());
         slider.setDirection(Slider::Direction::RightToLeft);
         slider.setValue(0.25f);
-        slider.fillImage()->setColor({1, 0, 0, 1});   // the editor colours the fill while recording
+        slider.fillImage()->setColor({1, 0, 0, 1}); // the editor colours the fill while recording
     });
     EXPECT_EQ(drawn.pixel(90, 0), red);
     EXPECT_EQ(drawn.pixel(40, 0), (Color32{0, 0, 255, 255}));
@@ -106,11 +106,11 @@ TEST(RectMask, ClipIsTheOverlapOfEveryMaskAboveAndASwitchedOffMaskClipsNothing) 
     test.start("A", [&](Scene& scene) {
         SceneObject& canvas = test::makeCanvas(scene, {640, 360});
         SceneObject& outer = scene.createInterfaceObject("Outer", &canvas);
-        outer.rect().setSizeDelta({200, 100});   // x 220..420, y 130..230
+        outer.rect().setSizeDelta({200, 100}); // x 220..420, y 130..230
         outerMask = &outer.addComponent<RectMask>();
         inner = &scene.createInterfaceObject("Inner", &outer);
         inner->rect().setSizeDelta({100, 200});
-        inner->rect().setAnchoredPosition({100, 0});   // x 370..470, y 80..280
+        inner->rect().setAnchoredPosition({100, 0}); // x 370..470, y 80..280
         innerMask = &inner->addComponent<RectMask>();
     });
     SceneObject& leaf = test.engine().activeScene().createInterfaceObject("Leaf", inner);

@@ -22,7 +22,7 @@ TEST(Camera, ScreenPointsBecomeWorldPointsByTheSizeAndTheScreen) {
         Vec2 screen;
         float size;
         Vec3 camera;
-        Vec3 point;   // on the screen, z in front of the camera
+        Vec3 point; // on the screen, z in front of the camera
         Vec3 world;
     };
     const Case cases[] = {

@@ -58,7 +58,7 @@ TEST(Raycast, TheRayReportsTheNearestBoxItsTagAndWhereItEnters) {
         const char* what;
         Vec2 at;
         float maxDistance;
-        std::string tag;   // empty: no hit
+        std::string tag; // empty: no hit
         float distance;
         Vec3 point;
     };
@@ -69,7 +69,11 @@ TEST(Raycast, TheRayReportsTheNearestBoxItsTagAndWhereItEnters) {
         {"the board beyond the reach", {-1, -1}, 9.5f, "", 0, {}},
         {"the board at exactly the reach", {-1, -1}, 10, "DrawTextBoard", 10, {-1, -1, 0}},
         {"the turned box's corner", {-4 + 1.3f, 2}, 1000, "Turned", 8.5f, {-2.7f, 2, -1.5f}},
-        {"inside the unturned square but outside the turned one", {-3.1f, 2.9f}, 1000, "DrawTextBoard", 10,
+        {"inside the unturned square but outside the turned one",
+         {-3.1f, 2.9f},
+         1000,
+         "DrawTextBoard",
+         10,
          {-3.1f, 2.9f, 0}},
         {"nothing out there", {60, 60}, 1000, "", 0, {}},
     };
@@ -102,7 +106,7 @@ TEST(Raycast, SwitchedOffBoxesAndBoxesBehindTheRaysStartAreNotHit) {
     EXPECT_EQ(Raycaster3D::cast(table.test.engine(), inside)->tag(), "Far");
     Ray past{{0, 0, 21}, {0, 0, 1}};
     EXPECT_FALSE(Raycaster3D::cast(table.test.engine(), past));
-    Ray back{{0, 0, 21}, {0, 0, -2}};   // a longer direction still measures world units
+    Ray back{{0, 0, 21}, {0, 0, -2}}; // a longer direction still measures world units
     EXPECT_NEAR(Raycaster3D::cast(table.test.engine(), back)->distance, 0.5f, 1e-4);
 }
 

@@ -8,7 +8,9 @@ using namespace perico;
 
 namespace {
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool covers(const RoundLine& line, Vec2 p) {
     for (std::size_t i = 0; i + 2 < line.indices.size(); i += 3) {
@@ -16,7 +18,7 @@ bool covers(const RoundLine& line, Vec2 p) {
         Vec2 b = line.points[static_cast<std::size_t>(line.indices[i + 1])];
         Vec2 c = line.points[static_cast<std::size_t>(line.indices[i + 2])];
         float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-        bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+        bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
         if (!(negative && positive)) return true;
     }
     return false;
@@ -57,7 +59,8 @@ TEST(RoundLine, CoversExactlyTheBandAroundItsPath) {
                 float d = distanceToPath(shape.path, {x, y});
                 if (d < width / 2 - 0.5f) {
                     ++inside;
-                    EXPECT_TRUE(covers(line, {x, y})) << shape.name << " leaves (" << x << ", " << y << ") bare";
+                    EXPECT_TRUE(covers(line, {x, y}))
+                        << shape.name << " leaves (" << x << ", " << y << ") bare";
                 } else if (d > width / 2 + 0.5f) {
                     ++outside;
                     EXPECT_FALSE(covers(line, {x, y})) << shape.name << " inks (" << x << ", " << y << ")";

@@ -46,7 +46,7 @@ bool inked(const Surface& shot, float x, float y) {
 TEST(RoundedLineDrawing, EndsAndCornersAreRoundOnlyWhenAsked) {
     struct Spot {
         float x, y;
-        bool rounded, plain;   // inked in each drawing
+        bool rounded, plain; // inked in each drawing
         const char* what;
     };
     const Spot spots[] = {

@@ -26,7 +26,7 @@ const Color sky{0, 0.4f, 0.8f, 1};
 // A 200 x 100 screen through a camera of size 5 at the origin: 10 pixels a unit,
 // world (0, 0) at the screen's centre. `pixel` takes world coordinates.
 class World {
-public:
+  public:
     explicit World(const std::function<void(Scene&)>& build) {
         addStandardSystems(test_.engine());
         host_ = std::make_unique<HeadlessHost>(test_.engine(), 200, 100);
@@ -53,7 +53,7 @@ public:
     Engine& engine() { return test_.engine(); }
     const Renderer& renderer() const { return host_->renderer(); }
 
-private:
+  private:
     SdlRuntime sdl_{false};
     test::TestEngine test_;
     std::unique_ptr<HeadlessHost> host_;
@@ -106,7 +106,7 @@ TEST(WorldDrawing, HigherSortingOrderDrawsOnTopAndTheInterfaceOverEverything) {
         test::makeImage(scene, canvas, "Panel", {-90, 40}, {20, 20}, {1, 1, 1, 1});
     });
     EXPECT_EQ(world.pixel(0, 0), green);   // the line runs under the front square
-    EXPECT_EQ(world.pixel(3.5f, 0), blue);   // and over the back one
+    EXPECT_EQ(world.pixel(3.5f, 0), blue); // and over the back one
     EXPECT_EQ(world.pixel(4.5f, 1), red);
     EXPECT_EQ(world.pixel(-9, 4), (Color32{255, 255, 255, 255}));
 }
@@ -147,8 +147,8 @@ TEST(WorldDrawing, LineColourRunsFromStartToEndAndItsWidthTapers) {
     EXPECT_LT(start.b, 60);
     EXPECT_GT(end.b, 200);
     EXPECT_LT(end.r, 60);
-    EXPECT_EQ(world.pixel(-6, -2.6f), green);                // wide near the start
-    EXPECT_EQ(world.pixel(6, -2.6f), world.background());   // thin near the end
+    EXPECT_EQ(world.pixel(-6, -2.6f), green);             // wide near the start
+    EXPECT_EQ(world.pixel(6, -2.6f), world.background()); // thin near the end
     EXPECT_EQ(world.pixel(6, -2), green);
 }
 
@@ -165,9 +165,10 @@ TEST(WorldDrawing, ALocalSpaceLineMovesWithItsObject) {
 TEST(WorldDrawing, APictureSpriteHasItsNaturalSizeOverPixelsPerUnitAndFlips) {
     test::TemporaryFolder folder;
     {
-        Surface halves(4, 2);   // red on the left, blue on the right
+        Surface halves(4, 2); // red on the left, blue on the right
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 4; ++x) halves.setPixel(x, y, x < 2 ? red : blue);
+            for (int x = 0; x < 4; ++x)
+                halves.setPixel(x, y, x < 2 ? red : blue);
         halves.savePng(folder.path() / "halves.png");
     }
     SdlRuntime sdl(false);
@@ -176,7 +177,7 @@ TEST(WorldDrawing, APictureSpriteHasItsNaturalSizeOverPixelsPerUnitAndFlips) {
         World world([&](Scene& scene) {
             SpriteRenderer& sprite = square(scene, "Picture", {0, 0, 0}, 1, Color::white());
             sprite.setPicture(picture);
-            sprite.setPixelsPerUnit(0.5f);   // 4 x 2 pixels: 8 x 4 units
+            sprite.setPixelsPerUnit(0.5f); // 4 x 2 pixels: 8 x 4 units
             sprite.setFlipX(flip);
             EXPECT_FLOAT_EQ(sprite.size().x, 8);
         });
@@ -196,7 +197,7 @@ TEST(WorldDrawing, ASpriteWithARasterScaleIsRasterisedSmallerAndStretched) {
         auto world = std::make_unique<World>([&](Scene& scene) {
             SpriteRenderer& sprite = square(scene, "Glow", {0, 0, 0}, 1, Color::white());
             sprite.setPicture(glow);
-            sprite.setPixelsPerUnit(glow->naturalSize().x / 18);   // 180 pixels wide
+            sprite.setPixelsPerUnit(glow->naturalSize().x / 18); // 180 pixels wide
             sprite.setRasterScale(scale);
         });
         return world;

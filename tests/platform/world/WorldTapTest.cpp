@@ -17,7 +17,7 @@ namespace {
 
 // A see-through panel over the whole screen that notes where it was pressed.
 class PressSpot : public Behaviour, public PointerHandler {
-public:
+  public:
     bool handlesPointer(PointerEventType type) const override { return type == PointerEventType::Down; }
     void onPointer(PointerEventType, const PointerEvent& event) override { at = event.position; }
     std::optional<Vec2> at;

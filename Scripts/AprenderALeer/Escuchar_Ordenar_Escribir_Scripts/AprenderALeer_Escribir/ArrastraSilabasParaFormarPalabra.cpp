@@ -1,21 +1,23 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/ArrastraSilabasParaFormarPalabra.h"
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/AyudasEscribir.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/core/Platform.h"
+#include "platform/core/RectTransform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 ArrastraSilabasParaFormarPalabra::ArrastraSilabasParaFormarPalabra() : FichaArrastrable(true) {
-    registerCall("desactivaSilabaColocadaEnPalabra", &ArrastraSilabasParaFormarPalabra::desactivaSilabaColocadaEnPalabra);
-    registerCall("ActivaPantallaTerminaEscribir", &ArrastraSilabasParaFormarPalabra::ActivaPantallaTerminaEscribir);
+    registerCall("desactivaSilabaColocadaEnPalabra",
+                 &ArrastraSilabasParaFormarPalabra::desactivaSilabaColocadaEnPalabra);
+    registerCall("ActivaPantallaTerminaEscribir",
+                 &ArrastraSilabasParaFormarPalabra::ActivaPantallaTerminaEscribir);
 }
 
 void ArrastraSilabasParaFormarPalabra::awake() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/FichaArrastrable.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-
 
 // One syllable tile of the Write test's words stage. The tiles come up one at a
 // time; the child drags each onto its slot in the two words. A slot shows its

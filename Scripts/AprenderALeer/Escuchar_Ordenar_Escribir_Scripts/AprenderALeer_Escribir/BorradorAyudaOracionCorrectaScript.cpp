@@ -6,9 +6,9 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Platform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 BorradorAyudaOracionCorrectaScript::BorradorAyudaOracionCorrectaScript() {
@@ -36,7 +36,8 @@ void BorradorAyudaOracionCorrectaScript::update() {
     if (PericoDiceOracionHaEscribir::tocoPericoEscribeOracion) BotonSegunPausa::Aplicar(*boton_);
     // A second reading must not start over the one going on.
     if (perico)
-        if (const auto* lector = perico->getComponent<PericoDiceOracionHaEscribir>(); lector && lector->Leyendo())
+        if (const auto* lector = perico->getComponent<PericoDiceOracionHaEscribir>();
+            lector && lector->Leyendo())
             boton_->setInteractable(false);
     if (PericoDiceOracionHaEscribir::cambiaColoresSilabasOracionCompleta == 1) {
         terminoOracion = true;
@@ -61,7 +62,10 @@ void BorradorAyudaOracionCorrectaScript::TocaBorradorMuestraAyudaOracion() {
     PericoDiceOracionHaEscribir::cambiaColoresSilabasOracionCompleta = 1;
     if (oracionTerminada)
         if (auto* texto = oracionTerminada->getComponent<perico::Text>()) texto->setText("");
-    if (perico) ParteDeEscena::Requerida(perico->getComponent<PericoDiceOracionHaEscribir>(), *perico, "parrot behaviour").PlayOracionCompletada();
+    if (perico)
+        ParteDeEscena::Requerida(perico->getComponent<PericoDiceOracionHaEscribir>(), *perico,
+                                 "parrot behaviour")
+            .PlayOracionCompletada();
     boton_->setInteractable(false);
 }
 

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-
 // The eraser of a sentence stage of the Write test. Before the sentence is
 // complete it slides the help box (the sentence as it is written) out for 3 s;
 // afterwards it clears the written sentence and has the parrot read and write it

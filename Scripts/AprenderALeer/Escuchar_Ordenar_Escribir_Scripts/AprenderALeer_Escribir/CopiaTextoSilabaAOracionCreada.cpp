@@ -9,7 +9,8 @@ void CopiaTextoSilabaAOracionCreada::onEnable() {
     if (habilitado_) return;
     habilitado_ = true;
     ParteDeEscena::Requerida(sceneObject().getComponent<perico::Button>(), sceneObject(), "button")
-        .addListener(perico::Ref<CopiaTextoSilabaAOracionCreada>(*this), &CopiaTextoSilabaAOracionCreada::CopiaTexto);
+        .addListener(perico::Ref<CopiaTextoSilabaAOracionCreada>(*this),
+                     &CopiaTextoSilabaAOracionCreada::CopiaTexto);
 }
 
 void CopiaTextoSilabaAOracionCreada::CopiaTexto() {

@@ -4,7 +4,6 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 
-
 // A button that adds its own text to a sentence being made: right at the start
 // when the sentence is empty, otherwise after one space.
 class CopiaTextoSilabaAOracionCreada : public perico::Behaviour {

@@ -8,8 +8,8 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "Scripts/Otros/mensajesParaMostrarAlCargarEscena.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -43,7 +43,8 @@ DiceNameAtocarPalabraFormada::DiceNameAtocarPalabraFormada() {
     registerCall(miembros[3], &DiceNameAtocarPalabraFormada::playAudioSilabaCuatroPalabra);
     registerCall(miembros[4], &DiceNameAtocarPalabraFormada::playAudioSilabaCincoPalabra);
     registerCall("ShowTextByAudioPlay", &DiceNameAtocarPalabraFormada::ShowTextByAudioPlay);
-    registerCall("activaColliderPalabrasFormadas", &DiceNameAtocarPalabraFormada::activaColliderPalabrasFormadas);
+    registerCall("activaColliderPalabrasFormadas",
+                 &DiceNameAtocarPalabraFormada::activaColliderPalabrasFormadas);
     registerCall("bloqueaEntrarASwitch", &DiceNameAtocarPalabraFormada::bloqueaEntrarASwitch);
 }
 
@@ -88,7 +89,8 @@ void DiceNameAtocarPalabraFormada::PlayCustomWordAudio() {
         for (const std::string& silaba : silabasPalabraTerminada)
             word += silaba;
         const std::size_t letras = AyudasEscribir::Caracteres(word);
-        speedShowText = letras ? AyudasEscribir::Largo(Reproductor(0).clip()) / static_cast<float>(letras) : 0;
+        speedShowText =
+            letras ? AyudasEscribir::Largo(Reproductor(0).clip()) / static_cast<float>(letras) : 0;
     }
     TurnoDeVoz::Dice(Reproductor(0));
     textoPalabraFormada.require().setText("");
@@ -107,11 +109,21 @@ void DiceNameAtocarPalabraFormada::ShowTextByAudioPlay() {
     ++letterCounter;
 }
 
-void DiceNameAtocarPalabraFormada::playAudioSilabaUnoPalabra() { playAudioSilaba(1); }
-void DiceNameAtocarPalabraFormada::playAudioSilabaDosPalabra() { playAudioSilaba(2); }
-void DiceNameAtocarPalabraFormada::playAudioSilabaTresPalabra() { playAudioSilaba(3); }
-void DiceNameAtocarPalabraFormada::playAudioSilabaCuatroPalabra() { playAudioSilaba(4); }
-void DiceNameAtocarPalabraFormada::playAudioSilabaCincoPalabra() { playAudioSilaba(5); }
+void DiceNameAtocarPalabraFormada::playAudioSilabaUnoPalabra() {
+    playAudioSilaba(1);
+}
+void DiceNameAtocarPalabraFormada::playAudioSilabaDosPalabra() {
+    playAudioSilaba(2);
+}
+void DiceNameAtocarPalabraFormada::playAudioSilabaTresPalabra() {
+    playAudioSilaba(3);
+}
+void DiceNameAtocarPalabraFormada::playAudioSilabaCuatroPalabra() {
+    playAudioSilaba(4);
+}
+void DiceNameAtocarPalabraFormada::playAudioSilabaCincoPalabra() {
+    playAudioSilaba(5);
+}
 
 // Odd syllables on the first player, even ones on the second, so that a syllable
 // may start before the one before it has ended without cutting it off.

@@ -2,16 +2,15 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
 
 // A word formed in the Write test's words stage, a button that says itself: the
 // syllables one after the other on two alternating players (the next one starts a

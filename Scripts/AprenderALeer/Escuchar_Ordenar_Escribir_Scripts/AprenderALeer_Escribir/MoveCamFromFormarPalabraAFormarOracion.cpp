@@ -2,8 +2,8 @@
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
-#include "platform/ui/Button.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Button.h"
 
 void MoveCamFromFormarPalabraAFormarOracion::awake() {
     boton_ = ParteDeEscena::Requerida(sceneObject().getComponent<perico::Button>(), sceneObject(), "button");

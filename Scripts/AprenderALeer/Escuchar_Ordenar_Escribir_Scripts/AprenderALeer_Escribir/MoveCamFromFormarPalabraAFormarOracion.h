@@ -6,7 +6,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 
-
 // The "next" button between the stages of the Write test. It pops in when it
 // appears; pressed, it slides the finished stage down out of view and the next
 // one down into view from above, then removes the finished stage and itself. The

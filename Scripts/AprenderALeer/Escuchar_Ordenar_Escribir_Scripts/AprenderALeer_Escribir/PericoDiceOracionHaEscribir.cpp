@@ -3,8 +3,8 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/AyudasEscribir.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/TocaSilabasParaFormarOracion.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
-#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Contenido/VocesDelCurso.h"
+#include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/ApareceDesapareceAjustesPlanetas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/SenalesCompartidas.h"
@@ -162,7 +162,8 @@ float PericoDiceOracionHaEscribir::SilencioPorDelante() const {
 
 bool PericoDiceOracionHaEscribir::Leyendo() const {
     if (isInvoking("DesactivaAnimSPEAKPerico") || isInvoking("PlayCustomWordAudio")) return true;
-    return std::any_of(miembros.begin(), miembros.end(), [this](const char* paso) { return isInvoking(paso); });
+    return std::any_of(miembros.begin(), miembros.end(),
+                       [this](const char* paso) { return isInvoking(paso); });
 }
 
 void PericoDiceOracionHaEscribir::PlaySonidoSilabaUnoOracion() {
@@ -170,15 +171,33 @@ void PericoDiceOracionHaEscribir::PlaySonidoSilabaUnoOracion() {
     PlaySonidoSilaba(1);
     activaAnimacionPerico = pedirHabla;
 }
-void PericoDiceOracionHaEscribir::PlaySonidoSilabaDosOracion() { PlaySonidoSilaba(2); }
-void PericoDiceOracionHaEscribir::PlaySonidoSilabaTresOracion() { PlaySonidoSilaba(3); }
-void PericoDiceOracionHaEscribir::PlaySonidoSilabaCuatroOracion() { PlaySonidoSilaba(4); }
-void PericoDiceOracionHaEscribir::PlaySonidoSilabaCincoOracion() { PlaySonidoSilaba(5); }
-void PericoDiceOracionHaEscribir::PlaySonidoSilabaSeisOracion() { PlaySonidoSilaba(6); }
-void PericoDiceOracionHaEscribir::PlaySonidoSilabaSieteOracion() { PlaySonidoSilaba(7); }
-void PericoDiceOracionHaEscribir::PlaySonidoSilabaOchoOracion() { PlaySonidoSilaba(8); }
-void PericoDiceOracionHaEscribir::PlaySonidoSilabaNueveOracion() { PlaySonidoSilaba(9); }
-void PericoDiceOracionHaEscribir::PlaySonidoSilabaDiezOracion() { PlaySonidoSilaba(10); }
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaDosOracion() {
+    PlaySonidoSilaba(2);
+}
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaTresOracion() {
+    PlaySonidoSilaba(3);
+}
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaCuatroOracion() {
+    PlaySonidoSilaba(4);
+}
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaCincoOracion() {
+    PlaySonidoSilaba(5);
+}
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaSeisOracion() {
+    PlaySonidoSilaba(6);
+}
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaSieteOracion() {
+    PlaySonidoSilaba(7);
+}
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaOchoOracion() {
+    PlaySonidoSilaba(8);
+}
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaNueveOracion() {
+    PlaySonidoSilaba(9);
+}
+void PericoDiceOracionHaEscribir::PlaySonidoSilabaDiezOracion() {
+    PlaySonidoSilaba(10);
+}
 
 // Odd syllables on player B, even ones on player A.
 void PericoDiceOracionHaEscribir::PlaySonidoSilaba(std::size_t k) {
@@ -233,7 +252,8 @@ void PericoDiceOracionHaEscribir::PlayCustomWordAudio() {
 void PericoDiceOracionHaEscribir::ShowTextByAudioPlay() {
     perico::Text& texto = textoOracionTerminada.require();
     if (AyudasEscribir::Caracteres(texto.text()) < AyudasEscribir::Caracteres(oracion)) {
-        texto.setText(texto.text() + AyudasEscribir::Caracter(oracion, static_cast<std::size_t>(letterCounter)));
+        texto.setText(texto.text() +
+                      AyudasEscribir::Caracter(oracion, static_cast<std::size_t>(letterCounter)));
         invoke("ShowTextByAudioPlay", speedShowText);
         ++letterCounter;
         return;
@@ -257,12 +277,14 @@ void PericoDiceOracionHaEscribir::DejaDeActivarDesactivarInteraccionConUsuario()
     EstadoDePausa(SenalesCompartidas::Null);
 }
 
-void PericoDiceOracionHaEscribir::BotonUsable(const perico::Ref<perico::SceneObject>& objeto, bool usable) const {
+void PericoDiceOracionHaEscribir::BotonUsable(const perico::Ref<perico::SceneObject>& objeto,
+                                              bool usable) const {
     if (!objeto) return;
     if (auto* boton = objeto->getComponent<perico::Button>()) boton->setInteractable(usable);
 }
 
-perico::AudioPlayer& PericoDiceOracionHaEscribir::Reproductor(const perico::Ref<perico::SceneObject>& objeto) const {
+perico::AudioPlayer&
+PericoDiceOracionHaEscribir::Reproductor(const perico::Ref<perico::SceneObject>& objeto) const {
     perico::SceneObject& reproductor = objeto.require();
     return ParteDeEscena::Requerida(reproductor.getComponent<perico::AudioPlayer>(), reproductor,
                                     "audio player");

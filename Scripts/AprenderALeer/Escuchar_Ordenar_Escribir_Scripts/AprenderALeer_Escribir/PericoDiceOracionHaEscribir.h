@@ -2,11 +2,11 @@
 
 #include "Scripts/SaveOpenPlayerData/ClavesGuardado.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
 
 // The parrot of a sentence stage of the Write test, on the parrot's button.
 // Touched, it says "escribe" and dictates the sentence, syllable by syllable on two

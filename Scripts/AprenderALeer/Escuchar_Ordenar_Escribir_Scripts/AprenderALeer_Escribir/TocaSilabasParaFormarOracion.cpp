@@ -2,16 +2,16 @@
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/AyudasEscribir.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Escribir/PericoDiceOracionHaEscribir.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/core/Platform.h"
+#include "platform/core/RectTransform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 // The tiles wait for the parrot's dictation before they may be dragged.
@@ -134,13 +134,15 @@ void TocaSilabasParaFormarOracion::desactivaSilabaCorrecta() {
 }
 
 void TocaSilabasParaFormarOracion::desactivaSilabaArrastrada() {
-    if (interruptorCompruebaRespuesta != oracionCompleta) PericoDiceOracionHaEscribir::activaAnimacionPerico = PericoDiceOracionHaEscribir::pedirQuieto;
+    if (interruptorCompruebaRespuesta != oracionCompleta)
+        PericoDiceOracionHaEscribir::activaAnimacionPerico = PericoDiceOracionHaEscribir::pedirQuieto;
     sceneObject().setActive(false);
 }
 
 void TocaSilabasParaFormarOracion::completoOracion() {
     if (!perico) return;
-    ParteDeEscena::Requerida(perico->getComponent<PericoDiceOracionHaEscribir>(), *perico, "parrot behaviour").PlayOracionCompletada();
+    ParteDeEscena::Requerida(perico->getComponent<PericoDiceOracionHaEscribir>(), *perico, "parrot behaviour")
+        .PlayOracionCompletada();
 }
 
 void TocaSilabasParaFormarOracion::desactivaAnimacionpericoNo() {

@@ -2,11 +2,11 @@
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/FichaArrastrable.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
 
 // One syllable tile of a sentence stage of the Write test. Once the parrot has
 // dictated, the child drags the tiles into the sentence box in order: the next

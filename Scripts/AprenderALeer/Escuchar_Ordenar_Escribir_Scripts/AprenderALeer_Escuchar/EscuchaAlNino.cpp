@@ -11,7 +11,8 @@ const std::string encendido = "Yes";
 }
 
 bool EscuchaAlNino::Encendido() {
-    return SaveOpenPlayerData::GetString(std::string(ClavesGuardado::PericoMeEscucha.nombre), "") == encendido;
+    return SaveOpenPlayerData::GetString(std::string(ClavesGuardado::PericoMeEscucha.nombre), "") ==
+           encendido;
 }
 
 void EscuchaAlNino::onEnable() {
@@ -20,7 +21,9 @@ void EscuchaAlNino::onEnable() {
     if (!platform.microphonePermission().granted()) return;
     abierto_ = platform.listening().start(platform.microphone(), platform.audio());
     if (abierto_) platform.events().emit("listening", {{"lesson", claveLeccion}});
-    if (!abierto_) platform.log().warning("Perico me escucha: the microphone could not open; the test goes on without it");
+    if (!abierto_)
+        platform.log().warning(
+            "Perico me escucha: the microphone could not open; the test goes on without it");
 }
 
 void EscuchaAlNino::onDisable() {
@@ -29,7 +32,8 @@ void EscuchaAlNino::onDisable() {
     abierto_ = false;
 }
 
-void EscuchaAlNino::Espera(perico::SceneObject& tarjeta, float finDelClip, float minimo, std::function<void()> luego) {
+void EscuchaAlNino::Espera(perico::SceneObject& tarjeta, float finDelClip, float minimo,
+                           std::function<void()> luego) {
     esperando_ = true;
     oido_ = false;
     libre_ = false;

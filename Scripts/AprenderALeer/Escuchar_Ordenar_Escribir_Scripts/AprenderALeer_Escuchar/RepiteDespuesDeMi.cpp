@@ -5,9 +5,9 @@
 #include "Scripts/Otros/SenalesCompartidas.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Platform.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -182,9 +182,9 @@ void RepiteDespuesDeMi::VigilaMenuDeOpciones() {
     if (pausa == SenalesCompartidas::Pausa && !enPausa_) {
         enPausa_ = true;
         cortada_ = nullptr;
-        for (perico::AudioPlayer* voz : {&Voz(sceneObject()), numeroDeSilaba < static_cast<int>(numeroDeSilabas)
-                                                                  ? &Voz(Silaba(numeroDeSilaba))
-                                                                  : nullptr})
+        for (perico::AudioPlayer* voz :
+             {&Voz(sceneObject()),
+              numeroDeSilaba < static_cast<int>(numeroDeSilabas) ? &Voz(Silaba(numeroDeSilaba)) : nullptr})
             if (voz && voz->isPlaying()) {
                 voz->stop();
                 cortada_ = *voz;

@@ -1,16 +1,16 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/DragAndDropSilabas.h"
 
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/Otros/SonidosDeRespuesta.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/math/Contrast.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/core/Platform.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 
@@ -78,9 +78,11 @@ void DragAndDropSilabas::ColoreaSilaba() {
     perico::Random& azar = engine().platform().random();
     for (int intento = 0; intento < intentosDeColor && mejorContraste < contrasteMinimo; ++intento) {
         // A braced list draws in order: red, green, blue.
-        const std::array<std::uint8_t, 3> sorteo{ComponenteAlAzar(azar), ComponenteAlAzar(azar), ComponenteAlAzar(azar)};
+        const std::array<std::uint8_t, 3> sorteo{ComponenteAlAzar(azar), ComponenteAlAzar(azar),
+                                                 ComponenteAlAzar(azar)};
         const perico::Color color{sorteo[0] / 255.0f, sorteo[1] / 255.0f, sorteo[2] / 255.0f, 1};
-        const double contraste = camara ? perico::Contrast::ratio(color, camara->backgroundColor()) : contrasteMinimo;
+        const double contraste =
+            camara ? perico::Contrast::ratio(color, camara->backgroundColor()) : contrasteMinimo;
         if (contraste <= mejorContraste) continue;
         mejor = sorteo;
         mejorContraste = contraste;

@@ -1,8 +1,8 @@
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/PreguntaElNombreDeLasSilabasQueDebeTocar.h"
 
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/AprenderALeer_Ordenar/BotonSegunPausa.h"
-#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ControlDeAprendizaje.h"
+#include "Scripts/AprenderALeer/Escuchar_Ordenar_Escribir_Scripts/ParteDeEscena.h"
 #include "Scripts/CrearEditarLecciones/VocesGrabadas.h"
 #include "Scripts/Otros/InstruccionHablada.h"
 #include "Scripts/Otros/PressButtonEffect.h"
@@ -10,10 +10,10 @@
 #include "Scripts/Otros/SonidosDeRespuesta.h"
 #include "Scripts/Otros/TurnoDeVoz.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/sound/AudioPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/math/Lerp.h"
 #include "platform/core/Platform.h"
+#include "platform/math/Lerp.h"
+#include "platform/sound/AudioPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -32,13 +32,15 @@ perico::Button& BotonDe(const perico::SceneObject& objeto) {
 } // namespace
 
 PreguntaElNombreDeLasSilabasQueDebeTocar::PreguntaElNombreDeLasSilabasQueDebeTocar() {
-    registerCall("TocaPericoPreguntaSilabaOrdenar", &PreguntaElNombreDeLasSilabasQueDebeTocar::TocaPericoPreguntaSilabaOrdenar);
+    registerCall("TocaPericoPreguntaSilabaOrdenar",
+                 &PreguntaElNombreDeLasSilabasQueDebeTocar::TocaPericoPreguntaSilabaOrdenar);
     registerCall("PreguntaEnSuTurno", &PreguntaElNombreDeLasSilabasQueDebeTocar::PreguntaEnSuTurno);
     registerCall("PlayAudioSilanbaAtocar", &PreguntaElNombreDeLasSilabasQueDebeTocar::PlayAudioSilanbaAtocar);
     registerCall("ActivaColliderCaritaAlterminarDePreguntar",
                  &PreguntaElNombreDeLasSilabasQueDebeTocar::ActivaColliderCaritaAlterminarDePreguntar);
     registerCall("animPericoSinMove", &PreguntaElNombreDeLasSilabasQueDebeTocar::animPericoSinMove);
-    registerCall("ActivaScreenTerminaPrueba", &PreguntaElNombreDeLasSilabasQueDebeTocar::ActivaScreenTerminaPrueba);
+    registerCall("ActivaScreenTerminaPrueba",
+                 &PreguntaElNombreDeLasSilabasQueDebeTocar::ActivaScreenTerminaPrueba);
     registerCall("DejaDeActivarDesactivarInteraccionConUsuario",
                  &PreguntaElNombreDeLasSilabasQueDebeTocar::DejaDeActivarDesactivarInteraccionConUsuario);
 }
@@ -225,7 +227,9 @@ void PreguntaElNombreDeLasSilabasQueDebeTocar::EnviaPausa(std::string_view estad
     invoke("DejaDeActivarDesactivarInteraccionConUsuario", 0.2f);
 }
 
-void PreguntaElNombreDeLasSilabasQueDebeTocar::EscribePausa(std::string_view estado) { menu_.Escribe(estado); }
+void PreguntaElNombreDeLasSilabasQueDebeTocar::EscribePausa(std::string_view estado) {
+    menu_.Escribe(estado);
+}
 
 // The options menu writes "Pausa" when it opens and "NoPausa" when it closes. A
 // question it interrupts is dropped, and asked again from its start when the menu
@@ -262,7 +266,8 @@ void PreguntaElNombreDeLasSilabasQueDebeTocar::BanderasPerico(bool habla, bool s
     animador.setBool("AnimSpeak", habla);
 }
 
-float PreguntaElNombreDeLasSilabasQueDebeTocar::Reproduce(const std::shared_ptr<const perico::AudioClip>& clip) {
+float PreguntaElNombreDeLasSilabasQueDebeTocar::Reproduce(
+    const std::shared_ptr<const perico::AudioClip>& clip) {
     voz_->setLoop(false);
     voz_->setClip(clip);
     TurnoDeVoz::Dice(*voz_);
