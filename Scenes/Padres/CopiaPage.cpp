@@ -6,6 +6,7 @@
 #include "Scripts/CrearEditarLecciones/PuertaParaPadres.h"
 #include "Scripts/Padres/CopiaEnPadres.h"
 #include "Scripts/SaveOpenPlayerData/SaveOpenPlayerData.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -49,8 +50,8 @@ void holdToRestore(Scene& scene, SceneObject& card, const kit::ButtonParts& part
 
 void CopiaPage::build(Scene& scene, const SteppedStrip::Parts& strip, int step) {
     SceneObject& card = SettingsPage::build(scene, strip, "PaginaCopia", step, "Copia");
-    const char* where = Platform::current().userFiles().handedOver() ? "que el navegador descarga"
-                                                                     : "de la carpeta Documentos";
+    const char* where = scene.engine().platform().userFiles().handedOver() ? "que el navegador descarga"
+                                                                           : "de la carpeta Documentos";
     SettingsPage::note(
         scene, card,
         std::string("Todo lo de Perico (el progreso, los ajustes y tus grabaciones) en un archivo ") + where +

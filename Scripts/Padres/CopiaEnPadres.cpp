@@ -17,14 +17,14 @@ std::string Nombrado(const fs::path& archivo) {
            archivo.parent_path().filename().string();
 }
 
-perico::UserFiles& Archivos() {
-    return perico::Platform::current().userFiles();
-}
-
 } // namespace
 
 fs::path CopiaEnPadres::Carpeta() {
-    return Archivos().folder();
+    return perico::Platform::current().userFiles().folder();
+}
+
+perico::UserFiles& CopiaEnPadres::Archivos() {
+    return engine().platform().userFiles();
 }
 
 void CopiaEnPadres::start() {

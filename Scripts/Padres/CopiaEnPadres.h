@@ -9,6 +9,10 @@
 #include <functional>
 #include <string>
 
+namespace perico {
+class UserFiles;
+}
+
 // The copy's page of the parents' area: "Guardar una copia" writes the family's
 // data to the user's Documents folder; "Recuperar una copia" (held, as the gate)
 // reads the newest copy there back. In a browser the copy is downloaded instead, and
@@ -32,6 +36,7 @@ class CopiaEnPadres : public perico::Behaviour {
     static std::filesystem::path Carpeta();
 
   private:
+    perico::UserFiles& Archivos();
     void RecuperaDe(const std::filesystem::path& archivo);
     void Muestra(const std::string& texto);
 
