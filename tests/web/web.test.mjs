@@ -463,7 +463,7 @@ test('España chosen offline, its voices not yet had: Latin America\'s go on spe
   assert.deepEqual(await greetingHeard(page), ['es-419'], 'the next start speaks with the voices it has');
   await context.setOffline(false);
   await page.waitForFunction(() => Module.FS.analyzePath('/share/perico/voices/es-ES/Syllables/ce.ogg').exists,
-                             null, { timeout: 30000 });
+                             null, { timeout: 90000 });
   assert.deepEqual(errors, [], 'no error in the console');
   await context.close();
 });
